@@ -1,0 +1,5 @@
+#include "shell/WinMain.h"
+
+int main() {
+    return WinMain();
+}

@@ -1,0 +1,56 @@
+#include "platform/Files.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+namespace platform {
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+// The entry of folder whose name equals component without regard to case; an exact match wins.
+static bool FindEntryNoCase(const std::string& folder, const std::string& component,
+                            std::string& found) {
+    std::string exact = JoinPath(folder, component);
+    struct stat st;
+    if (::stat(exact.empty() ? "." : exact.c_str(), &st) == 0) {
+        found = component;
+        return true;
+    }
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return false;
+    bool ok = false;
+    while (dirent* entry = ::readdir(dir)) {
+        if (::strcasecmp(entry->d_name, component.c_str()) == 0) {
+            found = entry->d_name;
+            ok = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return ok;
+}
+
+std::string FindFileNoCase(const std::string& folder, const std::string& name) {
+    std::string path = folder;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        std::string component = name.substr(start, slash == std::string::npos ? std::string::npos
+                                                                               : slash - start);
+        if (!component.empty()) {
+            std::string found;
+            if (!FindEntryNoCase(path, component, found)) return JoinPath(folder, name);
+            path = JoinPath(path, found);
+        }
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return path;
+}
+
+}  // namespace platform

@@ -1,0 +1,4 @@
+#pragma once
+
+// Start-up, the main loop and shutdown; returns the program's exit code.
+int WinMain();
