@@ -1,0 +1,66 @@
+#pragma once
+// Control of the headless backend, for tests and headless runs: fill the event queue, move the
+// fake clock, read what the program showed, presented or started.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Events.h"
+#include "platform/System.h"
+#include "platform/Video.h"
+
+namespace headless {
+
+// Back to the start state: empty queues and records, clock at 0, depth 32, no window.
+void Reset();
+
+// Events.
+void PushEvent(const platform::Event& event);
+void SetKeyDown(uint32_t virtualKey, bool down);
+
+// Clock: it moves only when a test moves it.
+void SetTickCount(uint32_t ms);
+void AdvanceClock(uint32_t ms);  // also moves the calendar time by whole seconds
+void SetCalendarSeconds(uint32_t seconds);
+// Runs one tick of every periodic timer, on the caller's thread.
+void FireTimers();
+int RunningTimerCount();
+
+// Video.
+void SetDesktopBitsPerPixel(int bits);
+void SetFocus(bool focused);
+void SetPointerPosition(int x, int y);
+struct WindowState {
+    bool exists = false;
+    std::string title;
+    bool fullScreen = false;
+    bool systemCursorShown = true;
+    int width = 0, height = 0;
+};
+const WindowState& Window();
+// The last presented frame as 640 x 480 pixels, and whether it was 5-6-5.
+const std::vector<uint16_t>& LastFrame();
+bool LastFrameIs565();
+int PresentCount();
+
+// System.
+struct MessageBoxRecord {
+    std::string text, caption;
+    platform::MessageIcon icon;
+};
+const std::vector<MessageBoxRecord>& MessageBoxes();
+void SetClipboardText(const std::string& text, bool present = true);
+const std::vector<std::vector<std::string>>& StartedPrograms();
+const std::vector<std::string>& StartedFolders();
+// The result the next starts give.
+void SetStartResult(const platform::StartResult& result);
+// Makes the named lock look held by another process.
+void SetLockHeldElsewhere(const std::string& name, bool held);
+
+// Settings store, in memory.
+std::map<std::string, std::string>& SettingsStore();
+// Makes the store unreadable or unwritable.
+void SetSettingsStoreFails(bool fails);
+
+}  // namespace headless

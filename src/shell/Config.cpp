@@ -1,0 +1,3 @@
+#include "shell/Config.h"
+
+ConfigSettings g_Config;
