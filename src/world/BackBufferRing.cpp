@@ -1,0 +1,3 @@
+#include "world/BackBufferRing.h"
+
+int32_t g_RingOffset = 0;
