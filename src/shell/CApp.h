@@ -25,6 +25,7 @@ public:
     void CreatePlayer();
     void GameTick();
     void HandleKeyCommand(int code);
+    void SetCursorForKind(int kind);
 
     CConnection* connection = nullptr;
     uint32_t playerSerial = 0;
