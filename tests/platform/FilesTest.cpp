@@ -24,6 +24,12 @@ TEST(FindFileNoCase, MatchesEachComponentWithoutRegardToCase) {
               dir.File("Music/512K/Song.MID"));
 }
 
+TEST(FindFileNoCase, WholePathWithoutFolderIsSearchedFromTheRoot) {
+    TempFolder dir;
+    dir.Write("Verdata.MUL", "x");
+    EXPECT_EQ(platform::FindFileNoCase("", dir.Path() + "/verdata.mul"), dir.File("Verdata.MUL"));
+}
+
 TEST(FindFileNoCase, MissingFileGivesThePlainJoin) {
     TempFolder dir;
     EXPECT_EQ(platform::FindFileNoCase(dir.Path(), "map0.mul"), dir.File("map0.mul"));

@@ -36,7 +36,8 @@ static bool FindEntryNoCase(const std::string& folder, const std::string& compon
 }
 
 std::string FindFileNoCase(const std::string& folder, const std::string& name) {
-    std::string path = folder;
+    // A name that is already a whole path is searched from the root, not the current folder.
+    std::string path = (folder.empty() && !name.empty() && name[0] == '/') ? "/" : folder;
     size_t start = 0;
     while (start <= name.size()) {
         size_t slash = name.find('/', start);
