@@ -61,10 +61,10 @@ void SwitchScreenMode() {
     if (g_DirectDrawScreen->fullScreenActive) {
         SetWindowedMode();
     } else {
-        g_MainWindowHooks.enterDrawingLock();
+        g_MainWindowHooks.lockDrawing();
         g_SizeCorrection = true;
         g_DirectDrawScreen->CreatePrimarySurface();
-        g_MainWindowHooks.leaveDrawingLock();
+        g_MainWindowHooks.unlockDrawing();
     }
     g_ModeSwitching = false;
 }
@@ -112,11 +112,11 @@ void ToggleFullScreen() {
 }
 
 void SetWindowedMode() {
-    g_MainWindowHooks.enterDrawingLock();
+    g_MainWindowHooks.lockDrawing();
     g_SizeCorrection = false;
     if (g_DirectDrawScreen.Exists()) g_DirectDrawScreen->Release();
     RestoreWindowSize();
-    g_MainWindowHooks.leaveDrawingLock();
+    g_MainWindowHooks.unlockDrawing();
 }
 
 void RestoreWindowSize() {

@@ -17,8 +17,8 @@ struct MacroKey {
 struct MainWindowHooks {
     // Cursor manager.
     platform::TimerCallback cursorTimerProc = nullptr;  // CursorTimerProc; none: no timer
-    void (*enterDrawingLock)() = [] {};
-    void (*leaveDrawingLock)() = [] {};
+    void (*lockDrawing)() = [] {};
+    void (*unlockDrawing)() = [] {};
     void (*mouseOnLButtonDown)(int x, int y) = [](int, int) {};
     void (*mouseOnLButtonUp)(int x, int y) = [](int, int) {};
     void (*mouseOnRButtonDown)(int x, int y) = [](int, int) {};
@@ -30,7 +30,6 @@ struct MainWindowHooks {
     void (*takeKeyboardFocus)() = [] {};
 
     // Display and gump manager.
-    void (*realizePalette)() = [] {};  // only when the display uses a palette
     void (*recreateMemoryDC)() = [] {};
     void (*saveDesktop)() = [] {};
     void (*openGump)(int gumpId) = [](int) {};

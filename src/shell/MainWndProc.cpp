@@ -88,10 +88,8 @@ void OnKeyDown(const WindowMessage& msg) {
 }
 
 void OnSize(const WindowMessage& msg) {
-    if (g_MainWindow.Exists() && !g_MainWindow->mainWindow) {
-        g_MainWindow->mainWindow = true;
-        g_MainWindowHooks.realizePalette();
-    }
+    // The display never makes a palette (frames are 16-bit on any desktop): none to realise.
+    if (g_MainWindow.Exists()) g_MainWindow->mainWindow = true;
     // Full screen fills the desktop with the 640 x 480 picture scaled; only the window is
     // held to its client size.
     if (!g_ModeSwitching && !IsFullScreenActive()) {
@@ -149,10 +147,7 @@ int32_t MainWndProc(const WindowMessage& msg) {
             OnSize(msg);
             return 0;
         case WM_ACTIVATE:
-            if (msg.wParam != kActivateInactive) {
-                h.realizePalette();
-                if (h.targetArmed()) h.mouseSetCursor(kTargetCursor);
-            }
+            if (msg.wParam != kActivateInactive && h.targetArmed()) h.mouseSetCursor(kTargetCursor);
             return DefWindowProc(msg);
         case WM_WINDOWPOSCHANGING:
             OnWindowPosChanging(msg);

@@ -48,8 +48,8 @@ inline void InstallRecordingHooks() {
     MainWindowHooks& h = g_MainWindowHooks;
     h = MainWindowHooks{};
     h.cursorTimerProc = [](uint32_t, uintptr_t) {};
-    h.enterDrawingLock = [] { Record("enterDrawingLock"); };
-    h.leaveDrawingLock = [] { Record("leaveDrawingLock"); };
+    h.lockDrawing = [] { Record("lockDrawing"); };
+    h.unlockDrawing = [] { Record("unlockDrawing"); };
     h.mouseOnLButtonDown = [](int x, int y) { Record("mouseOnLButtonDown", x, y); };
     h.mouseOnLButtonUp = [](int x, int y) { Record("mouseOnLButtonUp", x, y); };
     h.mouseOnRButtonDown = [](int x, int y) { Record("mouseOnRButtonDown", x, y); };
@@ -58,7 +58,6 @@ inline void InstallRecordingHooks() {
     h.targetArmed = [] { return g_Fake.targetArmed; };
     h.setMouseCapture = [](bool on) { Record("setMouseCapture", on); };
     h.takeKeyboardFocus = [] { Record("takeKeyboardFocus"); };
-    h.realizePalette = [] { Record("realizePalette"); };
     h.recreateMemoryDC = [] { Record("recreateMemoryDC"); };
     h.saveDesktop = [] { Record("saveDesktop"); };
     h.openGump = [](int id) { Record("openGump", id); };

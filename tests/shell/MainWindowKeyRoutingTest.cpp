@@ -240,8 +240,7 @@ TEST_F(KeyRoutingTest, ActivationShowsTheTargetCursorWhileATargetIsArmed) {
     g_Fake.targetArmed = true;
     PushWindowEvent(EventType::Activate);
     Pump();
-    EXPECT_EQ(g_Fake.calls,
-              (std::vector<std::string>{"realizePalette", "realizePalette", "mouseSetCursor 17"}));
+    EXPECT_EQ(g_Fake.calls, std::vector<std::string>{"mouseSetCursor 17"});
 }
 
 TEST_F(KeyRoutingTest, SongEndNotificationReachesTheMusic) {

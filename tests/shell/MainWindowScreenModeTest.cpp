@@ -4,7 +4,7 @@ namespace {
 
 using platform::EventType;
 
-const std::vector<std::string> kLockedSwitch = {"enterDrawingLock", "leaveDrawingLock"};
+const std::vector<std::string> kLockedSwitch = {"lockDrawing", "unlockDrawing"};
 
 TEST_F(MainWindowTest, CreateMakesTheWindowAndItsTitle) {
     struct Case {
@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, AltEnterAndBothCommandsSwitchScreenModes) {
     EXPECT_EQ(g_DirectDrawScreen->fullScreenActive, 1u);
     // The key goes on after its command, and types no character.
     EXPECT_EQ(g_Fake.calls,
-              (std::vector<std::string>{"enterDrawingLock", "leaveDrawingLock",
+              (std::vector<std::string>{"lockDrawing", "unlockDrawing",
                                         "textInputOnKeyDown 13 " + std::to_string(KeyData(0x1C))}));
 
     // Left by the other command, with the window put back to its client size.
