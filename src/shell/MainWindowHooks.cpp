@@ -1,0 +1,3 @@
+#include "shell/MainWindowHooks.h"
+
+MainWindowHooks g_MainWindowHooks;

@@ -1,0 +1,191 @@
+#include "shell/MainWndProc.h"
+
+#include "platform/Clock.h"
+#include "platform/Video.h"
+#include "shell/CDirectDrawScreen.h"
+#include "shell/CMainWindow.h"
+#include "shell/Config.h"
+#include "shell/MainWindowHooks.h"
+#include "shell/WindowMessagePump.h"
+
+bool g_SystemCursorShown = true;
+bool g_ModeSwitching = false;
+bool g_SizeCorrection = false;
+bool g_MovieFlag = false;
+uint32_t g_ClosingFlag = 0;
+uint32_t g_CursorTimerId = 0;
+
+namespace {
+
+constexpr uint32_t kCursorTimerPeriodMs = 25;
+constexpr uintptr_t kCursorTimerUser = 1;
+constexpr int kNavigationKeyOffset = 215;
+constexpr int kTargetCursor = 17;
+
+struct KeyState {
+    bool ctrl = false, shift = false, alt = false;
+};
+KeyState g_KeyState;  // at the last key press
+bool g_KeyRanMacro = false;
+
+bool PointerOutsideClient() {
+    int x = 0, y = 0;
+    platform::GetPointerPosition(x, y);
+    return x < 0 || y < 0 || x >= kClientWidth || y >= kClientHeight;
+}
+
+// The program draws its own cursor; the system's shows only where ours is not drawn.
+void UpdateSystemCursor() {
+    if (g_MovieFlag) return;
+    bool outside = !IsFullScreenActive() && PointerOutsideClient();
+    SetSystemCursorShown(outside || !platform::WindowHasFocus());
+}
+
+int32_t DefWindowProc(const WindowMessage& msg) {
+    if (msg.message == WM_CLOSE) {
+        WindowMessage destroy;
+        destroy.message = WM_DESTROY;
+        MainWndProc(destroy);
+        platform::DestroyMainWindow();
+        if (g_MainWindow.Exists()) g_MainWindow->mainWindow = false;
+    } else if (msg.message == WM_SYSKEYDOWN && msg.wParam == kVkF4 && msg.alt) {
+        WindowMessage close;
+        close.message = WM_CLOSE;
+        MainWndProc(close);
+    }
+    return 0;
+}
+
+// Tab toggles war mode both ways: into it on the press, out of it on the release.
+void OnKeyDown(const WindowMessage& msg) {
+    const MainWindowHooks& h = g_MainWindowHooks;
+    const uint32_t vk = msg.wParam;
+    g_KeyRanMacro = false;
+    if (vk == kVkTab && !h.inWarMode()) h.toggleWarMode();
+    g_KeyState = {msg.ctrl, msg.shift, msg.alt};
+
+    MacroKey key;
+    for (int i = 0; h.macroKeyAt(i, key); ++i) {
+        if (key.vk == vk && key.ctrl == g_KeyState.ctrl && key.alt == g_KeyState.alt &&
+            key.shift == g_KeyState.shift) {
+            g_KeyRanMacro = true;
+            h.executeMacro(i);
+            return;
+        }
+    }
+
+    if (CGump* focus = h.focusGump()) {
+        if (h.isMacroKeyGump(focus)) {
+            h.macroKeyGumpSetKey(focus, vk, msg.lParam);
+        } else if ((vk >= kVkPageUp && vk <= kVkDown) || vk == kVkDelete) {
+            h.gumpOnKey(focus, static_cast<int>(vk) + kNavigationKeyOffset);
+        } else {
+            DefWindowProc(msg);
+        }
+        return;
+    }
+    if (!h.textInputOnKeyDown(vk, msg.lParam)) DefWindowProc(msg);
+}
+
+void OnSize(const WindowMessage& msg) {
+    // The display never makes a palette (frames are 16-bit on any desktop): none to realise.
+    if (g_MainWindow.Exists()) g_MainWindow->mainWindow = true;
+    // Full screen fills the desktop with the 640 x 480 picture scaled; only the window is
+    // held to its client size.
+    if (!g_ModeSwitching && !IsFullScreenActive()) {
+        if (msg.wParam == kSizeMaximized) {
+            g_SizeCorrection = true;
+            RestoreWindowSize();
+        } else if (g_SizeCorrection) {
+            g_SizeCorrection = false;
+            RestoreWindowSize();
+        }
+    }
+    g_MainWindowHooks.recreateMemoryDC();
+}
+
+void OnWindowPosChanging(const WindowMessage& msg) {
+    if (IsFullScreenActive()) return;
+    // While the movie plays nothing may change; otherwise only the position may: either way
+    // the client size stays 640 x 480.
+    if (PointParamX(msg.lParam) != kClientWidth || PointParamY(msg.lParam) != kClientHeight)
+        RestoreWindowSize();
+}
+
+void OnDestroy() {
+    if (g_ModeSwitching) return;
+    g_MainWindowHooks.saveDesktop();
+    g_ClosingFlag = 1;
+    PostQuitMessage(0);
+}
+
+}  // namespace
+
+void SetSystemCursorShown(bool shown) {
+    if (shown == g_SystemCursorShown) return;
+    g_SystemCursorShown = shown;
+    platform::ShowSystemCursor(shown);
+}
+
+bool KeyRanMacro() {
+    return g_KeyRanMacro;
+}
+
+int32_t MainWndProc(const WindowMessage& msg) {
+    const MainWindowHooks& h = g_MainWindowHooks;
+    UpdateSystemCursor();
+    switch (msg.message) {
+        case WM_CREATE:
+            if (!g_Config.mouseSlow && h.cursorTimerProc)
+                g_CursorTimerId = platform::StartPeriodicTimer(kCursorTimerPeriodMs,
+                                                               h.cursorTimerProc, kCursorTimerUser);
+            return 0;
+        case WM_DESTROY:
+            OnDestroy();
+            return 0;
+        case WM_SIZE:
+            OnSize(msg);
+            return 0;
+        case WM_ACTIVATE:
+            if (msg.wParam != kActivateInactive && h.targetArmed()) h.mouseSetCursor(kTargetCursor);
+            return DefWindowProc(msg);
+        case WM_WINDOWPOSCHANGING:
+            OnWindowPosChanging(msg);
+            return 0;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            OnKeyDown(msg);
+            return 0;
+        case WM_KEYUP:
+            if (msg.wParam == kVkTab && h.inWarMode()) h.toggleWarMode();
+            return 0;
+        case WM_CHAR:
+            h.handleKeyCommand(static_cast<int>(msg.wParam));
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+            h.setMouseCapture(true);
+            h.takeKeyboardFocus();
+            if (msg.message == WM_LBUTTONDOWN)
+                h.mouseOnLButtonDown(PointParamX(msg.lParam), PointParamY(msg.lParam));
+            else
+                h.mouseOnRButtonDown(PointParamX(msg.lParam), PointParamY(msg.lParam));
+            return 0;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+            h.setMouseCapture(false);
+            if (msg.message == WM_LBUTTONUP)
+                h.mouseOnLButtonUp(PointParamX(msg.lParam), PointParamY(msg.lParam));
+            else
+                h.mouseOnRButtonUp(PointParamX(msg.lParam), PointParamY(msg.lParam));
+            return 0;
+        case WM_COMMAND:
+            HandleWindowCommand(msg.wParam & 0xFFFF);
+            return 0;
+        case MM_MCINOTIFY:
+            h.musicOnMciNotify();
+            return 0;
+        default:
+            return DefWindowProc(msg);
+    }
+}

@@ -1,0 +1,128 @@
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "shell/Utf8ToWindows1252.h"
+
+namespace {
+
+class KeyTranslationTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        CreateWindow();
+    }
+};
+
+TEST_F(KeyTranslationTest, KeysAndTypedTextBecomeTheCharacterStream) {
+    struct Case {
+        const char* what;
+        uint32_t vk, scan;  // vk 0: typed text alone
+        Mods mods;
+        const char* text;
+        std::vector<int> characters;
+    };
+    const Case cases[] = {
+        {"Backspace", 8, 0x0E, kNoMods, nullptr, {8}},
+        {"Tab", 9, 0x0F, kNoMods, nullptr, {9}},
+        {"Enter", 13, 0x1C, kNoMods, nullptr, {13}},
+        {"Shift+Enter", 13, 0x1C, kShift, nullptr, {13}},
+        {"Escape", 27, 0x01, kNoMods, nullptr, {27}},
+        {"Ctrl+A", 65, 0x1E, kCtrl, nullptr, {1}},
+        {"Ctrl+C", 67, 0x2E, kCtrl, nullptr, {3}},
+        {"Ctrl+Shift+M", 77, 0x32, kCtrlShift, nullptr, {13}},
+        {"Ctrl+Z", 90, 0x2C, kCtrl, nullptr, {26}},
+        {"Ctrl+Backspace", 8, 0x0E, kCtrl, nullptr, {127}},
+        {"Ctrl+Enter", 13, 0x1C, kCtrl, nullptr, {10}},
+        {"Ctrl+Tab", 9, 0x0F, kCtrl, nullptr, {}},
+        {"a letter types its text", 65, 0x1E, kNoMods, "a", {97}},
+        {"Shift+A", 65, 0x1E, kShift, "A", {65}},
+        {"Alt+A types nothing", 65, 0x1E, kAlt, "a", {}},
+        {"Ctrl+1 types nothing", 49, 0x02, kCtrl, "1", {}},
+        {"AltGr+E", 69, 0x12, kCtrlAlt, "\xE2\x82\xAC", {0x80}},
+        {"an arrow types nothing", 37, 0x4B, kNoMods, nullptr, {}},
+        {"e acute", 0, 0, kNoMods, "\xC3\xA9", {0xE9}},
+        {"y diaeresis is a character, not a walk code", 0, 0, kNoMods, "\xC3\xBF", {0xFF}},
+        {"text without a Windows-1252 form", 0, 0, kNoMods, "\xE6\x97\xA5x", {'x'}},
+        {"control characters come only from keys", 0, 0, kNoMods, "\r", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        if (c.vk)
+            PushPress(c.vk, KeyData(c.scan), c.mods, c.text);
+        else
+            PushText(c.text);
+        Pump();
+        EXPECT_EQ(g_Fake.keyCommands, c.characters);
+    }
+}
+
+TEST_F(KeyTranslationTest, CharacterOfAKeyThatRanAMacroIsDropped) {
+    g_Fake.macros = {{65, true, false, false}, {69, false, false, false}};
+    PushPress(65, KeyData(0x1E), kCtrl);         // Ctrl+A would give 1
+    PushPress(69, KeyData(0x12), kNoMods, "e");  // E would give its text
+    PushPress(70, KeyData(0x21), kNoMods, "f");  // F is not bound
+    Pump();
+    EXPECT_EQ(g_Fake.keyCommands, std::vector<int>{'f'});
+}
+
+TEST_F(KeyTranslationTest, AcceleratorCommandComesFirstAndTheKeyGoesOn) {
+    // Ctrl+Z is in the accelerator table without a handler; the key still types 26.
+    g_Fake.macros = {};
+    PushPress(90, KeyData(0x2C), kCtrl);
+    Pump();
+    EXPECT_EQ(g_Fake.calls,
+              (std::vector<std::string>{"textInputOnKeyDown 90 " + std::to_string(KeyData(0x2C)),
+                                        "handleKeyCommand 26"}));
+}
+
+TEST(Utf8ToWindows1252, ConvertsOrDrops) {
+    struct Case {
+        const char* what;
+        const char* utf8;
+        std::vector<unsigned char> bytes;
+    };
+    const Case cases[] = {
+        {"ASCII", "Az 9~", {'A', 'z', ' ', '9', '~'}},
+        {"Latin-1 range", "\xC2\xA0\xC3\xA9\xC3\xBF", {0xA0, 0xE9, 0xFF}},
+        {"euro sign", "\xE2\x82\xAC", {0x80}},
+        {"the other 0x80-0x9F letters",
+         "\xC5\xA0\xE2\x84\xA2\xC5\xB8\xC6\x92",
+         {0x8A, 0x99, 0x9F, 0x83}},
+        {"quotes and dashes", "\xE2\x80\x9C\xE2\x80\x94\xE2\x80\x9D", {0x93, 0x97, 0x94}},
+        {"C1 controls have no form", "\xC2\x81\xC2\x9D", {}},
+        {"outside the code page", "\xC4\x80\xE6\x97\xA5\xF0\x9F\x98\x80", {}},
+        {"lone continuation byte",
+         "a\x80"
+         "b",
+         {'a', 'b'}},
+        {"cut sequence",
+         "\xC3"
+         "a",
+         {'a'}},
+        {"overlong slash",
+         "\xC0\xAF"
+         "a",
+         {'a'}},
+        {"surrogate",
+         "\xED\xA0\x80"
+         "a",
+         {'a'}},
+        {"cut at the end", "a\xE2\x82", {'a'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        unsigned char out[16];
+        size_t n = Utf8ToWindows1252(c.utf8, out, sizeof out);
+        EXPECT_EQ(std::vector<unsigned char>(out, out + n), c.bytes);
+    }
+}
+
+TEST(Utf8ToWindows1252, StopsAtTheOutputSize) {
+    unsigned char out[4] = {0, 0, 0, 0xAA};
+    EXPECT_EQ(Utf8ToWindows1252("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", out, 3), 3u);
+    EXPECT_EQ(out[2], 0xE9);
+    EXPECT_EQ(out[3], 0xAA);
+}
+
+}  // namespace

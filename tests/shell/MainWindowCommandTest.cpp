@@ -1,0 +1,105 @@
+#include "MainWindowFixture.h"
+
+namespace {
+
+class WindowCommandTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        CreateWindow();
+    }
+};
+
+TEST_F(WindowCommandTest, CommandsAndTheirInGameGate) {
+    struct Case {
+        uint32_t command;
+        std::vector<std::string> outOfGame, inGame;
+    };
+    const Case cases[] = {
+        {40004, {}, {"openGump 5000"}},
+        {40125, {}, {"openGump 5000"}},
+        {40120, {}, {"openGump 5010"}},
+        {40115, {}, {"toggleWarMode"}},
+        {40116, {}, {"sendMenuTextCommand"}},
+        {40073, {"enableMusic 0"}, {"enableMusic 0"}},
+        {40074, {"enableSound 0"}, {"enableSound 0"}},
+        {40140, {"beginHelpRequest"}, {"beginHelpRequest"}},
+        {40143, {"toggleFootstepSound"}, {"toggleFootstepSound"}},
+        {40114, {}, {}},
+        {40117, {}, {}},
+        {12345, {}, {}},
+    };
+    for (const Case& c : cases) {
+        for (bool inGame : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.command) + (inGame ? " in game" : " before login"));
+            g_Fake.calls.clear();
+            g_Fake.inGame = inGame;
+            SendCommand(c.command);
+            EXPECT_EQ(g_Fake.calls, inGame ? c.inGame : c.outOfGame);
+        }
+    }
+}
+
+TEST_F(WindowCommandTest, MusicAndSoundGoToTheOppositeOfTheirState) {
+    g_Fake.musicOn = false;
+    g_Fake.soundOn = false;
+    SendCommand(40073);
+    SendCommand(40074);
+    EXPECT_EQ(g_Fake.calls, (std::vector<std::string>{"enableMusic 1", "enableSound 1"}));
+}
+
+TEST_F(WindowCommandTest, ObscenityFilterToggles) {
+    SendCommand(40124);
+    EXPECT_EQ(g_App->obscenityFilter, 1u);
+    SendCommand(40124);
+    EXPECT_EQ(g_App->obscenityFilter, 0u);
+}
+
+TEST_F(WindowCommandTest, CloseCommandEndsTheLoop) {
+    SendCommand(40001);
+    EXPECT_EQ(Pump(), 0);
+    EXPECT_EQ(g_ClosingFlag, 1u);
+    EXPECT_FALSE(headless::Window().exists);
+}
+
+TEST_F(WindowCommandTest, AcceleratorsNeedTheirExactModifiers) {
+    struct Case {
+        const char* what;
+        uint32_t vk, scan;
+        Mods mods;
+        bool footsteps;
+    };
+    const Case cases[] = {
+        {"Ctrl+Shift+F", 70, 0x21, kCtrlShift, true},
+        {"Ctrl+F", 70, 0x21, kCtrl, false},
+        {"Ctrl+Alt+Shift+F", 70, 0x21, {true, true, true}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_Fake.calls.clear();
+        PushPress(c.vk, KeyData(c.scan), c.mods);
+        Pump();
+        bool toggled = !g_Fake.calls.empty() && g_Fake.calls.front() == "toggleFootstepSound";
+        EXPECT_EQ(toggled, c.footsteps);
+    }
+}
+
+TEST(SetCursorForKind, PlainForObjectKindsTargetOtherwise) {
+    int shown = -1;
+    static int* sink;
+    sink = &shown;
+    g_MainWindowHooks.mouseSetCursor = [](int type) { *sink = type; };
+    g_App.Construct();
+    const struct {
+        int kind, type;
+    } cases[] = {{0, 17},  {1, 0},  {5, 0},  {8, 0},   {9, 17},
+                 {30, 17}, {31, 0}, {38, 0}, {39, 17}, {-1, 17}};
+    for (const auto& c : cases) {
+        g_App->SetCursorForKind(c.kind);
+        EXPECT_EQ(shown, c.type) << c.kind;
+    }
+    g_App.Destroy();
+    g_MainWindowHooks = MainWindowHooks{};
+}
+
+}  // namespace

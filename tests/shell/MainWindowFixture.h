@@ -1,0 +1,206 @@
+#pragma once
+// A main window on the headless platform whose hooks record what they are asked to do.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/Events.h"
+#include "platform/headless/Headless.h"
+#include "shell/CApp.h"
+#include "shell/CDirectDrawScreen.h"
+#include "shell/CMainWindow.h"
+#include "shell/Config.h"
+#include "shell/MainWindowHooks.h"
+#include "shell/WindowMessagePump.h"
+
+enum class FocusKind { None, Plain, MacroKey, InputControl };
+
+// What the hooks answer, and the calls they received in order.
+struct FakeGame {
+    bool inGame = false, warMode = false, targetArmed = false;
+    bool musicOn = true, soundOn = true;
+    FocusKind focus = FocusKind::None;
+    std::vector<MacroKey> macros;
+    int32_t textInputTakes = 0;
+    std::vector<std::string> calls;
+    std::vector<int> keyCommands;  // HandleKeyCommand codes, also kept apart from calls
+};
+inline FakeGame g_Fake;
+
+inline void Record(const std::string& call) {
+    g_Fake.calls.push_back(call);
+}
+inline void Record(const std::string& name, long long a) {
+    Record(name + " " + std::to_string(a));
+}
+inline void Record(const std::string& name, long long a, long long b) {
+    Record(name + " " + std::to_string(a) + " " + std::to_string(b));
+}
+
+inline CGump* FakeFocusGump() {
+    static char gump;  // never dereferenced: the hooks only compare it
+    return g_Fake.focus == FocusKind::None ? nullptr : reinterpret_cast<CGump*>(&gump);
+}
+
+inline void InstallRecordingHooks() {
+    MainWindowHooks& h = g_MainWindowHooks;
+    h = MainWindowHooks{};
+    h.cursorTimerProc = [](uint32_t, uintptr_t) {};
+    h.lockDrawing = [] { Record("lockDrawing"); };
+    h.unlockDrawing = [] { Record("unlockDrawing"); };
+    h.mouseOnLButtonDown = [](int x, int y) { Record("mouseOnLButtonDown", x, y); };
+    h.mouseOnLButtonUp = [](int x, int y) { Record("mouseOnLButtonUp", x, y); };
+    h.mouseOnRButtonDown = [](int x, int y) { Record("mouseOnRButtonDown", x, y); };
+    h.mouseOnRButtonUp = [](int x, int y) { Record("mouseOnRButtonUp", x, y); };
+    h.mouseSetCursor = [](int kind) { Record("mouseSetCursor", kind); };
+    h.targetArmed = [] { return g_Fake.targetArmed; };
+    h.setMouseCapture = [](bool on) { Record("setMouseCapture", on); };
+    h.takeKeyboardFocus = [] { Record("takeKeyboardFocus"); };
+    h.recreateMemoryDC = [] { Record("recreateMemoryDC"); };
+    h.saveDesktop = [] { Record("saveDesktop"); };
+    h.openGump = [](int id) { Record("openGump", id); };
+    h.focusGump = [] { return FakeFocusGump(); };
+    h.isMacroKeyGump = [](CGump* g) {
+        return g == FakeFocusGump() && g_Fake.focus == FocusKind::MacroKey;
+    };
+    h.isInputControlGump = [](CGump* g) {
+        return g == FakeFocusGump() && g_Fake.focus == FocusKind::InputControl;
+    };
+    h.gumpOnKey = [](CGump*, int code) { Record("gumpOnKey", code); };
+    h.macroKeyGumpSetKey = [](CGump*, uint32_t vk, uint32_t keyData) {
+        Record("macroKeyGumpSetKey", vk, keyData);
+    };
+    h.inGame = [] { return g_Fake.inGame; };
+    h.inWarMode = [] { return g_Fake.warMode; };
+    h.toggleWarMode = [] {
+        Record("toggleWarMode");
+        g_Fake.warMode = !g_Fake.warMode;
+    };
+    h.macroKeyAt = [](int i, MacroKey& key) {
+        if (i < 0 || i >= static_cast<int>(g_Fake.macros.size())) return false;
+        key = g_Fake.macros[i];
+        return true;
+    };
+    h.executeMacro = [](int i) { Record("executeMacro", i); };
+    h.textInputOnKeyDown = [](uint32_t vk, uint32_t keyData) {
+        Record("textInputOnKeyDown", vk, keyData);
+        return g_Fake.textInputTakes;
+    };
+    h.handleKeyCommand = [](int code) {
+        Record("handleKeyCommand", code);
+        g_Fake.keyCommands.push_back(code);
+    };
+    h.sendMenuTextCommand = [] { Record("sendMenuTextCommand"); };
+    h.beginHelpRequest = [] { Record("beginHelpRequest"); };
+    h.musicEnabled = [] { return g_Fake.musicOn; };
+    h.enableMusic = [](bool on) { Record("enableMusic", on); };
+    h.musicOnMciNotify = [] { Record("musicOnMciNotify"); };
+    h.soundEnabled = [] { return g_Fake.soundOn; };
+    h.enableSound = [](bool on) { Record("enableSound", on); };
+    h.toggleFootstepSound = [] { Record("toggleFootstepSound"); };
+}
+
+// Modifier keys of a test key press.
+struct Mods {
+    bool ctrl = false, shift = false, alt = false;
+};
+constexpr Mods kNoMods{};
+constexpr Mods kCtrl{true, false, false};
+constexpr Mods kShift{false, true, false};
+constexpr Mods kAlt{false, false, true};
+constexpr Mods kCtrlShift{true, true, false};
+constexpr Mods kCtrlAlt{true, false, true};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Reset();
+        ResetWindowMessages();
+        g_Fake = FakeGame{};
+        InstallRecordingHooks();
+        g_Config = ConfigSettings{};
+        g_SystemCursorShown = true;
+        g_ModeSwitching = g_SizeCorrection = g_MovieFlag = false;
+        g_ClosingFlag = 0;
+        g_CursorTimerId = 0;
+        g_App.Construct();
+        g_App->fullScreen = 0;
+        g_DirectDrawScreen.Construct();
+        g_MainWindow.Construct();
+    }
+    void TearDown() override {
+        g_MainWindow.Destroy();
+        g_DirectDrawScreen.Destroy();
+        g_App.Destroy();
+        g_MainWindowHooks = MainWindowHooks{};
+        ResetWindowMessages();
+        headless::Reset();
+    }
+
+    // Starts a case of a table afresh.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
+
+    // Creates the window and forgets the calls that its creation made.
+    void CreateWindow() {
+        ASSERT_TRUE(g_MainWindow->Create());
+        Pump();
+        g_Fake.calls.clear();
+        g_Fake.keyCommands.clear();
+    }
+
+    // Handles every waiting event; the exit code once the loop would end, else -1.
+    static int Pump() {
+        int exitCode = -1;
+        for (;;) {
+            PumpResult r = PumpWindowMessage(exitCode);
+            if (r == PumpResult::Quit) return exitCode;
+            if (r == PumpResult::None) return -1;
+        }
+    }
+
+    static platform::Event MakeEvent(platform::EventType type) {
+        platform::Event ev{};
+        ev.type = type;
+        return ev;
+    }
+    // The key-data word of a first press: repeat count 1, the scan code, the extended bit.
+    static uint32_t KeyData(uint32_t scanCode, bool extended = false) {
+        return 1u | scanCode << 16 | (extended ? 1u << 24 : 0u);
+    }
+    static void PushKey(platform::EventType type, uint32_t vk, uint32_t keyData, Mods mods) {
+        platform::Event ev = MakeEvent(type);
+        ev.virtualKey = vk;
+        ev.keyData = keyData;
+        ev.ctrl = mods.ctrl;
+        ev.shift = mods.shift;
+        ev.alt = mods.alt;
+        headless::PushEvent(ev);
+    }
+    static void PushText(const char* utf8) {
+        platform::Event ev = MakeEvent(platform::EventType::Text);
+        std::strncpy(ev.text, utf8, sizeof ev.text - 1);
+        headless::PushEvent(ev);
+    }
+    // A press as the platform reports it: the key, then the text it typed, if any.
+    static void PushPress(uint32_t vk, uint32_t keyData, Mods mods, const char* text = nullptr) {
+        PushKey(platform::EventType::KeyDown, vk, keyData, mods);
+        if (text) PushText(text);
+    }
+    static void PushWindowEvent(platform::EventType type, int x = 0, int y = 0) {
+        platform::Event ev = MakeEvent(type);
+        ev.x = x;
+        ev.y = y;
+        headless::PushEvent(ev);
+    }
+    static void SendCommand(uint32_t command) {
+        WindowMessage msg;
+        msg.message = WM_COMMAND;
+        msg.wParam = command;
+        MainWndProc(msg);
+    }
+};

@@ -1,0 +1,254 @@
+#include "MainWindowFixture.h"
+
+namespace {
+
+using platform::EventType;
+
+std::string Call(const std::string& name, long long a) {
+    return name + " " + std::to_string(a);
+}
+std::string Call(const std::string& name, long long a, long long b) {
+    return Call(name, a) + " " + std::to_string(b);
+}
+
+class KeyRoutingTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        CreateWindow();
+        // Ctrl+A, F1 and Q are bound.
+        g_Fake.macros = {
+            {65, true, false, false}, {112, false, false, false}, {81, false, false, false}};
+    }
+};
+
+TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
+    const uint32_t kdA = KeyData(0x1E), kdB = KeyData(0x30), kdQ = KeyData(0x10);
+    const uint32_t kdF1 = KeyData(0x3B), kdLeft = KeyData(0x4B, true), kdF4 = KeyData(0x3E);
+    struct Case {
+        const char* what;
+        FocusKind focus;
+        uint32_t vk, keyData;
+        Mods mods;
+        const char* text;
+        int32_t textInputTakes;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"exact modifiers run the macro and nothing else",
+         FocusKind::None,
+         65,
+         kdA,
+         kCtrl,
+         nullptr,
+         0,
+         {"executeMacro 0"}},
+        {"Ctrl+Shift+A is no match for Ctrl+A",
+         FocusKind::None,
+         65,
+         kdA,
+         kCtrlShift,
+         nullptr,
+         0,
+         {Call("textInputOnKeyDown", 65, kdA), "handleKeyCommand 1"}},
+        {"plain A is no match for Ctrl+A",
+         FocusKind::None,
+         65,
+         kdA,
+         kNoMods,
+         "a",
+         0,
+         {Call("textInputOnKeyDown", 65, kdA), "handleKeyCommand 97"}},
+        {"a bound letter types nothing",
+         FocusKind::None,
+         81,
+         kdQ,
+         kNoMods,
+         "q",
+         0,
+         {"executeMacro 2"}},
+        {"the macro comes before the macro-key gump",
+         FocusKind::MacroKey,
+         112,
+         kdF1,
+         kNoMods,
+         nullptr,
+         0,
+         {"executeMacro 1"}},
+        {"the macro-key gump takes a letter",
+         FocusKind::MacroKey,
+         66,
+         kdB,
+         kNoMods,
+         "b",
+         0,
+         {Call("macroKeyGumpSetKey", 66, kdB), "handleKeyCommand 98"}},
+        {"the macro-key gump takes an arrow as a key",
+         FocusKind::MacroKey,
+         37,
+         kdLeft,
+         kNoMods,
+         nullptr,
+         0,
+         {Call("macroKeyGumpSetKey", 37, kdLeft)}},
+        {"the macro-key gump takes Alt+F4",
+         FocusKind::MacroKey,
+         115,
+         kdF4,
+         kAlt,
+         nullptr,
+         0,
+         {Call("macroKeyGumpSetKey", 115, kdF4)}},
+        {"a letter goes on to the focus gump as a character",
+         FocusKind::Plain,
+         66,
+         kdB,
+         kNoMods,
+         "b",
+         0,
+         {"handleKeyCommand 98"}},
+        {"a key the text line takes still types",
+         FocusKind::None,
+         66,
+         kdB,
+         kNoMods,
+         "b",
+         1,
+         {Call("textInputOnKeyDown", 66, kdB), "handleKeyCommand 98"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_Fake.calls.clear();
+        g_Fake.focus = c.focus;
+        g_Fake.textInputTakes = c.textInputTakes;
+        PushPress(c.vk, c.keyData, c.mods, c.text);
+        EXPECT_EQ(Pump(), -1);
+        EXPECT_EQ(g_Fake.calls, c.calls);
+    }
+}
+
+TEST_F(KeyRoutingTest, NavigationKeysReachTheFocusGumpAs215More) {
+    g_Fake.focus = FocusKind::Plain;
+    const uint32_t scans[] = {0x49, 0x51, 0x4F, 0x47, 0x4B, 0x48, 0x4D, 0x50, 0x53};
+    const uint32_t keys[] = {33, 34, 35, 36, 37, 38, 39, 40, 46};
+    const int codes[] = {248, 249, 250, 251, 252, 253, 254, 255, 261};
+    for (int i = 0; i < 9; ++i) {
+        g_Fake.calls.clear();
+        PushPress(keys[i], KeyData(scans[i], true), kNoMods);
+        Pump();
+        EXPECT_EQ(g_Fake.calls, std::vector<std::string>{Call("gumpOnKey", codes[i])}) << keys[i];
+    }
+}
+
+TEST_F(KeyRoutingTest, AltF4ClosesWhenNothingTakesIt) {
+    struct Case {
+        const char* what;
+        FocusKind focus;
+        Mods mods;
+        int32_t textInputTakes;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"no focus gump", FocusKind::None, kAlt, 0, true},
+        {"a focus gump", FocusKind::Plain, kAlt, 0, true},
+        {"Alt+Shift", FocusKind::None, {false, true, true}, 0, true},
+        {"the text line takes it", FocusKind::None, kAlt, 1, false},
+        {"Ctrl+Alt+F4 is no system key", FocusKind::None, kCtrlAlt, 0, false},
+        {"F4 alone", FocusKind::None, kNoMods, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        g_Fake.focus = c.focus;
+        g_Fake.textInputTakes = c.textInputTakes;
+        PushPress(115, KeyData(0x3E), c.mods);
+        EXPECT_EQ(Pump(), c.closes ? 0 : -1);
+        EXPECT_EQ(g_ClosingFlag, c.closes ? 1u : 0u);
+        EXPECT_EQ(headless::Window().exists, !c.closes);
+    }
+}
+
+TEST_F(KeyRoutingTest, ClosingTheWindowSavesTheDesktopAndEndsTheLoop) {
+    PushWindowEvent(EventType::Close);
+    EXPECT_EQ(Pump(), 0);
+    EXPECT_EQ(g_Fake.calls, std::vector<std::string>{"saveDesktop"});
+    EXPECT_EQ(g_ClosingFlag, 1u);
+    EXPECT_FALSE(headless::Window().exists);
+    EXPECT_FALSE(g_MainWindow->mainWindow);
+}
+
+TEST_F(KeyRoutingTest, TabHoldsWarModeWhileDown) {
+    const uint32_t kdTab = KeyData(0x0F);
+    PushPress(9, kdTab, kNoMods);
+    Pump();
+    EXPECT_TRUE(g_Fake.warMode);
+    // The key goes on after the toggle.
+    EXPECT_EQ(g_Fake.calls,
+              (std::vector<std::string>{"toggleWarMode", Call("textInputOnKeyDown", 9, kdTab),
+                                        "handleKeyCommand 9"}));
+    g_Fake.calls.clear();
+    PushPress(9, kdTab | 1u << 30, kNoMods);  // auto-repeat while held
+    PushKey(EventType::KeyUp, 9, kdTab | 3u << 30, kNoMods);
+    Pump();
+    EXPECT_FALSE(g_Fake.warMode);
+    EXPECT_EQ(g_Fake.calls,
+              (std::vector<std::string>{Call("textInputOnKeyDown", 9, kdTab | 1u << 30),
+                                        "handleKeyCommand 9", "toggleWarMode"}));
+    // Releasing Tab in peace changes nothing.
+    g_Fake.calls.clear();
+    PushKey(EventType::KeyUp, 9, kdTab | 3u << 30, kNoMods);
+    Pump();
+    EXPECT_TRUE(g_Fake.calls.empty());
+}
+
+TEST_F(KeyRoutingTest, TabBoundToAMacroTogglesAndRunsIt) {
+    g_Fake.macros.push_back({9, false, false, false});
+    PushPress(9, KeyData(0x0F), kNoMods);
+    Pump();
+    EXPECT_EQ(g_Fake.calls, (std::vector<std::string>{"toggleWarMode", "executeMacro 3"}));
+}
+
+TEST_F(KeyRoutingTest, MouseButtonsCaptureAndPassSignedClientPoints) {
+    platform::Event ev = MakeEvent(EventType::MouseDown);
+    const struct {
+        platform::MouseButton button;
+        int x, y;
+    } presses[] = {{platform::MouseButton::Left, -3, 7},
+                   {platform::MouseButton::Right, 700, -20},
+                   {platform::MouseButton::Middle, 5, 5}};
+    for (const auto& p : presses) {
+        ev.button = p.button;
+        ev.x = p.x;
+        ev.y = p.y;
+        ev.type = EventType::MouseDown;
+        headless::PushEvent(ev);
+        ev.type = EventType::MouseUp;
+        headless::PushEvent(ev);
+    }
+    Pump();
+    EXPECT_EQ(g_Fake.calls, (std::vector<std::string>{
+                                "setMouseCapture 1", "takeKeyboardFocus", "mouseOnLButtonDown -3 7",
+                                "setMouseCapture 0", "mouseOnLButtonUp -3 7", "setMouseCapture 1",
+                                "takeKeyboardFocus", "mouseOnRButtonDown 700 -20",
+                                "setMouseCapture 0", "mouseOnRButtonUp 700 -20"}));
+}
+
+TEST_F(KeyRoutingTest, ActivationShowsTheTargetCursorWhileATargetIsArmed) {
+    PushWindowEvent(EventType::Activate);
+    PushWindowEvent(EventType::Deactivate);
+    Pump();
+    g_Fake.targetArmed = true;
+    PushWindowEvent(EventType::Activate);
+    Pump();
+    EXPECT_EQ(g_Fake.calls, std::vector<std::string>{"mouseSetCursor 17"});
+}
+
+TEST_F(KeyRoutingTest, SongEndNotificationReachesTheMusic) {
+    WindowMessage msg;
+    msg.message = MM_MCINOTIFY;
+    PostWindowMessage(msg);
+    Pump();
+    EXPECT_EQ(g_Fake.calls, std::vector<std::string>{"musicOnMciNotify"});
+}
+
+}  // namespace
