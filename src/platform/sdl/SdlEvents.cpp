@@ -6,44 +6,28 @@
 
 namespace {
 
-constexpr uint32_t kVkF4 = 0x73;
 constexpr uint32_t kVkLButton = 0x01, kVkRButton = 0x02, kVkMButton = 0x04;
-
-// The modifiers of the last key pressed: the text it types comes after it.
-uint16_t g_lastKeyMod = 0;
 
 bool TranslateKey(const SDL_KeyboardEvent& key, platform::Event& out) {
     const uint16_t mod = key.keysym.mod;
-    if (key.type == SDL_KEYDOWN) g_lastKeyMod = mod;
     platform::KeyInfo info;
     if (!platform::LookupKey(key.keysym.scancode, (mod & KMOD_NUM) != 0, info)) return false;
     const bool up = key.type == SDL_KEYUP;
     out.ctrl = (mod & KMOD_CTRL) != 0;
     out.shift = (mod & KMOD_SHIFT) != 0;
     out.alt = (mod & KMOD_ALT) != 0;
-    // Alt+F4 is the system's close request, as the window's default handling made it.
-    if (!up && !key.repeat && info.virtualKey == kVkF4 && out.alt && !out.ctrl) {
-        out.type = platform::EventType::Close;
-        return true;
-    }
     out.type = up ? platform::EventType::KeyUp : platform::EventType::KeyDown;
     out.virtualKey = info.virtualKey;
     out.keyData = platform::MakeKeyData(info.scanCode, info.extended, key.repeat != 0, up, out.alt);
     return true;
 }
 
-// Typed text without control characters: those come from the keys themselves. Left Alt with a
-// key made a system character, not text; right Alt is AltGr on many layouts and types text.
 bool TranslateText(const SDL_TextInputEvent& text, platform::Event& out) {
-    if ((g_lastKeyMod & KMOD_LALT) && !(g_lastKeyMod & KMOD_CTRL)) return false;
-    size_t n = 0;
-    for (size_t i = 0; i < sizeof text.text && text.text[i]; ++i) {
-        auto c = static_cast<unsigned char>(text.text[i]);
-        if (c >= 0x20 && c != 0x7F && n + 1 < sizeof out.text) out.text[n++] = text.text[i];
-    }
-    out.text[n] = '\0';
+    static_assert(sizeof out.text >= sizeof text.text);
+    std::memcpy(out.text, text.text, sizeof text.text);
+    out.text[sizeof text.text - 1] = '\0';
     out.type = platform::EventType::Text;
-    return n != 0;
+    return out.text[0] != '\0';
 }
 
 bool TranslateButton(const SDL_MouseButtonEvent& button, platform::Event& out) {
