@@ -6,17 +6,17 @@
 namespace platform {
 
 enum class EventType : uint8_t {
-    KeyDown,      // virtualKey, keyData, modifiers
-    KeyUp,        // virtualKey, keyData, modifiers
-    Text,         // text: UTF-8 of what the key typed
-    MouseDown,    // button, x, y
-    MouseUp,      // button, x, y
-    MouseMove,    // x, y
-    Activate,     // the window gained the focus
-    Deactivate,   // the window lost the focus
-    Maximized,    // the window was maximised
-    Resized,      // the client size changed (x, y hold the new size)
-    Close,        // the close button, or the system's close request
+    KeyDown,     // virtualKey, keyData, modifiers
+    KeyUp,       // virtualKey, keyData, modifiers
+    Text,        // text: UTF-8 of what the key typed
+    MouseDown,   // button, x, y (in full screen: logical 640 x 480 coordinates)
+    MouseUp,     // button, x, y
+    MouseMove,   // x, y
+    Activate,    // the window gained the focus
+    Deactivate,  // the window lost the focus
+    Maximized,   // the window was maximised
+    Resized,     // the client size changed (x, y hold the new size)
+    Close,       // the close button, or the system's close request
 };
 
 enum class MouseButton : uint8_t { Left, Right, Middle };

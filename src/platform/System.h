@@ -8,11 +8,12 @@ namespace platform {
 
 enum class MessageIcon { None, Information, Warning, Error };
 
-// Shows a modal box with an OK button and returns when it is closed. Without a display the
-// text goes to standard error.
+// Shows a modal box with an OK button and returns when it is closed; text and caption are in
+// the game's code page. Without a display the text goes to standard error.
 void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon);
 
-// The clipboard's text in the game's 8-bit code page; false when there is none.
+// The clipboard's text in the game's 8-bit code page, with CR LF line ends; false when there is
+// none.
 bool GetClipboardText(std::string& text);
 
 struct StartResult {
@@ -28,7 +29,7 @@ StartResult StartProgram(const std::vector<std::string>& argv, const std::string
 StartResult OpenWebAddress(const std::string& url);
 
 // Takes the named single-instance lock for the life of the process; false when another
-// process holds it.
+// process holds it (a lock that cannot be made at all does not stop the program).
 bool AcquireInstanceLock(const std::string& name);
 // Whether another process holds the named lock now (without taking it).
 bool IsInstanceLockHeld(const std::string& name);

@@ -1,14 +1,17 @@
 #pragma once
 // Video seam: the one 640 x 480 game window. Called by the main window (window life, title,
-// full screen, cursor), by start-up (desktop depth) and by the presentation of each frame.
+// full screen, cursor), by start-up (desktop depth) and by the presentation of each frame, all on
+// the main thread; only WindowHasFocus and GetPointerPosition may be called from the cursor
+// timer's thread too (there they give what the main thread last saw).
 #include <cstdint>
 
 namespace platform {
 
-// Desktop colour depth, asked by start-up before any window exists.
+// Desktop colour depth, asked by start-up before any window exists; 0 when there is no display.
 int DesktopBitsPerPixel();
 
-// Makes the window with a client area of width x height; false when no window can be made.
+// Makes the window with a client area of width x height, showing black until the first frame;
+// false when no window can be made. Titles are in the game's code page.
 bool CreateMainWindow(const char* title, int width, int height);
 void DestroyMainWindow();
 bool MainWindowExists();
@@ -19,12 +22,13 @@ void SetMainWindowTitle(const char* title);
 bool SetFullScreen(bool on);
 bool IsFullScreen();
 
-// Puts the window back to its client size after a maximise or a resize.
+// Puts the window back to its client size after a maximise or a resize; nothing in full screen.
 void RestoreClientSize(int width, int height);
 
 void ShowSystemCursor(bool shown);
 bool WindowHasFocus();
-// Pointer in client coordinates, outside the client area too (negative or past the edge).
+// Pointer in client coordinates, outside the client area too (negative or past the edge); in
+// full screen in the 640 x 480 logical coordinates of the scaled frame.
 void GetPointerPosition(int& x, int& y);
 
 // One piece of a frame: a rectangle of the screen and where its pixels start in the source.

@@ -1,0 +1,37 @@
+#pragma once
+// State shared by the SDL backend's files. SDL's video calls are made on the main thread (the
+// one that made the window); the cursor timer's thread reads only the cached pointer and focus.
+#include <SDL.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/PixelConvert.h"
+
+namespace sdl {
+
+struct State {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    bool textureIs565 = false;       // the game format the texture was made for
+    bool textureNative = false;      // the texture holds the game's pixels as they are
+    platform::PixelLayout layout{};  // else the layout they are converted to
+    bool framePresented = false;
+    std::thread::id mainThread;
+    std::atomic<int> pointerX{0}, pointerY{0};
+    std::atomic<bool> focused{false};
+};
+
+State& TheState();
+
+// Starts SDL's video once (and ends it at exit); false when there is no display.
+bool EnsureVideo();
+
+// Whether the caller is on the thread that made the window.
+bool OnMainThread();
+
+// Shows the last presented frame again (or black before the first), letterboxed.
+void Redraw();
+
+}  // namespace sdl
