@@ -2,9 +2,9 @@
 
 #include <mutex>
 
+#include "platform/CodePage.h"
 #include "platform/Events.h"
 #include "shell/CMainWindow.h"
-#include "shell/Utf8ToWindows1252.h"
 
 namespace {
 
@@ -66,11 +66,12 @@ void PostCharacter(uint32_t character, uint32_t keyData) {
 
 void PostTypedText(const char* utf8) {
     if (g_DropTextOfLastKey) return;
-    unsigned char text[sizeof platform::Event::text];
-    size_t length = Utf8ToWindows1252(utf8, text, sizeof text);
+    char text[sizeof platform::Event::text];
+    size_t length = platform::Utf8ToWindows1252(utf8, text, sizeof text);
     for (size_t i = 0; i < length; ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
         // Control characters come from the key presses themselves.
-        if (text[i] >= 0x20 && text[i] != 0x7F) PostCharacter(text[i], 0);
+        if (c >= 0x20 && c != 0x7F) PostCharacter(c, 0);
     }
 }
 

@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
-#include "shell/Utf8ToWindows1252.h"
 
 namespace {
 
@@ -74,55 +73,6 @@ TEST_F(KeyTranslationTest, AcceleratorCommandComesFirstAndTheKeyGoesOn) {
     EXPECT_EQ(g_Fake.calls,
               (std::vector<std::string>{"textInputOnKeyDown 90 " + std::to_string(KeyData(0x2C)),
                                         "handleKeyCommand 26"}));
-}
-
-TEST(Utf8ToWindows1252, ConvertsOrDrops) {
-    struct Case {
-        const char* what;
-        const char* utf8;
-        std::vector<unsigned char> bytes;
-    };
-    const Case cases[] = {
-        {"ASCII", "Az 9~", {'A', 'z', ' ', '9', '~'}},
-        {"Latin-1 range", "\xC2\xA0\xC3\xA9\xC3\xBF", {0xA0, 0xE9, 0xFF}},
-        {"euro sign", "\xE2\x82\xAC", {0x80}},
-        {"the other 0x80-0x9F letters",
-         "\xC5\xA0\xE2\x84\xA2\xC5\xB8\xC6\x92",
-         {0x8A, 0x99, 0x9F, 0x83}},
-        {"quotes and dashes", "\xE2\x80\x9C\xE2\x80\x94\xE2\x80\x9D", {0x93, 0x97, 0x94}},
-        {"C1 controls have no form", "\xC2\x81\xC2\x9D", {}},
-        {"outside the code page", "\xC4\x80\xE6\x97\xA5\xF0\x9F\x98\x80", {}},
-        {"lone continuation byte",
-         "a\x80"
-         "b",
-         {'a', 'b'}},
-        {"cut sequence",
-         "\xC3"
-         "a",
-         {'a'}},
-        {"overlong slash",
-         "\xC0\xAF"
-         "a",
-         {'a'}},
-        {"surrogate",
-         "\xED\xA0\x80"
-         "a",
-         {'a'}},
-        {"cut at the end", "a\xE2\x82", {'a'}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        unsigned char out[16];
-        size_t n = Utf8ToWindows1252(c.utf8, out, sizeof out);
-        EXPECT_EQ(std::vector<unsigned char>(out, out + n), c.bytes);
-    }
-}
-
-TEST(Utf8ToWindows1252, StopsAtTheOutputSize) {
-    unsigned char out[4] = {0, 0, 0, 0xAA};
-    EXPECT_EQ(Utf8ToWindows1252("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", out, 3), 3u);
-    EXPECT_EQ(out[2], 0xE9);
-    EXPECT_EQ(out[3], 0xAA);
 }
 
 }  // namespace
