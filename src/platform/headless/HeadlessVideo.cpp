@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstring>
+
 #include "platform/Video.h"
 #include "platform/headless/HeadlessState.h"
 
@@ -115,14 +118,13 @@ void PresentFrame(const FramePiece* pieces, int count, bool is565) {
     s.frame.resize(kWidth * kHeight);
     for (int i = 0; i < count; ++i) {
         const FramePiece& p = pieces[i];
-        for (int row = 0; row < p.height; ++row) {
-            int y = p.y + row;
-            if (y < 0 || y >= kHeight) continue;
-            for (int col = 0; col < p.width; ++col) {
-                int x = p.x + col;
-                if (x < 0 || x >= kWidth) continue;
-                s.frame[y * kWidth + x] = p.pixels[row * p.pitch + col];
-            }
+        // Clip the piece to the screen once, then copy whole rows.
+        int x0 = std::max(p.x, 0), x1 = std::min(p.x + p.width, kWidth);
+        int y0 = std::max(p.y, 0), y1 = std::min(p.y + p.height, kHeight);
+        if (x0 >= x1 || y0 >= y1) continue;
+        for (int y = y0; y < y1; ++y) {
+            const uint16_t* from = p.pixels + (y - p.y) * p.pitch + (x0 - p.x);
+            std::memcpy(&s.frame[y * kWidth + x0], from, (x1 - x0) * sizeof(uint16_t));
         }
     }
     s.frameIs565 = is565;
