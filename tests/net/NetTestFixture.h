@@ -84,3 +84,21 @@ inline std::vector<Bytes> Dispatched() {
     for (const DispatchRecord& r : RecordedDispatches()) list.push_back(r.bytes);
     return list;
 }
+
+// A stream as a server might send it, and what its handlers must receive.
+struct RecordedStream {
+    Bytes a = Fixed(0x1B, 37);           // MsgEnterWorld
+    Bytes b = Variable(0x1C, 10, 0x40);  // MsgSpeech
+    Bytes c = {0x29};                    // MsgPickUpDone, one byte
+    Bytes d = {0x04, 0xAA};              // below 0x11: skipped
+    Bytes e = Variable(0x0C, 5);         // below 0x11, variable: skipped
+    Bytes f = Fixed(0xA4, 149);          // 0xA4: skipped
+    Bytes g = {0x55};                    // MsgLoginComplete, one byte
+    Bytes h = {0x73, 0x00};              // MsgPing
+    Bytes i = {0x3A, 0x00, 0x03};        // variable, head only
+    Bytes j = {0x22, 0x05};              // MsgMoveAck
+    Bytes Stream() const { return Join({a, b, c, d, e, f, g, h, i, j}); }
+    std::vector<Bytes> Expected() const {
+        return {a, AsDispatched(b), c, g, h, AsDispatched(i), j};
+    }
+};

@@ -240,3 +240,15 @@ bool PollClientUntil(const std::function<bool()>& done, uint32_t timeoutMs) {
     }
     return true;
 }
+
+uint16_t UnusedLoopbackPort() {
+    int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(ScriptedPeer::Address());
+    socklen_t size = sizeof at;
+    ::bind(s, reinterpret_cast<sockaddr*>(&at), size);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&at), &size);
+    ::close(s);
+    return ntohs(at.sin_port);
+}

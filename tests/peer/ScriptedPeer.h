@@ -91,3 +91,6 @@ private:
 // Polls the application's current connection, as the main loop does (re-reading it on every
 // pass), until done answers true or timeoutMs of real time pass; false on time-out.
 bool PollClientUntil(const std::function<bool()>& done, uint32_t timeoutMs = kPeerWaitMs);
+
+// A port on 127.0.0.1 that nothing listens on: connecting to it is refused.
+uint16_t UnusedLoopbackPort();
