@@ -40,23 +40,29 @@ int32_t CConnection::HeadRoomNeeded() const {
 }
 
 void CConnection::SplitMsgs() {
-    // A handler may replace the current connection (a relay, a reconnect): what is left here
-    // belongs to a stream that is over.
-    while (IsCurrent()) {
+    // Messages dispatched here leave the buffer together when framing stops, so that a buffer
+    // full of small messages is moved once rather than once per message. While holding nothing
+    // is pending: held messages stay at the start of the buffer.
+    int32_t done = 0;
+    for (;;) {
+        // A handler may replace the current connection (a relay, a reconnect): what is left
+        // here belongs to a stream that is over.
+        if (!IsCurrent()) return;
         // Held messages must leave room behind them for the next message's head, or nothing
         // more could ever be received.
         if (holding && kConnectionBufferSize - heldBytes < HeadRoomNeeded()) {
             ReleaseHeld(0);
             continue;
         }
-        if (receiveFill <= heldBytes + 1) return;
-        uint8_t* msg = receiveBuffer + heldBytes;
+        int32_t start = done + heldBytes;
+        if (receiveFill <= start + 1) break;
+        uint8_t* msg = receiveBuffer + start;
         if (!MsgIdKnown(msg[0])) return OnProtocolError();
         int32_t length = MsgTable[msg[0]].length;
         bool variable = MsgIsVariable(msg[0]);
         if (variable) {
             // Two bytes would give no length at all: wait for the whole field.
-            if (receiveFill < heldBytes + 3) return;
+            if (receiveFill < start + 3) break;
             length = BigEndian16(msg + 1);
             if (length < 3) return OnProtocolError();
         }
@@ -64,7 +70,7 @@ void CConnection::SplitMsgs() {
             ReleaseHeld(0);
             continue;
         }
-        if (receiveFill < heldBytes + length) return;
+        if (receiveFill < start + length) break;
         if (variable) {
             // Handlers and the held list see the length in host order.
             uint16_t hostLength = static_cast<uint16_t>(length);
@@ -72,12 +78,18 @@ void CConnection::SplitMsgs() {
         }
         if (holding) {
             DispatchMsg(msg);  // holds it, or handles a 0x33
-        } else {
-            DispatchMsg(msg);
-            if (!IsCurrent()) return;
-            CutReceived(0, length);
+            continue;
+        }
+        DispatchMsg(msg);
+        if (!IsCurrent()) return;
+        done += length;
+        if (holding) {
+            // A hold began: the messages it holds must start at the start of the buffer.
+            CutReceived(0, done);
+            done = 0;
         }
     }
+    CutReceived(0, done);
 }
 
 void CConnection::DispatchMsg(uint8_t* msg) {

@@ -43,7 +43,7 @@ protected:
     void Feed(const Bytes& bytes) {
         CConnection& c = Connection();
         ASSERT_LE(static_cast<int32_t>(bytes.size()), c.ReceiveRoomSize());
-        std::memcpy(c.ReceiveRoom(), bytes.data(), bytes.size());
+        if (!bytes.empty()) std::memcpy(c.ReceiveRoom(), bytes.data(), bytes.size());
         c.AcceptReceived(static_cast<int32_t>(bytes.size()));
         c.SplitMsgs();
     }
