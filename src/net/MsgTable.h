@@ -11,7 +11,6 @@ struct MsgTableEntry {
 
 constexpr uint16_t kMsgVariable = 0x8000;
 constexpr int kMsgTableRows = 165;  // ids 0x00 to 0xA4
-constexpr int kMaxMsgLength = 65535;
 
 // The ids the program sends or handles.
 enum MsgId : uint8_t {

@@ -1,5 +1,7 @@
 #pragma once
 // Net hooks that record their calls and answer as a test sets them.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
