@@ -1,0 +1,5 @@
+#include "net/CNetInfo.h"
+
+CNetInfo::CNetInfo() = default;
+
+CNetInfo::~CNetInfo() = default;

@@ -1,0 +1,5 @@
+#include "net/CProtocol.h"
+
+Global<CProtocol> g_Protocol;
+
+CProtocol::~CProtocol() = default;

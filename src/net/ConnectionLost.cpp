@@ -1,0 +1,46 @@
+#include "net/ConnectionLost.h"
+
+#include <memory>
+
+#include "net/CConnection.h"
+#include "net/ConnectionSettings.h"
+#include "net/LoginServer.h"
+#include "net/NetHooks.h"
+#include "platform/Clock.h"
+#include "shell/CApp.h"
+
+namespace {
+
+constexpr int32_t kRetryPasses = 13;
+constexpr uint32_t kLostPassMs = 76;
+
+// A replaced connection lives on until the next replacement: the poll that called us may
+// still be running on it.
+std::unique_ptr<CConnection> g_RetiredConnection;
+
+void Reconnect() {
+    g_RetiredConnection.reset(g_App->connection);
+    g_App->connection = new CConnection;
+    SelectLoginServer();
+    const ServerAddress& target = g_ConnectionSettings.target;
+    if (g_App->connection->Connect(target.address, target.port)) {
+        g_NetHooks.requestEnterWorld(g_App->playerName, g_App->password, g_App->currentSlot);
+    }
+}
+
+}  // namespace
+
+void OnConnectionLost() {
+    if (!g_ConnectionSettings.autoReconnect) return;
+    if (!g_NetHooks.getMessageGump()) {
+        g_NetHooks.setMessageGump(g_NetHooks.showMessage("Connection lost", nullptr, 0, 1));
+    }
+    if (--g_ConnectionSettings.retryCountdown <= 0) {
+        g_ConnectionSettings.retryCountdown = kRetryPasses;
+        // Only a character that was played can be entered again; once in the game a loss is
+        // only reported.
+        if (!g_NetHooks.isInGame() && g_NetHooks.characterPlayed() && g_App.Exists()) Reconnect();
+    }
+    g_NetHooks.renderFrame();
+    platform::SleepMs(kLostPassMs);
+}
