@@ -1,0 +1,3 @@
+#include "gump/ClosingFlag.h"
+
+bool g_Closing = false;
