@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "gump/CGumpManager.h"
-#include "gump/ClosingFlag.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
+#include "shell/MainWndProc.h"
 #include "world/BackBufferRing.h"
 
 namespace {
@@ -52,7 +52,7 @@ CGump::~CGump() {
     if (manager && manager->focus == this) manager->ReleaseFocus();
     ForgetReferences();
     // While closing, the world objects may be gone already.
-    if (owner && !g_Closing) g_GumpHooks.forgetGump(owner, this);
+    if (owner && !g_ClosingFlag) g_GumpHooks.forgetGump(owner, this);
     DeleteChildren();
     // A child's destructor may have pointed something at this gump again.
     ForgetReferences();

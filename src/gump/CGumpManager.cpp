@@ -1,9 +1,11 @@
 #include "gump/CGumpManager.h"
 
-#include "gump/ClosingFlag.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
 #include "platform/Clock.h"
+#include "shell/CDisplay.h"
+#include "shell/DisplayHooks.h"
+#include "shell/MainWndProc.h"
 #include "world/BackBufferRing.h"
 
 Global<CGumpManager> g_GumpManager;
@@ -38,8 +40,7 @@ CGumpManager::CGumpManager() {
 
 CGumpManager::~CGumpManager() {
     while (head) delete head;
-    g_GumpHooks.deleteBackBuffer();
-    canvas_.SetBackBuffer(nullptr);
+    if (!memoryDCPending) DeleteBackBuffer();
     if (live_ == this) live_ = nullptr;
 }
 
@@ -62,12 +63,13 @@ void CGumpManager::DrawGumpsAndPresent(const Rect& rect, bool present) {
     // Nothing is drawn outside the screen, whatever the caller asks for.
     Rect area;
     ClipRect(Rect{0, 0, kViewWidth, kViewHeight}, rect, area);
+    canvas_.SetBackBuffer(!memoryDCPending && g_Display.Exists() ? g_Display->backBuffer : nullptr);
     DrawPiece(area);
     if (!present) return;
     if (!memoryDCPending) {
         presentRect = area;
-        g_GumpHooks.tickAnimations();
-        g_GumpHooks.presentFrame();
+        g_DisplayHooks.tickAnimations();
+        PresentFrame();
     }
     canvas_.RestoreAll();
 }
@@ -122,7 +124,7 @@ void CGumpManager::ReleaseFocus() {
     CGump* former = focus;
     if (!former) return;
     focus = nullptr;
-    if (!teardown && !g_Closing) FinishInput(former);
+    if (!teardown && !g_ClosingFlag) FinishInput(former);
     if (g_GumpHooks.inWorld()) g_GumpHooks.echoTextInput();
 }
 
@@ -175,8 +177,9 @@ void CGumpManager::UpdateBarkPositions() {
 }
 
 void CGumpManager::RecreateMemoryDC() {
-    if (!memoryDCPending) return;
-    canvas_.SetBackBuffer(g_GumpHooks.createBackBuffer());
+    // The back buffer is the display's; without a display there is nothing to draw into yet.
+    if (!memoryDCPending || !g_Display.Exists()) return;
+    CreateBackBuffer();
     memoryDCPending = 0;
 }
 

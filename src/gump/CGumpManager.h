@@ -20,7 +20,7 @@ class CGumpManager {
 public:
     // Allocates the save buffer, sets the memory DC pending and loads the skill groups.
     CGumpManager();
-    // Deletes every top-level gump, then the back buffer.
+    // Deletes every top-level gump, then the back buffer if it made one.
     ~CGumpManager();
     CGumpManager(const CGumpManager&) = delete;
     CGumpManager& operator=(const CGumpManager&) = delete;
@@ -48,7 +48,7 @@ public:
     void ShiftMissileGumps(int32_t dx, int32_t dy);
     void DeleteMissileGumps();
     void UpdateBarkPositions();
-    // Makes the back buffer once, through the display.
+    // Has the display make its back buffer, once; nothing before the display exists.
     void RecreateMemoryDC();
 
     // The drawing surface of the gumps (back buffer, save buffer and save list).
@@ -71,7 +71,8 @@ public:
     int32_t pendingCount = 0;
     DesktopRecord pendingRecords[kMaxPendingDesktopRecords];
     StatusBlock statusBlock;
-    // Set while a gump deletes its children: a focus released meanwhile is not finished.
+    // Set while a gump deletes its children: a focus released meanwhile is not finished (nor
+    // while the program closes, g_ClosingFlag).
     bool teardown = false;
     Rect presentRect;  // what the presentation shows
 

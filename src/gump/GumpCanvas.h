@@ -13,7 +13,6 @@ public:
     GumpCanvas();
 
     void SetBackBuffer(uint16_t* pixels) { backBuffer_ = pixels; }
-    uint16_t* BackBuffer() const { return backBuffer_; }
 
     // Between these, the screen rectangle piece is drawn: it does not cross the ring's wrap,
     // so screen pixel (x, y) is back-buffer index y * 640 + x + shift throughout.

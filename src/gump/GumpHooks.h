@@ -79,16 +79,6 @@ struct GumpHooks {
     void (*echoTextInput)() = [] {};
     // Whether the player is in the world (the in-game flag).
     bool (*inWorld)() = [] { return false; };
-
-    // --- display ---
-    // CreateBackBuffer: makes the display's 640 x 480 back buffer and gives its pixels.
-    uint16_t* (*createBackBuffer)() = []() -> uint16_t* { return nullptr; };
-    // DeleteBackBuffer.
-    void (*deleteBackBuffer)() = [] {};
-    // CDisplay's PresentFrame: shows the whole back buffer.
-    void (*presentFrame)() = [] {};
-    // TickAnimations: advances the mobile animations of the frame.
-    void (*tickAnimations)() = [] {};
 };
 
 extern GumpHooks g_GumpHooks;

@@ -137,7 +137,7 @@ TEST_F(GumpLifetime, TheOwnerForgetsItsGumpUnlessTheProgramCloses) {
     EXPECT_EQ(g_Calls, std::vector<std::string>{"forget item"});
 
     g_Calls.clear();
-    g_Closing = true;
+    g_ClosingFlag = 1;
     TestGump* late = Top("late");
     late->owner = item.Obj();
     delete late;

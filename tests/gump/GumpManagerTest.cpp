@@ -134,7 +134,7 @@ TEST_F(GumpManager, NoInputIsFinishedDuringTeardownOrWhileClosing) {
     TestGump* field = Top("F", kInputControl);
     for (int i = 0; i < 2; ++i) {
         Manager().teardown = i == 0;
-        g_Closing = i == 1;
+        g_ClosingFlag = i == 1;
         Manager().SetFocus(field);
         g_Calls.clear();
         Manager().ReleaseFocus();
@@ -317,13 +317,11 @@ TEST_F(GumpManager, BarkChainsArePlacedFromTheirNewestBark) {
     EXPECT_EQ(TopOrder(), "window other newest");
 }
 
-TEST_F(GumpManager, TheManagerOwnsItsGumpsAndTheBackBuffer) {
-    static int s_Loads, s_Deletes;
-    s_Loads = s_Deletes = 0;
+TEST_F(GumpManager, TheManagerOwnsItsGumps) {
+    static int s_Loads;
+    s_Loads = 0;
     g_GumpHooks.loadSkillGroups = [] { ++s_Loads; };
-    g_GumpHooks.deleteBackBuffer = [] { ++s_Deletes; };
     g_GumpManager.Construct();
-    s_Deletes = 0;  // the fixture's manager went just now
     EXPECT_EQ(s_Loads, 1);
     EXPECT_EQ(Manager().memoryDCPending, 1u);
     EXPECT_EQ(CGumpManager::Live(), g_GumpManager.Get());
@@ -332,7 +330,6 @@ TEST_F(GumpManager, TheManagerOwnsItsGumpsAndTheBackBuffer) {
     for (int i = 0; i < 3; ++i) Top("g")->onDestroy = [&gone](TestGump&) { ++gone; };
     g_GumpManager.Destroy();
     EXPECT_EQ(gone, 3);
-    EXPECT_EQ(s_Deletes, 1);
     EXPECT_EQ(CGumpManager::Live(), nullptr);
     g_GumpManager.Construct();
 }

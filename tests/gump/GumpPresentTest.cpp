@@ -85,10 +85,11 @@ TEST_P(GumpPresent, ThePresentedFrameIsWorldAndGumpsAndTheWorldComesBack) {
     Manager().DrawGumpsAndPresent(c.rect, true);
 
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"tick animations", "present"}));
+    EXPECT_EQ(headless::PresentCount(), 1);
     std::vector<uint16_t> expected = Expected(c.rect);
     int32_t wrong = 0;
     for (int32_t i = 0; i < kRingSize; ++i) {
-        if (g_Presented[i] != expected[i] && ++wrong <= 5)
+        if (Presented()[i] != expected[i] && ++wrong <= 5)
             ADD_FAILURE() << "screen " << i % kViewWidth << "," << i / kViewWidth;
     }
     EXPECT_EQ(wrong, 0);
@@ -125,30 +126,39 @@ TEST_F(GumpPresentation, AnEmptyRectangleStillPresentsAndRestores) {
     g_Calls.clear();
     Manager().DrawGumpsAndPresent({5, 5, 5, 5}, true);
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"tick animations", "present"}));
-    EXPECT_EQ(g_Presented[0], 5);  // the gump drawn before, then put away
+    EXPECT_EQ(Presented()[0], 5);  // the gump drawn before, then put away
     EXPECT_TRUE(BufferHoldsTheWorld());
 }
 
-TEST_F(GumpPresentation, NothingIsPresentedBeforeTheMemoryDCExists) {
+TEST_F(GumpPresentation, TheBackBufferIsMadeOnceAndNothingShowsBefore) {
     g_GumpManager.Destroy();
+    EXPECT_EQ(Buffer(), nullptr);  // the manager that made it had it deleted
     g_GumpManager.Construct();
     Add(nullptr, "g", 0, 0, 10, 10, 0, 5);
     Manager().DrawGumpsAndPresent({0, 0, 640, 480}, true);
     EXPECT_TRUE(g_Calls.empty());
-    EXPECT_EQ(Manager().Canvas().SavedCount(), 0);
+    EXPECT_EQ(headless::PresentCount(), 0);
 
     Manager().RecreateMemoryDC();
-    g_GumpHooks.createBackBuffer = []() -> uint16_t* { return nullptr; };
-    Manager().RecreateMemoryDC();  // made once: the display is not asked again
-    Manager().DrawGumpsAndPresent({0, 0, 640, 480}, true);
-    EXPECT_EQ(g_Presented[0], 5);
+    PaintWorld();
+    Manager().RecreateMemoryDC();  // made once: the world stays
     EXPECT_TRUE(BufferHoldsTheWorld());
+    Manager().DrawGumpsAndPresent({0, 0, 640, 480}, true);
+    EXPECT_EQ(Presented()[0], 5);
+    EXPECT_TRUE(BufferHoldsTheWorld());
+}
+
+TEST(GumpManagerWithoutDisplay, WaitsForTheDisplayToMakeTheBackBuffer) {
+    g_GumpManager.Construct();
+    g_GumpManager->RecreateMemoryDC();
+    EXPECT_EQ(g_GumpManager->memoryDCPending, 1u);
+    g_GumpManager.Destroy();
 }
 
 TEST_F(GumpPresentation, ARectangleReachingOffTheScreenIsHeldToIt) {
     Add(nullptr, "g", 630, 470, 10, 10, 0, 5);
     Manager().DrawGumpsAndPresent({-100, -100, 1000, 1000}, true);
-    EXPECT_EQ(g_Presented[kRingSize - 1], 5);
+    EXPECT_EQ(Presented()[kRingSize - 1], 5);
     EXPECT_EQ(Manager().presentRect, (Rect{0, 0, 640, 480}));
     EXPECT_TRUE(BufferHoldsTheWorld());
 }

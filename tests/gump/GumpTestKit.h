@@ -3,16 +3,21 @@
 // framework asks of the parts not built yet, and a fixture with a live gump manager.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
-#include "gump/ClosingFlag.h"
 #include "gump/GumpHooks.h"
 #include "platform/headless/Headless.h"
+#include "shell/CApp.h"
+#include "shell/CDisplay.h"
 #include "shell/Config.h"
+#include "shell/DisplayHooks.h"
+#include "shell/MainWndProc.h"
+#include "support/TempFolder.h"
 #include "world/BackBufferRing.h"
 
 // Type answers of a TestGump.
@@ -183,7 +188,7 @@ protected:
     void TearDown() override {
         g_GumpManager.Destroy();
         g_GumpHooks = GumpHooks{};
-        g_Closing = false;
+        g_ClosingFlag = 0;
         g_RingOffset = 0;
         g_Config.use565 = false;
     }
@@ -229,45 +234,51 @@ inline uint16_t Colour(int r, int g, int b) {
                            : static_cast<uint16_t>(r << 10 | g << 5 | b);
 }
 
-// The back buffer the display would make, and the screen image of the last presented frame.
-inline std::vector<uint16_t> g_BackBuffer;
-inline std::vector<uint16_t> g_Presented;
-
-// A gump manager with a back buffer that holds a world picture.
+// A display whose back buffer holds a world picture, and a gump manager drawing into it.
 class DrawFixture : public GumpFixture {
 protected:
     void SetUp() override {
         GumpFixture::SetUp();
-        g_BackBuffer.assign(kRingSize, 0);
-        for (int32_t i = 0; i < kRingSize; ++i) g_BackBuffer[i] = World(i);
-        g_Presented.clear();
-        g_GumpHooks.createBackBuffer = [] { return g_BackBuffer.data(); };
-        g_GumpHooks.tickAnimations = [] { g_Calls.push_back("tick animations"); };
-        g_GumpHooks.presentFrame = [] {
-            g_Calls.push_back("present");
-            g_Presented.assign(kRingSize, 0);
-            for (int32_t y = 0; y < kViewHeight; ++y)
-                for (int32_t x = 0; x < kViewWidth; ++x)
-                    g_Presented[y * kViewWidth + x] = g_BackBuffer[RingIndex(x, y)];
-        };
+        g_DisplayHooks = DisplayHooks{};
+        g_DisplayHooks.tickAnimations = [] { g_Calls.push_back("tick animations"); };
+        g_DisplayHooks.lockDrawing = [] { g_Calls.push_back("present"); };
+        g_App.Construct();
+        std::strcpy(g_App->installFolder, folder_.Path().c_str());
+        g_Display.Construct();
         Manager().RecreateMemoryDC();
+        PaintWorld();
+    }
+    void TearDown() override {
+        GumpFixture::TearDown();
+        g_Display.Destroy();
+        g_App.Destroy();
+        g_DisplayHooks = DisplayHooks{};
     }
 
+    static uint16_t* Buffer() { return g_Display->backBuffer; }
+    static void PaintWorld() {
+        for (int32_t i = 0; i < kRingSize; ++i) Buffer()[i] = World(i);
+    }
     // The world's pixel at a back-buffer index: never 0, different on every row and column.
     static uint16_t World(int32_t index) {
         return Colour(1 + index % 29, (index / kViewWidth) % 31, 3 + index % 23);
     }
     // The pixel the back buffer shows at screen (x, y).
-    static uint16_t At(int32_t x, int32_t y) { return g_BackBuffer[RingIndex(x, y)]; }
+    static uint16_t At(int32_t x, int32_t y) { return Buffer()[RingIndex(x, y)]; }
     static uint16_t WorldAt(int32_t x, int32_t y) { return World(RingIndex(x, y)); }
+    // The screen as the last frame showed it.
+    static const std::vector<uint16_t>& Presented() { return headless::LastFrame(); }
 
     // Draws the gumps in the rectangle without presenting.
     void DrawOnly(const Rect& rect) { Manager().DrawGumpsAndPresent(rect, false); }
     // Presents and restores.
     void Present() { Manager().DrawGumpsAndPresent(Rect{0, 0, 0, 0}, true); }
-    bool BufferHoldsTheWorld() {
+    static bool BufferHoldsTheWorld() {
         for (int32_t i = 0; i < kRingSize; ++i)
-            if (g_BackBuffer[i] != World(i)) return false;
+            if (Buffer()[i] != World(i)) return false;
         return true;
     }
+
+private:
+    TempFolder folder_;
 };

@@ -1,3 +1,0 @@
-#include "gump/ClosingFlag.h"
-
-bool g_Closing = false;
