@@ -215,14 +215,14 @@ TEST_F(GumpManager, FindGumpForObjectByOwnerAndKind) {
     FakeObject mobile{.mobile = true, .container = true};
     FakeObject chest{.container = true};
     FakeObject item;
-    struct Spec {
+    struct Window {
         const char* label;
         FakeObject* owner;
         uint32_t kinds;
     };
     struct Case {
         const char* what;
-        std::vector<Spec> gumps;  // front to back
+        std::vector<Window> gumps;  // front to back
         FakeObject* object;
         bool wantPaperdoll;
         const char* found;
@@ -238,8 +238,8 @@ TEST_F(GumpManager, FindGumpForObjectByOwnerAndKind) {
         {"another owner", {{"p", &mobile, kPaperdoll}}, &chest, false, "null"},
     };
     for (const Case& c : cases) {
-        for (auto spec = c.gumps.rbegin(); spec != c.gumps.rend(); ++spec)
-            Add(nullptr, spec->label, 0, 0, 1, 1, spec->kinds)->owner = spec->owner->Obj();
+        for (auto w = c.gumps.rbegin(); w != c.gumps.rend(); ++w)
+            Add(nullptr, w->label, 0, 0, 1, 1, w->kinds)->owner = w->owner->Obj();
         EXPECT_EQ(
             Label(Manager().FindGumpForObject(c.object->Obj(), c.wantPaperdoll, Manager().head)),
             c.found)
