@@ -1,0 +1,3 @@
+#include "gump/GumpHooks.h"
+
+GumpHooks g_GumpHooks;

@@ -1,0 +1,84 @@
+#pragma once
+// What the gump framework calls in parts of the program that plug themselves in later. Each
+// hook is named after the function it stands for; the defaults do nothing and answer no, so
+// that the framework runs (and is tested) before those parts exist.
+#include <cstdint>
+
+class CGump;
+class CRenderObj;
+
+struct GumpHooks {
+    // --- pointer and cursor ---
+    // CApp::SetCursorForKind: the cursor for an object kind.
+    void (*setCursorForKind)(int32_t kind) = [](int32_t) {};
+    // CMouse::SetCursor: the cursor kind to show.
+    void (*setCursor)(int32_t kind) = [](int32_t) {};
+
+    // --- gump art ---
+    // GetGumpSize: the size of a gump picture, 0 x 0 when it is missing.
+    void (*getGumpSize)(int32_t gumpId, int32_t& width, int32_t& height) =
+        [](int32_t, int32_t& width, int32_t& height) { width = height = 0; };
+    // GetGumpPixel: one pixel of a gump picture, 0 outside it or where it is transparent.
+    uint16_t (*getGumpPixel)(int32_t gumpId, int32_t x,
+                             int32_t y) = [](int32_t, int32_t, int32_t) -> uint16_t { return 0; };
+
+    // --- world objects that gumps show ---
+    // CRenderObj::IsPlayer, IsMobile, IsContainer.
+    bool (*isPlayer)(CRenderObj* object) = [](CRenderObj*) { return false; };
+    bool (*isMobile)(CRenderObj* object) = [](CRenderObj*) { return false; };
+    bool (*isContainer)(CRenderObj* object) = [](CRenderObj*) { return false; };
+    // The container or mobile that holds an item, or null.
+    CRenderObj* (*holderOf)(CRenderObj* item) = [](CRenderObj*) -> CRenderObj* { return nullptr; };
+    // Clears the owner's links to a gump that goes: its link to the gump and, for a container,
+    // its container-gump link.
+    void (*forgetGump)(CRenderObj* owner, CGump* gump) = [](CRenderObj*, CGump*) {};
+
+    // --- gump classes of their own parts ---
+    // CButtonGump's mode: the parent's minimised state in which the button takes hits.
+    uint32_t (*buttonMode)(const CGump* button) = [](const CGump*) -> uint32_t { return 0; };
+    // CBarkGump's creationTick, lifetime and attachedGump.
+    uint32_t (*barkCreationTick)(const CGump* bark) = [](const CGump*) -> uint32_t { return 0; };
+    uint32_t (*barkLifetime)(const CGump* bark) = [](const CGump*) -> uint32_t { return 0; };
+    CGump* (*barkAttachedGump)(const CGump* bark) = [](const CGump*) -> CGump* { return nullptr; };
+    // Whether the bark is the newest of its chain.
+    bool (*barkIsNewest)(const CGump* bark) = [](const CGump*) { return false; };
+    // CBarkGump::Place for each bark of the chain from the newest, then CBarkGump::Restack
+    // when the chain belongs to a world object.
+    void (*placeBarkChain)(CGump* newest) = [](CGump*) {};
+    // CStatusGump's group: the x of its leftmost and rightmost members and the y of its topmost
+    // and bottommost ones; false when the gump is in no group.
+    bool (*statusGroupExtremes)(const CGump* status, int32_t& leftmostX, int32_t& rightmostX,
+                                int32_t& topmostY, int32_t& bottommostY) =
+        [](const CGump*, int32_t&, int32_t&, int32_t&, int32_t&) { return false; };
+    // CShopGump's companion bill gump.
+    CGump* (*shopBill)(const CGump* shop) = [](const CGump*) -> CGump* { return nullptr; };
+    // CMissileGump: moves destX, destY, posX and posY (the gump's x and y are moved already).
+    void (*shiftMissile)(CGump* missile, int32_t dx, int32_t dy) = [](CGump*, int32_t, int32_t) {};
+    // new CWaitingGump(x, y, text, showAgain, buttonKind, large, exitOnClose), not linked.
+    CGump* (*newWaitingGump)(int32_t x, int32_t y, const char* text, CGump* showAgain,
+                             int32_t buttonKind, bool large,
+                             bool exitOnClose) = [](int32_t, int32_t, const char*, CGump*, int32_t,
+                                                    bool, bool) -> CGump* { return nullptr; };
+    // The radar gump's per-frame update: re-render when due, blink the player's pixel.
+    void (*updateRadar)(CGump* radar) = [](CGump*) {};
+    // LoadSkillGroups, from the manager's constructor.
+    void (*loadSkillGroups)() = [] {};
+
+    // --- finishing the input of a gump that loses the keyboard focus ---
+    // CStackGump's redraw without caret; CInputControlGump::RenderText; the book's end of
+    // edit; the macro key row's redraw; CBBMsgGump::RenderBody; CSkillGump::CommitGroupName;
+    // the edit list's end of edit.
+    void (*redrawStackGump)(CGump* gump) = [](CGump*) {};
+    void (*renderInputControlText)(CGump* gump) = [](CGump*) {};
+    void (*endBookEdit)(CGump* gump) = [](CGump*) {};
+    void (*redrawMacroKeyGump)(CGump* gump) = [](CGump*) {};
+    void (*renderBBMsgBody)(CGump* gump) = [](CGump*) {};
+    void (*commitSkillGroupName)(CGump* gump) = [](CGump*) {};
+    void (*finishEditList)(CGump* gump) = [](CGump*) {};
+    // CTextInput::Echo: refresh the typed-text line.
+    void (*echoTextInput)() = [] {};
+    // Whether the player is in the world (the in-game flag).
+    bool (*inWorld)() = [] { return false; };
+};
+
+extern GumpHooks g_GumpHooks;

@@ -1,0 +1,284 @@
+#pragma once
+// A gump class whose type answers and handlers a test chooses, hooks that record what the
+// framework asks of the parts not built yet, and a fixture with a live gump manager.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gump/CGump.h"
+#include "gump/CGumpManager.h"
+#include "gump/GumpHooks.h"
+#include "platform/headless/Headless.h"
+#include "shell/CApp.h"
+#include "shell/CDisplay.h"
+#include "shell/Config.h"
+#include "shell/DisplayHooks.h"
+#include "shell/MainWndProc.h"
+#include "support/TempFolder.h"
+#include "world/BackBufferRing.h"
+
+// Type answers of a TestGump.
+constexpr uint32_t kBark = 1u << 0;
+constexpr uint32_t kButton = 1u << 1;
+constexpr uint32_t kShop = 1u << 2;
+constexpr uint32_t kStatus = 1u << 3;
+constexpr uint32_t kMissile = 1u << 4;
+constexpr uint32_t kCharCreation = 1u << 5;
+constexpr uint32_t kCityChoice = 1u << 6;
+constexpr uint32_t kContainer = 1u << 7;
+constexpr uint32_t kPaperdoll = 1u << 8;
+constexpr uint32_t kCourse = 1u << 9;
+constexpr uint32_t kStack = 1u << 10;
+constexpr uint32_t kInputControl = 1u << 11;
+constexpr uint32_t kBook = 1u << 12;
+constexpr uint32_t kMacroKey = 1u << 13;
+constexpr uint32_t kBBMsg = 1u << 14;
+constexpr uint32_t kSkill = 1u << 15;
+constexpr uint32_t kEditList = 1u << 16;
+constexpr uint32_t kStaysOnEscape = 1u << 17;
+constexpr uint32_t kOpaque = 1u << 18;
+
+// Everything the test hooks were asked, in order ("echo", "finish stack A", ...).
+inline std::vector<std::string> g_Calls;
+
+class TestGump : public CGump {
+public:
+    // One frame of width x height filled with colour (0: a frame without picture).
+    TestGump(int32_t left, int32_t top, int32_t w, int32_t h, uint32_t kinds = 0,
+             uint16_t colour = 1, std::string label = "")
+        : label(std::move(label)), kinds(kinds) {
+        x = left;
+        y = top;
+        width = w;
+        height = h;
+        stride = w;
+        AllocateFrames(1);
+        if (colour) Fill(colour);
+    }
+    ~TestGump() override {
+        if (onDestroy) onDestroy(*this);
+    }
+
+    void Fill(uint16_t colour) {
+        frames[0].picture = std::make_unique<Bitmap16>(width, height);
+        for (int32_t i = 0; i < frames[0].picture->PixelCount(); ++i)
+            frames[0].picture->Pixels()[i] = colour;
+    }
+
+    void Tick() override {
+        if (onTick) onTick(*this);
+    }
+    void Draw(const Rect& clip) override {
+        ++draws;
+        CGump::Draw(clip);
+    }
+
+    bool IsBarkGump() override { return kinds & kBark; }
+    bool IsButtonGump() override { return kinds & kButton; }
+    bool IsShopGump() override { return kinds & kShop; }
+    bool IsStatusGump() override { return kinds & kStatus; }
+    bool IsMissileGump() override { return kinds & kMissile; }
+    bool IsCharCreationGump() override { return kinds & kCharCreation; }
+    bool IsCityChoiceGump() override { return kinds & kCityChoice; }
+    bool IsContainerGump() override { return kinds & kContainer; }
+    bool IsPaperdollGump() override { return kinds & kPaperdoll; }
+    bool IsCourseGump() override { return kinds & kCourse; }
+    bool IsStackGump() override { return kinds & kStack; }
+    bool IsInputControlGump() override { return kinds & kInputControl; }
+    bool IsBookGump() override { return kinds & kBook; }
+    bool IsMacroKeyGump() override { return kinds & kMacroKey; }
+    bool IsBBMsgGump() override { return kinds & kBBMsg; }
+    bool IsSkillGump() override { return kinds & kSkill; }
+    bool IsEditListGump() override { return kinds & kEditList; }
+    bool ClosesOnEscape() override { return !(kinds & kStaysOnEscape); }
+    bool IsTransparent() override { return !(kinds & kOpaque); }
+
+    std::string label;
+    uint32_t kinds;
+    std::function<void(TestGump&)> onTick;
+    std::function<void(TestGump&)> onDestroy;
+    int32_t draws = 0;
+
+    // What the hooks answer for this gump.
+    uint32_t buttonMode = 0;
+    uint32_t creationTick = 0, lifetime = 0;
+    CGump* attached = nullptr;
+    bool newest = false;
+    CGump* bill = nullptr;
+    bool grouped = false;
+    int32_t leftmostX = 0, rightmostX = 0, topmostY = 0, bottommostY = 0;
+};
+
+inline TestGump* AsTest(const CGump* gump) {
+    return static_cast<TestGump*>(const_cast<CGump*>(gump));
+}
+inline std::string Label(const CGump* gump) {
+    return gump ? AsTest(gump)->label : "null";
+}
+
+// Stands in for a world object; the hooks read it back.
+struct FakeObject {
+    const char* name = "object";
+    bool mobile = false, container = false, player = false;
+    FakeObject* holder = nullptr;
+    CRenderObj* Obj() { return reinterpret_cast<CRenderObj*>(this); }
+};
+inline FakeObject* AsFake(CRenderObj* object) {
+    return reinterpret_cast<FakeObject*>(object);
+}
+
+inline void InstallTestHooks() {
+    GumpHooks& h = g_GumpHooks;
+    h = GumpHooks{};
+    h.setCursorForKind = [](int32_t kind) {
+        g_Calls.push_back("cursor kind " + std::to_string(kind));
+    };
+    h.setCursor = [](int32_t kind) { g_Calls.push_back("cursor " + std::to_string(kind)); };
+    h.isPlayer = [](CRenderObj* o) { return AsFake(o)->player; };
+    h.isMobile = [](CRenderObj* o) { return AsFake(o)->mobile; };
+    h.isContainer = [](CRenderObj* o) { return AsFake(o)->container; };
+    h.holderOf = [](CRenderObj* o) -> CRenderObj* {
+        return AsFake(o)->holder ? AsFake(o)->holder->Obj() : nullptr;
+    };
+    // Called while the gump is half destroyed: only the owner may be looked at.
+    h.forgetGump = [](CRenderObj* o, CGump*) {
+        g_Calls.push_back(std::string("forget ") + AsFake(o)->name);
+    };
+    h.buttonMode = [](const CGump* g) { return AsTest(g)->buttonMode; };
+    h.barkCreationTick = [](const CGump* g) { return AsTest(g)->creationTick; };
+    h.barkLifetime = [](const CGump* g) { return AsTest(g)->lifetime; };
+    h.barkAttachedGump = [](const CGump* g) { return AsTest(g)->attached; };
+    h.barkIsNewest = [](const CGump* g) { return AsTest(g)->newest; };
+    h.placeBarkChain = [](CGump* g) { g_Calls.push_back("place " + Label(g)); };
+    h.statusGroupExtremes = [](const CGump* g, int32_t& l, int32_t& r, int32_t& t, int32_t& b) {
+        const TestGump* s = AsTest(g);
+        l = s->leftmostX;
+        r = s->rightmostX;
+        t = s->topmostY;
+        b = s->bottommostY;
+        return s->grouped;
+    };
+    h.shopBill = [](const CGump* g) { return AsTest(g)->bill; };
+    h.shiftMissile = [](CGump* g, int32_t dx, int32_t dy) {
+        g_Calls.push_back("shift " + Label(g) + " " + std::to_string(dx) + "," +
+                          std::to_string(dy));
+    };
+    h.updateRadar = [](CGump* g) { g_Calls.push_back("radar " + Label(g)); };
+    h.redrawStackGump = [](CGump* g) { g_Calls.push_back("finish stack " + Label(g)); };
+    h.renderInputControlText = [](CGump* g) { g_Calls.push_back("finish input " + Label(g)); };
+    h.endBookEdit = [](CGump* g) { g_Calls.push_back("finish book " + Label(g)); };
+    h.redrawMacroKeyGump = [](CGump* g) { g_Calls.push_back("finish macro key " + Label(g)); };
+    h.renderBBMsgBody = [](CGump* g) { g_Calls.push_back("finish board message " + Label(g)); };
+    h.commitSkillGroupName = [](CGump* g) { g_Calls.push_back("finish skill " + Label(g)); };
+    h.finishEditList = [](CGump* g) { g_Calls.push_back("finish edit list " + Label(g)); };
+    h.echoTextInput = [] { g_Calls.push_back("echo"); };
+}
+
+class GumpFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Reset();
+        g_Calls.clear();
+        InstallTestHooks();
+        g_GumpManager.Construct();
+    }
+    void TearDown() override {
+        g_GumpManager.Destroy();
+        g_GumpHooks = GumpHooks{};
+        g_ClosingFlag = 0;
+        g_RingOffset = 0;
+        g_Config.use565 = false;
+    }
+
+    CGumpManager& Manager() { return *g_GumpManager; }
+
+    // A gump linked at the front of the top-level list, or of parent's children.
+    TestGump* Add(CGump* parent, const std::string& label, int32_t left, int32_t top, int32_t w,
+                  int32_t h, uint32_t kinds = 0, uint16_t colour = 1) {
+        auto* gump = new TestGump(left, top, w, h, kinds, colour, label);
+        gump->AddToParent(parent);
+        return gump;
+    }
+    TestGump* Top(const std::string& label, uint32_t kinds = 0) {
+        return Add(nullptr, label, 0, 0, 10, 10, kinds);
+    }
+
+    // Labels from the front of a list to its back.
+    static std::string Order(const CGump* first) {
+        std::string out;
+        for (const CGump* g = first; g; g = g->next) out += (out.empty() ? "" : " ") + Label(g);
+        return out;
+    }
+    std::string TopOrder() { return Order(Manager().head); }
+
+    // head/tail, firstChild/lastChild and every prev/next agree, all the way down.
+    static void ExpectListSound(const CGump* first, const CGump* last, const CGump* parent) {
+        const CGump* before = nullptr;
+        for (const CGump* g = first; g; g = g->next) {
+            EXPECT_EQ(g->prev, before) << Label(g);
+            EXPECT_EQ(g->parent, parent) << Label(g);
+            ExpectListSound(g->firstChild, g->lastChild, g);
+            before = g;
+        }
+        EXPECT_EQ(last, before);
+    }
+    void ExpectTreeSound() { ExpectListSound(Manager().head, Manager().tail, nullptr); }
+};
+
+// A colour of 5-bit components in the back buffer's layout.
+inline uint16_t Colour(int r, int g, int b) {
+    return g_Config.use565 ? static_cast<uint16_t>(r << 11 | g << 6 | b)
+                           : static_cast<uint16_t>(r << 10 | g << 5 | b);
+}
+
+// A display whose back buffer holds a world picture, and a gump manager drawing into it.
+class DrawFixture : public GumpFixture {
+protected:
+    void SetUp() override {
+        GumpFixture::SetUp();
+        g_DisplayHooks = DisplayHooks{};
+        g_DisplayHooks.tickAnimations = [] { g_Calls.push_back("tick animations"); };
+        g_DisplayHooks.lockDrawing = [] { g_Calls.push_back("present"); };
+        g_App.Construct();
+        std::strcpy(g_App->installFolder, folder_.Path().c_str());
+        g_Display.Construct();
+        Manager().RecreateMemoryDC();
+        PaintWorld();
+    }
+    void TearDown() override {
+        GumpFixture::TearDown();
+        g_Display.Destroy();
+        g_App.Destroy();
+        g_DisplayHooks = DisplayHooks{};
+    }
+
+    static uint16_t* Buffer() { return g_Display->backBuffer; }
+    static void PaintWorld() {
+        for (int32_t i = 0; i < kRingSize; ++i) Buffer()[i] = World(i);
+    }
+    // The world's pixel at a back-buffer index: never 0, different on every row and column.
+    static uint16_t World(int32_t index) {
+        return Colour(1 + index % 29, (index / kViewWidth) % 31, 3 + index % 23);
+    }
+    // The pixel the back buffer shows at screen (x, y).
+    static uint16_t At(int32_t x, int32_t y) { return Buffer()[RingIndex(x, y)]; }
+    static uint16_t WorldAt(int32_t x, int32_t y) { return World(RingIndex(x, y)); }
+    // The screen as the last frame showed it.
+    static const std::vector<uint16_t>& Presented() { return headless::LastFrame(); }
+
+    // Draws the gumps in the rectangle without presenting.
+    void DrawOnly(const Rect& rect) { Manager().DrawGumpsAndPresent(rect, false); }
+    // Presents and restores.
+    void Present() { Manager().DrawGumpsAndPresent(Rect{0, 0, 0, 0}, true); }
+    static bool BufferHoldsTheWorld() {
+        for (int32_t i = 0; i < kRingSize; ++i)
+            if (Buffer()[i] != World(i)) return false;
+        return true;
+    }
+
+private:
+    TempFolder folder_;
+};
