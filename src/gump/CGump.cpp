@@ -1,5 +1,7 @@
 #include "gump/CGump.h"
 
+#include "gump/BlitRows.h"
+
 #include <algorithm>
 #include <cstring>
 

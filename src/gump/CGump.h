@@ -12,7 +12,7 @@
 
 #include "gump/Bitmap16.h"
 #include "gump/GumpRef.h"
-#include "gump/Rect.h"
+#include "shell/Rect.h"
 
 class CRenderObj;
 

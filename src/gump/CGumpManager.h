@@ -9,7 +9,7 @@
 #include "gump/DesktopRecord.h"
 #include "gump/GumpCanvas.h"
 #include "gump/GumpRef.h"
-#include "gump/Rect.h"
+#include "shell/Rect.h"
 #include "gump/StatusBlock.h"
 #include "shell/Global.h"
 

@@ -2,7 +2,7 @@
 // Which gump art shows a container item, and where its contents go inside that art.
 #include <cstdint>
 
-#include "gump/Rect.h"
+#include "shell/Rect.h"
 
 // The container gump id of a container item graphic; 9 for any graphic not in the table.
 int32_t GetContainerGumpId(uint16_t graphic);

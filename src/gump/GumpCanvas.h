@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "gump/Rect.h"
+#include "shell/Rect.h"
 
 class GumpCanvas {
 public:

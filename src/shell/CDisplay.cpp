@@ -25,7 +25,7 @@ constexpr int kGreenShift = 5;
 constexpr uint32_t kFirstBackgroundGump = 1415;
 constexpr int32_t kDeadBarkStep = 16;
 constexpr int32_t kDeathMenuStep = 32;
-constexpr DisplayHooks::Rect kWholeScreen{0, 0, kViewWidth, kViewHeight};
+constexpr Rect kWholeScreen{0, 0, kViewWidth, kViewHeight};
 
 std::string ProgramFile(const char* name) {
     return platform::FindFileNoCase(g_App->installFolder, name);

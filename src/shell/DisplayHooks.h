@@ -4,13 +4,11 @@
 // defaults do nothing, so that the display runs before those parts are plugged in.
 #include <cstdint>
 
+#include "shell/Rect.h"
+
 class CMapGump;
 
 struct DisplayHooks {
-    struct Rect {
-        int32_t left, top, right, bottom;
-    };
-
     // new CMapGump, hidden; its constructor links it at top level.
     CMapGump* (*createWorldViewGump)() = [] { return static_cast<CMapGump*>(nullptr); };
     // new CMainMenuGump, stored as the gump manager's main menu and linked at top level.

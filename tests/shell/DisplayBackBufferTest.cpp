@@ -35,7 +35,7 @@ struct DisplayBackBuffer : DisplayTest {
 
 TEST_F(DisplayBackBuffer, IsPaintedWithGump1415OverTheWholeScreen) {
     static uint16_t* painted;
-    g_DisplayHooks.drawGumpInRect = [](uint32_t gumpId, const DisplayHooks::Rect& clip, int32_t x,
+    g_DisplayHooks.drawGumpInRect = [](uint32_t gumpId, const Rect& clip, int32_t x,
                                        int32_t y, uint16_t* pixels, int32_t width, int32_t height) {
         painted = pixels;
         HookLog().push_back(std::to_string(gumpId) + " clip " + std::to_string(clip.left) + "," +

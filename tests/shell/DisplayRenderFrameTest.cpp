@@ -54,7 +54,7 @@ struct DisplayRenderFrame : DisplayTest {
                                 " font " + std::to_string(font) + " at " + std::to_string(x) + "," +
                                 std::to_string(y));
         };
-        g_DisplayHooks.drawGumpsAndPresent = [](const DisplayHooks::Rect& r, bool present) {
+        g_DisplayHooks.drawGumpsAndPresent = [](const Rect& r, bool present) {
             HookLog().push_back("gumps " + std::to_string(r.left) + "," + std::to_string(r.top) +
                                 "," + std::to_string(r.right) + "," + std::to_string(r.bottom) +
                                 (present ? " present" : ""));

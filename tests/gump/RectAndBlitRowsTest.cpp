@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "gump/Rect.h"
+#include "gump/BlitRows.h"
+#include "shell/Rect.h"
 
 namespace {
 

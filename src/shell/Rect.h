@@ -1,5 +1,5 @@
 #pragma once
-// Screen and clip rectangles of the gump drawing code, and the zero-transparent row copy.
+// The rectangles of the screen, the back buffer and the clip areas.
 #include <cstdint>
 
 // Left and top inclusive, right and bottom exclusive.
@@ -15,7 +15,3 @@ void UnionRect(Rect& a, const Rect& b);
 bool RectsIntersect(const Rect& a, const Rect& b);
 // The intersection; callers test the overlap first with RectsIntersect.
 void ClipRect(const Rect& clip, const Rect& box, Rect& out);
-
-// Copies rows x count pixels, skipping source pixels of value 0; pitches in pixels.
-void BlitRows(int32_t rows, int32_t count, uint16_t* destination, const uint16_t* source,
-              int32_t destinationPitch, int32_t sourcePitch);
