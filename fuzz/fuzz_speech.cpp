@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "net/BuilderHooks.h"
-#include "net/Builders.h"
+#include "net/BuildLimits.h"
 #include "net/MsgWriter.h"
 #include "net/SendSpeech.h"
 #include "shell/CApp.h"

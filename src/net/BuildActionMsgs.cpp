@@ -1,6 +1,6 @@
 // Builders of the movement, action and state messages.
 #include "net/BuildCheck.h"
-#include "net/Builders.h"
+#include "net/CProtocol.h"
 #include "net/HeadWord.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
@@ -22,34 +22,34 @@ void BuildByteMsg(uint8_t* msg, uint8_t id, uint8_t value) {
 
 }  // namespace
 
-void BuildMsgWalkRequest(uint8_t* msg, uint8_t direction, uint8_t sequence) {
+void CProtocol::BuildMsgWalkRequest(uint8_t* msg, uint8_t direction, uint8_t sequence) {
     StartMsg(msg, MsgWalkRequest);
     PutMsgU8(msg, direction);
     PutMsgU8(msg, sequence);
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgMoveAck(uint8_t* msg) {
+void CProtocol::BuildMsgMoveAck(uint8_t* msg) {
     BuildByteMsg(msg, MsgMoveAck, 0);
 }
 
-void BuildMsgAttackRequest(uint8_t* msg, uint32_t serial) {
+void CProtocol::BuildMsgAttackRequest(uint8_t* msg, uint32_t serial) {
     BuildSerialMsg(msg, MsgAttackRequest, serial);
 }
 
-void BuildMsgUse(uint8_t* msg, uint32_t serial) {
+void CProtocol::BuildMsgUse(uint8_t* msg, uint32_t serial) {
     BuildSerialMsg(msg, MsgUse, serial);
 }
 
-void BuildMsgPickUp(uint8_t* msg, uint32_t serial, uint16_t amount) {
+void CProtocol::BuildMsgPickUp(uint8_t* msg, uint32_t serial, uint16_t amount) {
     StartMsg(msg, MsgPickUp);
     PutMsgU32(msg, serial);
     PutMsgU16(msg, amount);
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgDrop(uint8_t* msg, uint32_t serial, uint16_t x, uint16_t y, int8_t z,
-                  uint32_t container) {
+void CProtocol::BuildMsgDrop(uint8_t* msg, uint32_t serial, uint16_t x, uint16_t y, int8_t z,
+                             uint32_t container) {
     StartMsg(msg, MsgDrop);
     PutMsgU32(msg, serial);
     PutMsgU16(msg, x);
@@ -59,11 +59,11 @@ void BuildMsgDrop(uint8_t* msg, uint32_t serial, uint16_t x, uint16_t y, int8_t 
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgClick(uint8_t* msg, uint32_t serial) {
+void CProtocol::BuildMsgClick(uint8_t* msg, uint32_t serial) {
     BuildSerialMsg(msg, MsgClick, serial);
 }
 
-void BuildMsgWearItem(uint8_t* msg, uint32_t item, uint8_t layer, uint32_t mobile) {
+void CProtocol::BuildMsgWearItem(uint8_t* msg, uint32_t item, uint8_t layer, uint32_t mobile) {
     StartMsg(msg, MsgWearItem);
     PutMsgU32(msg, item);
     PutMsgU8(msg, layer);
@@ -71,7 +71,7 @@ void BuildMsgWearItem(uint8_t* msg, uint32_t item, uint8_t layer, uint32_t mobil
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgMobileQuery(uint8_t* msg, uint8_t type, uint32_t serial) {
+void CProtocol::BuildMsgMobileQuery(uint8_t* msg, uint8_t type, uint32_t serial) {
     StartMsg(msg, MsgMobileQuery);
     PutMsgU32(msg, protocol::kHeadWord);
     PutMsgU8(msg, type);
@@ -79,15 +79,15 @@ void BuildMsgMobileQuery(uint8_t* msg, uint8_t type, uint32_t serial) {
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgGroup(uint8_t* msg, uint32_t first, uint32_t second) {
+void CProtocol::BuildMsgGroup(uint8_t* msg, uint32_t first, uint32_t second) {
     StartMsg(msg, MsgGroup);
     PutMsgU32(msg, first);
     PutMsgU32(msg, second);
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgWarMode(uint8_t* msg, uint8_t warFlag, uint8_t style0, uint8_t style1,
-                     uint8_t style2) {
+void CProtocol::BuildMsgWarMode(uint8_t* msg, uint8_t warFlag, uint8_t style0, uint8_t style1,
+                                uint8_t style2) {
     StartMsg(msg, MsgWarMode);
     PutMsgU8(msg, warFlag);
     PutMsgU8(msg, style0);
@@ -96,10 +96,10 @@ void BuildMsgWarMode(uint8_t* msg, uint8_t warFlag, uint8_t style0, uint8_t styl
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgDeathMenu(uint8_t* msg, uint8_t choice) {
+void CProtocol::BuildMsgDeathMenu(uint8_t* msg, uint8_t choice) {
     BuildByteMsg(msg, MsgDeathMenu, choice);
 }
 
-void BuildMsgPing(uint8_t* msg, uint8_t value) {
+void CProtocol::BuildMsgPing(uint8_t* msg, uint8_t value) {
     BuildByteMsg(msg, MsgPing, value);
 }

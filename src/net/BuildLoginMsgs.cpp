@@ -1,8 +1,8 @@
 // Builders of the login-server and character messages.
 #include "net/BuildCheck.h"
 #include "net/BuildFields.h"
-#include "net/Builders.h"
 #include "net/CConnection.h"
+#include "net/CProtocol.h"
 #include "net/HeadWord.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
@@ -19,8 +19,8 @@ uint32_t LocalAddress() {
 
 }  // namespace
 
-void BuildMsgAccountLogin(uint8_t* msg, const char* account, const char* password,
-                          uint8_t loginKey) {
+void CProtocol::BuildMsgAccountLogin(uint8_t* msg, const char* account, const char* password,
+                                     uint8_t loginKey) {
     StartMsg(msg, MsgAccountLogin);
     PutMsgText(msg, account, kNameFieldSize);
     PutMsgText(msg, password, kNameFieldSize);
@@ -28,13 +28,13 @@ void BuildMsgAccountLogin(uint8_t* msg, const char* account, const char* passwor
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgSelectServer(uint8_t* msg, uint16_t index) {
+void CProtocol::BuildMsgSelectServer(uint8_t* msg, uint16_t index) {
     StartMsg(msg, MsgSelectServer);
     PutMsgU16(msg, index);
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgMachineInfo(uint8_t* msg) {
+void CProtocol::BuildMsgMachineInfo(uint8_t* msg) {
     // A profile that could not be gathered in full still goes out: the fields not reached are 0.
     HWProfile profile{};
     HWProfile::Gather(profile);
@@ -54,7 +54,8 @@ void BuildMsgMachineInfo(uint8_t* msg) {
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgPlayCharacter(uint8_t* msg, const char* name, const char* password, uint32_t slot) {
+void CProtocol::BuildMsgPlayCharacter(uint8_t* msg, const char* name, const char* password,
+                                      uint32_t slot) {
     StartMsg(msg, MsgPlayCharacter);
     PutMsgU32(msg, protocol::kHeadWord);
     PutMsgText(msg, name, kNameFieldSize);
@@ -64,7 +65,7 @@ void BuildMsgPlayCharacter(uint8_t* msg, const char* name, const char* password,
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgCreateCharacter(uint8_t* msg) {
+void CProtocol::BuildMsgCreateCharacter(uint8_t* msg) {
     const CApp& app = *g_App;
     StartMsg(msg, MsgCreateCharacter);
     PutMsgU32(msg, protocol::kHeadWord);
@@ -94,7 +95,7 @@ void BuildMsgCreateCharacter(uint8_t* msg) {
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgDeleteCharacter(uint8_t* msg, uint32_t slot, const char* password) {
+void CProtocol::BuildMsgDeleteCharacter(uint8_t* msg, uint32_t slot, const char* password) {
     StartMsg(msg, MsgDeleteCharacter);
     PutMsgText(msg, password, kNameFieldSize);
     PutMsgU32(msg, slot);
@@ -102,8 +103,8 @@ void BuildMsgDeleteCharacter(uint8_t* msg, uint32_t slot, const char* password) 
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgChangePassword(uint8_t* msg, uint32_t slot, const char* oldPassword,
-                            const char* newPassword) {
+void CProtocol::BuildMsgChangePassword(uint8_t* msg, uint32_t slot, const char* oldPassword,
+                                       const char* newPassword) {
     StartMsg(msg, MsgChangePassword);
     PutMsgText(msg, oldPassword, kNameFieldSize);
     PutMsgText(msg, newPassword, kNameFieldSize);
@@ -112,7 +113,7 @@ void BuildMsgChangePassword(uint8_t* msg, uint32_t slot, const char* oldPassword
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgLogout(uint8_t* msg) {
+void CProtocol::BuildMsgLogout(uint8_t* msg) {
     StartMsg(msg, MsgLogout);
     PutMsgU32(msg, 0xFFFFFFFF);
     CheckFixedMsgLength(msg);

@@ -1,7 +1,7 @@
 // Builders of the speech, text-command and help messages.
 #include "net/BuildCheck.h"
 #include "net/BuildFields.h"
-#include "net/Builders.h"
+#include "net/CProtocol.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
 #include "shell/CApp.h"
@@ -12,7 +12,8 @@ constexpr uint16_t kHelpTextSize = 256;
 
 }  // namespace
 
-void BuildMsgSpeechRequest(uint8_t* msg, const char* text, uint16_t length, uint8_t mode) {
+void CProtocol::BuildMsgSpeechRequest(uint8_t* msg, const char* text, uint16_t length,
+                                      uint8_t mode) {
     const CApp& app = *g_App;
     bool emote = mode == kSpeechModeEmote;
     StartMsg(msg, MsgSpeechRequest);
@@ -22,13 +23,13 @@ void BuildMsgSpeechRequest(uint8_t* msg, const char* text, uint16_t length, uint
     PutMsgZText(msg, text, length);
 }
 
-void BuildMsgTextCommand(uint8_t* msg, uint8_t type, const char* text, uint16_t length) {
+void CProtocol::BuildMsgTextCommand(uint8_t* msg, uint8_t type, const char* text, uint16_t length) {
     StartMsg(msg, MsgTextCommand);
     PutMsgU8(msg, type);
     PutMsgZText(msg, text, length);
 }
 
-void BuildMsgHelpRequest(uint8_t* msg, uint8_t type, const char* text) {
+void CProtocol::BuildMsgHelpRequest(uint8_t* msg, uint8_t type, const char* text) {
     StartMsg(msg, MsgHelpRequest);
     PutMsgU8(msg, type);
     PutMsgText(msg, text, kHelpTextSize);

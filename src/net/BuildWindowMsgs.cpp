@@ -6,7 +6,7 @@
 #include "net/BuildCheck.h"
 #include "net/BuildFields.h"
 #include "net/BuilderHooks.h"
-#include "net/Builders.h"
+#include "net/CProtocol.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
 
@@ -38,7 +38,8 @@ int32_t Clamp(int32_t count, int32_t most) {
 
 }  // namespace
 
-void BuildMsgBuyItems(uint8_t* msg, uint32_t vendor, uint8_t flag, const ShopListEntry* list) {
+void CProtocol::BuildMsgBuyItems(uint8_t* msg, uint32_t vendor, uint8_t flag,
+                                 const ShopListEntry* list) {
     StartMsg(msg, MsgBuyItems);
     PutMsgU32(msg, vendor);
     PutMsgU8(msg, flag);
@@ -49,7 +50,7 @@ void BuildMsgBuyItems(uint8_t* msg, uint32_t vendor, uint8_t flag, const ShopLis
     }
 }
 
-void BuildMsgSellItems(uint8_t* msg, uint32_t vendor, const ShopListEntry* list) {
+void CProtocol::BuildMsgSellItems(uint8_t* msg, uint32_t vendor, const ShopListEntry* list) {
     uint16_t count = 0;
     for (const ShopListEntry* e = list; e; e = e->next) ++count;
     StartMsg(msg, MsgSellItems);
@@ -61,8 +62,8 @@ void BuildMsgSellItems(uint8_t* msg, uint32_t vendor, const ShopListEntry* list)
     }
 }
 
-void BuildMsgMapPlot(uint8_t* msg, uint32_t mapSerial, uint8_t command, uint8_t pin, int32_t x,
-                     int32_t y) {
+void CProtocol::BuildMsgMapPlot(uint8_t* msg, uint32_t mapSerial, uint8_t command, uint8_t pin,
+                                int32_t x, int32_t y) {
     StartMsg(msg, MsgMapPlot);
     PutMsgU32(msg, mapSerial);
     PutMsgU8(msg, command);
@@ -73,7 +74,8 @@ void BuildMsgMapPlot(uint8_t* msg, uint32_t mapSerial, uint8_t command, uint8_t 
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgBookHeader(uint8_t* msg, uint32_t serial, const char* title, const char* author) {
+void CProtocol::BuildMsgBookHeader(uint8_t* msg, uint32_t serial, const char* title,
+                                   const char* author) {
     StartMsg(msg, MsgBookHeader);
     PutMsgU32(msg, serial);
     PutMsgU8(msg, 0);
@@ -83,7 +85,7 @@ void BuildMsgBookHeader(uint8_t* msg, uint32_t serial, const char* title, const 
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgBookPageRequest(uint8_t* msg, uint32_t serial, uint16_t page) {
+void CProtocol::BuildMsgBookPageRequest(uint8_t* msg, uint32_t serial, uint16_t page) {
     StartMsg(msg, MsgBookPage);
     PutMsgU32(msg, serial);
     PutMsgU16(msg, 1);
@@ -91,7 +93,7 @@ void BuildMsgBookPageRequest(uint8_t* msg, uint32_t serial, uint16_t page) {
     PutMsgU16(msg, 0xFFFF);
 }
 
-void BuildMsgBookPage(uint8_t* msg, const BookPageSource& book, uint16_t page) {
+void CProtocol::BuildMsgBookPage(uint8_t* msg, const BookPageSource& book, uint16_t page) {
     int32_t lines = Clamp(book.PageLineCount(page), kMaxBookPageLines);
     StartMsg(msg, MsgBookPage);
     PutMsgU32(msg, book.BookSerial());
@@ -101,7 +103,7 @@ void BuildMsgBookPage(uint8_t* msg, const BookPageSource& book, uint16_t page) {
     for (int32_t i = 0; i < lines; ++i) PutCutZText(msg, book.PageLine(page, i), kBookLineLength);
 }
 
-void BuildMsgFriendList(uint8_t* msg, uint8_t subType) {
+void CProtocol::BuildMsgFriendList(uint8_t* msg, uint8_t subType) {
     StartMsg(msg, MsgFriendList);
     PutMsgU8(msg, subType);
     if (subType != kPermitList && subType != kFriends) {
@@ -116,7 +118,8 @@ void BuildMsgFriendList(uint8_t* msg, uint8_t subType) {
     }
 }
 
-void BuildMsgSecureTrade(uint8_t* msg, uint8_t action, uint32_t a, uint32_t b, uint32_t c) {
+void CProtocol::BuildMsgSecureTrade(uint8_t* msg, uint8_t action, uint32_t a, uint32_t b,
+                                    uint32_t c) {
     StartMsg(msg, MsgSecureTrade);
     PutMsgU8(msg, action);
     PutMsgU32(msg, a);
@@ -125,14 +128,15 @@ void BuildMsgSecureTrade(uint8_t* msg, uint8_t action, uint32_t a, uint32_t b, u
     PutMsgU8(msg, 0);
 }
 
-void BuildMsgBulletinBoardRequest(uint8_t* msg, uint8_t subType, uint32_t board, uint32_t message) {
+void CProtocol::BuildMsgBulletinBoardRequest(uint8_t* msg, uint8_t subType, uint32_t board,
+                                             uint32_t message) {
     StartMsg(msg, MsgBulletinBoard);
     PutMsgU8(msg, subType);
     PutMsgU32(msg, board);
     PutMsgU32(msg, message);
 }
 
-void BuildMsgBulletinBoardPost(uint8_t* msg, uint8_t subType, const BBPostSource& post) {
+void CProtocol::BuildMsgBulletinBoardPost(uint8_t* msg, uint8_t subType, const BBPostSource& post) {
     int32_t lines = Clamp(post.LineCount(), kMaxBBPostLines);
     StartMsg(msg, MsgBulletinBoard);
     PutMsgU8(msg, subType);
@@ -143,15 +147,15 @@ void BuildMsgBulletinBoardPost(uint8_t* msg, uint8_t subType, const BBPostSource
     for (int32_t i = 0; i < lines; ++i) PutBBText(msg, post.Line(i));
 }
 
-void BuildMsgRename(uint8_t* msg, uint32_t serial, const char* name) {
+void CProtocol::BuildMsgRename(uint8_t* msg, uint32_t serial, const char* name) {
     StartMsg(msg, MsgRename);
     PutMsgU32(msg, serial);
     PutMsgText(msg, name, kRenameSize);
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgItemMenuChoice(uint8_t* msg, uint32_t serial, uint16_t menuId, uint16_t choice,
-                            uint16_t graphic, uint16_t hue) {
+void CProtocol::BuildMsgItemMenuChoice(uint8_t* msg, uint32_t serial, uint16_t menuId,
+                                       uint16_t choice, uint16_t graphic, uint16_t hue) {
     StartMsg(msg, MsgItemMenuChoice);
     PutMsgU32(msg, serial);
     PutMsgU16(msg, menuId);
@@ -161,7 +165,7 @@ void BuildMsgItemMenuChoice(uint8_t* msg, uint32_t serial, uint16_t menuId, uint
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgHuePicker(uint8_t* msg, uint32_t serial, uint16_t echo, uint16_t hue) {
+void CProtocol::BuildMsgHuePicker(uint8_t* msg, uint32_t serial, uint16_t echo, uint16_t hue) {
     StartMsg(msg, MsgHuePicker);
     PutMsgU32(msg, serial);
     PutMsgU16(msg, echo);
@@ -169,7 +173,7 @@ void BuildMsgHuePicker(uint8_t* msg, uint32_t serial, uint16_t echo, uint16_t hu
     CheckFixedMsgLength(msg);
 }
 
-void BuildMsgMobileName(uint8_t* msg, uint32_t serial) {
+void CProtocol::BuildMsgMobileName(uint8_t* msg, uint32_t serial) {
     StartMsg(msg, MsgMobileName);
     PutMsgU32(msg, serial);
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "net/BuilderHooks.h"
-#include "net/Builders.h"
+#include "net/CProtocol.h"
 
 namespace {
 
@@ -37,6 +37,6 @@ void SendSpeech(char* text, int32_t /*length*/, uint8_t mode) {
         std::memcpy(speech, text, length);
     }
     uint8_t msg[kSpeechMsgBufferSize];
-    BuildMsgSpeechRequest(msg, speech, static_cast<uint16_t>(length), mode);
+    CProtocol::BuildMsgSpeechRequest(msg, speech, static_cast<uint16_t>(length), mode);
     g_BuilderHooks.sendMsg(msg);
 }

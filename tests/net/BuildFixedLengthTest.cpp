@@ -3,7 +3,7 @@
 
 #include "net/BuildCheck.h"
 #include "net/BuildTestSupport.h"
-#include "net/Builders.h"
+#include "net/CProtocol.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
 
@@ -22,33 +22,34 @@ class BuildFixedLength : public BuildTest {};
 TEST_F(BuildFixedLength, EveryFixedBuilderWritesExactlyItsTableLength) {
     const char* t = kLong.c_str();
     const FixedCase cases[] = {
-        {MsgAccountLogin, [=](uint8_t* m) { BuildMsgAccountLogin(m, t, t, 1); }},
-        {MsgSelectServer, [](uint8_t* m) { BuildMsgSelectServer(m, 1); }},
-        {MsgMachineInfo, [](uint8_t* m) { BuildMsgMachineInfo(m); }},
-        {MsgPlayCharacter, [=](uint8_t* m) { BuildMsgPlayCharacter(m, t, t, 1); }},
-        {MsgCreateCharacter, [](uint8_t* m) { BuildMsgCreateCharacter(m); }},
-        {MsgDeleteCharacter, [=](uint8_t* m) { BuildMsgDeleteCharacter(m, 1, t); }},
-        {MsgChangePassword, [=](uint8_t* m) { BuildMsgChangePassword(m, 1, t, t); }},
-        {MsgLogout, [](uint8_t* m) { BuildMsgLogout(m); }},
-        {MsgWalkRequest, [](uint8_t* m) { BuildMsgWalkRequest(m, 1, 2); }},
-        {MsgMoveAck, [](uint8_t* m) { BuildMsgMoveAck(m); }},
-        {MsgAttackRequest, [](uint8_t* m) { BuildMsgAttackRequest(m, 1); }},
-        {MsgUse, [](uint8_t* m) { BuildMsgUse(m, 1); }},
-        {MsgPickUp, [](uint8_t* m) { BuildMsgPickUp(m, 1, 2); }},
-        {MsgDrop, [](uint8_t* m) { BuildMsgDrop(m, 1, 2, 3, 4, 5); }},
-        {MsgClick, [](uint8_t* m) { BuildMsgClick(m, 1); }},
-        {MsgWearItem, [](uint8_t* m) { BuildMsgWearItem(m, 1, 2, 3); }},
-        {MsgMobileQuery, [](uint8_t* m) { BuildMsgMobileQuery(m, 4, 1); }},
-        {MsgGroup, [](uint8_t* m) { BuildMsgGroup(m, 1, 2); }},
-        {MsgWarMode, [](uint8_t* m) { BuildMsgWarMode(m, 1, 2, 3, 4); }},
-        {MsgDeathMenu, [](uint8_t* m) { BuildMsgDeathMenu(m, 1); }},
-        {MsgPing, [](uint8_t* m) { BuildMsgPing(m, 0); }},
-        {MsgHelpRequest, [=](uint8_t* m) { BuildMsgHelpRequest(m, 1, t); }},
-        {MsgMapPlot, [](uint8_t* m) { BuildMsgMapPlot(m, 1, 2, 3, 4, 5); }},
-        {MsgBookHeader, [=](uint8_t* m) { BuildMsgBookHeader(m, 1, t, t); }},
-        {MsgRename, [=](uint8_t* m) { BuildMsgRename(m, 1, t); }},
-        {MsgItemMenuChoice, [](uint8_t* m) { BuildMsgItemMenuChoice(m, 1, 2, 3, 4, 5); }},
-        {MsgHuePicker, [](uint8_t* m) { BuildMsgHuePicker(m, 1, 2, 3); }},
+        {MsgAccountLogin, [=](uint8_t* m) { CProtocol::BuildMsgAccountLogin(m, t, t, 1); }},
+        {MsgSelectServer, [](uint8_t* m) { CProtocol::BuildMsgSelectServer(m, 1); }},
+        {MsgMachineInfo, [](uint8_t* m) { CProtocol::BuildMsgMachineInfo(m); }},
+        {MsgPlayCharacter, [=](uint8_t* m) { CProtocol::BuildMsgPlayCharacter(m, t, t, 1); }},
+        {MsgCreateCharacter, [](uint8_t* m) { CProtocol::BuildMsgCreateCharacter(m); }},
+        {MsgDeleteCharacter, [=](uint8_t* m) { CProtocol::BuildMsgDeleteCharacter(m, 1, t); }},
+        {MsgChangePassword, [=](uint8_t* m) { CProtocol::BuildMsgChangePassword(m, 1, t, t); }},
+        {MsgLogout, [](uint8_t* m) { CProtocol::BuildMsgLogout(m); }},
+        {MsgWalkRequest, [](uint8_t* m) { CProtocol::BuildMsgWalkRequest(m, 1, 2); }},
+        {MsgMoveAck, [](uint8_t* m) { CProtocol::BuildMsgMoveAck(m); }},
+        {MsgAttackRequest, [](uint8_t* m) { CProtocol::BuildMsgAttackRequest(m, 1); }},
+        {MsgUse, [](uint8_t* m) { CProtocol::BuildMsgUse(m, 1); }},
+        {MsgPickUp, [](uint8_t* m) { CProtocol::BuildMsgPickUp(m, 1, 2); }},
+        {MsgDrop, [](uint8_t* m) { CProtocol::BuildMsgDrop(m, 1, 2, 3, 4, 5); }},
+        {MsgClick, [](uint8_t* m) { CProtocol::BuildMsgClick(m, 1); }},
+        {MsgWearItem, [](uint8_t* m) { CProtocol::BuildMsgWearItem(m, 1, 2, 3); }},
+        {MsgMobileQuery, [](uint8_t* m) { CProtocol::BuildMsgMobileQuery(m, 4, 1); }},
+        {MsgGroup, [](uint8_t* m) { CProtocol::BuildMsgGroup(m, 1, 2); }},
+        {MsgWarMode, [](uint8_t* m) { CProtocol::BuildMsgWarMode(m, 1, 2, 3, 4); }},
+        {MsgDeathMenu, [](uint8_t* m) { CProtocol::BuildMsgDeathMenu(m, 1); }},
+        {MsgPing, [](uint8_t* m) { CProtocol::BuildMsgPing(m, 0); }},
+        {MsgHelpRequest, [=](uint8_t* m) { CProtocol::BuildMsgHelpRequest(m, 1, t); }},
+        {MsgMapPlot, [](uint8_t* m) { CProtocol::BuildMsgMapPlot(m, 1, 2, 3, 4, 5); }},
+        {MsgBookHeader, [=](uint8_t* m) { CProtocol::BuildMsgBookHeader(m, 1, t, t); }},
+        {MsgRename, [=](uint8_t* m) { CProtocol::BuildMsgRename(m, 1, t); }},
+        {MsgItemMenuChoice,
+         [](uint8_t* m) { CProtocol::BuildMsgItemMenuChoice(m, 1, 2, 3, 4, 5); }},
+        {MsgHuePicker, [](uint8_t* m) { CProtocol::BuildMsgHuePicker(m, 1, 2, 3); }},
     };
     for (const FixedCase& c : cases) {
         const int32_t length = MsgTable[c.id].length;

@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "net/BuildTestSupport.h"
-#include "net/Builders.h"
+#include "net/CProtocol.h"
 
 namespace {
 
@@ -19,26 +19,32 @@ TEST_F(BuildLoginMsgs, LayoutsAreExact) {
     const Bytes address = {0xC0, 0xA8, 0x01, 0x17};
     const LayoutCase cases[] = {
         {"account name of 3 characters",
-         [](uint8_t* m) { BuildMsgAccountLogin(m, "abc", "secret", 7); },
+         [](uint8_t* m) { CProtocol::BuildMsgAccountLogin(m, "abc", "secret", 7); },
          Bytes{0x80} + Chars("abc") + Zeros(27) + Chars("secret") + Zeros(24) + Bytes{0x07}},
         {"account name of 30 characters fills its field with no terminator",
-         [](uint8_t* m) { BuildMsgAccountLogin(m, "abcdefghijklmnopqrstuvwxyz0123", "", 0); },
+         [](uint8_t* m) {
+             CProtocol::BuildMsgAccountLogin(m, "abcdefghijklmnopqrstuvwxyz0123", "", 0);
+         },
          Bytes{0x80} + Chars("abcdefghijklmnopqrstuvwxyz0123") + Zeros(30) + Bytes{0x00}},
         {"account name of 31 characters is cut to 30",
-         [](uint8_t* m) { BuildMsgAccountLogin(m, "abcdefghijklmnopqrstuvwxyz01234", "p", 255); },
+         [](uint8_t* m) {
+             CProtocol::BuildMsgAccountLogin(m, "abcdefghijklmnopqrstuvwxyz01234", "p", 255);
+         },
          Bytes{0x80} + Chars("abcdefghijklmnopqrstuvwxyz0123") + Chars("p") + Zeros(29) +
              Bytes{0xFF}},
-        {"select server", [](uint8_t* m) { BuildMsgSelectServer(m, 0x0102); },
+        {"select server", [](uint8_t* m) { CProtocol::BuildMsgSelectServer(m, 0x0102); },
          Bytes{0xA0, 0x01, 0x02}},
-        {"play character", [](uint8_t* m) { BuildMsgPlayCharacter(m, "Hero", "pw", 3); },
+        {"play character", [](uint8_t* m) { CProtocol::BuildMsgPlayCharacter(m, "Hero", "pw", 3); },
          Bytes{0x5D, 0x56, 0x45, 0x4C, 0x44} + Chars("Hero") + Zeros(26) + Chars("pw") + Zeros(28) +
              Bytes{0x00, 0x00, 0x00, 0x03} + address},
-        {"delete character", [](uint8_t* m) { BuildMsgDeleteCharacter(m, 2, "pw"); },
+        {"delete character", [](uint8_t* m) { CProtocol::BuildMsgDeleteCharacter(m, 2, "pw"); },
          Bytes{0x83} + Chars("pw") + Zeros(28) + Bytes{0x00, 0x00, 0x00, 0x02} + address},
-        {"change password", [](uint8_t* m) { BuildMsgChangePassword(m, 4, "old", "new"); },
+        {"change password",
+         [](uint8_t* m) { CProtocol::BuildMsgChangePassword(m, 4, "old", "new"); },
          Bytes{0x84} + Chars("old") + Zeros(27) + Chars("new") + Zeros(27) +
              Bytes{0x00, 0x00, 0x00, 0x04} + address},
-        {"logout", [](uint8_t* m) { BuildMsgLogout(m); }, Bytes{0x01, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"logout", [](uint8_t* m) { CProtocol::BuildMsgLogout(m); },
+         Bytes{0x01, 0xFF, 0xFF, 0xFF, 0xFF}},
     };
     for (const LayoutCase& c : cases) EXPECT_EQ(Sent(c.build), c.expected) << c.name;
 }
@@ -68,7 +74,7 @@ TEST_F(BuildLoginMsgs, CreateCharacterCarriesEveryFieldOfTheRecord) {
                      Bytes{0x01, 0x3C, 0x0A, 0x14, 0x01, 0x32, 0x02, 0x1E, 0x03, 0x14,
                            0x03, 0xEA, 0x20, 0x3B, 0x04, 0x4E, 0x20, 0x40, 0x04, 0x51,
                            0x02, 0x04, 0x00, 0x00, 0x00, 0x01, 0xC0, 0xA8, 0x01, 0x17};
-    EXPECT_EQ(Sent([](uint8_t* m) { BuildMsgCreateCharacter(m); }), expected);
+    EXPECT_EQ(Sent([](uint8_t* m) { CProtocol::BuildMsgCreateCharacter(m); }), expected);
 }
 
 TEST_F(BuildLoginMsgs, MachineInfoCopiesAFreshProfile) {
@@ -85,11 +91,11 @@ TEST_F(BuildLoginMsgs, MachineInfoCopiesAFreshProfile) {
     Bytes expected = Bytes{0xA4, 0x03, 0x00, 0xE9, 0x02} + Chars("Vega 2") + Zeros(26) + Zeros(32) +
                      Zeros(32) + Zeros(32) + Bytes{0x02, 0x00, 0x0F, 0xA0, 0xFF, 0xFF, 0xFF, 0xC4} +
                      Zeros(8);
-    EXPECT_EQ(Sent([](uint8_t* m) { BuildMsgMachineInfo(m); }), expected);
+    EXPECT_EQ(Sent([](uint8_t* m) { CProtocol::BuildMsgMachineInfo(m); }), expected);
 
     // Gathered at every build, not kept from the last one.
     h.processorCount = 1;
-    EXPECT_EQ(Sent([](uint8_t* m) { BuildMsgMachineInfo(m); })[4], 0x01);
+    EXPECT_EQ(Sent([](uint8_t* m) { CProtocol::BuildMsgMachineInfo(m); })[4], 0x01);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "net/BuildTestSupport.h"
-#include "net/Builders.h"
+#include "net/CProtocol.h"
 #include "net/MsgWriter.h"
 
 namespace {
@@ -88,58 +88,67 @@ TEST_F(BuildWindowMsgs, LayoutsAreExact) {
     g_Friends = {{"Ana", 0x101}, {"Bo", 0x202}};
 
     const LayoutCase cases[] = {
-        {"buy with an empty list", [](uint8_t* m) { BuildMsgBuyItems(m, 10, 2, nullptr); },
+        {"buy with an empty list",
+         [](uint8_t* m) { CProtocol::BuildMsgBuyItems(m, 10, 2, nullptr); },
          Bytes{0x3B, 0x00, 0x08, 0x00, 0x00, 0x00, 0x0A, 0x02}},
-        {"buy two goods in list order", [](uint8_t* m) { BuildMsgBuyItems(m, 10, 2, &bought); },
+        {"buy two goods in list order",
+         [](uint8_t* m) { CProtocol::BuildMsgBuyItems(m, 10, 2, &bought); },
          Bytes{0x3B, 0x00, 0x16, 0x00, 0x00, 0x00, 0x0A, 0x02, 0x1A, 0x40, 0x00,
                0x00, 0x01, 0x00, 0x03, 0x1B, 0x40, 0x00, 0x00, 0x02, 0x00, 0x01}},
-        {"sell with an empty list", [](uint8_t* m) { BuildMsgSellItems(m, 10, nullptr); },
+        {"sell with an empty list",
+         [](uint8_t* m) { CProtocol::BuildMsgSellItems(m, 10, nullptr); },
          Bytes{0x9F, 0x00, 0x09, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00}},
-        {"sell two goods", [](uint8_t* m) { BuildMsgSellItems(m, 10, &sold); },
+        {"sell two goods", [](uint8_t* m) { CProtocol::BuildMsgSellItems(m, 10, &sold); },
          Bytes{0x9F, 0x00, 0x15, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x02, 0x40, 0x00,
                0x00, 0x03, 0x00, 0x0A, 0x40, 0x00, 0x00, 0x04, 0x03, 0xE7}},
         {"pin at the map picture's corner",
-         [](uint8_t* m) { BuildMsgMapPlot(m, 0x40000010, 1, 3, 24, 31); },
+         [](uint8_t* m) { CProtocol::BuildMsgMapPlot(m, 0x40000010, 1, 3, 24, 31); },
          Bytes{0x56, 0x40, 0x00, 0x00, 0x10, 0x01, 0x03, 0x00, 0x00, 0x00, 0x00}},
         {"pin left of and above the picture wraps",
-         [](uint8_t* m) { BuildMsgMapPlot(m, 0x40000010, 2, 0, 10, 10); },
+         [](uint8_t* m) { CProtocol::BuildMsgMapPlot(m, 0x40000010, 2, 0, 10, 10); },
          Bytes{0x56, 0x40, 0x00, 0x00, 0x10, 0x02, 0x00, 0xFF, 0xF2, 0xFF, 0xEB}},
-        {"pin inside the picture", [](uint8_t* m) { BuildMsgMapPlot(m, 5, 3, 1, 100, 200); },
+        {"pin inside the picture",
+         [](uint8_t* m) { CProtocol::BuildMsgMapPlot(m, 5, 3, 1, 100, 200); },
          Bytes{0x56, 0x00, 0x00, 0x00, 0x05, 0x03, 0x01, 0x00, 0x4C, 0x00, 0xA9}},
-        {"book header", [](uint8_t* m) { BuildMsgBookHeader(m, 0x40000020, "My Tale", "Ann"); },
+        {"book header",
+         [](uint8_t* m) { CProtocol::BuildMsgBookHeader(m, 0x40000020, "My Tale", "Ann"); },
          Bytes{0x93, 0x40, 0x00, 0x00, 0x20, 0x00, 0x00, 0x00} + Chars("My Tale") + Zeros(53) +
              Chars("Ann") + Zeros(27)},
-        {"book page request", [](uint8_t* m) { BuildMsgBookPageRequest(m, 0x40000020, 3); },
+        {"book page request",
+         [](uint8_t* m) { CProtocol::BuildMsgBookPageRequest(m, 0x40000020, 3); },
          Bytes{0x66, 0x00, 0x0D, 0x40, 0x00, 0x00, 0x20, 0x00, 0x01, 0x00, 0x03, 0xFF, 0xFF}},
-        {"book page with its lines", [](uint8_t* m) { BuildMsgBookPage(m, book, 2); },
+        {"book page with its lines", [](uint8_t* m) { CProtocol::BuildMsgBookPage(m, book, 2); },
          Bytes{0x66, 0x00, 0x17, 0x40, 0x00, 0x00, 0x20, 0x00, 0x01, 0x00, 0x02, 0x00, 0x02} +
              Chars("Once") + Bytes{0x00} + Chars("upon") + Bytes{0x00}},
-        {"book page without lines", [](uint8_t* m) { BuildMsgBookPage(m, book, 5); },
+        {"book page without lines", [](uint8_t* m) { CProtocol::BuildMsgBookPage(m, book, 5); },
          Bytes{0x66, 0x00, 0x0D, 0x40, 0x00, 0x00, 0x20, 0x00, 0x01, 0x00, 0x05, 0x00, 0x00}},
-        {"everybody permitted", [](uint8_t* m) { BuildMsgFriendList(m, 0); },
+        {"everybody permitted", [](uint8_t* m) { CProtocol::BuildMsgFriendList(m, 0); },
          Bytes{0x69, 0x00, 0x05, 0x00, 0x00}},
-        {"empty permit list", [](uint8_t* m) { BuildMsgFriendList(m, 1); },
+        {"empty permit list", [](uint8_t* m) { CProtocol::BuildMsgFriendList(m, 1); },
          Bytes{0x69, 0x00, 0x05, 0x01, 0x00}},
-        {"friends", [](uint8_t* m) { BuildMsgFriendList(m, 2); },
+        {"friends", [](uint8_t* m) { CProtocol::BuildMsgFriendList(m, 2); },
          Bytes{0x69, 0x00, 0x14, 0x02, 0x02} + Chars("Ana") + Bytes{0x00, 0x00, 0x00, 0x01, 0x01} +
              Chars("Bo") + Bytes{0x00, 0x00, 0x00, 0x02, 0x02}},
-        {"trade accepted", [](uint8_t* m) { BuildMsgSecureTrade(m, 2, 0x40000030, 1, 0); },
+        {"trade accepted",
+         [](uint8_t* m) { CProtocol::BuildMsgSecureTrade(m, 2, 0x40000030, 1, 0); },
          Bytes{0x6F, 0x00, 0x11, 0x02, 0x40, 0x00, 0x00, 0x30, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
                0x00, 0x00, 0x00}},
         {"board body request",
-         [](uint8_t* m) { BuildMsgBulletinBoardRequest(m, 3, 0x40000040, 0x40000041); },
+         [](uint8_t* m) { CProtocol::BuildMsgBulletinBoardRequest(m, 3, 0x40000040, 0x40000041); },
          Bytes{0x71, 0x00, 0x0C, 0x03, 0x40, 0x00, 0x00, 0x40, 0x40, 0x00, 0x00, 0x41}},
-        {"board post", [](uint8_t* m) { BuildMsgBulletinBoardPost(m, 5, post); },
+        {"board post", [](uint8_t* m) { CProtocol::BuildMsgBulletinBoardPost(m, 5, post); },
          Bytes{0x71, 0x00, 0x16, 0x05, 0x40, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x00, 0x03} +
              Chars("Hi") + Bytes{0x00, 0x02, 0x02} + Chars("a") + Bytes{0x00, 0x01, 0x00}},
-        {"rename", [](uint8_t* m) { BuildMsgRename(m, 5, "Rex"); },
+        {"rename", [](uint8_t* m) { CProtocol::BuildMsgRename(m, 5, "Rex"); },
          Bytes{0x75, 0x00, 0x00, 0x00, 0x05} + Chars("Rex") + Zeros(27)},
         {"item menu choice",
-         [](uint8_t* m) { BuildMsgItemMenuChoice(m, 0x40000050, 0x0102, 3, 0x0EED, 0x21); },
+         [](uint8_t*
+                m) { CProtocol::BuildMsgItemMenuChoice(m, 0x40000050, 0x0102, 3, 0x0EED, 0x21); },
          Bytes{0x7D, 0x40, 0x00, 0x00, 0x50, 0x01, 0x02, 0x00, 0x03, 0x0E, 0xED, 0x00, 0x21}},
-        {"hue picked", [](uint8_t* m) { BuildMsgHuePicker(m, 0x40000060, 0x1234, 0x0481); },
+        {"hue picked",
+         [](uint8_t* m) { CProtocol::BuildMsgHuePicker(m, 0x40000060, 0x1234, 0x0481); },
          Bytes{0x95, 0x40, 0x00, 0x00, 0x60, 0x12, 0x34, 0x04, 0x81}},
-        {"mobile name", [](uint8_t* m) { BuildMsgMobileName(m, 0x99); },
+        {"mobile name", [](uint8_t* m) { CProtocol::BuildMsgMobileName(m, 0x99); },
          Bytes{0x98, 0x00, 0x07, 0x00, 0x00, 0x00, 0x99}},
     };
     for (const LayoutCase& c : cases) EXPECT_EQ(Sent(c.build), c.expected) << c.name;
@@ -153,7 +162,8 @@ TEST_F(BuildWindowMsgs, BookPageStaysInItsBufferWithOverlongPages) {
     book.page = 1;
     book.lineCount = 25;
     book.lines.assign(25, std::string(100, 'w'));
-    Bytes sent = Sent([&](uint8_t* m) { BuildMsgBookPage(m, book, 1); }, kMaxBookPageMsgLength);
+    Bytes sent =
+        Sent([&](uint8_t* m) { CProtocol::BuildMsgBookPage(m, book, 1); }, kMaxBookPageMsgLength);
 
     Bytes line = Chars(std::string(79, 'w')) + Bytes{0x00};
     Bytes expected =
@@ -164,7 +174,8 @@ TEST_F(BuildWindowMsgs, BookPageStaysInItsBufferWithOverlongPages) {
 
 TEST_F(BuildWindowMsgs, FriendListStaysInItsBufferWithOverlongLists) {
     for (uint32_t i = 0; i < 30; ++i) g_Friends.push_back({std::string(40, 'f'), i});
-    Bytes sent = Sent([](uint8_t* m) { BuildMsgFriendList(m, 2); }, kMaxFriendListMsgLength);
+    Bytes sent =
+        Sent([](uint8_t* m) { CProtocol::BuildMsgFriendList(m, 2); }, kMaxFriendListMsgLength);
 
     Bytes expected = {0x69, 0x02, 0xAD, 0x02, 0x14};
     for (uint8_t i = 0; i < 20; ++i) {
@@ -187,7 +198,7 @@ TEST_F(BuildWindowMsgs, BoardPostLengthBytesNeverWrap) {
         post.subject = std::string(c.textLength, 's');
         post.lineCount = 1;
         post.lines = {std::string(c.textLength, 'l')};
-        Bytes sent = Sent([&](uint8_t* m) { BuildMsgBulletinBoardPost(m, 5, post); });
+        Bytes sent = Sent([&](uint8_t* m) { CProtocol::BuildMsgBulletinBoardPost(m, 5, post); });
 
         size_t length = 12 + 1 + c.sentLength + 1 + 1 + 1 + c.sentLength + 1;
         Bytes expected = Bytes{0x71,
@@ -214,8 +225,8 @@ TEST_F(BuildWindowMsgs, BoardPostStaysInItsBufferWithAnOverlongBody) {
     post.subject = std::string(300, 's');
     post.lineCount = 300;
     post.lines.assign(300, std::string(300, 'l'));
-    Bytes sent =
-        Sent([&](uint8_t* m) { BuildMsgBulletinBoardPost(m, 5, post); }, kMaxBBPostMsgLength);
+    Bytes sent = Sent([&](uint8_t* m) { CProtocol::BuildMsgBulletinBoardPost(m, 5, post); },
+                      kMaxBBPostMsgLength);
 
     ASSERT_EQ(sent.size(), 20749u);
     EXPECT_EQ(sent[12], 0xFF);
