@@ -1,0 +1,37 @@
+#include "shell/GlobalObjects.h"
+
+#include <iterator>
+
+#include "shell/CApp.h"
+
+namespace {
+
+struct GlobalSlot {
+    void (*construct)();
+    void (*destroy)();
+};
+
+template <auto& global>
+constexpr GlobalSlot Slot() {
+    return {[] { global.Construct(); }, [] { global.Destroy(); }};
+}
+
+// The fixed order: the cell draw order and rotation tables; CApp; the colour-blend tables;
+// CDataFiles; the 64 x 32 table; the id-space bases; CMouse; the picture fetcher and the world
+// view state; CWorldGrid; CWorld; CDisplay; CProtocol; CWorldMap; CWalker; CJournal; CMusic;
+// CSoundSystem; CHues; CDirectDrawScreen; CFontTable; CGumpManager; the path finder; the light
+// table; the animation data; CRegionTable; CWeather; the diamond row tables; CMainWindow.
+// CMemory has no state and so no object.
+constexpr GlobalSlot kGlobals[] = {
+    Slot<g_App>(),
+};
+
+}  // namespace
+
+void ConstructGlobalObjects() {
+    for (const GlobalSlot& slot : kGlobals) slot.construct();
+}
+
+void DestroyGlobalObjects() {
+    for (auto it = std::rbegin(kGlobals); it != std::rend(kGlobals); ++it) it->destroy();
+}
