@@ -1,32 +1,24 @@
 #include "shell/AppHooks.h"
 
-#include "platform/Events.h"
-#include "platform/System.h"
-#include "platform/Video.h"
-#include "shell/CApp.h"
+#include "shell/CDataFiles.h"
+#include "shell/CDisplay.h"
+#include "shell/CMainWindow.h"
+#include "shell/WindowMessagePump.h"
 
 namespace {
 
-uint32_t s_cursorTimerId = 0;
-bool s_systemCursorShown = true;
-
-void CreatePlainWindow() {
-    platform::AcquireInstanceLock(kMainWindowClass);
-    platform::CreateMainWindow(kMainWindowClass, kScreenWidth, kScreenHeight);
-}
-
-// Without the window procedure there is nothing to dispatch to; closing the window still ends
-// the program.
-bool DrainEvents(void (*afterEach)(), int& exitCode) {
-    platform::Event event;
-    while (platform::PollEvent(event)) {
-        if (event.type == platform::EventType::Close) {
-            exitCode = 0;
-            return true;
+bool PumpEveryMessage(void (*afterEach)(), int& exitCode) {
+    for (;;) {
+        switch (PumpWindowMessage(exitCode)) {
+            case PumpResult::None:
+                return false;
+            case PumpResult::Quit:
+                return true;
+            case PumpResult::Dispatched:
+                afterEach();
+                break;
         }
-        afterEach();
     }
-    return false;
 }
 
 uint16_t MakeColor555(uint8_t r, uint8_t g, uint8_t b) {
@@ -35,46 +27,52 @@ uint16_t MakeColor555(uint8_t r, uint8_t g, uint8_t b) {
 
 }  // namespace
 
-MainWindowHooks g_MainWindowHooks = {
-    .create = CreatePlainWindow,
-    .pumpMessages = DrainEvents,
-    .fullScreenActive = [] { return false; },
-    .setWindowedMode = [] {},
-    .cursorTimerId = &s_cursorTimerId,
-    .systemCursorShown = &s_systemCursorShown,
+AppWindowHooks g_AppWindowHooks = {
+    .create = [] { return g_MainWindow.Exists() && g_MainWindow->Create(); },
+    .pumpMessages = PumpEveryMessage,
 };
 
-DataFilesHooks g_DataFilesHooks = {
-    .open = [] {},
-    .loadVerData = [] {},
+AppDataFilesHooks g_AppDataFilesHooks = {
+    .open =
+        [] {
+            if (g_DataFiles.Exists()) g_DataFiles->Open();
+        },
+    .loadVerData =
+        [] {
+            if (g_DataFiles.Exists()) g_DataFiles->LoadVerData();
+        },
 };
 
-MouseHooks g_MouseHooks = {
-    .prepareCursors = [] {},
-    .enableDrawing = [](bool) {},
-    .update = [] {},
-    .enterDrawingLock = [] {},
-    .leaveDrawingLock = [] {},
-};
-
-DisplayHooks g_DisplayHooks = {
-    .createWorldView = [] {},
-    .renderFrame = [] {},
+AppDisplayHooks g_AppDisplayHooks = {
+    .createWorldView =
+        [] {
+            if (g_Display.Exists()) g_Display->CreateWorldView();
+        },
+    .renderFrame =
+        [] {
+            if (g_Display.Exists()) g_Display->RenderFrame();
+        },
     .makeColor16 = MakeColor555,
 };
 
-SoundHooks g_SoundHooks = {
+AppMouseHooks g_AppMouseHooks = {
+    .prepareCursors = [] {},
+    .enableDrawing = [](bool) {},
+    .update = [] {},
+};
+
+AppSoundHooks g_AppSoundHooks = {
     .init = [] {},
     .update = [] {},
 };
 
-MusicHooks g_MusicHooks = {
+AppMusicHooks g_AppMusicHooks = {
     .update = [] {},
     .playSong = [](int, bool, bool) { return false; },
     .playIntroMovie = [] {},
 };
 
-WorldHooks g_WorldHooks = {
+AppWorldHooks g_AppWorldHooks = {
     .followPathStep = [] {},
     .walkerUpdate = [] {},
     .onWalkKey = [](int) {},
@@ -86,7 +84,7 @@ WorldHooks g_WorldHooks = {
     .deletePlayer = [](CPlayer*) {},
 };
 
-NetHooks g_NetHooks = {
+AppNetHooks g_AppNetHooks = {
     .createNetInfo = []() -> CNetInfo* { return nullptr; },
     .deleteNetInfo = [](CNetInfo*) {},
     .createConnection = []() -> CConnection* { return nullptr; },
@@ -97,7 +95,7 @@ NetHooks g_NetHooks = {
     .buildMsgTextCommand = [](uint8_t*, uint8_t, const char*, int32_t) {},
 };
 
-GumpHooks g_GumpHooks = {
+AppGumpHooks g_AppGumpHooks = {
     .recreateMemoryDC = [] {},
     .tickGumps = [] {},
     .focusGump = []() -> CGump* { return nullptr; },
@@ -105,7 +103,7 @@ GumpHooks g_GumpHooks = {
     .closeEscapableGumps = [] {},
 };
 
-ChatHooks g_ChatHooks = {
+AppChatHooks g_AppChatHooks = {
     .loadWordLists = [] {},
     .loadMacros = [](CApp&) {},
     .deleteMacroList = [](MacroRecord*) {},

@@ -1,8 +1,8 @@
 #pragma once
-// The calls that start-up, the main loop, the frame tick and the key routing make into parts of
-// the program that are plugged in from outside. Each member is named after the function it stands
-// for; the defaults do nothing (or the least that keeps the program running), so the shell runs
-// on its own and tests can record what it calls.
+// The calls that start-up, the main loop, the frame tick and the key routing make into other
+// parts of the program. Each member is named after the function it stands for. The defaults
+// call the parts that exist and do nothing for the others (until they are plugged in), so the
+// shell runs on its own and tests can record what it calls.
 #include <cstdint>
 
 class CApp;
@@ -14,57 +14,47 @@ class CTextInput;
 struct MacroRecord;
 
 // The main window and its message pump.
-struct MainWindowHooks {
-    // CMainWindow::Create; takes the lock named kMainWindowClass.
-    void (*create)();
+struct AppWindowHooks {
+    bool (*create)();  // CMainWindow::Create; false when no window could be made
     // Removes and dispatches every waiting window message, calling afterEach after each one;
     // true when WM_QUIT came, with its exit code in exitCode.
     bool (*pumpMessages)(void (*afterEach)(), int& exitCode);
-    // Whether full screen is active on the DirectDraw screen; SetWindowedMode leaves it.
-    bool (*fullScreenActive)();
-    void (*setWindowedMode)();
-    // The window's module state that start-up and shutdown change.
-    uint32_t* cursorTimerId;
-    bool* systemCursorShown;
 };
 
 // The data-file layer.
-struct DataFilesHooks {
+struct AppDataFilesHooks {
     void (*open)();  // CDataFiles::Open
     void (*loadVerData)();
 };
 
-// The mouse and cursor manager.
-struct MouseHooks {
-    void (*prepareCursors)();
-    void (*enableDrawing)(bool on);
-    void (*update)();
-    // The drawing lock, held while the cursor timer is killed.
-    void (*enterDrawingLock)();
-    void (*leaveDrawingLock)();
-};
-
 // The display object.
-struct DisplayHooks {
+struct AppDisplayHooks {
     void (*createWorldView)();
     void (*renderFrame)();
     // CDisplay::MakeColor16 of 8-bit components.
     uint16_t (*makeColor16)(uint8_t r, uint8_t g, uint8_t b);
 };
 
+// The mouse and cursor manager.
+struct AppMouseHooks {
+    void (*prepareCursors)();
+    void (*enableDrawing)(bool on);
+    void (*update)();
+};
+
 // Sound effects, music and the intro movie.
-struct SoundHooks {
+struct AppSoundHooks {
     void (*init)();    // CSoundSystem::Init
     void (*update)();  // CSoundSystem::Update
 };
-struct MusicHooks {
+struct AppMusicHooks {
     void (*update)();
     bool (*playSong)(int index, bool replace, bool force);
     void (*playIntroMovie)();
 };
 
 // The world: walking, path following, movement, weather, the preview and the player object.
-struct WorldHooks {
+struct AppWorldHooks {
     void (*followPathStep)();
     void (*walkerUpdate)();            // CWalker::Update
     void (*onWalkKey)(int direction);  // CWalker::OnWalkKey
@@ -77,7 +67,7 @@ struct WorldHooks {
 };
 
 // The socket library, the connection and the builders of outgoing messages.
-struct NetHooks {
+struct AppNetHooks {
     CNetInfo* (*createNetInfo)();
     void (*deleteNetInfo)(CNetInfo* netInfo);
     CConnection* (*createConnection)();
@@ -89,7 +79,7 @@ struct NetHooks {
 };
 
 // The gump manager and the focus gump.
-struct GumpHooks {
+struct AppGumpHooks {
     void (*recreateMemoryDC)();
     void (*tickGumps)();
     CGump* (*focusGump)();
@@ -98,7 +88,7 @@ struct GumpHooks {
 };
 
 // Word lists, macros, the typed-text line and system messages.
-struct ChatHooks {
+struct AppChatHooks {
     void (*loadWordLists)();        // CApp::LoadWordLists
     void (*loadMacros)(CApp& app);  // CApp::LoadMacros, run inside the CApp constructor
     void (*deleteMacroList)(MacroRecord* head);
@@ -108,13 +98,13 @@ struct ChatHooks {
     void (*showSystemMessage)(uint16_t hue, uint16_t font, const char* text);
 };
 
-extern MainWindowHooks g_MainWindowHooks;
-extern DataFilesHooks g_DataFilesHooks;
-extern MouseHooks g_MouseHooks;
-extern DisplayHooks g_DisplayHooks;
-extern SoundHooks g_SoundHooks;
-extern MusicHooks g_MusicHooks;
-extern WorldHooks g_WorldHooks;
-extern NetHooks g_NetHooks;
-extern GumpHooks g_GumpHooks;
-extern ChatHooks g_ChatHooks;
+extern AppWindowHooks g_AppWindowHooks;
+extern AppDataFilesHooks g_AppDataFilesHooks;
+extern AppDisplayHooks g_AppDisplayHooks;
+extern AppMouseHooks g_AppMouseHooks;
+extern AppSoundHooks g_AppSoundHooks;
+extern AppMusicHooks g_AppMusicHooks;
+extern AppWorldHooks g_AppWorldHooks;
+extern AppNetHooks g_AppNetHooks;
+extern AppGumpHooks g_AppGumpHooks;
+extern AppChatHooks g_AppChatHooks;

@@ -10,9 +10,10 @@
 #include "platform/Settings.h"
 #include "platform/System.h"
 #include "shell/AppHooks.h"
+#include "shell/CDirectDrawScreen.h"
+#include "shell/CMainWindow.h"
 #include "shell/CMemory.h"
 #include "shell/Config.h"
-#include "shell/ErrorBox.h"
 
 Global<CApp> g_App;
 
@@ -29,9 +30,6 @@ constexpr uint32_t kSecondMs = 1000;
 constexpr int32_t kKeepAliveSeconds = 60;
 constexpr int kStepsPerMinute = 20;
 
-constexpr const char* kNotInstalledText =
-    "Veldrun does not appear to be installed correctly on your system.\n\nPlease re-install VN "
-    "by running the Welcome.exe program located on your VN CD-ROM";
 constexpr const char* kOutOfMemoryText =
     "There is not enough memory to continue execution.  If you do not have virtual memory "
     "enabled, this could be the problem. Otherwise, you may be low on disk space, or may need "
@@ -59,18 +57,18 @@ void FreeList(T**& list, int32_t count, const char* tag) {
 CApp::CApp() {
     CMemory::SetOutOfMemoryHandler(OutOfMemoryHandler);
 
-    if (platform::IsInstanceLockHeld(kMainWindowClass)) {
+    // The main window holds a lock of its class name while it exists.
+    if (platform::IsInstanceLockHeld(kWindowClassName)) {
         platform::ShowMessageBox("Another copy of VN is already running!", "",
                                  platform::MessageIcon::Information);
         std::exit(0);
     }
 
-    // A value too long for the folder field is as good as none.
+    // Without the program (a value too long for the folder field is as good as none) nothing
+    // more is read; start-up shows the installation error.
     std::string exePath;
-    if (!platform::ReadSetting("ExePath", exePath) || exePath.size() >= sizeof installFolder) {
-        ErrorBox(kNotInstalledText, "ERROR", 0);
+    if (!platform::ReadSetting("ExePath", exePath) || exePath.size() >= sizeof installFolder)
         return;
-    }
     size_t slash = exePath.rfind('/');
     exePath.resize(slash == std::string::npos ? 0 : slash + 1);
     std::memcpy(installFolder, exePath.c_str(), exePath.size() + 1);
@@ -79,11 +77,11 @@ CApp::CApp() {
     ReadConfigFile(*this, true);
     ReadConfigFile(*this, false);
     ReadCharData();
-    g_ChatHooks.loadMacros(*this);
+    g_AppChatHooks.loadMacros(*this);
 }
 
 CApp::~CApp() {
-    g_ChatHooks.deleteMacroList(macros);
+    g_AppChatHooks.deleteMacroList(macros);
     macros = nullptr;
     FreeList(serverNames, serverCount, "server names for CApp");
     FreeList(cityNames, cityCount, "city names for CApp");
@@ -119,7 +117,7 @@ char* CApp::GetCDDataPath(const char* name) {
 }
 
 void CApp::CreatePlayer() {
-    g_Player = g_WorldHooks.createPlayer(playerSerial);
+    g_Player = g_AppWorldHooks.createPlayer(playerSerial);
 }
 
 void CApp::GameTick() {
@@ -141,24 +139,24 @@ void CApp::GameTick() {
         }
     }
 
-    g_WorldHooks.followPathStep();
-    g_MusicHooks.update();
-    g_SoundHooks.update();
-    g_MouseHooks.update();
-    g_WorldHooks.walkerUpdate();
-    g_WorldHooks.updateMovement();
-    if (secondPassed) g_WorldHooks.agePendingTexts();
-    g_WorldHooks.weatherUpdate();
-    g_GumpHooks.tickGumps();
-    g_DisplayHooks.renderFrame();
+    g_AppWorldHooks.followPathStep();
+    g_AppMusicHooks.update();
+    g_AppSoundHooks.update();
+    g_AppMouseHooks.update();
+    g_AppWorldHooks.walkerUpdate();
+    g_AppWorldHooks.updateMovement();
+    if (secondPassed) g_AppWorldHooks.agePendingTexts();
+    g_AppWorldHooks.weatherUpdate();
+    g_AppGumpHooks.tickGumps();
+    g_AppDisplayHooks.renderFrame();
 
     if (!g_WorldEnteredFlag && !g_GameServerFlag) {
         lastKeepAliveTime = g_FrameTime;
     } else if (static_cast<int32_t>(g_FrameTime - lastKeepAliveTime) > kKeepAliveSeconds) {
         lastKeepAliveTime = g_FrameTime;
         uint8_t msg[2];
-        g_NetHooks.buildMsgPing(msg, 0);
-        if (connection) g_NetHooks.sendMsg(connection, msg);
+        g_AppNetHooks.buildMsgPing(msg, 0);
+        if (connection) g_AppNetHooks.sendMsg(connection, msg);
     }
 }
 
@@ -166,16 +164,16 @@ void CApp::HandleKeyCommand(int code) {
     // The walk keys -8 to -1 and their directions.
     static constexpr int kWalkDirections[8] = {3, 4, 5, 2, 6, 1, 0, 7};
     if (code >= -8 && code <= -1) {
-        g_WorldHooks.onWalkKey(kWalkDirections[code + 8]);
+        g_AppWorldHooks.onWalkKey(kWalkDirections[code + 8]);
         return;
     }
-    CGump* focus = g_GumpHooks.focusGump();
+    CGump* focus = g_AppGumpHooks.focusGump();
     if (focus) {
-        g_GumpHooks.onKey(focus, code);
+        g_AppGumpHooks.onKey(focus, code);
     } else if (code == 27) {
-        g_GumpHooks.closeEscapableGumps();
+        g_AppGumpHooks.closeEscapableGumps();
     } else if (code != 9 && textInput) {
-        g_ChatHooks.onChar(textInput, code);
+        g_AppChatHooks.onChar(textInput, code);
     }
 }
 
@@ -186,17 +184,17 @@ int Random(int n) {
 void PrintVersionLine() {
     char text[32];
     std::snprintf(text, sizeof text, "VN Version %s.", kVersionText);
-    g_ChatHooks.showSystemMessage(0, 3, text);
+    g_AppChatHooks.showSystemMessage(0, 3, text);
 }
 
 void SendMenuTextCommand() {
     uint8_t msg[8];  // id, length, type and the empty text
-    g_NetHooks.buildMsgTextCommand(msg, 0x43, "", 0);
-    if (g_App->connection) g_NetHooks.sendMsg(g_App->connection, msg);
+    g_AppNetHooks.buildMsgTextCommand(msg, 0x43, "", 0);
+    if (g_App->connection) g_AppNetHooks.sendMsg(g_App->connection, msg);
 }
 
 void OutOfMemoryHandler() {
-    if (g_MainWindowHooks.fullScreenActive()) g_MainWindowHooks.setWindowedMode();
+    if (IsFullScreenActive()) SetWindowedMode();
     platform::ShowMessageBox(kOutOfMemoryText, "Out of memory", platform::MessageIcon::Error);
     std::exit(1);
 }

@@ -16,12 +16,7 @@ constexpr int kNameSize = 30;  // a name slot: 29 characters and the zero
 constexpr int kMaxIgnored = 20;
 constexpr int kMaxObsceneWords = 80;
 constexpr int kMaxFriends = 20;
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
 
-// The main window's class name; the window holds a single-instance lock of this name while it
-// exists, so that a second start can see the first.
-inline constexpr char kMainWindowClass[] = "Veldrun";
 inline constexpr char kVersionText[] = "1.25";
 
 class CApp {

@@ -3,6 +3,10 @@
 #include <iterator>
 
 #include "shell/CApp.h"
+#include "shell/CDataFiles.h"
+#include "shell/CDirectDrawScreen.h"
+#include "shell/CDisplay.h"
+#include "shell/CMainWindow.h"
 
 namespace {
 
@@ -23,7 +27,8 @@ constexpr GlobalSlot Slot() {
 // table; the animation data; CRegionTable; CWeather; the diamond row tables; CMainWindow.
 // CMemory has no state and so no object.
 constexpr GlobalSlot kGlobals[] = {
-    Slot<g_App>(),
+    Slot<g_App>(),        Slot<g_DataFiles>(), Slot<g_Display>(), Slot<g_DirectDrawScreen>(),
+    Slot<g_MainWindow>(),
 };
 
 }  // namespace

@@ -91,7 +91,7 @@ bool ReadTGAData(const uint8_t* data, size_t size, uint16_t width, uint16_t heig
     if (!ReadPixels(data, size, at, imageType == kRunLengthTrueColour, sink)) return false;
 
     // Black would be transparent; the pictures have no transparent pixels.
-    uint16_t nearBlack = g_DisplayHooks.makeColor16(8, 8, 8);
+    uint16_t nearBlack = g_AppDisplayHooks.makeColor16(8, 8, 8);
     for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i)
         if (pixels[i] == 0) pixels[i] = nearBlack;
     return true;

@@ -12,6 +12,8 @@
 #include "shell/Config.h"
 #include "shell/ErrorBox.h"
 #include "shell/GlobalObjects.h"
+#include "shell/MainWindowHooks.h"
+#include "shell/MainWndProc.h"
 
 namespace {
 
@@ -19,17 +21,19 @@ namespace {
 // sound are still served often.
 constexpr uint32_t kMaxWaitMs = 10;
 constexpr int kFirstSong = 8;
+constexpr const char* kNotInstalledText =
+    "Veldrun does not appear to be installed correctly on your system.\n\nPlease re-install VN "
+    "by running the Welcome.exe program located on your VN CD-ROM";
 
 CNetInfo* s_netInfo = nullptr;
 uint32_t s_lastFrameTick = 0;
 
 void UpdateSound() {
-    g_SoundHooks.update();
+    g_AppSoundHooks.update();
 }
 
-// Steps before the main loop; false when the program cannot run (the installation error has
-// been shown already).
-bool StartUp() {
+// Steps before the main loop; a refused start ends the program.
+void StartUp() {
     if (!platform::AcquireInstanceLock("VnClientApp"))
         ErrorBox("Another instance of VN is already running.", "ERROR", 1);
     if (platform::IsInstanceLockHeld("VnPatchApp"))
@@ -41,50 +45,48 @@ bool StartUp() {
             "setting before attempting to run VN.",
             "Error: Color Mode", 1);
 
-    // Without the program folder every file below would be looked for in the current folder.
-    if (!g_App->installFound) return false;
-
     static bool exitHandlerRegistered = false;
     if (!exitHandlerRegistered) exitHandlerRegistered = std::atexit(KillCursorTimer) == 0;
 
-    g_WorldHooks.createMultiPreview();
-    g_ChatHooks.loadWordLists();
-    g_DataFilesHooks.open();
-    g_DataFilesHooks.loadVerData();
-    g_MouseHooks.prepareCursors();
+    // The window procedure reaches these through its hooks.
+    g_MainWindowHooks.handleKeyCommand = [](int code) { g_App->HandleKeyCommand(code); };
+    g_MainWindowHooks.sendMenuTextCommand = SendMenuTextCommand;
+
+    g_AppWorldHooks.createMultiPreview();
+    g_AppChatHooks.loadWordLists();
+    g_AppDataFilesHooks.open();
+    g_AppDataFilesHooks.loadVerData();
+    g_AppMouseHooks.prepareCursors();
     g_App->CreatePlayer();
 
-    g_MainWindowHooks.create();
-    if (*g_MainWindowHooks.systemCursorShown) {
-        *g_MainWindowHooks.systemCursorShown = false;
-        platform::ShowSystemCursor(false);
-    }
+    // Without a window the program could only run unseen and never be closed.
+    if (!g_AppWindowHooks.create()) ErrorBox("Unable to create the main window.", "ERROR", 1);
+    if (g_SystemCursorShown) SetSystemCursorShown(false);
 
-    g_MouseHooks.enableDrawing(true);
-    g_SoundHooks.init();
-    if (g_Config.showIntroAnim) g_MusicHooks.playIntroMovie();
+    g_AppMouseHooks.enableDrawing(true);
+    g_AppSoundHooks.init();
+    if (g_Config.showIntroAnim) g_AppMusicHooks.playIntroMovie();
 
-    g_DisplayHooks.createWorldView();
-    g_GumpHooks.recreateMemoryDC();
+    g_AppDisplayHooks.createWorldView();
+    g_AppGumpHooks.recreateMemoryDC();
 
-    s_netInfo = g_NetHooks.createNetInfo();
-    g_App->textInput = g_ChatHooks.createTextInput();
-    g_App->connection = g_NetHooks.createConnection();
+    s_netInfo = g_AppNetHooks.createNetInfo();
+    g_App->textInput = g_AppChatHooks.createTextInput();
+    g_App->connection = g_AppNetHooks.createConnection();
 
     // The window has no menu, so the check marks of its commands are not shown.
     PrintVersionLine();
 
     s_lastFrameTick = platform::TickCount();
-    g_MusicHooks.playSong(kFirstSong, true, false);
-    return true;
+    g_AppMusicHooks.playSong(kFirstSong, true, false);
 }
 
 int RunMainLoop() {
     for (;;) {
         int exitCode = 0;
-        if (g_MainWindowHooks.pumpMessages(UpdateSound, exitCode)) return exitCode;
-        g_NetHooks.poll(g_App->connection);
-        g_SoundHooks.update();
+        if (g_AppWindowHooks.pumpMessages(UpdateSound, exitCode)) return exitCode;
+        g_AppNetHooks.poll(g_App->connection);
+        g_AppSoundHooks.update();
 
         uint32_t now = platform::TickCount();
         uint32_t elapsed = now - s_lastFrameTick;
@@ -99,26 +101,25 @@ int RunMainLoop() {
 
 void ShutDown() {
     KillCursorTimer();
-    g_WorldHooks.deletePlayer(g_Player);
+    g_AppWorldHooks.deletePlayer(g_Player);
     g_Player = nullptr;
-    g_ChatHooks.deleteTextInput(g_App->textInput);
+    g_AppChatHooks.deleteTextInput(g_App->textInput);
     g_App->textInput = nullptr;
-    g_NetHooks.deleteConnection(g_App->connection);
+    g_AppNetHooks.deleteConnection(g_App->connection);
     g_App->connection = nullptr;
-    g_NetHooks.deleteNetInfo(s_netInfo);
+    g_AppNetHooks.deleteNetInfo(s_netInfo);
     s_netInfo = nullptr;
 }
 
 }  // namespace
 
 void KillCursorTimer() {
-    g_MouseHooks.enterDrawingLock();
-    uint32_t& timerId = *g_MainWindowHooks.cursorTimerId;
-    if (timerId != 0) {
-        platform::StopPeriodicTimer(timerId);
-        timerId = 0;
+    g_MainWindowHooks.lockDrawing();
+    if (g_CursorTimerId != 0) {
+        platform::StopPeriodicTimer(g_CursorTimerId);
+        g_CursorTimerId = 0;
     }
-    g_MouseHooks.leaveDrawingLock();
+    g_MainWindowHooks.unlockDrawing();
 }
 
 int WinMain() {
@@ -126,7 +127,13 @@ int WinMain() {
     static bool destroyRegistered = false;
     if (!destroyRegistered) destroyRegistered = std::atexit(DestroyGlobalObjects) == 0;
 
-    if (!StartUp()) return 1;
+    // Without the program folder every file would be looked for in the current folder: the
+    // program stops after the installation error.
+    if (!g_App->installFound) {
+        ErrorBox(kNotInstalledText, "ERROR", 0);
+        return 1;
+    }
+    StartUp();
     int exitCode = RunMainLoop();
     ShutDown();
     return exitCode;

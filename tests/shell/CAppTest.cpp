@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ShellTest.h"
+#include "shell/CDirectDrawScreen.h"
 #include "shell/CMemory.h"
 
 namespace {
@@ -29,21 +30,15 @@ TEST_F(CAppTest, ProgramFolderIsTheFolderOfExePath) {
     EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
-TEST_F(CAppTest, WithoutExePathOnlyTheInstallationErrorIsShown) {
+TEST_F(CAppTest, WithoutExePathNothingIsRead) {
     headless::SettingsStore().clear();
     folder.Write("vn.cfg", "PlayerName=Ann\r\n");
     ConstructApp();
-    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-    const headless::MessageBoxRecord& box = headless::MessageBoxes()[0];
-    EXPECT_EQ(box.text,
-              "Veldrun does not appear to be installed correctly on your system.\n\nPlease "
-              "re-install VN by running the Welcome.exe program located on your VN CD-ROM");
-    EXPECT_EQ(box.caption, "ERROR");
-    EXPECT_EQ(box.icon, platform::MessageIcon::Error);
     EXPECT_FALSE(g_App->installFound);
     EXPECT_STREQ(g_App->installFolder, "");
     EXPECT_STREQ(g_App->playerName, "VN Player");
     EXPECT_TRUE(RecordingHooks::log.empty()) << "no macros are loaded";
+    EXPECT_TRUE(headless::MessageBoxes().empty()) << "start-up shows the error";
 }
 
 TEST_F(CAppTest, DefaultsOfTheApplicationObject) {
@@ -162,8 +157,8 @@ TEST_F(CAppDeathTest, ASecondCopyEndsWithCodeZero) {
 }
 
 TEST_F(CAppDeathTest, OutOfMemoryLeavesFullScreenThenEndsWithCodeOne) {
-    g_MainWindowHooks.fullScreenActive = [] { return true; };
-    g_MainWindowHooks.setWindowedMode = [] { std::fputs("windowed\n", stderr); };
+    g_DirectDrawScreen.Construct().fullScreenActive = 1;
+    g_MainWindowHooks.lockDrawing = [] { std::fputs("windowed\n", stderr); };
     EXPECT_EXIT(OutOfMemoryHandler(), ::testing::ExitedWithCode(1),
                 "windowed\n\\[Out of memory\\] There is not enough memory to continue execution.  "
                 "If you do not have virtual memory enabled, this could be the problem. "

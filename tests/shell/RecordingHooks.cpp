@@ -3,13 +3,13 @@
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "shell/Config.h"
+#include "shell/GlobalObjects.h"
+#include "shell/MainWndProc.h"
 
 namespace {
 
 char s_objects[4];
 int s_pumps = 0;
-uint32_t s_cursorTimerId = 0;
-bool s_systemCursorShown = true;
 
 void Log(const std::string& entry) {
     RecordingHooks::log.push_back(entry);
@@ -45,22 +45,24 @@ std::vector<int> RecordingHooks::messagesPerPump;
 int RecordingHooks::quitOnPump = 1;
 int RecordingHooks::quitCode = 0;
 uint32_t RecordingHooks::pollAdvanceMs = 0;
+bool RecordingHooks::windowCreated = true;
 CPlayer* const RecordingHooks::player = reinterpret_cast<CPlayer*>(&s_objects[0]);
 CTextInput* const RecordingHooks::textInput = reinterpret_cast<CTextInput*>(&s_objects[1]);
 CConnection* const RecordingHooks::connection = reinterpret_cast<CConnection*>(&s_objects[2]);
 CNetInfo* const RecordingHooks::netInfo = reinterpret_cast<CNetInfo*>(&s_objects[3]);
 
 RecordingHooks::RecordingHooks()
-    : mainWindow_(g_MainWindowHooks),
-      dataFiles_(g_DataFilesHooks),
-      mouse_(g_MouseHooks),
-      display_(g_DisplayHooks),
-      sound_(g_SoundHooks),
-      music_(g_MusicHooks),
-      world_(g_WorldHooks),
-      net_(g_NetHooks),
-      gump_(g_GumpHooks),
-      chat_(g_ChatHooks) {
+    : mainWindowHooks_(g_MainWindowHooks),
+      window_(g_AppWindowHooks),
+      dataFiles_(g_AppDataFilesHooks),
+      display_(g_AppDisplayHooks),
+      mouse_(g_AppMouseHooks),
+      sound_(g_AppSoundHooks),
+      music_(g_AppMusicHooks),
+      world_(g_AppWorldHooks),
+      net_(g_AppNetHooks),
+      gump_(g_AppGumpHooks),
+      chat_(g_AppChatHooks) {
     headless::Reset();
     g_Config = ConfigSettings{};
     g_WorldEnteredFlag = g_GameServerFlag = 0;
@@ -72,39 +74,40 @@ RecordingHooks::RecordingHooks()
     quitOnPump = 1;
     quitCode = 0;
     pollAdvanceMs = 0;
+    windowCreated = true;
     s_pumps = 0;
-    s_cursorTimerId = 0;
-    s_systemCursorShown = true;
+    g_CursorTimerId = 0;
+    g_SystemCursorShown = true;
 
-    g_MainWindowHooks = {
-        .create = [] { Log("mainWindow.create"); },
+    g_MainWindowHooks.lockDrawing = [] { Log("mouse.lockDrawing"); };
+    g_MainWindowHooks.unlockDrawing = [] { Log("mouse.unlockDrawing"); };
+    g_AppWindowHooks = {
+        .create =
+            [] {
+                Log("mainWindow.create");
+                return windowCreated;
+            },
         .pumpMessages = Pump,
-        .fullScreenActive = [] { return false; },
-        .setWindowedMode = [] { Log("mainWindow.setWindowedMode"); },
-        .cursorTimerId = &s_cursorTimerId,
-        .systemCursorShown = &s_systemCursorShown,
     };
-    g_DataFilesHooks = {
+    g_AppDataFilesHooks = {
         .open = [] { Log("dataFiles.open"); },
         .loadVerData = [] { Log("dataFiles.loadVerData"); },
     };
-    g_MouseHooks = {
-        .prepareCursors = [] { Log("mouse.prepareCursors"); },
-        .enableDrawing = [](bool on) { Log("mouse.enableDrawing " + std::to_string(on)); },
-        .update = [] { Log("mouse.update"); },
-        .enterDrawingLock = [] { Log("mouse.enterDrawingLock"); },
-        .leaveDrawingLock = [] { Log("mouse.leaveDrawingLock"); },
-    };
-    g_DisplayHooks = {
+    g_AppDisplayHooks = {
         .createWorldView = [] { Log("display.createWorldView"); },
         .renderFrame = [] { Log("display.renderFrame"); },
         .makeColor16 = display_.makeColor16,
     };
-    g_SoundHooks = {
+    g_AppMouseHooks = {
+        .prepareCursors = [] { Log("mouse.prepareCursors"); },
+        .enableDrawing = [](bool on) { Log("mouse.enableDrawing " + std::to_string(on)); },
+        .update = [] { Log("mouse.update"); },
+    };
+    g_AppSoundHooks = {
         .init = [] { Log("sound.init"); },
         .update = [] { Log("sound.update"); },
     };
-    g_MusicHooks = {
+    g_AppMusicHooks = {
         .update = [] { Log("music.update"); },
         .playSong =
             [](int index, bool replace, bool force) {
@@ -114,7 +117,7 @@ RecordingHooks::RecordingHooks()
             },
         .playIntroMovie = [] { Log("music.playIntroMovie"); },
     };
-    g_WorldHooks = {
+    g_AppWorldHooks = {
         .followPathStep = [] { Log("followPathStep"); },
         .walkerUpdate = [] { Log("walker.update"); },
         .onWalkKey = [](int direction) { Log("walker.onWalkKey " + std::to_string(direction)); },
@@ -129,7 +132,7 @@ RecordingHooks::RecordingHooks()
             },
         .deletePlayer = [](CPlayer* p) { Log("deletePlayer" + Checked(p, player)); },
     };
-    g_NetHooks = {
+    g_AppNetHooks = {
         .createNetInfo =
             [] {
                 Log("createNetInfo");
@@ -165,7 +168,7 @@ RecordingHooks::RecordingHooks()
                 msg[0] = 0x12;
             },
     };
-    g_GumpHooks = {
+    g_AppGumpHooks = {
         .recreateMemoryDC = [] { Log("gumps.recreateMemoryDC"); },
         .tickGumps = [] { Log("gumps.tickGumps"); },
         .focusGump = [] { return focus; },
@@ -175,7 +178,7 @@ RecordingHooks::RecordingHooks()
             },
         .closeEscapableGumps = [] { Log("gumps.closeEscapableGumps"); },
     };
-    g_ChatHooks = {
+    g_AppChatHooks = {
         .loadWordLists = [] { Log("loadWordLists"); },
         .loadMacros = [](CApp&) { Log("loadMacros"); },
         .deleteMacroList = [](MacroRecord*) {},
@@ -198,17 +201,20 @@ RecordingHooks::RecordingHooks()
 }
 
 RecordingHooks::~RecordingHooks() {
-    g_App.Destroy();
-    g_MainWindowHooks = mainWindow_;
-    g_DataFilesHooks = dataFiles_;
-    g_MouseHooks = mouse_;
-    g_DisplayHooks = display_;
-    g_SoundHooks = sound_;
-    g_MusicHooks = music_;
-    g_WorldHooks = world_;
-    g_NetHooks = net_;
-    g_GumpHooks = gump_;
-    g_ChatHooks = chat_;
+    DestroyGlobalObjects();
+    g_MainWindowHooks = mainWindowHooks_;
+    g_AppWindowHooks = window_;
+    g_AppDataFilesHooks = dataFiles_;
+    g_AppDisplayHooks = display_;
+    g_AppMouseHooks = mouse_;
+    g_AppSoundHooks = sound_;
+    g_AppMusicHooks = music_;
+    g_AppWorldHooks = world_;
+    g_AppNetHooks = net_;
+    g_AppGumpHooks = gump_;
+    g_AppChatHooks = chat_;
+    g_CursorTimerId = 0;
+    g_SystemCursorShown = true;
     g_Config = ConfigSettings{};
     headless::Reset();
 }

@@ -1,10 +1,12 @@
 #pragma once
-// Replaces every hook of the shell with one that writes its name (and arguments) to a log, and
-// puts the hooks, the headless platform and the shell's globals back afterwards.
+// Replaces every hook of the shell (and the drawing lock of the main window's hooks) with one
+// that writes its name and arguments to a log, and puts the hooks, the headless platform and
+// the shell's globals back afterwards.
 #include <string>
 #include <vector>
 
 #include "shell/AppHooks.h"
+#include "shell/MainWindowHooks.h"
 
 class RecordingHooks {
 public:
@@ -23,6 +25,8 @@ public:
     static int quitCode;
     // Each connection poll moves the clock on by this much.
     static uint32_t pollAdvanceMs;
+    // What the window creation answers.
+    static bool windowCreated;
 
     // Fake objects handed out by the creation hooks.
     static CPlayer* const player;
@@ -31,14 +35,15 @@ public:
     static CNetInfo* const netInfo;
 
 private:
-    MainWindowHooks mainWindow_;
-    DataFilesHooks dataFiles_;
-    MouseHooks mouse_;
-    DisplayHooks display_;
-    SoundHooks sound_;
-    MusicHooks music_;
-    WorldHooks world_;
-    NetHooks net_;
-    GumpHooks gump_;
-    ChatHooks chat_;
+    MainWindowHooks mainWindowHooks_;
+    AppWindowHooks window_;
+    AppDataFilesHooks dataFiles_;
+    AppDisplayHooks display_;
+    AppMouseHooks mouse_;
+    AppSoundHooks sound_;
+    AppMusicHooks music_;
+    AppWorldHooks world_;
+    AppNetHooks net_;
+    AppGumpHooks gump_;
+    AppChatHooks chat_;
 };

@@ -58,17 +58,30 @@ ProgramRun RunVeldrun(const std::string& folder, std::vector<std::string> enviro
     return run;
 }
 
-TEST(VeldrunExecutable, WithNothingInstalledShowsTheInstallationErrorAndExitsWithOne) {
-    TempFolder home;
-    ProgramRun run =
-        RunVeldrun(home.Path(), {"HOME=" + home.Path(), "XDG_CONFIG_HOME=" + home.Path(),
-                                 "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.standardError.find(
-                  "Veldrun does not appear to be installed correctly on your system.\n\nPlease "
-                  "re-install VN by running the Welcome.exe program located on your VN CD-ROM"),
-              std::string::npos)
-        << run.standardError;
+// Nothing installed: no settings at all, or settings naming an empty program folder.
+TEST(VeldrunExecutable, WithNothingInstalledShowsTheErrorAndExitsWithOne) {
+    struct Case {
+        bool exePath;
+        const char* message;
+    };
+    const Case cases[] = {
+        {false,
+         "Veldrun does not appear to be installed correctly on your system.\n\nPlease re-install "
+         "VN by running the Welcome.exe program located on your VN CD-ROM"},
+        {true, "Failed to open 'map0.mul' from HD using a maximum install."},
+    };
+    for (const Case& c : cases) {
+        TempFolder home;
+        if (c.exePath) {
+            home.Write("veldrun/registry.cfg", "ExePath=" + home.File("program/veldrun") + "\n");
+            home.Write("program/.keep", "");
+        }
+        ProgramRun run =
+            RunVeldrun(home.Path(), {"HOME=" + home.Path(), "XDG_CONFIG_HOME=" + home.Path(),
+                                     "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+        EXPECT_EQ(run.exitCode, 1) << run.standardError;
+        EXPECT_NE(run.standardError.find(c.message), std::string::npos) << run.standardError;
+    }
 }
 
 }  // namespace

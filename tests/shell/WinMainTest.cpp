@@ -4,6 +4,7 @@
 
 #include "ShellTest.h"
 #include "platform/Clock.h"
+#include "shell/MainWndProc.h"
 #include "shell/WinMain.h"
 
 namespace {
@@ -15,8 +16,7 @@ class WinMainTest : public ShellTest {};
 TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
     RecordingHooks::quitOnPump = 1;
     RecordingHooks::quitCode = 7;
-    uint32_t* timerId = g_MainWindowHooks.cursorTimerId;
-    *timerId = platform::StartPeriodicTimer(
+    g_CursorTimerId = platform::StartPeriodicTimer(
         25, [](uint32_t, uintptr_t) {}, 1);
 
     EXPECT_EQ(WinMain(), 7);
@@ -40,19 +40,24 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
                                        "showSystemMessage 0 3 VN Version 1.25.",
                                        "music.playSong 8 1 0",
                                        "pump",
-                                       "mouse.enterDrawingLock",
-                                       "mouse.leaveDrawingLock",
+                                       "mouse.lockDrawing",
+                                       "mouse.unlockDrawing",
                                        "deletePlayer ok",
                                        "deleteTextInput ok",
                                        "deleteConnection ok",
                                        "deleteNetInfo ok",
                                    }));
     EXPECT_FALSE(headless::Window().systemCursorShown);
-    EXPECT_EQ(*timerId, 0u);
+    EXPECT_EQ(g_CursorTimerId, 0u);
     EXPECT_EQ(headless::RunningTimerCount(), 0);
     EXPECT_EQ(g_App->connection, nullptr);
     EXPECT_EQ(g_App->textInput, nullptr);
     EXPECT_EQ(g_Player, nullptr);
+
+    // The window procedure's key commands reach the application object.
+    RecordingHooks::log.clear();
+    g_MainWindowHooks.handleKeyCommand(-1);
+    EXPECT_EQ(RecordingHooks::log, (Log{"walker.onWalkKey 7"}));
 }
 
 TEST_F(WinMainTest, IntroMovieOnlyWithShowIntroAnim) {
@@ -61,10 +66,16 @@ TEST_F(WinMainTest, IntroMovieOnlyWithShowIntroAnim) {
     for (const std::string& entry : RecordingHooks::log) EXPECT_NE(entry, "music.playIntroMovie");
 }
 
-TEST_F(WinMainTest, WithoutTheProgramFolderNothingStarts) {
+TEST_F(WinMainTest, WithoutTheProgramFolderOnlyTheInstallationErrorIsShown) {
     headless::SettingsStore().clear();
     EXPECT_EQ(WinMain(), 1);
-    EXPECT_EQ(headless::MessageBoxes().size(), 1u);
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+    const headless::MessageBoxRecord& box = headless::MessageBoxes()[0];
+    EXPECT_EQ(box.text,
+              "Veldrun does not appear to be installed correctly on your system.\n\nPlease "
+              "re-install VN by running the Welcome.exe program located on your VN CD-ROM");
+    EXPECT_EQ(box.caption, "ERROR");
+    EXPECT_EQ(box.icon, platform::MessageIcon::Error);
     EXPECT_TRUE(RecordingHooks::log.empty());
 }
 
@@ -81,9 +92,9 @@ TEST_F(WinMainTest, MainLoopPassOrder) {
     RecordingHooks::pollAdvanceMs = 50;
     RecordingHooks::quitOnPump = 3;
     WinMain();
-    Log loop(std::find(RecordingHooks::log.begin(), RecordingHooks::log.end(), "pump"),
-             std::find(RecordingHooks::log.begin(), RecordingHooks::log.end(),
-                       "mouse.enterDrawingLock"));
+    Log loop(
+        std::find(RecordingHooks::log.begin(), RecordingHooks::log.end(), "pump"),
+        std::find(RecordingHooks::log.begin(), RecordingHooks::log.end(), "mouse.lockDrawing"));
     EXPECT_EQ(loop, (Log{
                         // pass 1, at 0 ms: the frame tick at 50 ms finds only 50 ms since 0
                         "pump",
@@ -134,6 +145,12 @@ TEST_F(WinMainDeathTest, RefusesASecondInstanceAndAPatchInstance) {
         EXPECT_EXIT(WinMain(), ::testing::ExitedWithCode(1), c.message);
         headless::SetLockHeldElsewhere(c.heldLock, false);
     }
+}
+
+TEST_F(WinMainDeathTest, EndsWhenNoWindowCanBeMade) {
+    RecordingHooks::windowCreated = false;
+    EXPECT_EXIT(WinMain(), ::testing::ExitedWithCode(1),
+                "\\[ERROR\\] Unable to create the main window\\.");
 }
 
 TEST_F(WinMainDeathTest, RefusesADesktopBelow16Bits) {
