@@ -1,5 +1,9 @@
 #include "shell/AppHooks.h"
 
+#include "gump/CGumpManager.h"
+#include "net/CConnection.h"
+#include "net/CNetInfo.h"
+#include "net/CProtocol.h"
 #include "shell/CDataFiles.h"
 #include "shell/CDisplay.h"
 #include "shell/CMainWindow.h"
@@ -85,22 +89,42 @@ AppWorldHooks g_AppWorldHooks = {
 };
 
 AppNetHooks g_AppNetHooks = {
-    .createNetInfo = []() -> CNetInfo* { return nullptr; },
-    .deleteNetInfo = [](CNetInfo*) {},
-    .createConnection = []() -> CConnection* { return nullptr; },
-    .deleteConnection = [](CConnection*) {},
-    .poll = [](CConnection*) {},
-    .sendMsg = [](CConnection*, uint8_t*) {},
-    .buildMsgPing = [](uint8_t*, uint8_t) {},
-    .buildMsgTextCommand = [](uint8_t*, uint8_t, const char*, int32_t) {},
+    .createNetInfo = []() -> CNetInfo* { return new CNetInfo; },
+    .deleteNetInfo = [](CNetInfo* netInfo) { delete netInfo; },
+    .createConnection = []() -> CConnection* { return new CConnection; },
+    .deleteConnection = [](CConnection* connection) { delete connection; },
+    .poll =
+        [](CConnection* connection) {
+            if (connection) connection->Poll();
+        },
+    .sendMsg =
+        [](CConnection* connection, uint8_t* msg) {
+            if (connection) connection->SendMsg(msg);
+        },
+    .buildMsgPing = CProtocol::BuildMsgPing,
+    .buildMsgTextCommand =
+        [](uint8_t* msg, uint8_t type, const char* text, int32_t length) {
+            CProtocol::BuildMsgTextCommand(msg, type, text, static_cast<uint16_t>(length));
+        },
 };
 
 AppGumpHooks g_AppGumpHooks = {
-    .recreateMemoryDC = [] {},
-    .tickGumps = [] {},
-    .focusGump = []() -> CGump* { return nullptr; },
-    .onKey = [](CGump*, int) {},
-    .closeEscapableGumps = [] {},
+    .recreateMemoryDC =
+        [] {
+            if (g_GumpManager.Exists()) g_GumpManager->RecreateMemoryDC();
+        },
+    .tickGumps =
+        [] {
+            if (g_GumpManager.Exists()) g_GumpManager->TickGumps();
+        },
+    .focusGump = []() -> CGump* {
+        return g_GumpManager.Exists() ? g_GumpManager->focus.Get() : nullptr;
+    },
+    .onKey = [](CGump* gump, int code) { gump->OnKey(code); },
+    .closeEscapableGumps =
+        [] {
+            if (g_GumpManager.Exists()) g_GumpManager->CloseEscapableGumps();
+        },
 };
 
 AppChatHooks g_AppChatHooks = {

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "gump/CGumpManager.h"
+#include "net/CProtocol.h"
 #include "shell/CApp.h"
 #include "shell/CDataFiles.h"
 #include "shell/CDirectDrawScreen.h"
@@ -27,7 +29,8 @@ constexpr GlobalSlot Slot() {
 // table; the animation data; CRegionTable; CWeather; the diamond row tables; CMainWindow.
 // CMemory has no state and so no object.
 constexpr GlobalSlot kGlobals[] = {
-    Slot<g_App>(),        Slot<g_DataFiles>(), Slot<g_Display>(), Slot<g_DirectDrawScreen>(),
+    Slot<g_App>(),        Slot<g_DataFiles>(),        Slot<g_Display>(),
+    Slot<g_Protocol>(),   Slot<g_DirectDrawScreen>(), Slot<g_GumpManager>(),
     Slot<g_MainWindow>(),
 };
 

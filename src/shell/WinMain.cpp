@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "net/BuilderHooks.h"
+#include "net/NetHooks.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/System.h"
@@ -32,6 +34,24 @@ void UpdateSound() {
     g_AppSoundHooks.update();
 }
 
+// The other parts reach the application object and its functions through their hooks.
+void PlugInApplication() {
+    g_MainWindowHooks.handleKeyCommand = [](int code) { g_App->HandleKeyCommand(code); };
+    g_MainWindowHooks.sendMenuTextCommand = SendMenuTextCommand;
+    g_NetHooks.clearKeepAliveFlags = [] { g_WorldEnteredFlag = g_GameServerFlag = 0; };
+    // List 1 is the permit list, 2 the friends.
+    g_BuilderHooks.friendCount = [](uint8_t list) {
+        int32_t count = list == 1 ? g_App->permitCount : list == 2 ? g_App->friendCount : 0;
+        return std::clamp(count, 0, kMaxFriends);
+    };
+    g_BuilderHooks.friendName = [](uint8_t list, int32_t i) -> const char* {
+        return list == 1 ? g_App->permitNames[i] : g_App->friendNames[i];
+    };
+    g_BuilderHooks.friendSerial = [](uint8_t list, int32_t i) {
+        return list == 1 ? g_App->permitSerials[i] : g_App->friendSerials[i];
+    };
+}
+
 // Steps before the main loop; a refused start ends the program.
 void StartUp() {
     if (!platform::AcquireInstanceLock("VnClientApp"))
@@ -48,9 +68,7 @@ void StartUp() {
     static bool exitHandlerRegistered = false;
     if (!exitHandlerRegistered) exitHandlerRegistered = std::atexit(KillCursorTimer) == 0;
 
-    // The window procedure reaches these through its hooks.
-    g_MainWindowHooks.handleKeyCommand = [](int code) { g_App->HandleKeyCommand(code); };
-    g_MainWindowHooks.sendMenuTextCommand = SendMenuTextCommand;
+    PlugInApplication();
 
     g_AppWorldHooks.createMultiPreview();
     g_AppChatHooks.loadWordLists();
