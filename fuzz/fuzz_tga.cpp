@@ -2,8 +2,8 @@
 // the pixels are decoded.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "gump/Bitmap16.h"
 #include "platform/headless/Headless.h"
 #include "shell/TgaReader.h"
 
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         height = static_cast<uint16_t>(data[14] | data[15] << 8);
         if (width > kLargest || height > kLargest) width = height = 1;
     }
-    std::vector<uint16_t> pixels(static_cast<size_t>(width) * height);
-    ReadTGAData(data, size, width, height, pixels.data());
+    Bitmap16 bitmap(width, height);
+    ReadTGAData(data, size, bitmap);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "gump/Bitmap16.h"
 #include "shell/AppHooks.h"
 #include "shell/ErrorBox.h"
 
@@ -67,8 +68,9 @@ bool ReadPixels(const uint8_t* data, size_t size, size_t at, bool runLength, Pix
 
 }  // namespace
 
-bool ReadTGAData(const uint8_t* data, size_t size, uint16_t width, uint16_t height,
-                 uint16_t* pixels) {
+bool ReadTGAData(const uint8_t* data, size_t size, Bitmap16& bitmap) {
+    const uint16_t width = bitmap.width, height = bitmap.height;
+    uint16_t* pixels = bitmap.Pixels();
     if (size < kHeaderSize) {
         ErrorBox("Invalid TGA file.", "Error", 0);
         return false;
@@ -97,7 +99,7 @@ bool ReadTGAData(const uint8_t* data, size_t size, uint16_t width, uint16_t heig
     return true;
 }
 
-bool ReadTGA(const char* path, uint16_t width, uint16_t height, uint16_t* pixels) {
+bool ReadTGA(const char* path, Bitmap16& bitmap) {
     FILE* file = std::fopen(path, "rb");
     if (!file) return false;
     std::vector<uint8_t> bytes;
@@ -107,5 +109,5 @@ bool ReadTGA(const char* path, uint16_t width, uint16_t height, uint16_t* pixels
         bytes.insert(bytes.end(), chunk, chunk + n);
     bool readable = !std::ferror(file);
     std::fclose(file);
-    return readable && ReadTGAData(bytes.data(), bytes.size(), width, height, pixels);
+    return readable && ReadTGAData(bytes.data(), bytes.size(), bitmap);
 }

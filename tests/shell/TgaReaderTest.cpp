@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "ShellTest.h"
+#include "gump/Bitmap16.h"
 #include "shell/TgaReader.h"
 
 namespace {
@@ -31,7 +32,6 @@ const std::string kRed = Bgr(0, 0, 255), kGreen = Bgr(0, 255, 0), kBlue = Bgr(25
 const std::string kMixed = Bgr(8, 16, 24), kBlack = Bgr(0, 0, 0), kDark = Bgr(7, 7, 7);
 constexpr uint16_t R = 0x7C00, G = 0x03E0, B = 0x001F, M = 0x0C41;
 constexpr uint16_t kNearBlack = 0x0421;  // (8, 8, 8)
-constexpr uint16_t kUnset = 0xDEAD;
 
 class TgaReaderTest : public ShellTest {};
 
@@ -56,10 +56,10 @@ TEST_F(TgaReaderTest, ReadsUncompressedAndRunLengthPicturesBottomRowFirst) {
         {"run past the end of the picture", 2, 1, Header(10, 2, 1) + "\x82" + kBlue, {B, B}},
     };
     for (const Case& c : cases) {
-        Pixels pixels(c.want.size(), kUnset);
+        Bitmap16 bitmap(c.width, c.height);
         std::string path = folder.Write("pic.tga", c.file);
-        EXPECT_TRUE(ReadTGA(path.c_str(), c.width, c.height, pixels.data())) << c.what;
-        EXPECT_EQ(pixels, c.want) << c.what;
+        EXPECT_TRUE(ReadTGA(path.c_str(), bitmap)) << c.what;
+        EXPECT_EQ(Pixels(bitmap.Pixels(), bitmap.Pixels() + bitmap.PixelCount()), c.want) << c.what;
     }
     EXPECT_TRUE(headless::MessageBoxes().empty());
 }
@@ -83,9 +83,9 @@ TEST_F(TgaReaderTest, RefusesOtherFiles) {
     };
     for (const Case& c : cases) {
         headless::Reset();
-        Pixels pixels(2, kUnset);
+        Bitmap16 bitmap(2, 1);
         std::string path = folder.Write("pic.tga", c.file);
-        EXPECT_FALSE(ReadTGA(path.c_str(), 2, 1, pixels.data())) << c.what;
+        EXPECT_FALSE(ReadTGA(path.c_str(), bitmap)) << c.what;
         if (c.message) {
             ASSERT_EQ(headless::MessageBoxes().size(), 1u) << c.what;
             EXPECT_EQ(headless::MessageBoxes()[0].text, "Invalid TGA file.");
@@ -94,8 +94,8 @@ TEST_F(TgaReaderTest, RefusesOtherFiles) {
             EXPECT_TRUE(headless::MessageBoxes().empty()) << c.what;
         }
     }
-    Pixels pixels(2);
-    EXPECT_FALSE(ReadTGA(folder.File("missing.tga").c_str(), 2, 1, pixels.data()));
+    Bitmap16 bitmap(2, 1);
+    EXPECT_FALSE(ReadTGA(folder.File("missing.tga").c_str(), bitmap));
     EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
