@@ -1,24 +1,109 @@
 #include "shell/CApp.h"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Settings.h"
+#include "platform/System.h"
+#include "shell/AppHooks.h"
+#include "shell/CDirectDrawScreen.h"
+#include "shell/CMainWindow.h"
+#include "shell/CMemory.h"
+#include "shell/Config.h"
 
 Global<CApp> g_App;
 
-CApp::CApp() {
-    std::strcpy(playerName, "VN Player");
-}
+uint32_t g_FrameTickCount = 0;
+uint32_t g_FrameTime = 0;
+uint32_t g_WorldEnteredFlag = 0;
+uint32_t g_GameServerFlag = 0;
+CPlayer* g_Player = nullptr;
 
-CApp::~CApp() = default;
+namespace {
+
+constexpr uint32_t kBodyTickMs = 76;
+constexpr uint32_t kSecondMs = 1000;
+constexpr int32_t kKeepAliveSeconds = 60;
+constexpr int kStepsPerMinute = 20;
+
+constexpr const char* kOutOfMemoryText =
+    "There is not enough memory to continue execution.  If you do not have virtual memory "
+    "enabled, this could be the problem. Otherwise, you may be low on disk space, or may need "
+    "to increase the amount of space allocated for virtual memory.";
 
 // Joins folder and name into buf, adding "/" when the folder lacks one; an empty folder gives
 // the bare name. Cut to the buffer rather than overflowing it.
-static char* JoinIntoBuffer(char* buf, size_t size, const char* folder, const char* name) {
+char* JoinIntoBuffer(char* buf, size_t size, const char* folder, const char* name) {
     size_t n = std::strlen(folder);
     const char* sep = (n > 0 && folder[n - 1] != '/') ? "/" : "";
     std::snprintf(buf, size, "%s%s%s", folder, sep, name);
     return buf;
+}
+
+template <class T>
+void FreeList(T**& list, int32_t count, const char* tag) {
+    if (!list) return;
+    for (int32_t i = 0; i < count; ++i) CMemory::Free(list[i], tag);
+    CMemory::Free(list, tag);
+    list = nullptr;
+}
+
+}  // namespace
+
+CApp::CApp() {
+    CMemory::SetOutOfMemoryHandler(OutOfMemoryHandler);
+
+    // The main window holds a lock of its class name while it exists.
+    if (platform::IsInstanceLockHeld(kWindowClassName)) {
+        platform::ShowMessageBox("Another copy of VN is already running!", "",
+                                 platform::MessageIcon::Information);
+        std::exit(0);
+    }
+
+    // Without the program (a value too long for the folder field is as good as none) nothing
+    // more is read; start-up shows the installation error.
+    std::string exePath;
+    if (!platform::ReadSetting("ExePath", exePath) || exePath.size() >= sizeof installFolder)
+        return;
+    size_t slash = exePath.rfind('/');
+    exePath.resize(slash == std::string::npos ? 0 : slash + 1);
+    std::memcpy(installFolder, exePath.c_str(), exePath.size() + 1);
+    installFound = true;
+
+    ReadConfigFile(*this, true);
+    ReadConfigFile(*this, false);
+    ReadCharData();
+    g_AppChatHooks.loadMacros(*this);
+}
+
+CApp::~CApp() {
+    g_AppChatHooks.deleteMacroList(macros);
+    macros = nullptr;
+    FreeList(serverNames, serverCount, "server names for CApp");
+    FreeList(cityNames, cityCount, "city names for CApp");
+    CMemory::Free(cityValues, "city values for CApp");
+}
+
+// chardata.mul: five speech hues, then five emote hues, u16 little-endian; what a short file
+// lacks keeps its default.
+void CApp::ReadCharData() {
+    std::string path = platform::FindFileNoCase(installFolder, "chardata.mul");
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return;
+    uint8_t bytes[2 * 2 * kCharacterSlots];
+    size_t count = std::fread(bytes, 1, sizeof bytes, file) / 2;
+    std::fclose(file);
+    for (size_t i = 0; i < count; ++i) {
+        uint16_t hue = static_cast<uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+        if (i < kCharacterSlots)
+            slotSpeechHues[i] = hue;
+        else
+            slotEmoteHues[i - kCharacterSlots] = hue;
+    }
 }
 
 char* CApp::GetDataPath(const char* name) {
@@ -31,6 +116,85 @@ char* CApp::GetCDDataPath(const char* name) {
     return JoinIntoBuffer(path, sizeof path, cdFolder, name);
 }
 
+void CApp::CreatePlayer() {
+    g_Player = g_AppWorldHooks.createPlayer(playerSerial);
+}
+
+void CApp::GameTick() {
+    g_FrameTickCount = platform::TickCount();
+    g_FrameTime = platform::CalendarSeconds();
+    if (g_FrameTickCount - lastBodyTick < kBodyTickMs) return;
+    lastBodyTick = g_FrameTickCount;
+
+    bool secondPassed = g_FrameTickCount - lastSecondTick >= kSecondMs;
+    if (secondPassed) {
+        lastSecondTick = g_FrameTickCount;
+        // The server may set any clock; out-of-range values roll over as well.
+        if (++gameStep >= kStepsPerMinute) {
+            gameStep = 0;
+            if (++gameMinute >= 60) {
+                gameMinute = 0;
+                if (++gameHour >= 24) gameHour = 0;
+            }
+        }
+    }
+
+    g_AppWorldHooks.followPathStep();
+    g_AppMusicHooks.update();
+    g_AppSoundHooks.update();
+    g_AppMouseHooks.update();
+    g_AppWorldHooks.walkerUpdate();
+    g_AppWorldHooks.updateMovement();
+    if (secondPassed) g_AppWorldHooks.agePendingTexts();
+    g_AppWorldHooks.weatherUpdate();
+    g_AppGumpHooks.tickGumps();
+    g_AppDisplayHooks.renderFrame();
+
+    if (!g_WorldEnteredFlag && !g_GameServerFlag) {
+        lastKeepAliveTime = g_FrameTime;
+    } else if (static_cast<int32_t>(g_FrameTime - lastKeepAliveTime) > kKeepAliveSeconds) {
+        lastKeepAliveTime = g_FrameTime;
+        uint8_t msg[2];
+        g_AppNetHooks.buildMsgPing(msg, 0);
+        if (connection) g_AppNetHooks.sendMsg(connection, msg);
+    }
+}
+
+void CApp::HandleKeyCommand(int code) {
+    // The walk keys -8 to -1 and their directions.
+    static constexpr int kWalkDirections[8] = {3, 4, 5, 2, 6, 1, 0, 7};
+    if (code >= -8 && code <= -1) {
+        g_AppWorldHooks.onWalkKey(kWalkDirections[code + 8]);
+        return;
+    }
+    CGump* focus = g_AppGumpHooks.focusGump();
+    if (focus) {
+        g_AppGumpHooks.onKey(focus, code);
+    } else if (code == 27) {
+        g_AppGumpHooks.closeEscapableGumps();
+    } else if (code != 9 && textInput) {
+        g_AppChatHooks.onChar(textInput, code);
+    }
+}
+
 int Random(int n) {
     return std::rand() % n;
+}
+
+void PrintVersionLine() {
+    char text[32];
+    std::snprintf(text, sizeof text, "VN Version %s.", kVersionText);
+    g_AppChatHooks.showSystemMessage(0, 3, text);
+}
+
+void SendMenuTextCommand() {
+    uint8_t msg[8];  // id, length, type and the empty text
+    g_AppNetHooks.buildMsgTextCommand(msg, 0x43, "", 0);
+    if (g_App->connection) g_AppNetHooks.sendMsg(g_App->connection, msg);
+}
+
+void OutOfMemoryHandler() {
+    if (IsFullScreenActive()) SetWindowedMode();
+    platform::ShowMessageBox(kOutOfMemoryText, "Out of memory", platform::MessageIcon::Error);
+    std::exit(1);
 }

@@ -2,6 +2,9 @@
 // vn.cfg and login.cfg: the settings that are not fields of CApp, and the readers and writer
 // of the key=value files.
 #include <cstdint>
+#include <cstdio>
+
+class CApp;
 
 // One "%d.%d.%d.%d,%d" address: the first number in the highest byte.
 struct ServerAddress {
@@ -43,3 +46,62 @@ struct ConfigSettings {
 };
 
 extern ConfigSettings g_Config;
+
+// The keys of the two files, in the order of the key table.
+enum class ConfigKey : uint8_t {
+    DownloadUpdates,
+    CdRomDataPath,
+    CacheSize,
+    HdUsage,
+    PlayerName,
+    Password,
+    Sound,
+    SoundVol,
+    Music,
+    MusicVol,
+    ObscenityFilter,
+    ObsceneWord,
+    FilterPassword,
+    PageFlip,
+    FrameCounter,
+    SavePassword,
+    FullScreen,
+    EditServer,
+    ZaduDoveduz,
+    ShowIntroAnim,
+    Use565,
+    AutoLogIn,
+    OrderCache,
+    RememberAcctPW,
+    LoginServer,
+    AcctID,
+    AcctLastName,
+    AcctPassword,
+    NextLoginKey,
+    DefaultChar,
+    Mouse,
+    UseVerData,
+    ChestOpening,
+    Count
+};
+
+// The key as spelled in the files ("SoundVol").
+const char* ConfigKeyName(ConfigKey key);
+
+// Reads vn.cfg (fromVnCfg) or login.cfg from app's program folder and applies every line; a
+// missing file changes nothing.
+void ReadConfigFile(CApp& app, bool fromVnCfg);
+// Stores one setting; a value without the key's form leaves the setting as it was.
+void ApplyConfigValue(CApp& app, ConfigKey key, const char* value, bool fromVnCfg);
+// Replaces the key's line in vn.cfg of the program folder, or appends one, creating the file
+// when it is missing. The setting in memory is the caller's to change. The old file stays
+// whole when the new one cannot be written.
+void WriteConfigValue(ConfigKey key, const char* value);
+
+// One line of a text file, without its line end (CR, LF, CR LF or LF CR), cut to 255
+// characters, in a buffer that the next call overwrites; empty at the end of the file.
+char* ReadLine(FILE* file);
+
+// The stored-string scramble of the password values, in place.
+void ScrambleString(char* text);
+void UnscrambleString(char* text);

@@ -1,5 +1,158 @@
 #include "shell/WinMain.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "net/BuilderHooks.h"
+#include "net/NetHooks.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/System.h"
+#include "platform/Video.h"
+#include "shell/AppHooks.h"
+#include "shell/CApp.h"
+#include "shell/Config.h"
+#include "shell/ErrorBox.h"
+#include "shell/GlobalObjects.h"
+#include "shell/MainWindowHooks.h"
+#include "shell/MainWndProc.h"
+
+namespace {
+
+// Longest wait for window events in a pass without a frame due, so that the connection and the
+// sound are still served often.
+constexpr uint32_t kMaxWaitMs = 10;
+constexpr int kFirstSong = 8;
+constexpr const char* kNotInstalledText =
+    "Veldrun does not appear to be installed correctly on your system.\n\nPlease re-install VN "
+    "by running the Welcome.exe program located on your VN CD-ROM";
+
+CNetInfo* s_netInfo = nullptr;
+uint32_t s_lastFrameTick = 0;
+
+void UpdateSound() {
+    g_AppSoundHooks.update();
+}
+
+// The other parts reach the application object and its functions through their hooks.
+void PlugInApplication() {
+    g_MainWindowHooks.handleKeyCommand = [](int code) { g_App->HandleKeyCommand(code); };
+    g_MainWindowHooks.sendMenuTextCommand = SendMenuTextCommand;
+    g_NetHooks.clearKeepAliveFlags = [] { g_WorldEnteredFlag = g_GameServerFlag = 0; };
+    // List 1 is the permit list, 2 the friends.
+    g_BuilderHooks.friendCount = [](uint8_t list) {
+        int32_t count = list == 1 ? g_App->permitCount : list == 2 ? g_App->friendCount : 0;
+        return std::clamp(count, 0, kMaxFriends);
+    };
+    g_BuilderHooks.friendName = [](uint8_t list, int32_t i) -> const char* {
+        return list == 1 ? g_App->permitNames[i] : g_App->friendNames[i];
+    };
+    g_BuilderHooks.friendSerial = [](uint8_t list, int32_t i) {
+        return list == 1 ? g_App->permitSerials[i] : g_App->friendSerials[i];
+    };
+}
+
+// Steps before the main loop; a refused start ends the program.
+void StartUp() {
+    if (!platform::AcquireInstanceLock("VnClientApp"))
+        ErrorBox("Another instance of VN is already running.", "ERROR", 1);
+    if (platform::IsInstanceLockHeld("VnPatchApp"))
+        ErrorBox("An instance of VN Patch is already running.", "ERROR", 1);
+    if (platform::DesktopBitsPerPixel() < 16)
+        ErrorBox(
+            "ERROR: Veldrun requires that Windows be in 16-bit color mode in order to run.\n\n"
+            "Please go to the Windows Display Settings in the Control Panel and change the color "
+            "setting before attempting to run VN.",
+            "Error: Color Mode", 1);
+
+    static bool exitHandlerRegistered = false;
+    if (!exitHandlerRegistered) exitHandlerRegistered = std::atexit(KillCursorTimer) == 0;
+
+    PlugInApplication();
+
+    g_AppWorldHooks.createMultiPreview();
+    g_AppChatHooks.loadWordLists();
+    g_AppDataFilesHooks.open();
+    g_AppDataFilesHooks.loadVerData();
+    g_AppMouseHooks.prepareCursors();
+    g_App->CreatePlayer();
+
+    // Without a window the program could only run unseen and never be closed.
+    if (!g_AppWindowHooks.create()) ErrorBox("Unable to create the main window.", "ERROR", 1);
+    if (g_SystemCursorShown) SetSystemCursorShown(false);
+
+    g_AppMouseHooks.enableDrawing(true);
+    g_AppSoundHooks.init();
+    if (g_Config.showIntroAnim) g_AppMusicHooks.playIntroMovie();
+
+    g_AppDisplayHooks.createWorldView();
+    g_AppGumpHooks.recreateMemoryDC();
+
+    s_netInfo = g_AppNetHooks.createNetInfo();
+    g_App->textInput = g_AppChatHooks.createTextInput();
+    g_App->connection = g_AppNetHooks.createConnection();
+
+    // The window has no menu, so the check marks of its commands are not shown.
+    PrintVersionLine();
+
+    s_lastFrameTick = platform::TickCount();
+    g_AppMusicHooks.playSong(kFirstSong, true, false);
+}
+
+int RunMainLoop() {
+    for (;;) {
+        int exitCode = 0;
+        if (g_AppWindowHooks.pumpMessages(UpdateSound, exitCode)) return exitCode;
+        g_AppNetHooks.poll(g_App->connection);
+        g_AppSoundHooks.update();
+
+        uint32_t now = platform::TickCount();
+        uint32_t elapsed = now - s_lastFrameTick;
+        if (elapsed >= g_App->frameInterval) {
+            g_App->GameTick();
+            s_lastFrameTick = now;
+        } else {
+            platform::WaitForEvent(std::min(g_App->frameInterval - elapsed, kMaxWaitMs));
+        }
+    }
+}
+
+void ShutDown() {
+    KillCursorTimer();
+    g_AppWorldHooks.deletePlayer(g_Player);
+    g_Player = nullptr;
+    g_AppChatHooks.deleteTextInput(g_App->textInput);
+    g_App->textInput = nullptr;
+    g_AppNetHooks.deleteConnection(g_App->connection);
+    g_App->connection = nullptr;
+    g_AppNetHooks.deleteNetInfo(s_netInfo);
+    s_netInfo = nullptr;
+}
+
+}  // namespace
+
+void KillCursorTimer() {
+    g_MainWindowHooks.lockDrawing();
+    if (g_CursorTimerId != 0) {
+        platform::StopPeriodicTimer(g_CursorTimerId);
+        g_CursorTimerId = 0;
+    }
+    g_MainWindowHooks.unlockDrawing();
+}
+
 int WinMain() {
-    return 0;
+    ConstructGlobalObjects();
+    static bool destroyRegistered = false;
+    if (!destroyRegistered) destroyRegistered = std::atexit(DestroyGlobalObjects) == 0;
+
+    // Without the program folder every file would be looked for in the current folder: the
+    // program stops after the installation error.
+    if (!g_App->installFound) {
+        ErrorBox(kNotInstalledText, "ERROR", 0);
+        return 1;
+    }
+    StartUp();
+    int exitCode = RunMainLoop();
+    ShutDown();
+    return exitCode;
 }

@@ -1,0 +1,45 @@
+#include "shell/GlobalObjects.h"
+
+#include <iterator>
+
+#include "gump/CGumpManager.h"
+#include "net/CProtocol.h"
+#include "shell/CApp.h"
+#include "shell/CDataFiles.h"
+#include "shell/CDirectDrawScreen.h"
+#include "shell/CDisplay.h"
+#include "shell/CMainWindow.h"
+
+namespace {
+
+struct GlobalSlot {
+    void (*construct)();
+    void (*destroy)();
+};
+
+template <auto& global>
+constexpr GlobalSlot Slot() {
+    return {[] { global.Construct(); }, [] { global.Destroy(); }};
+}
+
+// The fixed order: the cell draw order and rotation tables; CApp; the colour-blend tables;
+// CDataFiles; the 64 x 32 table; the id-space bases; CMouse; the picture fetcher and the world
+// view state; CWorldGrid; CWorld; CDisplay; CProtocol; CWorldMap; CWalker; CJournal; CMusic;
+// CSoundSystem; CHues; CDirectDrawScreen; CFontTable; CGumpManager; the path finder; the light
+// table; the animation data; CRegionTable; CWeather; the diamond row tables; CMainWindow.
+// CMemory has no state and so no object.
+constexpr GlobalSlot kGlobals[] = {
+    Slot<g_App>(),        Slot<g_DataFiles>(),        Slot<g_Display>(),
+    Slot<g_Protocol>(),   Slot<g_DirectDrawScreen>(), Slot<g_GumpManager>(),
+    Slot<g_MainWindow>(),
+};
+
+}  // namespace
+
+void ConstructGlobalObjects() {
+    for (const GlobalSlot& slot : kGlobals) slot.construct();
+}
+
+void DestroyGlobalObjects() {
+    for (auto it = std::rbegin(kGlobals); it != std::rend(kGlobals); ++it) it->destroy();
+}

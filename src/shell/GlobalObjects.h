@@ -1,0 +1,8 @@
+#pragma once
+// The program's global objects come to life in one fixed order, so that CApp has read the
+// configuration and found the program folder before anything that reads a setting or a file.
+
+// Constructs every global object in order; DestroyGlobalObjects takes them down in reverse
+// (objects not constructed are skipped).
+void ConstructGlobalObjects();
+void DestroyGlobalObjects();
