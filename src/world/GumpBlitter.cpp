@@ -1,6 +1,6 @@
 #include "world/GumpBlitter.h"
 
-#include <algorithm>
+#include <cstddef>
 
 #include "world/LittleEndian.h"
 #include "world/PictureHooks.h"
@@ -55,8 +55,12 @@ void GumpPicture::ExpandRow(int32_t y, uint16_t* line) const {
     const uint8_t* run = RowStart(y);
     for (int32_t column = 0; column < width_; run += kRunBytes) {
         uint32_t r = ReadLE32(run);
-        std::fill_n(line + column, RunLength(r), RunColour(r));
-        column += RunLength(r);
+        uint16_t colour = RunColour(r);
+        int32_t length = RunLength(r);
+        // Whole blocks, which compile to wide stores; the next run writes over the excess.
+        for (int32_t done = 0; done < length; done += kGumpLineSlack)
+            for (int32_t k = 0; k < kGumpLineSlack; ++k) line[column + done + k] = colour;
+        column += length;
     }
 }
 
@@ -90,7 +94,7 @@ void DrawGumpPicture(const RowPainter& painter, const GumpPicture& picture, cons
                                 picture.Height());
     if (part.IsEmpty()) return;
     RowPaintFn paint = painter.For(ScreenPixelFormat());
-    uint16_t line[kMaxGumpWidth];
+    uint16_t line[kMaxGumpWidth + kGumpLineSlack];
     for (int32_t r = part.top; r < part.bottom; ++r) {
         picture.ExpandRow(r, line);
         paint(pixels + (int64_t{y} + r) * width + x + part.left, line + part.left,

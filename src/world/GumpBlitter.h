@@ -9,6 +9,8 @@
 #include "world/RowPainters.h"
 
 constexpr int32_t kMaxGumpWidth = 1024;
+// Room that an expanded row may write past its width.
+constexpr int32_t kGumpLineSlack = 16;
 
 // A gump entry whose rows have been checked against the entry's length once, so that drawing
 // it never reads outside the entry.
@@ -22,7 +24,8 @@ public:
     explicit operator bool() const { return valid_; }
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
-    // Row y (inside the picture) as Width() 5-5-5 pixels.
+    // Row y (inside the picture) as Width() 5-5-5 pixels; line has room for Width() +
+    // kGumpLineSlack.
     void ExpandRow(int32_t y, uint16_t* line) const;
     // The 5-5-5 colour at (x, y); 0 where it is transparent or outside the picture.
     uint16_t Pixel(int32_t x, int32_t y) const;

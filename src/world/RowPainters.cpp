@@ -32,22 +32,30 @@ struct RampHue {
 };
 
 // One loop for every painter: the choices are compile-time, so each painter's loop tests only
-// its own pixels. The destination is always stored, which lets the skipping loops vectorise.
+// its own pixels. Every value is computed and then chosen, and the destination is always
+// stored, which keeps the loops free of branches and lets them vectorise.
 template <PixelFormat F, bool SkipZero, bool GreyOnly, Mix M, class Hue>
-void PaintRow(uint16_t* d, const uint16_t* s, int32_t n, Hue hue) {
+inline void PaintPixels(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n, Hue hue) {
     constexpr const BlendMasks& masks = BlendMasksOf(F);
     for (int32_t i = 0; i < n; ++i) {
-        uint16_t p = s[i], old = d[i], out;
-        if (GreyOnly && !IsGrey(p)) {
-            out = Out<F>(p);
-        } else {
-            uint16_t c = Out<F>(hue(p));
-            out = M == Mix::Over     ? Blend3To1(c, old, masks)
-                  : M == Mix::Behind ? Blend3To1(old, c, masks)
-                                     : c;
-        }
+        uint16_t p = s[i], old = d[i];
+        uint16_t c = Out<F>(hue(p));
+        uint16_t mixed = M == Mix::Over     ? Blend3To1(c, old, masks)
+                         : M == Mix::Behind ? Blend3To1(old, c, masks)
+                                            : c;
+        uint16_t out = GreyOnly && !IsGrey(p) ? Out<F>(p) : mixed;
         d[i] = SkipZero && p == 0 ? old : out;
     }
+}
+
+// In blocks of a fixed count, which the compiler vectorises without a run-time check.
+template <PixelFormat F, bool SkipZero, bool GreyOnly, Mix M, class Hue>
+void PaintRow(uint16_t* d, const uint16_t* s, int32_t n, Hue hue) {
+    constexpr int32_t kBlock = 16;
+    int32_t i = 0;
+    for (; i + kBlock <= n; i += kBlock)
+        PaintPixels<F, SkipZero, GreyOnly, M>(d + i, s + i, kBlock, hue);
+    PaintPixels<F, SkipZero, GreyOnly, M>(d + i, s + i, n - i, hue);
 }
 
 template <PixelFormat F, bool SkipZero, bool GreyOnly, Mix M>
