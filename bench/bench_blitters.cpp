@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "fixtures/DataFileSet.h"
+#include "fixtures/DataFilesEnvironment.h"
 #include "fixtures/FontsFile.h"
 #include "fixtures/PictureEntries.h"
 #include "ingame/CHues.h"
@@ -63,11 +65,15 @@ void SetFormat(benchmark::State& state) {
     g_Config.use565 = state.range(0) != 0;
 }
 
+// Through the data files, as the program draws its backgrounds.
 void BM_DrawGump(benchmark::State& state, const RowPainter* painter) {
     TheWorld();
     SetFormat(state);
-    PictureEntrySource source;
-    source.SetGump(1, GumpEntryFromPixels(kScreenW, kScreenH, Striped(kScreenW, kScreenH)));
+    fixtures::DataFilesEnvironment files;
+    fixtures::WriteMinimalDataFiles(files.ProgramFolder());
+    WriteGumpFiles(files.ProgramFolder(),
+                   {{1, GumpEntryFromPixels(kScreenW, kScreenH, Striped(kScreenW, kScreenH))}});
+    files.Open();
     std::vector<uint16_t> screen(size_t{kScreenW} * kScreenH);
     for (auto _ : state) {
         DrawGump(*painter, 1, 0, 0, screen.data(), kScreenW, kScreenH);

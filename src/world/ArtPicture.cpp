@@ -1,13 +1,16 @@
 #include "world/ArtPicture.h"
 
 #include <cstddef>
+#include <limits>
 
+#include "shell/CDataFiles.h"
 #include "shell/ErrorBox.h"
 #include "world/LittleEndian.h"
 #include "world/PictureHooks.h"
 
 namespace {
 
+constexpr uint32_t kArtIndexFile = 3, kArtDataFile = 4;
 constexpr uint32_t kHeaderBytes = 8;
 constexpr uint32_t kLandUpdateBytes = 2048;
 
@@ -69,9 +72,9 @@ const uint16_t* ArtPicture::Row(int32_t y) const {
 }
 
 ArtPicture GetArt(uint32_t artId) {
+    if (!g_DataFiles.Exists()) return {};
     uint32_t length = 0, extra = 0;
-    const uint8_t* entry =
-        g_PictureHooks.getEntry(kArtIndexFile, kArtDataFile, artId, &length, &extra);
+    const uint8_t* entry = g_DataFiles->GetEntry(kArtIndexFile, kArtDataFile, artId, length, extra);
     return artId < kFirstStaticArt ? ArtPicture::FromLandEntry(entry, length)
                                    : ArtPicture::FromStaticEntry(entry, length);
 }
@@ -96,18 +99,20 @@ void UpdateArt(const uint8_t* data, uint32_t length, uint32_t artId, int32_t pre
         ErrorBox("Tried to update art less than 0 or greater then 65535.", "damn art bug", 0);
         return;
     }
-    if (presence == -1) {
-        g_PictureHooks.writeEntry(kArtIndexFile, kArtDataFile, artId, extra, nullptr, 0);
-    } else {
-        uint64_t size = kLandUpdateBytes;
+    const uint8_t* bytes = nullptr;
+    uint64_t size = 0;
+    if (presence != -1) {
+        size = kLandUpdateBytes;
         if (artId >= kFirstStaticArt) {
             if (!data || length < kHeaderBytes) return;
             size = RunDataStart(ReadLE16(data + 6)) + uint64_t{ReadLE32(data)};
         }
-        if (!data || size > length) return;
-        g_PictureHooks.writeEntry(kArtIndexFile, kArtDataFile, artId, extra, data,
-                                  static_cast<uint32_t>(size));
+        if (!data || size > length || size > std::numeric_limits<int32_t>::max()) return;
+        bytes = data;
     }
+    if (g_DataFiles.Exists())
+        g_DataFiles->WriteEntry(kArtIndexFile, kArtDataFile, artId, extra, bytes,
+                                static_cast<int32_t>(size));
     if (artId < kFirstStaticArt)
         g_PictureHooks.invalidateLandArt(artId);
     else

@@ -7,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "shell/CApp.h"
+#include "shell/CVersionOverlay.h"
 #include "shell/ErrorBox.h"
 #include "world/TextHooks.h"
 
@@ -127,7 +128,10 @@ bool GreyOnlyFont(int32_t font) {
 
 }  // namespace
 
-CFontTable::CFontTable() {
+CFontTable::CFontTable() : previousReplaceFont_(g_VerDataHooks.replaceFont) {
+    g_VerDataHooks.replaceFont = [](uint32_t font, const uint8_t* data, uint32_t length) {
+        if (g_FontTable.Exists()) g_FontTable->ReplaceFont(font, data, length);
+    };
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(platform::FindFileNoCase(g_App->installFolder, "fonts.mul"), bytes)) {
         ShowMissingFont();
@@ -135,6 +139,10 @@ CFontTable::CFontTable() {
         return;
     }
     Load(bytes.data(), bytes.size());
+}
+
+CFontTable::~CFontTable() {
+    g_VerDataHooks.replaceFont = previousReplaceFont_;
 }
 
 void CFontTable::Load(const uint8_t* bytes, size_t size) {

@@ -16,8 +16,12 @@ constexpr int32_t kFontCount = 25;
 class CFontTable {
 public:
     // Reads fonts.mul from the program folder: construct after CApp. A missing file shows
-    // "Missing Font!" and leaves every font absent.
+    // "Missing Font!" and leaves every font absent. While the table lives, the version
+    // overlay's fonts replace its fonts.
     CFontTable();
+    ~CFontTable();
+    CFontTable(const CFontTable&) = delete;
+    CFontTable& operator=(const CFontTable&) = delete;
 
     // The fonts of a fonts.mul's bytes, in order; a font that runs past the bytes is absent,
     // as are the fonts after it.
@@ -80,6 +84,7 @@ private:
     const CFont* FontOrComplain(int32_t font);
 
     bool missingFontShown_ = false;
+    void (*previousReplaceFont_)(uint32_t font, const uint8_t* data, uint32_t length);
 };
 
 extern Global<CFontTable> g_FontTable;

@@ -2,12 +2,13 @@
 
 #include <cstddef>
 
+#include "shell/CDataFiles.h"
 #include "world/LittleEndian.h"
-#include "world/PictureHooks.h"
 
 namespace {
 
 constexpr uint32_t kRunBytes = 4;
+constexpr uint32_t kGumpIndexFile = 11, kGumpDataFile = 12;
 
 uint16_t RunColour(uint32_t run) {
     return static_cast<uint16_t>(run & 0xFFFF);
@@ -75,9 +76,10 @@ uint16_t GumpPicture::Pixel(int32_t x, int32_t y) const {
 }
 
 GumpPicture GetGump(uint32_t gumpId) {
+    if (!g_DataFiles.Exists()) return {};
     uint32_t length = 0, extra = 0;
     const uint8_t* entry =
-        g_PictureHooks.getEntry(kGumpIndexFile, kGumpDataFile, gumpId, &length, &extra);
+        g_DataFiles->GetEntry(kGumpIndexFile, kGumpDataFile, gumpId, length, extra);
     return GumpPicture::FromEntry(entry, length, extra);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Row painters: each writes one span of pixels from a span of source colours (copy, skip the
-// transparent 0, recolour through a hue, blend 3:1); the two spans never overlap. Every blit and every glyph takes one from
-// its caller; the current hue (world/CurrentHue.h) is set just before the blits.
+// transparent 0, recolour through a hue, blend 3:1); the two spans never overlap. Every blit and
+// every glyph takes one from its caller; the current hue (world/CurrentHue.h) is set just before
+// the blits.
 //
 // Each painter comes in the two layouts of the picture it writes. rgb555 writes the source's
 // colours as they are and blends with the 5-5-5 masks: data colours over a 5-5-5 picture (the

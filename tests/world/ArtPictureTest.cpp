@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "BlitterTestSupport.h"
-#include "fixtures/PictureEntries.h"
+#include "shell/CDataFiles.h"
 #include "world/ArtPicture.h"
-#include "world/SpriteBlitter.h"
 
 namespace {
 
@@ -16,11 +15,14 @@ Bytes GappedArt() {
     return StaticArtEntry(6, 2, {{{1, {A, B}}, {2, {C}}}, {}});
 }
 
-struct ArtTest : BlitterTest {
-    PictureEntrySource source;
-};
+using ArtPictures = PictureFilesTest;
 
-using ArtPictures = ArtTest;
+// Entry id's bytes as the data files hold them now; empty when missing.
+Bytes StoredArt(uint32_t id) {
+    uint32_t length = 0, extra = 0;
+    const uint8_t* entry = g_DataFiles->GetEntry(3, 4, id, length, extra);
+    return entry ? Bytes(entry, entry + length) : Bytes();
+}
 
 TEST_F(ArtPictures, PixelInRunsGapsAndOutside) {
     Bytes bytes = GappedArt();
@@ -45,8 +47,11 @@ TEST_F(ArtPictures, PixelInRunsGapsAndOutside) {
 TEST_F(ArtPictures, LookupChoosesLandOrRunLengthByTheId) {
     std::vector<uint16_t> diamond(kLandArtPixels);
     for (size_t i = 0; i < diamond.size(); ++i) diamond[i] = static_cast<uint16_t>(i + 1);
-    source.SetArt(0x3FFF, LandArtEntry(diamond));
-    source.SetArt(0x4000 + 5, GappedArt());
+    std::vector<uint16_t> short_(diamond.begin(), diamond.end() - 1);
+    OpenArt({{0x3FFF, {LandArtEntry(diamond)}},
+             {0x4005, {GappedArt()}},
+             {1, {LandArtEntry(short_)}},
+             {0x4007, {GappedArt()}}});
     ArtPicture land = GetArt(0x3FFF);
     ASSERT_TRUE(land);
     EXPECT_TRUE(land.IsLand());
@@ -58,9 +63,8 @@ TEST_F(ArtPictures, LookupChoosesLandOrRunLengthByTheId) {
     EXPECT_FALSE(item.IsLand());
     EXPECT_EQ(GetArtPixel(item, 5, 0), C);
     EXPECT_FALSE(GetArt(0x4006));
-    diamond.pop_back();
-    source.SetArt(1, LandArtEntry(diamond));
     EXPECT_FALSE(GetArt(1));  // one pixel short of the diamond
+    EXPECT_FALSE(GetArt(0x10000));
 }
 
 // Each malformed entry gives no picture, so nothing is drawn from it; AddressSanitizer sees
@@ -101,8 +105,6 @@ TEST_F(ArtPictures, MalformedEntriesAreMissing) {
             ArtPicture::FromStaticEntry(c.bytes.data(), static_cast<uint32_t>(c.bytes.size()));
         EXPECT_FALSE(art) << c.what;
         EXPECT_EQ(GetArtPixel(art, 1, 0), 0) << c.what;
-        source.SetArt(0x5000, c.bytes);
-        EXPECT_FALSE(GetArt(0x5000)) << c.what;
     }
     // At an odd address the pixels could not be read as 16-bit words.
     Bytes shifted(good.size() + 1);
@@ -113,62 +115,75 @@ TEST_F(ArtPictures, MalformedEntriesAreMissing) {
 }
 
 TEST_F(ArtPictures, UpdateRefusesIdsPast65535) {
+    OpenArt({{0x4005, {GappedArt()}}});
     Bytes data = GappedArt();
+    data[4] = 1;
     UpdateArt(data.data(), static_cast<uint32_t>(data.size()), 70000, 0, 0);
-    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+    UpdateArt(data.data(), static_cast<uint32_t>(data.size()), 0xFFFFFFFF, 0, 0);
+    ASSERT_EQ(headless::MessageBoxes().size(), 2u);
     EXPECT_EQ(headless::MessageBoxes()[0].text,
               "Tried to update art less than 0 or greater then 65535.");
     EXPECT_EQ(headless::MessageBoxes()[0].caption, "damn art bug");
-    EXPECT_TRUE(source.writes.empty());
-    EXPECT_TRUE(source.invalidatedLand.empty());
-    EXPECT_TRUE(source.reinsertedGraphics.empty());
+    EXPECT_EQ(StoredArt(0x4005), GappedArt());
+    EXPECT_TRUE(invalidatedLand.empty());
+    EXPECT_TRUE(reinsertedGraphics.empty());
 }
 
 TEST_F(ArtPictures, UpdateWithPresenceMinusOneRemovesTheEntry) {
+    std::vector<uint16_t> diamond(kLandArtPixels, 0x0421);
+    OpenArt({{7, {LandArtEntry(diamond)}}, {0x4010, {GappedArt(), 0x55}}});
     UpdateArt(nullptr, 0, 0x4010, -1, 0xABCD);
-    ASSERT_EQ(source.writes.size(), 1u);
-    const auto& w = source.writes[0];
-    EXPECT_EQ(w.indexFile, 3u);
-    EXPECT_EQ(w.dataFile, 4u);
-    EXPECT_EQ(w.index, 0x4010u);
-    EXPECT_EQ(w.extra, 0xABCDu);
-    EXPECT_FALSE(w.hadData);
-    EXPECT_TRUE(w.data.empty());
-    EXPECT_EQ(source.reinsertedGraphics, std::vector<uint32_t>{0x10});
+    EXPECT_FALSE(GetArt(0x4010));
+    uint32_t length = 1, extra = 0;
+    EXPECT_EQ(g_DataFiles->GetEntry(3, 4, 0x4010, length, extra), nullptr);
+    EXPECT_EQ(extra, 0xABCDu);
+    EXPECT_EQ(reinsertedGraphics, std::vector<uint32_t>{0x10});
     UpdateArt(nullptr, 0, 7, -1, 0);
-    EXPECT_EQ(source.invalidatedLand, std::vector<uint32_t>{7});
+    EXPECT_FALSE(GetArt(7));
+    EXPECT_EQ(invalidatedLand, std::vector<uint32_t>{7});
 }
 
 TEST_F(ArtPictures, UpdateWritesOnlyTheBytesOfTheEntry) {
+    OpenArt({}, 0x4100);
     Bytes land(2100);
     for (size_t i = 0; i < land.size(); ++i) land[i] = static_cast<uint8_t>(i);
     UpdateArt(land.data(), 2100, 0x3FFF, 0, 5);
-    ASSERT_EQ(source.writes.size(), 1u);
-    EXPECT_EQ(source.writes[0].data, Bytes(land.begin(), land.begin() + 2048));
-    EXPECT_EQ(source.writes[0].extra, 5u);
-    EXPECT_EQ(source.invalidatedLand, std::vector<uint32_t>{0x3FFF});
+    EXPECT_EQ(StoredArt(0x3FFF), Bytes(land.begin(), land.begin() + 2048));
+    EXPECT_TRUE(GetArt(0x3FFF));
+    EXPECT_EQ(invalidatedLand, std::vector<uint32_t>{0x3FFF});
 
     // Run length: 8 + 2 x height + the header's byte count of run data.
     Bytes art = GappedArt();
     Bytes message = art;
     message.insert(message.end(), {1, 2, 3});
-    UpdateArt(message.data(), static_cast<uint32_t>(message.size()), 0xFFFF, 1, 0);
-    ASSERT_EQ(source.writes.size(), 2u);
-    EXPECT_EQ(source.writes[1].data, art);
-    EXPECT_EQ(source.reinsertedGraphics, std::vector<uint32_t>{0xBFFF});
+    UpdateArt(message.data(), static_cast<uint32_t>(message.size()), 0x40FF, 1, 0);
+    EXPECT_EQ(StoredArt(0x40FF), art);
+    EXPECT_EQ(GetArtPixel(GetArt(0x40FF), 5, 0), C);
+    EXPECT_EQ(reinsertedGraphics, std::vector<uint32_t>{0xFF});
 }
 
 TEST_F(ArtPictures, UpdateDropsShortData) {
+    OpenArt({{100, {Bytes(2048, 7)}}, {0x4000, {GappedArt()}}});
     Bytes land(2047);
     UpdateArt(land.data(), 2047, 100, 0, 0);
     Bytes art = GappedArt();
+    art[4] = 5;
     UpdateArt(art.data(), static_cast<uint32_t>(art.size() - 1), 0x4000, 0, 0);
     UpdateArt(art.data(), 7, 0x4000, 0, 0);
     UpdateArt(nullptr, 0, 0x4000, 0, 0);
-    EXPECT_TRUE(source.writes.empty());
-    EXPECT_TRUE(source.invalidatedLand.empty());
-    EXPECT_TRUE(source.reinsertedGraphics.empty());
+    EXPECT_EQ(StoredArt(100), Bytes(2048, 7));
+    EXPECT_EQ(StoredArt(0x4000), GappedArt());
+    EXPECT_TRUE(invalidatedLand.empty());
+    EXPECT_TRUE(reinsertedGraphics.empty());
     EXPECT_TRUE(headless::MessageBoxes().empty());
+}
+
+TEST_F(ArtPictures, NothingWithoutTheDataFiles) {
+    files.reset();
+    EXPECT_FALSE(GetArt(0x4000));
+    Bytes art = GappedArt();
+    UpdateArt(art.data(), static_cast<uint32_t>(art.size()), 0x4000, 0, 0);
+    EXPECT_EQ(reinsertedGraphics, std::vector<uint32_t>{0});  // the world still redraws
 }
 
 }  // namespace

@@ -5,14 +5,20 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
 
+#include "fixtures/DataFileSet.h"
+#include "fixtures/DataFilesEnvironment.h"
+#include "fixtures/FixtureBytes.h"
 #include "fixtures/HuesFile.h"
+#include "fixtures/PictureEntries.h"
 #include "ingame/CHues.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "shell/Config.h"
 #include "support/TempFolder.h"
 #include "world/CurrentHue.h"
+#include "world/PictureHooks.h"
 
 // Hue 5 (entry 4): colour 0 pure green, colour 16 pure blue, colour 31 pure red, the others
 // (1, 1, 1).
@@ -46,10 +52,42 @@ struct BlitterTest : ::testing::Test {
         g_Config = ConfigSettings{};
         SetCurrentHue(0);
     }
-    // Builds the hue table from hues.mul holding entries.
+    // Builds the hue table from hues.mul in the program folder holding entries.
     void MakeHues(const std::map<int, HueSpec>& entries = {{kTestHueIndex, TestHue()}}) {
-        folder.Write("hues.mul", HuesFile(entries));
+        fixtures::WriteFixtureFile(g_App->installFolder, "hues.mul", HuesFile(entries));
         g_Hues.Construct();
     }
     static void Use565(bool on) { g_Config.use565 = on; }
+};
+
+// The data files in a program folder, with the picture files written by each test before it
+// opens them, and the art update's world hooks recording what they were asked.
+struct PictureFilesTest : BlitterTest {
+    std::optional<fixtures::DataFilesEnvironment> files;
+    static inline std::vector<uint32_t> invalidatedLand, reinsertedGraphics;
+
+    void SetUp() override {
+        BlitterTest::SetUp();
+        files.emplace();
+        fixtures::WriteMinimalDataFiles(files->ProgramFolder());
+        invalidatedLand.clear();
+        reinsertedGraphics.clear();
+        g_PictureHooks.invalidateLandArt = [](uint32_t id) { invalidatedLand.push_back(id); };
+        g_PictureHooks.reinsertStaticsWithArt = [](uint32_t graphic) {
+            reinsertedGraphics.push_back(graphic);
+        };
+    }
+    void TearDown() override {
+        g_PictureHooks = PictureHooks{};
+        files.reset();
+        BlitterTest::TearDown();
+    }
+    void OpenGumps(const std::map<uint32_t, PictureEntry>& gumps) {
+        WriteGumpFiles(files->ProgramFolder(), gumps);
+        files->Open();
+    }
+    void OpenArt(const std::map<uint32_t, PictureEntry>& art, uint32_t count = 0) {
+        WriteArtFiles(files->ProgramFolder(), art, count);
+        files->Open();
+    }
 };

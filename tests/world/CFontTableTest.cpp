@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FontTestSupport.h"
+#include "fixtures/VerDataFile.h"
 #include "world/TextHooks.h"
 
 namespace {
@@ -74,6 +75,22 @@ TEST_F(FontTable, OverlayFontReplacesOneWithHueModeZero) {
     EXPECT_FALSE(table.ReplaceFont(25, bytes, record.size()));
     EXPECT_FALSE(table.ReplaceFont(kTestFont, bytes, record.size() - 1));
     EXPECT_EQ(table.GetCharWidth(kTestFont, 'a'), 2);  // the broken record changed nothing
+}
+
+TEST_F(FontTable, VersionOverlayReplacesFontsOfTheTable) {
+    fixtures::DataFilesEnvironment files;
+    fixtures::WriteMinimalDataFiles(files.ProgramFolder());
+    CFontTable& table = MakeFonts();
+    FontSpec wide;
+    wide['a'] = SolidGlyph(7, 1, 0, 0x0001);
+    fixtures::WriteVerData(
+        files.ProgramFolder(),
+        {{33, kGreyFont, FontRecord(wide)}, {33, 4, FontRecord(wide)}, {33, 30, FontRecord(wide)}});
+    files.Open(true);
+    EXPECT_EQ(table.GetCharWidth(kGreyFont, 'a'), 7);
+    EXPECT_EQ(table.Font(kGreyFont)->hueMode, 0u);
+    EXPECT_TRUE(table.HasFont(4));  // absent in fonts.mul, now present
+    EXPECT_EQ(table.GetCharWidth(kTestFont, 'a'), 2);
 }
 
 TEST_F(FontTable, DrawTextStopsAtTheFirstGlyphNotDrawn) {

@@ -42,12 +42,12 @@ struct FontTest : BlitterTest {
         g_FilterBypass = false;
         BlitterTest::TearDown();
     }
-    // fonts.mul with the test font as fonts 1 and 9.
+    // fonts.mul in the program folder with the test font as fonts 1 and 9.
     CFontTable& MakeFonts() {
         std::vector<std::optional<FontSpec>> fonts(10);
         fonts[kGreyFont] = TestFont();
         fonts[kTestFont] = TestFont();
-        folder.Write("fonts.mul", FontsFile(fonts));
+        fixtures::WriteFixtureFile(g_App->installFolder, "fonts.mul", FontsFile(fonts));
         return g_FontTable.Construct();
     }
     uint16_t At(int32_t x, int32_t y) const { return pixels[y * kPicWidth + x]; }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "BlitterTestSupport.h"
-#include "fixtures/PictureEntries.h"
 #include "world/GumpBlitter.h"
 
 namespace {
@@ -37,11 +36,23 @@ struct Picture {
     }
 };
 
-struct GumpBlitterTest : BlitterTest {
-    PictureEntrySource source;
+// Gump 1415 is the 12 x 2 picture; 7 has a transparent run; 8 transparent runs on a row and a
+// second row of one run; 10 is as wide as the line buffer and 11 one pixel wider; 12 has no
+// width; 20 has a row offset past its end.
+struct GumpBlitterTest : PictureFilesTest {
     void SetUp() override {
-        BlitterTest::SetUp();
-        source.SetGump(kGump, GumpEntryFromPixels(kW, kH, PicturePixels()));
+        PictureFilesTest::SetUp();
+        PictureEntry broken = MakeGumpEntry(2, {{{0x0001, 2}}});
+        broken.bytes[0] = 9;
+        OpenGumps({
+            {kGump, GumpEntryFromPixels(kW, kH, PicturePixels())},
+            {7, MakeGumpEntry(3, {{{0x7FFF, 1}, {0, 1}, {0x0421, 1}}})},
+            {8, MakeGumpEntry(5, {{{0x0011, 2}, {0, 1}, {0x0022, 2}}, {{0x0033, 5}}})},
+            {10, MakeGumpEntry(1024, {{{0x0001, 1000}, {0x0002, 24}}})},
+            {11, MakeGumpEntry(1025, {{{0x0001, 1025}}})},
+            {12, MakeGumpEntry(0, {{}, {}})},
+            {20, broken},
+        });
     }
     Picture Draw(int32_t x, int32_t y, int32_t w = 8, int32_t h = 4) {
         Picture d(w, h);
@@ -110,7 +121,6 @@ TEST_F(GumpBlitter, ScreenIn565GetsConvertedColours) {
     Picture d = Draw(0, 0);
     EXPECT_EQ(d.At(3, 1), To565(P(3, 1)));
     // The transparent painter leaves the destination where the picture is 0.
-    source.SetGump(7, MakeGumpEntry(3, {{{0x7FFF, 1}, {0, 1}, {0x0421, 1}}}));
     uint16_t row[3] = {0x1234, 0x1234, 0x1234};
     DrawGump(BlitRowTransparent, 7, 0, 0, row, 3, 1);
     EXPECT_EQ(row[0], 0xFFDF);
@@ -119,7 +129,6 @@ TEST_F(GumpBlitter, ScreenIn565GetsConvertedColours) {
 }
 
 TEST_F(GumpBlitter, PixelAtTheEdges) {
-    source.SetGump(8, MakeGumpEntry(5, {{{0x0011, 2}, {0, 1}, {0x0022, 2}}, {{0x0033, 5}}}));
     struct Case {
         int32_t x, y;
         uint16_t pixel;
@@ -142,22 +151,24 @@ TEST_F(GumpBlitter, SizeComesFromTheExtraWord) {
     GetGumpSize(9, &w, &h);
     EXPECT_EQ(w, 0);
     EXPECT_EQ(h, 0);
+    w = h = -1;
+    GetGumpSize(20, &w, &h);  // malformed
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+    EXPECT_EQ(GetGumpPixel(20, 0, 0), 0);
 }
 
 TEST_F(GumpBlitter, FullWidthLineBufferIsEnough) {
-    source.SetGump(10, MakeGumpEntry(1024, {{{0x0001, 1000}, {0x0002, 24}}}));
     std::vector<uint16_t> d(1024, kUntouched);
     DrawGump(BlitRowCopy, 10, 0, 0, d.data(), 1024, 1);
     EXPECT_EQ(d[999], 0x0001);
     EXPECT_EQ(d[1023], 0x0002);
-    source.SetGump(11, MakeGumpEntry(1025, {{{0x0001, 1025}}}));
     int32_t w, h;
     GetGumpSize(11, &w, &h);
     EXPECT_EQ(w, 0);  // too wide for the line buffer: treated as missing
 }
 
 TEST_F(GumpBlitter, EmptyPicturesDrawNothing) {
-    source.SetGump(12, MakeGumpEntry(0, {{}, {}}));
     int32_t w, h;
     GetGumpSize(12, &w, &h);
     EXPECT_EQ(w, 0);
@@ -184,13 +195,11 @@ TEST_F(GumpBlitter, MalformedEntriesAreMissing) {
         e.bytes.resize(e.bytes.size() - 4);  // row 1 loses its last run
         cases.push_back({"runs end before the width", e});
     }
-    {
-        PictureEntry e = MakeGumpEntry(4, {{{0x0001, 4}}, {{0x0002, 3}, {0x0003, 2}}});
-        cases.push_back({"run crosses the width", e});
-    }
+    cases.push_back(
+        {"run crosses the width", MakeGumpEntry(4, {{{0x0001, 4}}, {{0x0002, 3}, {0x0003, 2}}})});
     {
         PictureEntry e = good();
-        e.extra = 4 << 16 | 9;  // nine row offsets in an entry of 16 bytes
+        e.extra = 4 << 16 | 9;  // nine row offsets in an entry of 20 bytes
         cases.push_back({"row table past the entry", e});
     }
     {
@@ -198,28 +207,28 @@ TEST_F(GumpBlitter, MalformedEntriesAreMissing) {
         e.extra = 0xFFFF0002;  // width -1
         cases.push_back({"negative width", e});
     }
-    {
-        PictureEntry e = MakeGumpEntry(1, {{{0x0001, 0}, {0x0001, 0}, {0x0001, 1}}});
-        cases.push_back({"more empty runs than the width allows", e});
-    }
+    cases.push_back({"more empty runs than the width allows",
+                     MakeGumpEntry(1, {{{0x0001, 0}, {0x0001, 0}, {0x0001, 1}}})});
     {
         PictureEntry e = good();
         e.bytes.resize(3);  // not even the first row offset
         cases.push_back({"entry shorter than its table", e});
     }
-    for (Case& c : cases) {
-        source.SetGump(20, c.entry);
-        int32_t w = -1, h = -1;
-        GetGumpSize(20, &w, &h);
-        EXPECT_EQ(w, 0) << c.what;
-        EXPECT_EQ(h, 0) << c.what;
-        EXPECT_EQ(GetGumpPixel(20, 0, 1), 0) << c.what;
+    for (const Case& c : cases) {
+        GumpPicture picture = GumpPicture::FromEntry(
+            c.entry.bytes.data(), static_cast<uint32_t>(c.entry.bytes.size()), c.entry.extra);
+        EXPECT_FALSE(picture) << c.what;
+        EXPECT_EQ(picture.Width(), 0) << c.what;
+        EXPECT_EQ(picture.Pixel(0, 1), 0) << c.what;
         Picture d(8, 4);
-        DrawGump(BlitRowCopy, 20, 0, 0, d.pixels.data(), 8, 4);
+        DrawGumpPicture(BlitRowCopy, picture, {0, 0, 8, 4}, 0, 0, d.pixels.data(), 8, 4);
         EXPECT_EQ(d.Changed(), 0) << c.what;
     }
-    source.SetGump(20, good());
-    EXPECT_EQ(GetGumpPixel(20, 3, 1), 0x0003);  // the well-formed one is drawn
+    PictureEntry e = good();
+    GumpPicture picture =
+        GumpPicture::FromEntry(e.bytes.data(), static_cast<uint32_t>(e.bytes.size()), e.extra);
+    EXPECT_EQ(picture.Pixel(3, 1), 0x0003);  // the well-formed one is read
+    EXPECT_FALSE(GumpPicture::FromEntry(nullptr, 0, e.extra));
 }
 
 }  // namespace
