@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     table.ReplaceFont(size % 26, data, size);
 
     static std::vector<uint16_t> pixels(64 * 32);
-    const ClipRect clip{0, 0, 64, 32};
+    const Rect clip{0, 0, 64, 32};
     // Every character code, as a text in every font.
     char text[256];
     for (int i = 0; i < 255; ++i) text[i] = static_cast<char>(i + 1);

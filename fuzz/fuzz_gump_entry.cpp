@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     constexpr int32_t kSide = 48;
     static std::vector<uint16_t> pixels(kSide * kSide);
-    const ClipRect all{0, 0, kSide, kSide};
+    const Rect all{0, 0, kSide, kSide};
     DrawGumpPicture(BlitRowCopy, picture, all, 0, 0, pixels.data(), kSide, kSide);
     DrawGumpPicture(BlitRowTransparent, picture, all, -10, 5, pixels.data(), kSide, kSide);
     DrawGumpPicture(BlitRowBlend, picture, {3, 3, 20, 30}, 17, -2, pixels.data(), kSide, kSide);

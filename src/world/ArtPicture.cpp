@@ -1,6 +1,7 @@
 #include "world/ArtPicture.h"
 
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 #include "shell/CDataFiles.h"
@@ -13,10 +14,6 @@ namespace {
 constexpr uint32_t kArtIndexFile = 3, kArtDataFile = 4;
 constexpr uint32_t kHeaderBytes = 8;
 constexpr uint32_t kLandUpdateBytes = 2048;
-
-bool Aligned(const uint8_t* entry) {
-    return reinterpret_cast<uintptr_t>(entry) % alignof(uint16_t) == 0;
-}
 
 // Row offsets count u16 words from the start of the run data.
 uint32_t RunDataStart(int32_t height) {
@@ -43,7 +40,7 @@ bool RowFits(const uint8_t* runData, uint32_t words, uint32_t at, int32_t width)
 
 ArtPicture ArtPicture::FromStaticEntry(const uint8_t* entry, uint32_t length) {
     ArtPicture picture;
-    if (!entry || !Aligned(entry) || length < kHeaderBytes) return picture;
+    if (!entry || length < kHeaderBytes) return picture;
     int32_t width = ReadLE16(entry + 4), height = ReadLE16(entry + 6);
     uint32_t start = RunDataStart(height);
     if (start > length) return picture;
@@ -51,7 +48,7 @@ ArtPicture ArtPicture::FromStaticEntry(const uint8_t* entry, uint32_t length) {
     for (int32_t y = 0; y < height; ++y)
         if (!RowFits(entry + start, words, ReadLE16(entry + kHeaderBytes + 2 * y), width))
             return picture;
-    picture.entry_ = entry;
+    picture.TakeEntry(entry, length);
     picture.width_ = width;
     picture.height_ = height;
     return picture;
@@ -59,11 +56,22 @@ ArtPicture ArtPicture::FromStaticEntry(const uint8_t* entry, uint32_t length) {
 
 ArtPicture ArtPicture::FromLandEntry(const uint8_t* entry, uint32_t length) {
     ArtPicture picture;
-    if (!entry || !Aligned(entry) || length < kLandArtPixels * sizeof(uint16_t)) return picture;
-    picture.entry_ = entry;
+    if (!entry || length < kLandArtPixels * sizeof(uint16_t)) return picture;
+    picture.TakeEntry(entry, length);
     picture.width_ = picture.height_ = kLandArtSize;
     picture.land_ = true;
     return picture;
+}
+
+void ArtPicture::TakeEntry(const uint8_t* entry, uint32_t length) {
+    if (reinterpret_cast<uintptr_t>(entry) % alignof(uint16_t) == 0) {
+        entry_ = entry;
+        return;
+    }
+    std::shared_ptr<uint16_t[]> copy(new uint16_t[(size_t{length} + 1) / 2]);
+    std::memcpy(copy.get(), entry, length);
+    copy_ = copy;
+    entry_ = reinterpret_cast<const uint8_t*>(copy_.get());
 }
 
 const uint16_t* ArtPicture::Row(int32_t y) const {

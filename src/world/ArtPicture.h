@@ -4,6 +4,7 @@
 // height u16 row offsets into the run data that follows, and for each row runs {u16 skip,
 // u16 count, count pixels} ending with a count of 0.
 #include <cstdint>
+#include <memory>
 
 constexpr uint32_t kFirstStaticArt = 0x4000;
 constexpr int32_t kLandArtSize = 44;
@@ -14,10 +15,10 @@ constexpr int32_t kLandArtPixels = 1012;
 class ArtPicture {
 public:
     ArtPicture() = default;
-    // Empty when the entry is missing, not at an even address, its row table or a row's runs
-    // leave the entry, a row has no end, or a run passes the width.
+    // Empty when the entry is missing, its row table or a row's runs leave the entry, a row
+    // has no end, or a run passes the width. An entry at an odd address is read from a copy.
     static ArtPicture FromStaticEntry(const uint8_t* entry, uint32_t length);
-    // Empty when the entry is missing, not at an even address, or shorter than the diamond.
+    // Empty when the entry is missing or shorter than the diamond.
     static ArtPicture FromLandEntry(const uint8_t* entry, uint32_t length);
 
     explicit operator bool() const { return entry_ != nullptr; }
@@ -32,7 +33,11 @@ public:
 private:
     const uint16_t* Words() const { return reinterpret_cast<const uint16_t*>(entry_); }
 
+    // The pixels are read as 16-bit words, so an entry at an odd address is copied.
+    void TakeEntry(const uint8_t* entry, uint32_t length);
+
     const uint8_t* entry_ = nullptr;
+    std::shared_ptr<const uint16_t[]> copy_;
     int32_t width_ = 0, height_ = 0;
     bool land_ = false;
 };

@@ -32,37 +32,43 @@ void WalkLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Pixel&& pixel) {
 
 // Whether (x, y) lies in the picture.
 bool Inside(const Bitmap16& picture, int64_t x, int64_t y) {
-    return x >= 0 && y >= 0 && x < picture.Width() && y < picture.Height();
+    return x >= 0 && y >= 0 && x < picture.width && y < picture.height;
+}
+
+uint16_t& PixelAt(Bitmap16& picture, int64_t x, int64_t y) {
+    return picture.Pixels()[y * picture.width + x];
 }
 
 }  // namespace
 
 void FillBitmapRect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint16_t colour,
                     Bitmap16& picture) {
-    int32_t x0 = std::max(left, 0), x1 = std::min(right, picture.Width() - 1);
-    int32_t y0 = std::max(top, 0), y1 = std::min(bottom, picture.Height() - 1);
+    int32_t x0 = std::max(left, 0), x1 = std::min(right, picture.width - 1);
+    int32_t y0 = std::max(top, 0), y1 = std::min(bottom, picture.height - 1);
     if (x0 > x1) return;
     for (int32_t y = y0; y <= y1; ++y)
-        std::fill(picture.Row(y) + x0, picture.Row(y) + x1 + 1, colour);
+        std::fill(&PixelAt(picture, x0, y), &PixelAt(picture, x1, y) + 1, colour);
 }
 
 void DrawBitmapLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint16_t colour,
                     Bitmap16& picture) {
     WalkLine(x0, y0, x1, y1, [&](int64_t x, int64_t y) {
-        if (Inside(picture, x, y)) picture.Row(y)[x] = colour;
+        if (Inside(picture, x, y)) PixelAt(picture, x, y) = colour;
     });
 }
 
 void DrawBitmapLineBlend(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Bitmap16& picture) {
     const BlendMasks& masks = ScreenBlendMasks();
     WalkLine(x0, y0, x1, y1, [&](int64_t x, int64_t y) {
-        if (Inside(picture, x, y)) picture.Row(y)[x] = LightenHalf(picture.Row(y)[x], masks);
+        if (Inside(picture, x, y))
+            PixelAt(picture, x, y) = LightenHalf(PixelAt(picture, x, y), masks);
     });
 }
 
 void RestoreBitmapLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Bitmap16& picture,
                        const Bitmap16& source) {
     WalkLine(x0, y0, x1, y1, [&](int64_t x, int64_t y) {
-        if (Inside(picture, x, y) && Inside(source, x, y)) picture.Row(y)[x] = source.Row(y)[x];
+        if (Inside(picture, x, y) && Inside(source, x, y))
+            PixelAt(picture, x, y) = source.Pixels()[y * source.width + x];
     });
 }

@@ -2,7 +2,7 @@
 // Filling and line drawing in a picture; every pixel outside the picture is left out.
 #include <cstdint>
 
-#include "world/Bitmap16.h"
+#include "gump/Bitmap16.h"
 
 // Every pixel with left <= x <= right and top <= y <= bottom.
 void FillBitmapRect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint16_t colour,

@@ -28,9 +28,9 @@ CFont::Record CFont::Read(const uint8_t* bytes, size_t size, size_t& offset,
         offset += kGlyphHeaderBytes;
         size_t pixels = size_t{width} * height;
         if ((size - offset) / 2 < pixels) return Record::Broken;
-        Bitmap16& glyph = made->glyphs[i];
-        glyph = Bitmap16(width, height);
-        for (size_t p = 0; p < pixels; ++p) glyph.Pixels()[p] = ReadLE16(bytes + offset + 2 * p);
+        made->glyphs[i] = std::make_unique<Bitmap16>(width, height);
+        uint16_t* glyph = made->glyphs[i]->Pixels();
+        for (size_t p = 0; p < pixels; ++p) glyph[p] = ReadLE16(bytes + offset + 2 * p);
         offset += 2 * pixels;
     }
     font = std::move(made);
@@ -39,17 +39,19 @@ CFont::Record CFont::Read(const uint8_t* bytes, size_t size, size_t& offset,
 
 const Bitmap16* CFont::Glyph(uint8_t character) const {
     if (!HasChar(character)) return nullptr;
-    const Bitmap16& glyph = glyphs[character - kFirstGlyphChar];
-    return glyph.Width() > 0 ? &glyph : nullptr;
+    const Bitmap16* glyph = glyphs[character - kFirstGlyphChar].get();
+    return glyph && glyph->width > 0 ? glyph : nullptr;
 }
 
 int32_t CFont::CharWidth(uint8_t character) const {
     const Bitmap16* glyph = Glyph(character);
-    return glyph ? glyph->Width() : 0;
+    return glyph ? glyph->width : 0;
 }
 
 int32_t CFont::CharHeight(uint8_t character) const {
-    return HasChar(character) ? glyphs[character - kFirstGlyphChar].Height() : 0;
+    const Bitmap16* glyph =
+        HasChar(character) ? glyphs[character - kFirstGlyphChar].get() : nullptr;
+    return glyph ? glyph->height : 0;
 }
 
 int32_t CFont::CharOffset(uint8_t character) const {
@@ -57,10 +59,10 @@ int32_t CFont::CharOffset(uint8_t character) const {
 }
 
 int32_t CFont::DrawGlyph(int32_t x, int32_t y, uint16_t hue, uint8_t character, uint16_t* pixels,
-                         int32_t pitch, const ClipRect& clip) const {
+                         int32_t pitch, const Rect& clip) const {
     const Bitmap16* glyph = Glyph(character);
     if (!glyph || !pixels) return 0;
-    int32_t width = glyph->Width();
+    int32_t width = glyph->width;
     if (x < clip.left || int64_t{x} + width - 1 >= clip.right) return 0;
 
     PixelFormat format = ScreenPixelFormat();
@@ -74,15 +76,15 @@ int32_t CFont::DrawGlyph(int32_t x, int32_t y, uint16_t hue, uint8_t character, 
     }
     HuedGreyPaintFn paintGrey = ref.ramp && greyOnly ? BlitRowHuedGrey.For(format) : nullptr;
 
-    int64_t top = int64_t{y} + CharOffset(character) - glyph->Height() + 1;
-    for (int32_t r = 0; r < glyph->Height(); ++r) {
+    int64_t top = int64_t{y} + CharOffset(character) - glyph->height + 1;
+    for (int32_t r = 0; r < glyph->height; ++r) {
         int64_t row = top + r;
         if (row < clip.top || row >= clip.bottom) continue;
         uint16_t* destination = pixels + row * pitch + x;
         if (paintGrey)
-            paintGrey(destination, glyph->Row(r), width, hueIndex);
+            paintGrey(destination, glyph->Pixels() + r * width, width, hueIndex);
         else
-            paint(destination, glyph->Row(r), width);
+            paint(destination, glyph->Pixels() + r * width, width);
     }
     return width;
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "world/Bitmap16.h"
-#include "world/ClipRect.h"
+#include "gump/Bitmap16.h"
+#include "shell/Rect.h"
 
 constexpr int32_t kGlyphCount = 224;
 constexpr uint8_t kFirstGlyphChar = 0x20;
@@ -31,10 +31,11 @@ public:
     // its offset, rows outside the clip left out; hue 0 or a hue past the table draws the
     // glyph's colours. Returns the width, 0 when nothing was drawn.
     int32_t DrawGlyph(int32_t x, int32_t y, uint16_t hue, uint8_t character, uint16_t* pixels,
-                      int32_t pitch, const ClipRect& clip) const;
+                      int32_t pitch, const Rect& clip) const;
 
     // 1: only grey pixels take the hue; 0: every pixel does.
     uint32_t hueMode = 0;
-    Bitmap16 glyphs[kGlyphCount];
+    // Every glyph of a font read from fonts.mul, those of width 0 included.
+    std::unique_ptr<Bitmap16> glyphs[kGlyphCount];
     uint32_t offsets[kGlyphCount] = {};
 };

@@ -90,7 +90,7 @@ void ForEachWrappedLine(const CFont& font, std::string_view text, int32_t width,
 }
 
 void DrawLine(const CFont& font, int32_t x, int32_t y, uint16_t hue, std::string_view text,
-              uint16_t* pixels, int32_t pitch, const ClipRect& clip) {
+              uint16_t* pixels, int32_t pitch, const Rect& clip) {
     for (size_t i = 0; i < text.size(); ++i) {
         int32_t drawn = font.DrawGlyph(x, y, hue, Char(text, i), pixels, pitch, clip);
         if (drawn == 0) return;
@@ -177,7 +177,7 @@ const CFont* CFontTable::FontOrComplain(int32_t font) {
 }
 
 int32_t CFontTable::DrawText(int32_t x, int32_t y, int32_t font, uint16_t hue, const char* text,
-                             uint16_t* pixels, int32_t pitch, const ClipRect& clip) {
+                             uint16_t* pixels, int32_t pitch, const Rect& clip) {
     const CFont* f = FontOrComplain(font);
     if (!f) return 0;
     std::string copy;
@@ -187,7 +187,7 @@ int32_t CFontTable::DrawText(int32_t x, int32_t y, int32_t font, uint16_t hue, c
 
 int32_t CFontTable::DrawTextWrapped(int32_t x, int32_t y, int32_t font, uint16_t hue,
                                     const char* text, int32_t width, uint16_t* pixels,
-                                    int32_t pitch, const ClipRect& clip, int32_t indent,
+                                    int32_t pitch, const Rect& clip, int32_t indent,
                                     int32_t lineHeight) {
     if (!text) return 0;
     const CFont* f = FontOrComplain(font);
@@ -204,7 +204,7 @@ int32_t CFontTable::DrawTextWrapped(int32_t x, int32_t y, int32_t font, uint16_t
 
 int32_t CFontTable::DrawTextEllipsis(int32_t x, int32_t y, int32_t font, uint16_t hue,
                                      const char* text, uint16_t* pixels, int32_t pitch,
-                                     const ClipRect& clip) {
+                                     const Rect& clip) {
     const CFont* f = FontOrComplain(font);
     if (!f) return 0;
     std::string copy;

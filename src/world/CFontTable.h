@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "shell/Global.h"
+#include "shell/Rect.h"
 #include "world/CFont.h"
-#include "world/ClipRect.h"
 
 constexpr int32_t kFontCount = 25;
 
@@ -38,17 +38,17 @@ public:
     // From x, glyph after glyph, up to the first that is not drawn. 1, or 0 for an absent
     // font.
     int32_t DrawText(int32_t x, int32_t y, int32_t font, uint16_t hue, const char* text,
-                     uint16_t* pixels, int32_t pitch, const ClipRect& clip);
+                     uint16_t* pixels, int32_t pitch, const Rect& clip);
     // Word-wrapped at width pixels, each line below the last by lineHeight or, when that is 0,
     // by its own height; lines after the first start with indent blanks. The height drawn;
     // 0 for an absent font or no text.
     int32_t DrawTextWrapped(int32_t x, int32_t y, int32_t font, uint16_t hue, const char* text,
-                            int32_t width, uint16_t* pixels, int32_t pitch, const ClipRect& clip,
+                            int32_t width, uint16_t* pixels, int32_t pitch, const Rect& clip,
                             int32_t indent, int32_t lineHeight);
     // Cut to end in three dots when it does not fit before the clip's right edge. 1, or 0 for
     // an absent font.
     int32_t DrawTextEllipsis(int32_t x, int32_t y, int32_t font, uint16_t hue, const char* text,
-                             uint16_t* pixels, int32_t pitch, const ClipRect& clip);
+                             uint16_t* pixels, int32_t pitch, const Rect& clip);
 
     bool HasFont(int32_t font) const;
     bool HasGlyph(int32_t font, uint8_t character) const;

@@ -4,6 +4,7 @@
 
 #include "shell/CDataFiles.h"
 #include "world/LittleEndian.h"
+#include "world/VisiblePart.h"
 
 namespace {
 
@@ -89,11 +90,11 @@ void GetGumpSize(uint32_t gumpId, int32_t* width, int32_t* height) {
     *height = picture.Height();
 }
 
-void DrawGumpPicture(const RowPainter& painter, const GumpPicture& picture, const ClipRect& clip,
+void DrawGumpPicture(const RowPainter& painter, const GumpPicture& picture, const Rect& clip,
                      int32_t x, int32_t y, uint16_t* pixels, int32_t width, int32_t height) {
     if (!picture || !pixels) return;
-    ClipRect part = VisiblePart(Intersect(clip, {0, 0, width, height}), x, y, picture.Width(),
-                                picture.Height());
+    Rect part =
+        VisiblePart(ClipToPicture(clip, width, height), x, y, picture.Width(), picture.Height());
     if (part.IsEmpty()) return;
     RowPaintFn paint = painter.For(ScreenPixelFormat());
     uint16_t line[kMaxGumpWidth + kGumpLineSlack];
@@ -106,11 +107,11 @@ void DrawGumpPicture(const RowPainter& painter, const GumpPicture& picture, cons
 
 void DrawGump(const RowPainter& painter, uint32_t gumpId, int32_t x, int32_t y, uint16_t* pixels,
               int32_t width, int32_t height) {
-    DrawGumpPicture(painter, GetGump(gumpId), ClipRect{0, 0, width, height}, x, y, pixels, width,
+    DrawGumpPicture(painter, GetGump(gumpId), Rect{0, 0, width, height}, x, y, pixels, width,
                     height);
 }
 
-void DrawGumpInRect(const RowPainter& painter, uint32_t gumpId, const ClipRect& clip, int32_t x,
+void DrawGumpInRect(const RowPainter& painter, uint32_t gumpId, const Rect& clip, int32_t x,
                     int32_t y, uint16_t* pixels, int32_t width, int32_t height) {
     DrawGumpPicture(painter, GetGump(gumpId), clip, x, y, pixels, width, height);
 }

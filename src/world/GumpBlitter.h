@@ -5,7 +5,7 @@
 // converting the 5-5-5 colours in 5-6-5 mode.
 #include <cstdint>
 
-#include "world/ClipRect.h"
+#include "shell/Rect.h"
 #include "world/RowPainters.h"
 
 constexpr int32_t kMaxGumpWidth = 1024;
@@ -46,12 +46,12 @@ void GetGumpSize(uint32_t gumpId, int32_t* width, int32_t* height);
 
 // Draws the picture with its top-left at (x, y), limited to the clip and to the destination
 // (width x height pixels, row length width).
-void DrawGumpPicture(const RowPainter& painter, const GumpPicture& picture, const ClipRect& clip,
+void DrawGumpPicture(const RowPainter& painter, const GumpPicture& picture, const Rect& clip,
                      int32_t x, int32_t y, uint16_t* pixels, int32_t width, int32_t height);
 
 void DrawGump(const RowPainter& painter, uint32_t gumpId, int32_t x, int32_t y, uint16_t* pixels,
               int32_t width, int32_t height);
-void DrawGumpInRect(const RowPainter& painter, uint32_t gumpId, const ClipRect& clip, int32_t x,
+void DrawGumpInRect(const RowPainter& painter, uint32_t gumpId, const Rect& clip, int32_t x,
                     int32_t y, uint16_t* pixels, int32_t width, int32_t height);
 
 // The colour of one pixel for hit tests, in the screen's layout; 0 outside the picture, where

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "world/VisiblePart.h"
+
 namespace {
 
 uint16_t* s_targetPixels = nullptr;
@@ -18,10 +20,10 @@ void SetBlitTarget(uint16_t* pixels, int32_t pitch) {
     s_targetPitch = pitch;
 }
 
-void BlitRleSprite(const RowPainter& painter, const ArtPicture& picture, const ClipRect& clip,
+void BlitRleSprite(const RowPainter& painter, const ArtPicture& picture, const Rect& clip,
                    int32_t x, int32_t y) {
     if (!picture || picture.IsLand() || !s_targetPixels) return;
-    ClipRect part = VisiblePart(clip, x, y, picture.Width(), picture.Height());
+    Rect part = VisiblePart(clip, x, y, picture.Width(), picture.Height());
     for (int32_t r = part.top; r < part.bottom; ++r) {
         const uint16_t* run = picture.Row(r);
         for (int32_t column = 0; run[1] != 0 && column < part.right; run += 2 + run[1]) {

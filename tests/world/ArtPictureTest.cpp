@@ -106,12 +106,24 @@ TEST_F(ArtPictures, MalformedEntriesAreMissing) {
         EXPECT_FALSE(art) << c.what;
         EXPECT_EQ(GetArtPixel(art, 1, 0), 0) << c.what;
     }
-    // At an odd address the pixels could not be read as 16-bit words.
+    EXPECT_FALSE(ArtPicture::FromStaticEntry(nullptr, 100));
+}
+
+TEST_F(ArtPictures, EntryAtAnOddAddressIsReadFromACopy) {
+    Bytes good = GappedArt();
+    // At an odd address the entry is read from a copy.
     Bytes shifted(good.size() + 1);
     std::copy(good.begin(), good.end(), shifted.begin() + 1);
-    EXPECT_FALSE(
-        ArtPicture::FromStaticEntry(shifted.data() + 1, static_cast<uint32_t>(good.size())));
-    EXPECT_FALSE(ArtPicture::FromStaticEntry(nullptr, 100));
+    ArtPicture odd =
+        ArtPicture::FromStaticEntry(shifted.data() + 1, static_cast<uint32_t>(good.size()));
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(GetArtPixel(odd, 5, 0), C);
+    std::vector<uint16_t> diamond(kLandArtPixels, 0x0421);
+    Bytes land = LandArtEntry(diamond);
+    land.insert(land.begin(), 0);
+    ArtPicture tile = ArtPicture::FromLandEntry(land.data() + 1, kLandArtPixels * 2);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile.LandPixels()[kLandArtPixels - 1], 0x0421);
 }
 
 TEST_F(ArtPictures, UpdateRefusesIdsPast65535) {

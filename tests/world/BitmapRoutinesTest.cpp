@@ -10,11 +10,15 @@ namespace {
 
 using Points = std::set<std::pair<int, int>>;
 
-Points Set(const Bitmap16& picture, uint16_t colour) {
+uint16_t& At(Bitmap16& picture, int x, int y) {
+    return picture.Pixels()[y * picture.width + x];
+}
+
+Points Set(Bitmap16& picture, uint16_t colour) {
     Points points;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            if (picture.Row(y)[x] == colour) points.insert({x, y});
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (At(picture, x, y) == colour) points.insert({x, y});
     return points;
 }
 
@@ -55,36 +59,36 @@ TEST(BitmapRoutines, LinesStepTheLongerAxis) {
 
 TEST(BitmapRoutines, BlendLineLightensInTheScreensLayout) {
     Bitmap16 picture(4, 1);
-    picture.Row(0)[3] = 0x7FFF;
+    At(picture, 3, 0) = 0x7FFF;
     DrawBitmapLineBlend(0, 0, 3, 0, picture);
-    EXPECT_EQ(picture.Row(0)[0], 0x3DEF);
-    EXPECT_EQ(picture.Row(0)[3], 0x7BDE);
+    EXPECT_EQ(At(picture, 0, 0), 0x3DEF);
+    EXPECT_EQ(At(picture, 3, 0), 0x7BDE);
     g_Config.use565 = true;
     Bitmap16 screen(2, 1);
-    screen.Row(0)[1] = 0xFFDF;
+    At(screen, 1, 0) = 0xFFDF;
     DrawBitmapLineBlend(0, 0, 1, 0, screen);
-    EXPECT_EQ(screen.Row(0)[0], 0x7BEF);
-    EXPECT_EQ(screen.Row(0)[1], 0xF7DE);
+    EXPECT_EQ(At(screen, 0, 0), 0x7BEF);
+    EXPECT_EQ(At(screen, 1, 0), 0xF7DE);
     g_Config = ConfigSettings{};
 }
 
 TEST(BitmapRoutines, RestoreCopiesTheLineBack) {
     Bitmap16 picture(5, 5), saved(5, 5);
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 5; ++x) saved.Row(y)[x] = static_cast<uint16_t>(10 * y + x + 1);
+        for (int x = 0; x < 5; ++x) At(saved, x, y) = static_cast<uint16_t>(10 * y + x + 1);
     DrawBitmapLine(0, 0, 4, 2, 0x7FFF, picture);
-    picture.Row(4)[4] = 0x0042;
+    At(picture, 4, 4) = 0x0042;
     RestoreBitmapLine(0, 0, 4, 2, picture, saved);
-    EXPECT_EQ(picture.Row(0)[0], 1);
-    EXPECT_EQ(picture.Row(1)[3], 14);
-    EXPECT_EQ(picture.Row(2)[4], 25);
+    EXPECT_EQ(At(picture, 0, 0), 1);
+    EXPECT_EQ(At(picture, 3, 1), 14);
+    EXPECT_EQ(At(picture, 4, 2), 25);
     EXPECT_TRUE(Set(picture, 0x7FFF).empty());
-    EXPECT_EQ(picture.Row(4)[4], 0x0042);  // off the line
+    EXPECT_EQ(At(picture, 4, 4), 0x0042);  // off the line
     Bitmap16 small(2, 2);
-    picture.Row(0)[2] = 0x0099;
+    At(picture, 2, 0) = 0x0099;
     RestoreBitmapLine(0, 0, 4, 0, picture, small);  // the source lacks columns 2 to 4
-    EXPECT_EQ(picture.Row(0)[0], 0);
-    EXPECT_EQ(picture.Row(0)[2], 0x0099);
+    EXPECT_EQ(At(picture, 0, 0), 0);
+    EXPECT_EQ(At(picture, 2, 0), 0x0099);
 }
 
 }  // namespace

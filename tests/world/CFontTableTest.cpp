@@ -111,7 +111,7 @@ TEST_F(FontTable, DrawTextStopsAtTheFirstGlyphNotDrawn) {
 
 TEST_F(FontTable, CharacterE9UsesGlyph201) {
     CFontTable& table = MakeFonts();
-    EXPECT_EQ(table.Font(kTestFont)->glyphs[201].Width(), 5);
+    EXPECT_EQ(table.Font(kTestFont)->glyphs[201]->width, 5);
     table.DrawText(1, 5, kTestFont, 0, "\xE9", pixels.data(), kPicWidth, whole);
     EXPECT_EQ(Row(5, 0, 6), (std::vector<uint16_t>{kBackground, kColourE9, kColourE9, kColourE9,
                                                    kColourE9, kColourE9, kBackground}));

@@ -25,7 +25,7 @@ TEST_F(FontGlyphs, BottomRowLiesAtTheOffsetBelowY) {
 
 TEST_F(FontGlyphs, WholeAcrossTheWidthOrNotAtAll) {
     const CFont* font = MakeFonts().Font(kTestFont);
-    ClipRect clip{2, 0, 4, kPicHeight};
+    Rect clip{2, 0, 4, kPicHeight};
     EXPECT_EQ(font->DrawGlyph(1, 5, 0, 'a', pixels.data(), kPicWidth, clip), 0);
     EXPECT_EQ(font->DrawGlyph(3, 5, 0, 'a', pixels.data(), kPicWidth, clip), 0);
     EXPECT_EQ(At(3, 4), kBackground);

@@ -35,7 +35,7 @@ constexpr uint16_t kBackground = 0x5555;
 
 struct FontTest : BlitterTest {
     std::vector<uint16_t> pixels = std::vector<uint16_t>(kPicWidth * kPicHeight, kBackground);
-    ClipRect whole{0, 0, kPicWidth, kPicHeight};
+    Rect whole{0, 0, kPicWidth, kPicHeight};
 
     void TearDown() override {
         g_FontTable.Destroy();

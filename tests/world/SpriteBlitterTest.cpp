@@ -57,9 +57,8 @@ TEST_F(SpriteBlitter, PictureInsideTheClipDrawsEveryRow) {
 }
 
 TEST_F(SpriteBlitter, ClippedAndUnclippedAgreeInsideTheClip) {
-    const ClipRect clips[] = {
-        {4, 3, 8, 5}, {0, 0, 5, 12}, {6, 0, 20, 4}, {9, 6, 10, 7}, {5, 4, 6, 5}};
-    for (const ClipRect& clip : clips) {
+    const Rect clips[] = {{4, 3, 8, 5}, {0, 0, 5, 12}, {6, 0, 20, 4}, {9, 6, 10, 7}, {5, 4, 6, 5}};
+    for (const Rect& clip : clips) {
         std::vector<uint16_t> whole(kPitch * kRows, kUntouched);
         SetBlitTarget(whole.data(), kPitch);
         BlitRleSpriteUnclipped(BlitRowCopy, art, 3, 2);

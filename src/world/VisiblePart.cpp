@@ -1,13 +1,8 @@
-#include "world/ClipRect.h"
+#include "world/VisiblePart.h"
 
 #include <algorithm>
 
-ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
-ClipRect VisiblePart(const ClipRect& clip, int32_t x, int32_t y, int32_t w, int32_t h) {
+Rect VisiblePart(const Rect& clip, int32_t x, int32_t y, int32_t w, int32_t h) {
     // In 64 bits, so that a far-off position cannot wrap around into view.
     int64_t left = std::max<int64_t>(0, int64_t{clip.left} - x);
     int64_t right = std::min<int64_t>(w, int64_t{clip.right} - x);
@@ -16,4 +11,10 @@ ClipRect VisiblePart(const ClipRect& clip, int32_t x, int32_t y, int32_t w, int3
     if (left >= right || top >= bottom) return {};
     return {static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right),
             static_cast<int32_t>(bottom)};
+}
+
+Rect ClipToPicture(const Rect& clip, int32_t width, int32_t height) {
+    Rect out;
+    ClipRect(clip, Rect{0, 0, width, height}, out);
+    return out;
 }
