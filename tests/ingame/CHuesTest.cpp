@@ -98,6 +98,11 @@ TEST_F(Hues, MissingFileIsWrittenBlank) {
         EXPECT_EQ(hues.entries[i].endColour, 0);
     }
     EXPECT_FALSE(folder.Exists("hues.mul.tmp"));
+    // The next start reads the blank file back as it was written.
+    CHues& again = Load();
+    EXPECT_STREQ(again.entries[2999].name, "Blank Color");
+    EXPECT_EQ(again.entries[2999].colours[0], 0);  // unused: its zeros stay
+    EXPECT_EQ(folder.Read("hues.mul"), bytes);
 }
 
 TEST_F(Hues, UnwritableFolderGivesABlankTable) {
