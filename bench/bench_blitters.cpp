@@ -33,7 +33,7 @@ struct World {
         g_App.Construct();
         std::strcpy(g_App->installFolder, folder.Path().c_str());
         g_Hues.Construct();
-        FontSpec font;
+        FixtureFont font;
         for (int c = 32; c < 256; ++c)
             font[static_cast<uint8_t>(c)] = SolidGlyph(8, 12, 2, static_cast<uint16_t>(0x4210 + c));
         folder.Write("fonts.mul", FontsFile({font}));

@@ -8,6 +8,7 @@
 
 #include "platform/Files.h"
 #include "shell/CApp.h"
+#include "shell/FileReplace.h"
 #include "world/LittleEndian.h"
 #include "world/PixelFormat.h"
 
@@ -49,15 +50,10 @@ std::string ProgramFile(const char* name) {
 
 // Whole file or nothing: a half-written hues.mul would be read as a short one next time.
 void WriteBlankHuesFile(const std::string& path) {
-    auto bytes = std::make_unique<uint8_t[]>(kHuesFileSize);
-    MakeBlankHuesFile(*reinterpret_cast<uint8_t(*)[kHuesFileSize]>(bytes.get()));
-    std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return;
-    bool written = std::fwrite(bytes.get(), 1, kHuesFileSize, file) == kHuesFileSize;
-    if (std::fclose(file) != 0) written = false;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0)
-        std::remove(temporary.c_str());
+    std::string bytes(kHuesFileSize, '\0');
+    for (int32_t i = 0; i < kHueCount; ++i)
+        bytes.replace(EntryOffset(i) + 68, sizeof kBlankName - 1, kBlankName);
+    ReplaceFileContents(path, bytes, 0644);
 }
 
 // Reads the number that "%d" would, without its overflow: leading blanks, a sign, digits.
@@ -138,12 +134,6 @@ void ReadHuesFile(const uint8_t* bytes, size_t size, HueEntry (&entries)[kHueCou
         else
             MakeBlank(entries[i]);
     }
-}
-
-void MakeBlankHuesFile(uint8_t (&bytes)[kHuesFileSize]) {
-    std::memset(bytes, 0, sizeof bytes);
-    for (int32_t i = 0; i < kHueCount; ++i)
-        std::memcpy(bytes + EntryOffset(i) + 68, kBlankName, sizeof kBlankName);
 }
 
 bool ParseColourLine(const char* line, int32_t& r, int32_t& g, int32_t& b) {

@@ -53,9 +53,6 @@ extern Global<CHues> g_Hues;
 // blank.
 void ReadHuesFile(const uint8_t* bytes, size_t size, HueEntry (&entries)[kHueCount]);
 
-// The bytes of a hues.mul whose entries are all blank.
-void MakeBlankHuesFile(uint8_t (&bytes)[kHuesFileSize]);
-
 // One "(%d,%d,%d)" colour line; each channel brought into 0 to 255. False when the line does
 // not start that way.
 bool ParseColourLine(const char* line, int32_t& r, int32_t& g, int32_t& b);

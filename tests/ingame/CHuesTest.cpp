@@ -29,18 +29,18 @@ struct HuesTest : ::testing::Test {
 using Hues = HuesTest;
 
 TEST_F(Hues, ReadsEntriesAsStored) {
-    HueSpec first;
+    FixtureHue first;
     for (int i = 0; i < 32; ++i) first.colours[i] = static_cast<uint16_t>(0x100 + i);
     first.start = 0x0123;
     first.end = 0x4567;
     first.name = "First";
-    HueSpec last = first;
+    FixtureHue last = first;
     last.colours[0] = 0x7FFF;
     last.name = "Last";
-    HueSpec unused;  // start and end 0: its zeros stay
+    FixtureHue unused;  // start and end 0: its zeros stay
     unused.colours[3] = 0x0042;
     unused.name = "Unused";
-    HueSpec zeroColour;  // used: a colour 0 would be transparent
+    FixtureHue zeroColour;  // used: a colour 0 would be transparent
     zeroColour.end = 5;
     zeroColour.colours[6] = 0x0300;
     zeroColour.name = "Zero";
@@ -68,7 +68,7 @@ TEST_F(Hues, ReadsEntriesAsStored) {
 }
 
 TEST_F(Hues, NameFillingAllTwentyBytesIsCut) {
-    HueSpec hue;
+    FixtureHue hue;
     hue.name = "ABCDEFGHIJKLMNOPQRST";
     folder.Write("hues.mul", HuesFile({{3, hue}}));
     EXPECT_STREQ(Load().entries[3].name, "ABCDEFGHIJKLMNOPQRS");
@@ -114,7 +114,7 @@ TEST_F(Hues, UnwritableFolderGivesABlankTable) {
 }
 
 TEST_F(Hues, ShortFileLeavesTheRestBlank) {
-    HueSpec hue;
+    FixtureHue hue;
     hue.colours[1] = 0x0777;
     hue.name = "Kept";
     // Two whole groups and a part of the third's first entry.
@@ -169,7 +169,7 @@ TEST_F(Hues, OrdinaryListsTakeZerosAsAColour) {
 }
 
 TEST_F(Hues, ListsReplaceEntriesInMemoryOnly) {
-    HueSpec stored;
+    FixtureHue stored;
     stored.end = 0x1234;
     stored.name = "Stored";
     std::string file = HuesFile({{1101, stored}, {1102, stored}});

@@ -25,8 +25,8 @@
 constexpr int32_t kTestHueIndex = 4;
 constexpr uint16_t kHueColour0 = 0x03E0, kHueColour16 = 0x001F, kHueColour31 = 0x7C00;
 
-inline HueSpec TestHue() {
-    HueSpec hue;
+inline FixtureHue TestHue() {
+    FixtureHue hue;
     for (uint16_t& c : hue.colours) c = 0x0421;
     hue.colours[0] = kHueColour0;
     hue.colours[16] = kHueColour16;
@@ -53,7 +53,7 @@ struct BlitterTest : ::testing::Test {
         SetCurrentHue(0);
     }
     // Builds the hue table from hues.mul in the program folder holding entries.
-    void MakeHues(const std::map<int, HueSpec>& entries = {{kTestHueIndex, TestHue()}}) {
+    void MakeHues(const std::map<int, FixtureHue>& entries = {{kTestHueIndex, TestHue()}}) {
         fixtures::WriteFixtureFile(g_App->installFolder, "hues.mul", HuesFile(entries));
         g_Hues.Construct();
     }

@@ -34,7 +34,7 @@ TEST_F(FontTable, AbsentFontIsReportedAtTheFirstDrawOnly) {
 }
 
 TEST_F(FontTable, HueModesAfterLoading) {
-    std::vector<std::optional<FontSpec>> fonts(kFontCount, FontSpec{});
+    std::vector<std::optional<FixtureFont>> fonts(kFontCount, FixtureFont{});
     fonts[6] = std::nullopt;
     folder.Write("fonts.mul", FontsFile(fonts));
     CFontTable& table = g_FontTable.Construct();
@@ -65,7 +65,7 @@ TEST_F(FontTable, FontCutShortIsAbsentAndSoAreThoseAfterIt) {
 
 TEST_F(FontTable, OverlayFontReplacesOneWithHueModeZero) {
     CFontTable& table = MakeFonts();
-    FontSpec wide;
+    FixtureFont wide;
     wide['a'] = SolidGlyph(7, 1, 0, 0x0001);
     std::string record = FontRecord(wide);
     const auto* bytes = reinterpret_cast<const uint8_t*>(record.data());
@@ -81,7 +81,7 @@ TEST_F(FontTable, VersionOverlayReplacesFontsOfTheTable) {
     fixtures::DataFilesEnvironment files;
     fixtures::WriteMinimalDataFiles(files.ProgramFolder());
     CFontTable& table = MakeFonts();
-    FontSpec wide;
+    FixtureFont wide;
     wide['a'] = SolidGlyph(7, 1, 0, 0x0001);
     fixtures::WriteVerData(
         files.ProgramFolder(),

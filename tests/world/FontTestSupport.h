@@ -13,8 +13,8 @@ constexpr uint16_t kColourDot = 0x0C05, kColourE9 = 0x0C06, kColourX = 0x0C07;
 
 // Widths: a 2, b 3, c 2, d 2, blank 1, '.' 1, x 4, 0xE9 5. Heights above the line (height -
 // offset) and below it (offset): a 3/0, b 3/1, c 2/0, d 3/2, blank 1/0.
-inline FontSpec TestFont() {
-    FontSpec font;
+inline FixtureFont TestFont() {
+    FixtureFont font;
     font['a'] = SolidGlyph(2, 3, 0, kColourA);
     font['b'] = SolidGlyph(3, 4, 1, kColourB);
     font['c'] = SolidGlyph(2, 2, 0, kColourC);
@@ -24,7 +24,7 @@ inline FontSpec TestFont() {
     font['x'] = SolidGlyph(4, 1, 0, kColourX);
     font[0xE9] = SolidGlyph(5, 2, 0, kColourE9);
     // A grey pixel and a nearly grey one.
-    font['g'] = GlyphSpec{2, 1, 0, {0x4210, 0x4211}};
+    font['g'] = FixtureGlyph{2, 1, 0, {0x4210, 0x4211}};
     return font;
 }
 
@@ -44,7 +44,7 @@ struct FontTest : BlitterTest {
     }
     // fonts.mul in the program folder with the test font as fonts 1 and 9.
     CFontTable& MakeFonts() {
-        std::vector<std::optional<FontSpec>> fonts(10);
+        std::vector<std::optional<FixtureFont>> fonts(10);
         fonts[kGreyFont] = TestFont();
         fonts[kTestFont] = TestFont();
         fixtures::WriteFixtureFile(g_App->installFolder, "fonts.mul", FontsFile(fonts));

@@ -168,9 +168,9 @@ TEST_F(RowPainters, CallingAPainterPaints555) {
 // Every colour k of a ramp is reached by the pixels whose red channel is k, in the first, a
 // middle and the last hue of the table.
 TEST_F(RowPainters, RedChannelPicksTheRampColour) {
-    std::map<int, HueSpec> entries;
+    std::map<int, FixtureHue> entries;
     for (int index : {0, 1234, 2999}) {
-        HueSpec hue;
+        FixtureHue hue;
         for (int k = 0; k < 32; ++k) hue.colours[k] = static_cast<uint16_t>(index + 100 * k + 1);
         entries[index] = hue;
     }
