@@ -12,6 +12,7 @@
 #include "shell/DisplayHooks.h"
 #include "shell/RingPieces.h"
 #include "world/BackBufferRing.h"
+#include "world/PixelFormat.h"
 
 Global<CDisplay> g_Display;
 uint16_t* g_BackBufferPixels = nullptr;
@@ -57,6 +58,14 @@ CDisplay::CDisplay() {
 }
 
 CDisplay::~CDisplay() = default;
+
+uint16_t CDisplay::MakeColor16(uint8_t r, uint8_t g, uint8_t b) {
+    return MakePixel(ScreenPixelFormat(), r, g, b);
+}
+
+uint32_t CDisplay::ToColorRef(uint16_t pixel) {
+    return PixelToColorRef(ScreenPixelFormat(), pixel);
+}
 
 void CDisplay::CreateWorldView() {
     worldView = g_DisplayHooks.createWorldViewGump();

@@ -22,6 +22,13 @@ public:
     // gumps and present.
     void RenderFrame();
 
+    // A colour of 8-bit channels as a pixel of the screen's layout (5-5-5, or 5-6-5 with
+    // "use565"): each channel keeps its top five bits.
+    static uint16_t MakeColor16(uint8_t r, uint8_t g, uint8_t b);
+    // A pixel of the screen's layout as a 24-bit colour, red in the low byte: each five-bit
+    // field times 8.
+    static uint32_t ToColorRef(uint16_t pixel);
+
     // For each 15-bit colour, a grey of the same brightness in 5-5-5; entry 0 is 0.
     uint16_t greyTable[32768];
     // 640 x 480, row pitch 640, used as a ring by the world renderer.

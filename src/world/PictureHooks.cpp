@@ -1,0 +1,3 @@
+#include "world/PictureHooks.h"
+
+PictureHooks g_PictureHooks;

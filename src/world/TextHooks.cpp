@@ -1,0 +1,3 @@
+#include "world/TextHooks.h"
+
+TextHooks g_TextHooks;

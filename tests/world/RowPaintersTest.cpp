@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "BlitterTestSupport.h"
+#include "world/RowPainters.h"
+
+namespace {
+
+using RowPainters = BlitterTest;
+
+// The sources of every case: black, grey (16, 16, 16), nearly grey (16, 16, 17), white.
+constexpr std::array<uint16_t, 4> kSources{0x0000, 0x4210, 0x4211, 0x7FFF};
+
+struct PainterCase {
+    const char* name;
+    const RowPainter* painter;
+    std::array<uint16_t, 4> overBlack, overWhite;  // destination 0, destination 0x7FFF
+};
+
+// The hue colours are 0x03E0 for red 0, 0x001F for red 16 and 0x7C00 for red 31.
+// Three-to-one per channel c of source s over destination d: ((s4 + d4) / 2 + s0) / 2, with
+// s4, d4 the values without their two lowest bits and s0 without the lowest, blue | 1.
+const PainterCase k555Cases[] = {
+    {"Copy", &BlitRowCopy, {0x0000, 0x4210, 0x4211, 0x7FFF}, {0x0000, 0x4210, 0x4211, 0x7FFF}},
+    {"HuedOpaque",
+     &BlitRowHuedOpaque,
+     {0x03E0, 0x001F, 0x001F, 0x7C00},
+     {0x03E0, 0x001F, 0x001F, 0x7C00}},
+    {"HueGreyOpaque",
+     &BlitRowHueGreyOpaque,
+     {0x03E0, 0x001F, 0x4211, 0x7C00},
+     {0x03E0, 0x001F, 0x4211, 0x7C00}},
+    // 16 over 0 gives 12, over 31 gives 19; 0 over 31 gives 7.
+    {"BlendOpaque",
+     &BlitRowBlendOpaque,
+     {0x0001, 0x318D, 0x318D, 0x5AD7},
+     {0x1CE7, 0x4E73, 0x4E73, 0x77BD}},
+    // The destination over the source: 0 over 16 gives 4, 31 over 16 gives 26.
+    {"BlendBehind",
+     &BlitRowBlendBehind,
+     {0x0001, 0x1085, 0x1085, 0x1CE7},
+     {0x5AD7, 0x6B5B, 0x6B5B, 0x77BD}},
+    {"HuedBlendOpaque",
+     &BlitRowHuedBlendOpaque,
+     {0x02C1, 0x0017, 0x0017, 0x5801},
+     {0x1FA7, 0x1CFD, 0x1CFD, 0x74E7}},
+    {"HueGreyBlendOpaque",
+     &BlitRowHueGreyBlendOpaque,
+     {0x02C1, 0x0017, 0x4211, 0x5801},
+     {0x1FA7, 0x1CFD, 0x4211, 0x74E7}},
+    {"Transparent",
+     &BlitRowTransparent,
+     {0x0000, 0x4210, 0x4211, 0x7FFF},
+     {0x7FFF, 0x4210, 0x4211, 0x7FFF}},
+    {"Blend", &BlitRowBlend, {0x0000, 0x318D, 0x318D, 0x5AD7}, {0x7FFF, 0x4E73, 0x4E73, 0x77BD}},
+    {"Hued", &BlitRowHued, {0x0000, 0x001F, 0x001F, 0x7C00}, {0x7FFF, 0x001F, 0x001F, 0x7C00}},
+    {"HueGrey",
+     &BlitRowHueGrey,
+     {0x0000, 0x001F, 0x4211, 0x7C00},
+     {0x7FFF, 0x001F, 0x4211, 0x7C00}},
+    {"HuedBlend",
+     &BlitRowHuedBlend,
+     {0x0000, 0x0017, 0x0017, 0x5801},
+     {0x7FFF, 0x1CFD, 0x1CFD, 0x74E7}},
+    {"HueGreyBlend",
+     &BlitRowHueGreyBlend,
+     {0x0000, 0x0017, 0x4211, 0x5801},
+     {0x7FFF, 0x1CFD, 0x4211, 0x74E7}},
+};
+
+// Onto a 5-6-5 picture: the sources become 0x8410, 0x8411, 0xFFDF (green six bits, its lowest
+// 0), the hue colours 0x07C0, 0x001F, 0xF800, and the destination 0x7FFF is red 15, green 63,
+// blue 31.
+const PainterCase k565Cases[] = {
+    {"Copy", &BlitRowCopy, {0x0000, 0x8410, 0x8411, 0xFFDF}, {0x0000, 0x8410, 0x8411, 0xFFDF}},
+    {"HuedOpaque",
+     &BlitRowHuedOpaque,
+     {0x07C0, 0x001F, 0x001F, 0xF800},
+     {0x07C0, 0x001F, 0x001F, 0xF800}},
+    {"HueGreyOpaque",
+     &BlitRowHueGreyOpaque,
+     {0x07C0, 0x001F, 0x8411, 0xF800},
+     {0x07C0, 0x001F, 0x8411, 0xF800}},
+    // Green 32 over 0 gives 24, over 63 gives 39; white over 0x7FFF gives (25, 61, 29).
+    {"BlendOpaque",
+     &BlitRowBlendOpaque,
+     {0x0001, 0x630D, 0x630D, 0xB5D7},
+     {0x19E7, 0x7CF3, 0x7CF3, 0xCFBD}},
+    {"BlendBehind",
+     &BlitRowBlendBehind,
+     {0x0001, 0x2105, 0x2105, 0x39E7},
+     {0x55D7, 0x76DB, 0x76DB, 0x8FBD}},
+    {"HuedBlendOpaque",
+     &BlitRowHuedBlendOpaque,
+     {0x05C1, 0x0017, 0x0017, 0xB001},
+     {0x1FA7, 0x19FD, 0x19FD, 0xC9E7}},
+    {"HueGreyBlendOpaque",
+     &BlitRowHueGreyBlendOpaque,
+     {0x05C1, 0x0017, 0x8411, 0xB001},
+     {0x1FA7, 0x19FD, 0x8411, 0xC9E7}},
+    {"Transparent",
+     &BlitRowTransparent,
+     {0x0000, 0x8410, 0x8411, 0xFFDF},
+     {0x7FFF, 0x8410, 0x8411, 0xFFDF}},
+    {"Blend", &BlitRowBlend, {0x0000, 0x630D, 0x630D, 0xB5D7}, {0x7FFF, 0x7CF3, 0x7CF3, 0xCFBD}},
+    {"Hued", &BlitRowHued, {0x0000, 0x001F, 0x001F, 0xF800}, {0x7FFF, 0x001F, 0x001F, 0xF800}},
+    {"HueGrey",
+     &BlitRowHueGrey,
+     {0x0000, 0x001F, 0x8411, 0xF800},
+     {0x7FFF, 0x001F, 0x8411, 0xF800}},
+    {"HuedBlend",
+     &BlitRowHuedBlend,
+     {0x0000, 0x0017, 0x0017, 0xB001},
+     {0x7FFF, 0x19FD, 0x19FD, 0xC9E7}},
+    {"HueGreyBlend",
+     &BlitRowHueGreyBlend,
+     {0x0000, 0x0017, 0x8411, 0xB001},
+     {0x7FFF, 0x19FD, 0x8411, 0xC9E7}},
+};
+
+std::array<uint16_t, 4> Paint(RowPaintFn paint, uint16_t destination) {
+    std::array<uint16_t, 4> row;
+    row.fill(destination);
+    paint(row.data(), kSources.data(), 4);
+    return row;
+}
+
+void ExpectTable(const PainterCase (&cases)[13], PixelFormat format) {
+    for (const PainterCase& c : cases) {
+        RowPaintFn paint = c.painter->For(format);
+        EXPECT_EQ(Paint(paint, 0x0000), c.overBlack) << c.name;
+        EXPECT_EQ(Paint(paint, 0x7FFF), c.overWhite) << c.name;
+    }
+}
+
+TEST_F(RowPainters, EachPainterOver555Pictures) {
+    MakeHues();
+    SetCurrentHue(kTestHueIndex);
+    ExpectTable(k555Cases, PixelFormat::Rgb555);
+}
+
+TEST_F(RowPainters, EachPainterOver565Pictures) {
+    MakeHues();
+    SetCurrentHue(kTestHueIndex);
+    ExpectTable(k565Cases, PixelFormat::Rgb565);
+}
+
+TEST_F(RowPainters, HuedGreyTakesTheHueItIsGiven) {
+    MakeHues();
+    SetCurrentHue(0);  // not the one passed
+    std::array<uint16_t, 4> row{};
+    BlitRowHuedGrey(row.data(), kSources.data(), 4, kTestHueIndex);
+    EXPECT_EQ(row, (std::array<uint16_t, 4>{0x0000, 0x001F, 0x4211, 0x7C00}));
+    row.fill(0x7FFF);
+    BlitRowHuedGrey.rgb565(row.data(), kSources.data(), 4, kTestHueIndex);
+    EXPECT_EQ(row, (std::array<uint16_t, 4>{0x7FFF, 0x001F, 0x8411, 0xF800}));
+}
+
+TEST_F(RowPainters, CallingAPainterPaints555) {
+    MakeHues();
+    std::array<uint16_t, 4> row{};
+    BlitRowCopy(row.data(), kSources.data(), 4);
+    EXPECT_EQ(row, kSources);
+}
+
+// Every colour k of a ramp is reached by the pixels whose red channel is k, in the first, a
+// middle and the last hue of the table.
+TEST_F(RowPainters, RedChannelPicksTheRampColour) {
+    std::map<int, FixtureHue> entries;
+    for (int index : {0, 1234, 2999}) {
+        FixtureHue hue;
+        for (int k = 0; k < 32; ++k) hue.colours[k] = static_cast<uint16_t>(index + 100 * k + 1);
+        entries[index] = hue;
+    }
+    MakeHues(entries);
+    for (int index : {0, 1234, 2999}) {
+        SetCurrentHue(index);
+        for (int k = 0; k < 32; ++k) {
+            uint16_t source = static_cast<uint16_t>(k << 10 | 0x0155);  // green 10, blue 21
+            uint16_t destination = 0;
+            BlitRowHued(&destination, &source, 1);
+            EXPECT_EQ(destination, index + 100 * k + 1) << index << " colour " << k;
+        }
+    }
+}
+
+// A hue index outside the table is no hue: the hued painters draw the source colours.
+TEST_F(RowPainters, HueOutsideTheTableDrawsTheSource) {
+    MakeHues();
+    for (int32_t index : {-1, 3000, 0x7FFF}) {
+        SetCurrentHue(index);
+        EXPECT_EQ(Paint(BlitRowHued.rgb555, 0x7FFF),
+                  (std::array<uint16_t, 4>{0x7FFF, 0x4210, 0x4211, 0x7FFF}))
+            << index;
+        EXPECT_EQ(Paint(BlitRowHuedOpaque.rgb565, 0x7FFF),
+                  (std::array<uint16_t, 4>{0x0000, 0x8410, 0x8411, 0xFFDF}))
+            << index;
+        EXPECT_EQ(Paint(BlitRowHueGreyBlendOpaque.rgb555, 0x0000),
+                  (std::array<uint16_t, 4>{0x0001, 0x318D, 0x4211, 0x5AD7}))
+            << index;
+    }
+    g_Hues.Destroy();  // no table at all
+    SetCurrentHue(kTestHueIndex);
+    EXPECT_EQ(Paint(BlitRowHued.rgb555, 0),
+              (std::array<uint16_t, 4>{0x0000, 0x4210, 0x4211, 0x7FFF}));
+}
+
+// A source pixel with bit 15 set still selects a colour of the ramp (its red is 31).
+TEST_F(RowPainters, TopBitOfASourceStaysInsideTheRamp) {
+    MakeHues();
+    SetCurrentHue(kTestHueIndex);
+    uint16_t source = 0xFC00, destination = 0;
+    BlitRowHued(&destination, &source, 1);
+    EXPECT_EQ(destination, kHueColour31);
+}
+
+TEST_F(RowPainters, OddLengthsAndZeroCount) {
+    MakeHues();
+    uint16_t source[5] = {1, 2, 3, 4, 5}, destination[6] = {9, 9, 9, 9, 9, 9};
+    BlitRowCopy(destination, source, 5);
+    EXPECT_EQ(destination[4], 5);
+    EXPECT_EQ(destination[5], 9);
+    BlitRowCopy(destination, source + 1, 0);
+    EXPECT_EQ(destination[0], 1);
+}
+
+}  // namespace
