@@ -9,6 +9,7 @@
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
 #include "shell/MainWndProc.h"
+#include "shell/MouseHooks.h"
 #include "world/BackBufferRing.h"
 
 namespace {
@@ -283,7 +284,7 @@ void CGump::OnMouseOver(int32_t, int32_t) {
 }
 
 void CGump::OnMouseLeave() {
-    g_GumpHooks.setCursor(0);
+    g_MouseHooks.setCursor(0);
 }
 
 void CGump::SaveUnder(const Rect& clip) {

@@ -11,8 +11,6 @@ struct GumpHooks {
     // --- pointer and cursor ---
     // CApp::SetCursorForKind: the cursor for an object kind.
     void (*setCursorForKind)(int32_t kind) = [](int32_t) {};
-    // CMouse::SetCursor: the cursor kind to show.
-    void (*setCursor)(int32_t kind) = [](int32_t) {};
 
     // --- gump art ---
     // GetGumpSize: the size of a gump picture, 0 x 0 when it is missing.

@@ -59,12 +59,6 @@ AppDisplayHooks g_AppDisplayHooks = {
     .makeColor16 = MakeColor555,
 };
 
-AppMouseHooks g_AppMouseHooks = {
-    .prepareCursors = [] {},
-    .enableDrawing = [](bool) {},
-    .update = [] {},
-};
-
 AppSoundHooks g_AppSoundHooks = {
     .init = [] {},
     .update = [] {},

@@ -35,13 +35,6 @@ struct AppDisplayHooks {
     uint16_t (*makeColor16)(uint8_t r, uint8_t g, uint8_t b);
 };
 
-// The mouse and cursor manager.
-struct AppMouseHooks {
-    void (*prepareCursors)();
-    void (*enableDrawing)(bool on);
-    void (*update)();
-};
-
 // Sound effects, music and the intro movie.
 struct AppSoundHooks {
     void (*init)();    // CSoundSystem::Init
@@ -101,7 +94,6 @@ struct AppChatHooks {
 extern AppWindowHooks g_AppWindowHooks;
 extern AppDataFilesHooks g_AppDataFilesHooks;
 extern AppDisplayHooks g_AppDisplayHooks;
-extern AppMouseHooks g_AppMouseHooks;
 extern AppSoundHooks g_AppSoundHooks;
 extern AppMusicHooks g_AppMusicHooks;
 extern AppWorldHooks g_AppWorldHooks;

@@ -14,6 +14,7 @@
 #include "shell/CMainWindow.h"
 #include "shell/CMemory.h"
 #include "shell/Config.h"
+#include "shell/MouseHooks.h"
 
 Global<CApp> g_App;
 
@@ -142,7 +143,7 @@ void CApp::GameTick() {
     g_AppWorldHooks.followPathStep();
     g_AppMusicHooks.update();
     g_AppSoundHooks.update();
-    g_AppMouseHooks.update();
+    g_MouseHooks.update();
     g_AppWorldHooks.walkerUpdate();
     g_AppWorldHooks.updateMovement();
     if (secondPassed) g_AppWorldHooks.agePendingTexts();

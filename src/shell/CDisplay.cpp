@@ -10,6 +10,7 @@
 #include "shell/DeathFade.h"
 #include "shell/DibSection.h"
 #include "shell/DisplayHooks.h"
+#include "shell/MouseHooks.h"
 #include "shell/RingPieces.h"
 #include "world/BackBufferRing.h"
 #include "world/PixelFormat.h"
@@ -113,14 +114,14 @@ void DeleteBackBuffer() {
 }
 
 void PresentFrame() {
-    g_DisplayHooks.lockDrawing();
-    g_DisplayHooks.drawCursorIntoFrame();
+    g_MouseHooks.lockDrawing();
+    g_MouseHooks.drawIntoFrame();
     const uint16_t* frame = g_Display.Exists() ? g_Display->backBuffer : nullptr;
     if (frame) {
         platform::FramePiece pieces[4];
         int count = RingPresentPieces(frame, g_RingOffset, pieces);
         platform::PresentFrame(pieces, count, g_Config.use565);
     }
-    g_DisplayHooks.eraseCursorFromFrame();
-    g_DisplayHooks.unlockDrawing();
+    g_MouseHooks.eraseFromFrame();
+    g_MouseHooks.unlockDrawing();
 }

@@ -7,6 +7,7 @@
 #include "shell/CApp.h"
 #include "shell/CDirectDrawScreen.h"
 #include "shell/MainWindowHooks.h"
+#include "shell/MouseHooks.h"
 
 Global<CMainWindow> g_MainWindow;
 
@@ -61,10 +62,10 @@ void SwitchScreenMode() {
     if (g_DirectDrawScreen->fullScreenActive) {
         SetWindowedMode();
     } else {
-        g_MainWindowHooks.lockDrawing();
+        g_MouseHooks.lockDrawing();
         g_SizeCorrection = true;
         g_DirectDrawScreen->CreatePrimarySurface();
-        g_MainWindowHooks.unlockDrawing();
+        g_MouseHooks.unlockDrawing();
     }
     g_ModeSwitching = false;
 }
@@ -112,11 +113,11 @@ void ToggleFullScreen() {
 }
 
 void SetWindowedMode() {
-    g_MainWindowHooks.lockDrawing();
+    g_MouseHooks.lockDrawing();
     g_SizeCorrection = false;
     if (g_DirectDrawScreen.Exists()) g_DirectDrawScreen->Release();
     RestoreWindowSize();
-    g_MainWindowHooks.unlockDrawing();
+    g_MouseHooks.unlockDrawing();
 }
 
 void RestoreWindowSize() {

@@ -1,7 +1,8 @@
 #pragma once
 // What the display calls in other parts of the program: the gumps, the world's redraw, the
-// cursor manager, the gump blitter. Each hook is named after the function it stands for; the
-// defaults do nothing, so that the display runs before those parts are plugged in.
+// gump blitter (the cursor manager's hooks are in MouseHooks.h). Each hook is named after the
+// function it stands for; the defaults do nothing, so that the display runs before those parts are
+// plugged in.
 #include <cstdint>
 
 #include "shell/Rect.h"
@@ -35,11 +36,6 @@ struct DisplayHooks {
     void (*drawGumpInRect)(uint32_t gumpId, const Rect& clip, int32_t x, int32_t y,
                            uint16_t* pixels, int32_t width, int32_t height) =
         [](uint32_t, const Rect&, int32_t, int32_t, uint16_t*, int32_t, int32_t) {};
-    // The cursor manager's drawing lock and its drawing of the software cursor into the frame.
-    void (*lockDrawing)() = [] {};
-    void (*unlockDrawing)() = [] {};
-    void (*drawCursorIntoFrame)() = [] {};
-    void (*eraseCursorFromFrame)() = [] {};
 
     static void PresentWithoutGumps(const Rect& rect, bool present);
 };

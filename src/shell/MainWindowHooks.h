@@ -1,10 +1,9 @@
 #pragma once
-// The calls the main window makes into subsystems that plug in later: the cursor manager, the
-// gump manager and its focus gump, the typed-text line, the macros, music and sound. Each
+// The calls the main window makes into subsystems that plug in later: the target cursor, the
+// gump manager and its focus gump, the typed-text line, the macros, music and sound (the cursor
+// manager's are in MouseHooks.h). Each
 // default is safe and does nothing; start-up plugs the real functions in, tests record them.
 #include <cstdint>
-
-#include "platform/Clock.h"
 
 class CGump;
 
@@ -15,16 +14,7 @@ struct MacroKey {
 };
 
 struct MainWindowHooks {
-    // Cursor manager.
-    platform::TimerCallback cursorTimerProc = nullptr;  // CursorTimerProc; none: no timer
-    void (*lockDrawing)() = [] {};
-    void (*unlockDrawing)() = [] {};
-    void (*mouseOnLButtonDown)(int x, int y) = [](int, int) {};
-    void (*mouseOnLButtonUp)(int x, int y) = [](int, int) {};
-    void (*mouseOnRButtonDown)(int x, int y) = [](int, int) {};
-    void (*mouseOnRButtonUp)(int x, int y) = [](int, int) {};
-    void (*mouseSetCursor)(int kind) = [](int) {};  // CMouse::SetCursor
-    bool (*targetArmed)() = [] { return false; };   // a target request is armed
+    bool (*targetArmed)() = [] { return false; };  // a target request is armed
     // The window's mouse capture and keyboard focus.
     void (*setMouseCapture)(bool captured) = [](bool) {};
     void (*takeKeyboardFocus)() = [] {};

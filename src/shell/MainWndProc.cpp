@@ -6,6 +6,7 @@
 #include "shell/CMainWindow.h"
 #include "shell/Config.h"
 #include "shell/MainWindowHooks.h"
+#include "shell/MouseHooks.h"
 #include "shell/WindowMessagePump.h"
 
 bool g_SystemCursorShown = true;
@@ -136,9 +137,9 @@ int32_t MainWndProc(const WindowMessage& msg) {
     UpdateSystemCursor();
     switch (msg.message) {
         case WM_CREATE:
-            if (!g_Config.mouseSlow && h.cursorTimerProc)
-                g_CursorTimerId = platform::StartPeriodicTimer(kCursorTimerPeriodMs,
-                                                               h.cursorTimerProc, kCursorTimerUser);
+            if (!g_Config.mouseSlow && g_MouseHooks.cursorTimerProc)
+                g_CursorTimerId = platform::StartPeriodicTimer(
+                    kCursorTimerPeriodMs, g_MouseHooks.cursorTimerProc, kCursorTimerUser);
             return 0;
         case WM_DESTROY:
             OnDestroy();
@@ -147,7 +148,8 @@ int32_t MainWndProc(const WindowMessage& msg) {
             OnSize(msg);
             return 0;
         case WM_ACTIVATE:
-            if (msg.wParam != kActivateInactive && h.targetArmed()) h.mouseSetCursor(kTargetCursor);
+            if (msg.wParam != kActivateInactive && h.targetArmed())
+                g_MouseHooks.setCursor(kTargetCursor);
             return DefWindowProc(msg);
         case WM_WINDOWPOSCHANGING:
             OnWindowPosChanging(msg);
@@ -167,17 +169,17 @@ int32_t MainWndProc(const WindowMessage& msg) {
             h.setMouseCapture(true);
             h.takeKeyboardFocus();
             if (msg.message == WM_LBUTTONDOWN)
-                h.mouseOnLButtonDown(PointParamX(msg.lParam), PointParamY(msg.lParam));
+                g_MouseHooks.onLButtonDown(PointParamX(msg.lParam), PointParamY(msg.lParam));
             else
-                h.mouseOnRButtonDown(PointParamX(msg.lParam), PointParamY(msg.lParam));
+                g_MouseHooks.onRButtonDown(PointParamX(msg.lParam), PointParamY(msg.lParam));
             return 0;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
             h.setMouseCapture(false);
             if (msg.message == WM_LBUTTONUP)
-                h.mouseOnLButtonUp(PointParamX(msg.lParam), PointParamY(msg.lParam));
+                g_MouseHooks.onLButtonUp(PointParamX(msg.lParam), PointParamY(msg.lParam));
             else
-                h.mouseOnRButtonUp(PointParamX(msg.lParam), PointParamY(msg.lParam));
+                g_MouseHooks.onRButtonUp(PointParamX(msg.lParam), PointParamY(msg.lParam));
             return 0;
         case WM_COMMAND:
             HandleWindowCommand(msg.wParam & 0xFFFF);

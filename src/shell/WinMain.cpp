@@ -16,6 +16,7 @@
 #include "shell/GlobalObjects.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/MainWndProc.h"
+#include "shell/MouseHooks.h"
 
 namespace {
 
@@ -74,14 +75,14 @@ void StartUp() {
     g_AppChatHooks.loadWordLists();
     g_AppDataFilesHooks.open();
     g_AppDataFilesHooks.loadVerData();
-    g_AppMouseHooks.prepareCursors();
+    g_MouseHooks.prepareCursors();
     g_App->CreatePlayer();
 
     // Without a window the program could only run unseen and never be closed.
     if (!g_AppWindowHooks.create()) ErrorBox("Unable to create the main window.", "ERROR", 1);
     if (g_SystemCursorShown) SetSystemCursorShown(false);
 
-    g_AppMouseHooks.enableDrawing(true);
+    g_MouseHooks.enableDrawing(true);
     g_AppSoundHooks.init();
     if (g_Config.showIntroAnim) g_AppMusicHooks.playIntroMovie();
 
@@ -132,12 +133,12 @@ void ShutDown() {
 }  // namespace
 
 void KillCursorTimer() {
-    g_MainWindowHooks.lockDrawing();
+    g_MouseHooks.lockDrawing();
     if (g_CursorTimerId != 0) {
         platform::StopPeriodicTimer(g_CursorTimerId);
         g_CursorTimerId = 0;
     }
-    g_MainWindowHooks.unlockDrawing();
+    g_MouseHooks.unlockDrawing();
 }
 
 int WinMain() {

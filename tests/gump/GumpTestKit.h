@@ -17,6 +17,7 @@
 #include "shell/Config.h"
 #include "shell/DisplayHooks.h"
 #include "shell/MainWndProc.h"
+#include "shell/MouseHooks.h"
 #include "support/TempFolder.h"
 #include "world/BackBufferRing.h"
 
@@ -136,7 +137,10 @@ inline void InstallTestHooks() {
     h.setCursorForKind = [](int32_t kind) {
         g_Calls.push_back("cursor kind " + std::to_string(kind));
     };
-    h.setCursor = [](int32_t kind) { g_Calls.push_back("cursor " + std::to_string(kind)); };
+    g_MouseHooks = MouseHooks{};
+    g_MouseHooks.setCursor = [](int32_t kind) {
+        g_Calls.push_back("cursor " + std::to_string(kind));
+    };
     h.isPlayer = [](CRenderObj* o) { return AsFake(o)->player; };
     h.isMobile = [](CRenderObj* o) { return AsFake(o)->mobile; };
     h.isContainer = [](CRenderObj* o) { return AsFake(o)->container; };
@@ -188,6 +192,7 @@ protected:
     void TearDown() override {
         g_GumpManager.Destroy();
         g_GumpHooks = GumpHooks{};
+        g_MouseHooks = MouseHooks{};
         g_ClosingFlag = 0;
         g_RingOffset = 0;
         g_Config.use565 = false;
@@ -241,7 +246,7 @@ protected:
         GumpFixture::SetUp();
         g_DisplayHooks = DisplayHooks{};
         g_DisplayHooks.tickAnimations = [] { g_Calls.push_back("tick animations"); };
-        g_DisplayHooks.lockDrawing = [] { g_Calls.push_back("present"); };
+        g_MouseHooks.lockDrawing = [] { g_Calls.push_back("present"); };
         g_App.Construct();
         std::strcpy(g_App->installFolder, folder_.Path().c_str());
         g_Display.Construct();

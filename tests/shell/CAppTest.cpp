@@ -158,7 +158,7 @@ TEST_F(CAppDeathTest, ASecondCopyEndsWithCodeZero) {
 
 TEST_F(CAppDeathTest, OutOfMemoryLeavesFullScreenThenEndsWithCodeOne) {
     g_DirectDrawScreen.Construct().fullScreenActive = 1;
-    g_MainWindowHooks.lockDrawing = [] { std::fputs("windowed\n", stderr); };
+    g_MouseHooks.lockDrawing = [] { std::fputs("windowed\n", stderr); };
     EXPECT_EXIT(OutOfMemoryHandler(), ::testing::ExitedWithCode(1),
                 "windowed\n\\[Out of memory\\] There is not enough memory to continue execution.  "
                 "If you do not have virtual memory enabled, this could be the problem. "

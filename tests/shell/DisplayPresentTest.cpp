@@ -113,10 +113,10 @@ void Note(const char* what) {
 }
 
 void RecordCursorHooks() {
-    g_DisplayHooks.lockDrawing = [] { Note("lock"); };
-    g_DisplayHooks.drawCursorIntoFrame = [] { Note("draw cursor"); };
-    g_DisplayHooks.eraseCursorFromFrame = [] { Note("erase cursor"); };
-    g_DisplayHooks.unlockDrawing = [] { Note("unlock"); };
+    g_MouseHooks.lockDrawing = [] { Note("lock"); };
+    g_MouseHooks.drawIntoFrame = [] { Note("draw cursor"); };
+    g_MouseHooks.eraseFromFrame = [] { Note("erase cursor"); };
+    g_MouseHooks.unlockDrawing = [] { Note("unlock"); };
 }
 
 TEST_F(DisplayPresent, DrawsTheCursorUnderTheDrawingLock) {

@@ -12,6 +12,7 @@
 #include "shell/Config.h"
 #include "shell/DeathFade.h"
 #include "shell/DisplayHooks.h"
+#include "shell/MouseHooks.h"
 #include "support/TempFolder.h"
 #include "world/BackBufferRing.h"
 
@@ -28,6 +29,7 @@ struct DisplayTest : ::testing::Test {
         headless::Reset();
         HookLog().clear();
         g_DisplayHooks = DisplayHooks{};
+        g_MouseHooks = MouseHooks{};
         g_Config = ConfigSettings{};
         g_RingOffset = 0;
         g_DeathFadeCounter = 0;
@@ -39,6 +41,7 @@ struct DisplayTest : ::testing::Test {
         g_Display.Destroy();
         g_App.Destroy();
         g_DisplayHooks = DisplayHooks{};
+        g_MouseHooks = MouseHooks{};
         g_Config = ConfigSettings{};
         g_RingOffset = 0;
         g_DeathFadeCounter = 0;

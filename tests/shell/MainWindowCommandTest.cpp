@@ -88,7 +88,7 @@ TEST(SetCursorForKind, PlainForObjectKindsTargetOtherwise) {
     int shown = -1;
     static int* sink;
     sink = &shown;
-    g_MainWindowHooks.mouseSetCursor = [](int type) { *sink = type; };
+    g_MouseHooks.setCursor = [](int32_t type) { *sink = type; };
     g_App.Construct();
     const struct {
         int kind, type;
@@ -99,7 +99,7 @@ TEST(SetCursorForKind, PlainForObjectKindsTargetOtherwise) {
         EXPECT_EQ(shown, c.type) << c.kind;
     }
     g_App.Destroy();
-    g_MainWindowHooks = MainWindowHooks{};
+    g_MouseHooks = MouseHooks{};
 }
 
 }  // namespace

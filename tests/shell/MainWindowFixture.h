@@ -1,5 +1,6 @@
 #pragma once
-// A main window on the headless platform whose hooks record what they are asked to do.
+// A main window on the headless platform whose hooks (its own and the cursor manager's) record
+// what they are asked to do.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "shell/CMainWindow.h"
 #include "shell/Config.h"
 #include "shell/MainWindowHooks.h"
+#include "shell/MouseHooks.h"
 #include "shell/WindowMessagePump.h"
 
 enum class FocusKind { None, Plain, MacroKey, InputControl };
@@ -45,16 +47,19 @@ inline CGump* FakeFocusGump() {
 }
 
 inline void InstallRecordingHooks() {
+    MouseHooks& m = g_MouseHooks;
+    m = MouseHooks{};
+    m.cursorTimerProc = [](uint32_t, uintptr_t) {};
+    m.lockDrawing = [] { Record("lockDrawing"); };
+    m.unlockDrawing = [] { Record("unlockDrawing"); };
+    m.onLButtonDown = [](int x, int y) { Record("mouseOnLButtonDown", x, y); };
+    m.onLButtonUp = [](int x, int y) { Record("mouseOnLButtonUp", x, y); };
+    m.onRButtonDown = [](int x, int y) { Record("mouseOnRButtonDown", x, y); };
+    m.onRButtonUp = [](int x, int y) { Record("mouseOnRButtonUp", x, y); };
+    m.setCursor = [](int32_t kind) { Record("mouseSetCursor", kind); };
+
     MainWindowHooks& h = g_MainWindowHooks;
     h = MainWindowHooks{};
-    h.cursorTimerProc = [](uint32_t, uintptr_t) {};
-    h.lockDrawing = [] { Record("lockDrawing"); };
-    h.unlockDrawing = [] { Record("unlockDrawing"); };
-    h.mouseOnLButtonDown = [](int x, int y) { Record("mouseOnLButtonDown", x, y); };
-    h.mouseOnLButtonUp = [](int x, int y) { Record("mouseOnLButtonUp", x, y); };
-    h.mouseOnRButtonDown = [](int x, int y) { Record("mouseOnRButtonDown", x, y); };
-    h.mouseOnRButtonUp = [](int x, int y) { Record("mouseOnRButtonUp", x, y); };
-    h.mouseSetCursor = [](int kind) { Record("mouseSetCursor", kind); };
     h.targetArmed = [] { return g_Fake.targetArmed; };
     h.setMouseCapture = [](bool on) { Record("setMouseCapture", on); };
     h.takeKeyboardFocus = [] { Record("takeKeyboardFocus"); };
@@ -135,6 +140,7 @@ protected:
         g_DirectDrawScreen.Destroy();
         g_App.Destroy();
         g_MainWindowHooks = MainWindowHooks{};
+        g_MouseHooks = MouseHooks{};
         ResetWindowMessages();
         headless::Reset();
     }

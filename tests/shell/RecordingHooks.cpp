@@ -55,10 +55,10 @@ CNetInfo* const RecordingHooks::netInfo = reinterpret_cast<CNetInfo*>(&s_objects
 
 RecordingHooks::RecordingHooks()
     : mainWindowHooks_(g_MainWindowHooks),
+      mouse_(g_MouseHooks),
       window_(g_AppWindowHooks),
       dataFiles_(g_AppDataFilesHooks),
       display_(g_AppDisplayHooks),
-      mouse_(g_AppMouseHooks),
       sound_(g_AppSoundHooks),
       music_(g_AppMusicHooks),
       world_(g_AppWorldHooks),
@@ -81,8 +81,12 @@ RecordingHooks::RecordingHooks()
     g_CursorTimerId = 0;
     g_SystemCursorShown = true;
 
-    g_MainWindowHooks.lockDrawing = [] { Log("mouse.lockDrawing"); };
-    g_MainWindowHooks.unlockDrawing = [] { Log("mouse.unlockDrawing"); };
+    g_MouseHooks = MouseHooks{};
+    g_MouseHooks.prepareCursors = [] { Log("mouse.prepareCursors"); };
+    g_MouseHooks.enableDrawing = [](bool on) { Log("mouse.enableDrawing " + std::to_string(on)); };
+    g_MouseHooks.update = [] { Log("mouse.update"); };
+    g_MouseHooks.lockDrawing = [] { Log("mouse.lockDrawing"); };
+    g_MouseHooks.unlockDrawing = [] { Log("mouse.unlockDrawing"); };
     g_AppWindowHooks = {
         .create =
             [] {
@@ -99,11 +103,6 @@ RecordingHooks::RecordingHooks()
         .createWorldView = [] { Log("display.createWorldView"); },
         .renderFrame = [] { Log("display.renderFrame"); },
         .makeColor16 = display_.makeColor16,
-    };
-    g_AppMouseHooks = {
-        .prepareCursors = [] { Log("mouse.prepareCursors"); },
-        .enableDrawing = [](bool on) { Log("mouse.enableDrawing " + std::to_string(on)); },
-        .update = [] { Log("mouse.update"); },
     };
     g_AppSoundHooks = {
         .init = [] { Log("sound.init"); },
@@ -205,10 +204,10 @@ RecordingHooks::RecordingHooks()
 RecordingHooks::~RecordingHooks() {
     DestroyGlobalObjects();
     g_MainWindowHooks = mainWindowHooks_;
+    g_MouseHooks = mouse_;
     g_AppWindowHooks = window_;
     g_AppDataFilesHooks = dataFiles_;
     g_AppDisplayHooks = display_;
-    g_AppMouseHooks = mouse_;
     g_AppSoundHooks = sound_;
     g_AppMusicHooks = music_;
     g_AppWorldHooks = world_;

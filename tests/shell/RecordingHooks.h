@@ -1,12 +1,13 @@
 #pragma once
-// Replaces every hook of the shell (and the drawing lock of the main window's hooks) with one
-// that writes its name and arguments to a log, and puts the hooks, the headless platform and
-// the shell's globals back afterwards.
+// Replaces every hook of the start-up, the main loop and the frame tick (and the cursor
+// manager's) with one that writes its name and arguments to a log, and puts the hooks, the headless
+// platform and the shell's globals back afterwards.
 #include <string>
 #include <vector>
 
 #include "shell/AppHooks.h"
 #include "shell/MainWindowHooks.h"
+#include "shell/MouseHooks.h"
 
 class RecordingHooks {
 public:
@@ -36,10 +37,10 @@ public:
 
 private:
     MainWindowHooks mainWindowHooks_;
+    MouseHooks mouse_;
     AppWindowHooks window_;
     AppDataFilesHooks dataFiles_;
     AppDisplayHooks display_;
-    AppMouseHooks mouse_;
     AppSoundHooks sound_;
     AppMusicHooks music_;
     AppWorldHooks world_;
