@@ -8,6 +8,7 @@
 #include "gump/CGumpManager.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
+#include "shell/CApp.h"
 #include "shell/MainWndProc.h"
 #include "shell/MouseHooks.h"
 #include "world/BackBufferRing.h"
@@ -280,7 +281,7 @@ bool CGump::HitTest(int32_t localX, int32_t localY) {
 }
 
 void CGump::OnMouseOver(int32_t, int32_t) {
-    g_GumpHooks.setCursorForKind(0);
+    g_App->SetCursorForKind(0);
 }
 
 void CGump::OnMouseLeave() {

@@ -3,6 +3,7 @@
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
 #include "platform/Clock.h"
+#include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "shell/DisplayHooks.h"
 #include "shell/MainWndProc.h"
@@ -125,7 +126,7 @@ void CGumpManager::ReleaseFocus() {
     if (!former) return;
     focus = nullptr;
     if (!teardown && !g_ClosingFlag) FinishInput(former);
-    if (g_GumpHooks.inWorld()) g_GumpHooks.echoTextInput();
+    if (g_WorldEnteredFlag) g_GumpHooks.echoTextInput();
 }
 
 CGump* CGumpManager::ShowMessage(const char* text, CGump* showAgain, bool large, bool exitOnClose) {

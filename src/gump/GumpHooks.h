@@ -8,10 +8,6 @@ class CGump;
 class CRenderObj;
 
 struct GumpHooks {
-    // --- pointer and cursor ---
-    // CApp::SetCursorForKind: the cursor for an object kind.
-    void (*setCursorForKind)(int32_t kind) = [](int32_t) {};
-
     // --- gump art ---
     // GetGumpSize: the size of a gump picture, 0 x 0 when it is missing.
     void (*getGumpSize)(int32_t gumpId, int32_t& width, int32_t& height) =
@@ -75,8 +71,6 @@ struct GumpHooks {
     void (*finishEditList)(CGump* gump) = [](CGump*) {};
     // CTextInput::Echo: refresh the typed-text line.
     void (*echoTextInput)() = [] {};
-    // Whether the player is in the world (the in-game flag).
-    bool (*inWorld)() = [] { return false; };
 };
 
 extern GumpHooks g_GumpHooks;

@@ -134,9 +134,6 @@ inline FakeObject* AsFake(CRenderObj* object) {
 inline void InstallTestHooks() {
     GumpHooks& h = g_GumpHooks;
     h = GumpHooks{};
-    h.setCursorForKind = [](int32_t kind) {
-        g_Calls.push_back("cursor kind " + std::to_string(kind));
-    };
     g_MouseHooks = MouseHooks{};
     g_MouseHooks.setCursor = [](int32_t kind) {
         g_Calls.push_back("cursor " + std::to_string(kind));
@@ -187,10 +184,14 @@ protected:
         headless::Reset();
         g_Calls.clear();
         InstallTestHooks();
+        g_App.Construct();
         g_GumpManager.Construct();
     }
     void TearDown() override {
         g_GumpManager.Destroy();
+        g_Display.Destroy();  // the draw tests' display
+        g_App.Destroy();
+        g_WorldEnteredFlag = 0;
         g_GumpHooks = GumpHooks{};
         g_MouseHooks = MouseHooks{};
         g_ClosingFlag = 0;
@@ -247,7 +248,6 @@ protected:
         g_DisplayHooks = DisplayHooks{};
         g_DisplayHooks.tickAnimations = [] { g_Calls.push_back("tick animations"); };
         g_MouseHooks.lockDrawing = [] { g_Calls.push_back("present"); };
-        g_App.Construct();
         std::strcpy(g_App->installFolder, folder_.Path().c_str());
         g_Display.Construct();
         Manager().RecreateMemoryDC();
@@ -255,8 +255,6 @@ protected:
     }
     void TearDown() override {
         GumpFixture::TearDown();
-        g_Display.Destroy();
-        g_App.Destroy();
         g_DisplayHooks = DisplayHooks{};
     }
 
