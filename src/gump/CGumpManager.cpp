@@ -5,7 +5,6 @@
 #include "platform/Clock.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
-#include "shell/DisplayHooks.h"
 #include "shell/MainWndProc.h"
 #include "world/BackBufferRing.h"
 
@@ -69,7 +68,7 @@ void CGumpManager::DrawGumpsAndPresent(const Rect& rect, bool present) {
     if (!present) return;
     if (!memoryDCPending) {
         presentRect = area;
-        g_DisplayHooks.tickAnimations();
+        g_GumpHooks.tickAnimations();
         PresentFrame();
     }
     canvas_.RestoreAll();

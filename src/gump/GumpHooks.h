@@ -57,6 +57,8 @@ struct GumpHooks {
     void (*updateRadar)(CGump* radar) = [](CGump*) {};
     // LoadSkillGroups, from the manager's constructor.
     void (*loadSkillGroups)() = [] {};
+    // TickAnimations: the mobiles' animation step of each presented frame.
+    void (*tickAnimations)() = [] {};
 
     // --- finishing the input of a gump that loses the keyboard focus ---
     // CStackGump's redraw without caret; CInputControlGump::RenderText; the book's end of

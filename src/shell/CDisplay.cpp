@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "gump/CGumpManager.h"
 #include "platform/Files.h"
 #include "platform/Video.h"
 #include "shell/AnimInfo.h"
@@ -50,6 +51,13 @@ void FillGreyTable(uint16_t (&table)[32768]) {
     }
 }
 
+// A screen of which the gump manager keeps one: stored there and linked in front.
+void ShowAtTopLevel(CGump* gump, GumpRef<>& slot) {
+    if (!gump) return;
+    slot = gump;
+    gump->AddToParent(nullptr);
+}
+
 }  // namespace
 
 CDisplay::CDisplay() {
@@ -71,7 +79,7 @@ uint32_t CDisplay::ToColorRef(uint16_t pixel) {
 void CDisplay::CreateWorldView() {
     worldView = g_DisplayHooks.createWorldViewGump();
     if (g_Config.autoLogIn && g_App->playerName[0] != '\0') return;
-    g_DisplayHooks.createMainMenu();
+    ShowAtTopLevel(g_DisplayHooks.newMainMenuGump(), g_GumpManager->mainMenuGump);
 }
 
 void CDisplay::RenderFrame() {
@@ -84,12 +92,12 @@ void CDisplay::RenderFrame() {
         } else if (g_DeathFadeCounter == kDeathMenuStep) {
             g_DeathFadeCounter = 0;
             g_DisplayHooks.invalidateView();
-            g_DisplayHooks.createDeathMenu();
+            ShowAtTopLevel(g_DisplayHooks.newDeathMenuGump(), g_GumpManager->deathMenuGump);
         }
     } else {
         g_DisplayHooks.redrawDirtyRects();
     }
-    g_DisplayHooks.drawGumpsAndPresent(kWholeScreen, true);
+    g_GumpManager->DrawGumpsAndPresent(kWholeScreen, true);
     g_DisplayHooks.clearBarkDirtyRects();
     g_DisplayHooks.updateFpsDisplay();
 }

@@ -15,7 +15,6 @@
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "shell/Config.h"
-#include "shell/DisplayHooks.h"
 #include "shell/MainWndProc.h"
 #include "shell/MouseHooks.h"
 #include "support/TempFolder.h"
@@ -245,18 +244,14 @@ class DrawFixture : public GumpFixture {
 protected:
     void SetUp() override {
         GumpFixture::SetUp();
-        g_DisplayHooks = DisplayHooks{};
-        g_DisplayHooks.tickAnimations = [] { g_Calls.push_back("tick animations"); };
+        g_GumpHooks.tickAnimations = [] { g_Calls.push_back("tick animations"); };
         g_MouseHooks.lockDrawing = [] { g_Calls.push_back("present"); };
         std::strcpy(g_App->installFolder, folder_.Path().c_str());
         g_Display.Construct();
         Manager().RecreateMemoryDC();
         PaintWorld();
     }
-    void TearDown() override {
-        GumpFixture::TearDown();
-        g_DisplayHooks = DisplayHooks{};
-    }
+    void TearDown() override { GumpFixture::TearDown(); }
 
     static uint16_t* Buffer() { return g_Display->backBuffer; }
     static void PaintWorld() {

@@ -135,14 +135,4 @@ TEST_F(DisplayPresent, WithoutBackBufferOnlyTheCursorIsHandled) {
               (std::vector<std::string>{"lock 0", "draw cursor 0", "erase cursor 0", "unlock 0"}));
 }
 
-TEST_F(DisplayPresent, WithoutGumpManagerTheFrameStillReachesTheScreen) {
-    g_DisplayHooks.tickAnimations = [] { HookLog().push_back("tick animations"); };
-    CreateBackBuffer();
-    g_App->connection = reinterpret_cast<CConnection*>(this);
-    g_Display->RenderFrame();
-    g_App->connection = nullptr;
-    EXPECT_EQ(HookLog(), std::vector<std::string>{"tick animations"});
-    EXPECT_EQ(headless::PresentCount(), 1);
-}
-
 }  // namespace
