@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "net/BuilderHooks.h"
 #include "net/NetHooks.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -40,17 +39,6 @@ void PlugInApplication() {
     g_MainWindowHooks.handleKeyCommand = [](int code) { g_App->HandleKeyCommand(code); };
     g_MainWindowHooks.sendMenuTextCommand = SendMenuTextCommand;
     g_NetHooks.clearKeepAliveFlags = [] { g_WorldEnteredFlag = g_GameServerFlag = 0; };
-    // List 1 is the permit list, 2 the friends.
-    g_BuilderHooks.friendCount = [](uint8_t list) {
-        int32_t count = list == 1 ? g_App->permitCount : list == 2 ? g_App->friendCount : 0;
-        return std::clamp(count, 0, kMaxFriends);
-    };
-    g_BuilderHooks.friendName = [](uint8_t list, int32_t i) -> const char* {
-        return list == 1 ? g_App->permitNames[i] : g_App->friendNames[i];
-    };
-    g_BuilderHooks.friendSerial = [](uint8_t list, int32_t i) {
-        return list == 1 ? g_App->permitSerials[i] : g_App->friendSerials[i];
-    };
 }
 
 // Steps before the main loop; a refused start ends the program.

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ShellTest.h"
-#include "net/BuilderHooks.h"
 #include "net/NetHooks.h"
 #include "platform/Clock.h"
 #include "shell/MainWndProc.h"
@@ -68,16 +67,6 @@ TEST_F(WinMainTest, PlugsTheApplicationIntoTheOtherParts) {
     g_NetHooks.clearKeepAliveFlags();
     EXPECT_EQ(g_WorldEnteredFlag, 0u);
     EXPECT_EQ(g_GameServerFlag, 0u);
-
-    g_App->friendCount = 1;
-    std::strcpy(g_App->friendNames[0], "Ann");
-    g_App->friendSerials[0] = 7;
-    g_App->permitCount = 25;  // more than the lists hold
-    EXPECT_EQ(g_BuilderHooks.friendCount(2), 1);
-    EXPECT_STREQ(g_BuilderHooks.friendName(2, 0), "Ann");
-    EXPECT_EQ(g_BuilderHooks.friendSerial(2, 0), 7u);
-    EXPECT_EQ(g_BuilderHooks.friendCount(1), 20);
-    EXPECT_EQ(g_BuilderHooks.friendCount(3), 0);
 }
 
 TEST_F(WinMainTest, IntroMovieOnlyWithShowIntroAnim) {
