@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "net/LoginHooks.h"
 #include "platform/System.h"
 #include "platform/Video.h"
 #include "shell/CApp.h"
@@ -146,16 +147,16 @@ void HandleWindowCommand(uint32_t command) {
         }
         case kCmdOptions:
         case kCmdOptionsToo:
-            if (h.inGame()) h.openGump(kOptionsGumpId);
+            if (g_LoginHooks.inGame()) h.openGump(kOptionsGumpId);
             break;
         case kCmdRadar:
-            if (h.inGame()) h.openGump(kRadarGumpId);
+            if (g_LoginHooks.inGame()) h.openGump(kRadarGumpId);
             break;
         case kCmdWarMode:
-            if (h.inGame()) h.toggleWarMode();
+            if (g_LoginHooks.inGame()) h.toggleWarMode();
             break;
         case kCmdMenuText:
-            if (h.inGame()) h.sendMenuTextCommand();
+            if (g_LoginHooks.inGame()) h.sendMenuTextCommand();
             break;
         case kCmdFullScreen:
         case kCmdFullScreenToggle:

@@ -31,7 +31,6 @@ struct MainWindowHooks {
                                                                                 uint32_t) {};
 
     // Game state, macros and the typed-text line.
-    bool (*inGame)() = [] { return false; };     // the in-game flag
     bool (*inWarMode)() = [] { return false; };  // the player is in war mode
     void (*toggleWarMode)() = [] {};
     // The key of the macro at index (from the head of the list); false past its end.

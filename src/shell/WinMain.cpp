@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "net/NetHooks.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/System.h"
@@ -38,7 +37,6 @@ void UpdateSound() {
 void PlugInApplication() {
     g_MainWindowHooks.handleKeyCommand = [](int code) { g_App->HandleKeyCommand(code); };
     g_MainWindowHooks.sendMenuTextCommand = SendMenuTextCommand;
-    g_NetHooks.clearKeepAliveFlags = [] { g_WorldEnteredFlag = g_GameServerFlag = 0; };
 }
 
 // Steps before the main loop; a refused start ends the program.

@@ -1,12 +1,13 @@
 #pragma once
-// A main window on the headless platform whose hooks (its own and the cursor manager's) record
-// what they are asked to do.
+// A main window on the headless platform whose hooks (its own, the cursor manager's and the
+// login flow's) record what they are asked to do.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "net/LoginHooks.h"
 #include "platform/Events.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
@@ -58,6 +59,9 @@ inline void InstallRecordingHooks() {
     m.onRButtonUp = [](int x, int y) { Record("mouseOnRButtonUp", x, y); };
     m.setCursor = [](int32_t kind) { Record("mouseSetCursor", kind); };
 
+    g_LoginHooks = LoginHooks{};
+    g_LoginHooks.inGame = [] { return g_Fake.inGame; };
+
     MainWindowHooks& h = g_MainWindowHooks;
     h = MainWindowHooks{};
     h.targetArmed = [] { return g_Fake.targetArmed; };
@@ -77,7 +81,6 @@ inline void InstallRecordingHooks() {
     h.macroKeyGumpSetKey = [](CGump*, uint32_t vk, uint32_t keyData) {
         Record("macroKeyGumpSetKey", vk, keyData);
     };
-    h.inGame = [] { return g_Fake.inGame; };
     h.inWarMode = [] { return g_Fake.warMode; };
     h.toggleWarMode = [] {
         Record("toggleWarMode");
@@ -141,6 +144,7 @@ protected:
         g_App.Destroy();
         g_MainWindowHooks = MainWindowHooks{};
         g_MouseHooks = MouseHooks{};
+        g_LoginHooks = LoginHooks{};
         ResetWindowMessages();
         headless::Reset();
     }

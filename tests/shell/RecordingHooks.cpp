@@ -1,7 +1,5 @@
 #include "RecordingHooks.h"
 
-#include "net/BuilderHooks.h"
-#include "net/NetHooks.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "shell/Config.h"
@@ -214,8 +212,6 @@ RecordingHooks::~RecordingHooks() {
     g_AppNetHooks = net_;
     g_AppGumpHooks = gump_;
     g_AppChatHooks = chat_;
-    ResetNetHooks();
-    ResetBuilderHooks();
     g_CursorTimerId = 0;
     g_SystemCursorShown = true;
     g_Config = ConfigSettings{};

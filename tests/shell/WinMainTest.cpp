@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ShellTest.h"
-#include "net/NetHooks.h"
 #include "platform/Clock.h"
 #include "shell/MainWndProc.h"
 #include "shell/WinMain.h"
@@ -62,11 +61,6 @@ TEST_F(WinMainTest, PlugsTheApplicationIntoTheOtherParts) {
     RecordingHooks::log.clear();
     g_MainWindowHooks.handleKeyCommand(-1);
     EXPECT_EQ(RecordingHooks::log, (Log{"walker.onWalkKey 7"}));
-
-    g_WorldEnteredFlag = g_GameServerFlag = 1;
-    g_NetHooks.clearKeepAliveFlags();
-    EXPECT_EQ(g_WorldEnteredFlag, 0u);
-    EXPECT_EQ(g_GameServerFlag, 0u);
 }
 
 TEST_F(WinMainTest, IntroMovieOnlyWithShowIntroAnim) {
