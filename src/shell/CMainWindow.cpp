@@ -156,7 +156,7 @@ void HandleWindowCommand(uint32_t command) {
             if (g_LoginHooks.inGame()) h.toggleWarMode();
             break;
         case kCmdMenuText:
-            if (g_LoginHooks.inGame()) h.sendMenuTextCommand();
+            if (g_LoginHooks.inGame()) SendMenuTextCommand();
             break;
         case kCmdFullScreen:
         case kCmdFullScreenToggle:

@@ -1,7 +1,9 @@
 #include "shell/MainWndProc.h"
 
+#include "gump/CGumpManager.h"
 #include "platform/Clock.h"
 #include "platform/Video.h"
+#include "shell/CApp.h"
 #include "shell/CDirectDrawScreen.h"
 #include "shell/CMainWindow.h"
 #include "shell/Config.h"
@@ -75,11 +77,11 @@ void OnKeyDown(const WindowMessage& msg) {
         }
     }
 
-    if (CGump* focus = h.focusGump()) {
-        if (h.isMacroKeyGump(focus)) {
+    if (CGump* focus = g_GumpManager->focus) {
+        if (focus->IsMacroKeyGump()) {
             h.macroKeyGumpSetKey(focus, vk, msg.lParam);
         } else if ((vk >= kVkPageUp && vk <= kVkDown) || vk == kVkDelete) {
-            h.gumpOnKey(focus, static_cast<int>(vk) + kNavigationKeyOffset);
+            focus->OnKey(static_cast<int32_t>(vk) + kNavigationKeyOffset);
         } else {
             DefWindowProc(msg);
         }
@@ -102,7 +104,7 @@ void OnSize(const WindowMessage& msg) {
             RestoreWindowSize();
         }
     }
-    g_MainWindowHooks.recreateMemoryDC();
+    g_GumpManager->RecreateMemoryDC();
 }
 
 void OnWindowPosChanging(const WindowMessage& msg) {
@@ -162,7 +164,7 @@ int32_t MainWndProc(const WindowMessage& msg) {
             if (msg.wParam == kVkTab && h.inWarMode()) h.toggleWarMode();
             return 0;
         case WM_CHAR:
-            h.handleKeyCommand(static_cast<int>(msg.wParam));
+            g_App->HandleKeyCommand(static_cast<int>(msg.wParam));
             return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:

@@ -12,7 +12,6 @@
 #include "shell/Config.h"
 #include "shell/ErrorBox.h"
 #include "shell/GlobalObjects.h"
-#include "shell/MainWindowHooks.h"
 #include "shell/MainWndProc.h"
 #include "shell/MouseHooks.h"
 
@@ -33,12 +32,6 @@ void UpdateSound() {
     g_AppSoundHooks.update();
 }
 
-// The other parts reach the application object and its functions through their hooks.
-void PlugInApplication() {
-    g_MainWindowHooks.handleKeyCommand = [](int code) { g_App->HandleKeyCommand(code); };
-    g_MainWindowHooks.sendMenuTextCommand = SendMenuTextCommand;
-}
-
 // Steps before the main loop; a refused start ends the program.
 void StartUp() {
     if (!platform::AcquireInstanceLock("VnClientApp"))
@@ -54,8 +47,6 @@ void StartUp() {
 
     static bool exitHandlerRegistered = false;
     if (!exitHandlerRegistered) exitHandlerRegistered = std::atexit(KillCursorTimer) == 0;
-
-    PlugInApplication();
 
     g_AppWorldHooks.createMultiPreview();
     g_AppChatHooks.loadWordLists();

@@ -56,13 +56,6 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
     EXPECT_EQ(g_Player, nullptr);
 }
 
-TEST_F(WinMainTest, PlugsTheApplicationIntoTheOtherParts) {
-    WinMain();
-    RecordingHooks::log.clear();
-    g_MainWindowHooks.handleKeyCommand(-1);
-    EXPECT_EQ(RecordingHooks::log, (Log{"walker.onWalkKey 7"}));
-}
-
 TEST_F(WinMainTest, IntroMovieOnlyWithShowIntroAnim) {
     folder.Write("vn.cfg", "ShowIntroAnim=no\r\n");
     WinMain();
