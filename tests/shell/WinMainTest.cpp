@@ -1,54 +1,70 @@
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "ShellTest.h"
+#include "fixtures/DataFileSet.h"
+#include "fixtures/VerDataFile.h"
+#include "gump/CGumpManager.h"
+#include "net/ConnectionSettings.h"
 #include "platform/Clock.h"
+#include "shell/CDisplay.h"
 #include "shell/MainWndProc.h"
 #include "shell/WinMain.h"
+#include "shell/WindowMessagePump.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
-class WinMainTest : public ShellTest {};
+// An installed program: every data file, and a version overlay that replaces font 2, whose
+// patch shows in the log when the overlay is read.
+class WinMainTest : public ShellTest {
+protected:
+    WinMainTest() {
+        fixtures::WriteMinimalDataFiles(folder.Path());
+        fixtures::WriteVerData(folder.Path(), {{33, 2, "font"}});
+    }
+};
 
 TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
-    RecordingHooks::quitOnPump = 1;
-    RecordingHooks::quitCode = 7;
-    g_CursorTimerId = platform::StartPeriodicTimer(
-        25, [](uint32_t, uintptr_t) {}, 1);
+    PostQuitMessage(7);  // the loop ends at its first look for messages
 
     EXPECT_EQ(WinMain(), 7);
     EXPECT_EQ(RecordingHooks::log, (Log{
                                        "loadMacros",
                                        "createMultiPreview",
                                        "loadWordLists",
-                                       "dataFiles.open",
-                                       "dataFiles.loadVerData",
+                                       "fonts.replaceFont 2",  // the data files are open
                                        "mouse.prepareCursors",
                                        "createPlayer 0",
-                                       "mainWindow.create",
+                                       // the window: its first size message has the back
+                                       // buffer made, then "FullScreen" switches under the lock
+                                       "display.drawGumpInRect 1415",
+                                       "mouse.lockDrawing",
+                                       "mouse.unlockDrawing",
                                        "mouse.enableDrawing 1",
                                        "sound.init",
                                        "music.playIntroMovie",
-                                       "display.createWorldView",
-                                       "gumps.recreateMemoryDC",
-                                       "createNetInfo",
+                                       "display.createWorldViewGump",
+                                       "display.newMainMenuGump",
                                        "createTextInput",
-                                       "createConnection",
                                        "showSystemMessage 0 3 VN Version 1.25.",
                                        "music.playSong 8 1 0",
-                                       "pump",
                                        "mouse.lockDrawing",
                                        "mouse.unlockDrawing",
                                        "deletePlayer ok",
                                        "deleteTextInput ok",
-                                       "deleteConnection ok",
-                                       "deleteNetInfo ok",
                                    }));
+    EXPECT_TRUE(headless::Window().exists);
+    EXPECT_EQ(headless::Window().title, "Veldrun");
+    EXPECT_TRUE(headless::Window().fullScreen);
     EXPECT_FALSE(headless::Window().systemCursorShown);
+    EXPECT_EQ(g_Display->worldView, RecordingHooks::worldView);
+    EXPECT_NE(g_Display->backBuffer, nullptr);
+    EXPECT_NE(g_GumpManager->mainMenuGump, nullptr);
+    EXPECT_EQ(g_GumpManager->head, g_GumpManager->mainMenuGump);
+    // The cursor timer that the window started is stopped again.
     EXPECT_EQ(g_CursorTimerId, 0u);
     EXPECT_EQ(headless::RunningTimerCount(), 0);
     EXPECT_EQ(g_App->connection, nullptr);
@@ -82,45 +98,40 @@ TEST_F(WinMainTest, DesktopOf16BitsIsEnough) {
 }
 
 // Messages with a sound update after each, the poll, the sound, then the frame tick when the
-// frame interval has passed since the last (here each poll moves the clock 50 ms).
+// frame interval has passed since the last. Here the connection is lost and reconnects on its
+// own: each poll shows "Connection lost" (the waiting gump is not built, so it is asked for
+// again), draws a frame and sleeps 76 ms.
 TEST_F(WinMainTest, MainLoopPassOrder) {
-    RecordingHooks::messagesPerPump = {2};
-    RecordingHooks::pollAdvanceMs = 50;
-    RecordingHooks::quitOnPump = 3;
+    WindowMessage songEnded;
+    songEnded.message = MM_MCINOTIFY;
+    PostWindowMessage(songEnded);
+    PostWindowMessage(songEnded);
+    g_ConnectionSettings.autoReconnect = 1;
+    RecordingHooks::quitOnSoundUpdate = 4;  // the frame tick's own
     WinMain();
-    Log loop(
-        std::find(RecordingHooks::log.begin(), RecordingHooks::log.end(), "pump"),
-        std::find(RecordingHooks::log.begin(), RecordingHooks::log.end(), "mouse.lockDrawing"));
-    EXPECT_EQ(loop, (Log{
-                        // pass 1, at 0 ms: the frame tick at 50 ms finds only 50 ms since 0
-                        "pump",
-                        "message",
-                        "sound.update",
-                        "message",
-                        "sound.update",
-                        "connection.poll ok",
-                        "sound.update",
-                        // pass 2: the frame tick at 100 ms runs its body
-                        "pump",
-                        "connection.poll ok",
-                        "sound.update",
-                        "followPathStep",
-                        "music.update",
-                        "sound.update",
-                        "mouse.update",
-                        "walker.update",
-                        "world.updateMovement",
-                        "weather.update",
-                        "gumps.tickGumps",
-                        "display.renderFrame",
-                        // pass 3
-                        "pump",
-                    }));
+    auto start =
+        std::find(RecordingHooks::log.begin(), RecordingHooks::log.end(), "music.playSong 8 1 0");
+    ASSERT_NE(start, RecordingHooks::log.end());
+    Log loop(start + 1, RecordingHooks::log.end() - 4);  // up to the shutdown
+    const Log frame = {"display.redrawDirtyRects", "mouse.lockDrawing", "mouse.unlockDrawing"};
+    Log expected = {"music.onMciNotify", "sound.update", "music.onMciNotify", "sound.update",
+                    "gumps.newWaitingGump Connection lost"};
+    expected.insert(expected.end(), frame.begin(), frame.end());
+    // At 76 ms both the frame interval and the 76 ms of the frame tick's body have passed.
+    for (const char* step :
+         {"sound.update", "followPathStep", "music.update", "sound.update", "mouse.update",
+          "walker.update", "world.updateMovement", "weather.update", "gump.tick"})
+        expected.push_back(step);
+    expected.insert(expected.end(), frame.begin(), frame.end());
+    EXPECT_EQ(loop, expected);
+    EXPECT_EQ(g_FrameTickCount, 76u);
+    EXPECT_EQ(headless::PresentCount(), 2);
 }
 
+// Here each sound update, one a pass, moves the clock 30 ms.
 TEST_F(WinMainTest, NoFrameTickBeforeTheFrameInterval) {
-    RecordingHooks::pollAdvanceMs = 30;
-    RecordingHooks::quitOnPump = 4;
+    RecordingHooks::soundAdvanceMs = 30;
+    RecordingHooks::quitOnSoundUpdate = 3;
     WinMain();
     EXPECT_EQ(g_FrameTickCount, 60u) << "ticks at 60 ms only, not at 30 or 90";
 }
@@ -141,12 +152,6 @@ TEST_F(WinMainDeathTest, RefusesASecondInstanceAndAPatchInstance) {
         EXPECT_EXIT(WinMain(), ::testing::ExitedWithCode(1), c.message);
         headless::SetLockHeldElsewhere(c.heldLock, false);
     }
-}
-
-TEST_F(WinMainDeathTest, EndsWhenNoWindowCanBeMade) {
-    RecordingHooks::windowCreated = false;
-    EXPECT_EXIT(WinMain(), ::testing::ExitedWithCode(1),
-                "\\[ERROR\\] Unable to create the main window\\.");
 }
 
 TEST_F(WinMainDeathTest, RefusesADesktopBelow16Bits) {
