@@ -18,6 +18,7 @@
 #include "shell/Config.h"
 #include "shell/ErrorBox.h"
 #include "shell/GlobalObjects.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/MainWndProc.h"
 #include "shell/MouseHooks.h"
 #include "shell/WindowMessagePump.h"
@@ -71,6 +72,7 @@ void StartUp() {
 
     s_netInfo = new CNetInfo;
     g_App->textInput = g_AppChatHooks.createTextInput();
+    g_MainWindowHooks.takeKeyboardFocus();
     g_App->connection = new CConnection;
 
     // The window has no menu, so the check marks of its commands are not shown.

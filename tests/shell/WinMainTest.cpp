@@ -49,6 +49,7 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
                                        "display.createWorldViewGump",
                                        "display.newMainMenuGump",
                                        "createTextInput",
+                                       "mainWindow.takeKeyboardFocus",
                                        "showSystemMessage 0 3 VN Version 1.25.",
                                        "music.playSong 8 1 0",
                                        "mouse.lockDrawing",
