@@ -14,6 +14,7 @@
 #include "shell/MouseHooks.h"
 #include "shell/RingPieces.h"
 #include "world/BackBufferRing.h"
+#include "world/GumpBlitter.h"
 #include "world/PixelFormat.h"
 
 Global<CDisplay> g_Display;
@@ -109,8 +110,8 @@ void CreateBackBuffer() {
     g_Display->backBuffer = pixels;
     g_BackBufferPixels = pixels;
     if (!pixels) return;
-    g_DisplayHooks.drawGumpInRect(kFirstBackgroundGump, kWholeScreen, 0, 0, pixels, kViewWidth,
-                                  kViewHeight);
+    DrawGumpInRect(BlitRowCopy, kFirstBackgroundGump, kWholeScreen, 0, 0, pixels, kViewWidth,
+                   kViewHeight);
 }
 
 void DeleteBackBuffer() {

@@ -1,11 +1,10 @@
 #pragma once
 // What the display calls in parts of the program that are not built yet: the gump classes it
-// makes, the world's redraw, the gump blitter (the cursor manager's hooks are in MouseHooks.h).
+// makes, the world's redraw, the barks and the frame counter (the cursor manager's hooks are in
+// MouseHooks.h).
 // Each hook is named after the function it stands for; the defaults do nothing, so that the
 // display runs before those parts are plugged in.
 #include <cstdint>
-
-#include "shell/Rect.h"
 
 class CGump;
 class CMapGump;
@@ -27,10 +26,6 @@ struct DisplayHooks {
     // The world's dirty-rectangle redraw and its whole-view invalidation.
     void (*redrawDirtyRects)() = [] {};
     void (*invalidateView)() = [] {};
-    // DrawGumpInRect with the copying row painter.
-    void (*drawGumpInRect)(uint32_t gumpId, const Rect& clip, int32_t x, int32_t y,
-                           uint16_t* pixels, int32_t width, int32_t height) =
-        [](uint32_t, const Rect&, int32_t, int32_t, uint16_t*, int32_t, int32_t) {};
 };
 
 extern DisplayHooks g_DisplayHooks;

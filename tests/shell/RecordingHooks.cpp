@@ -110,10 +110,6 @@ RecordingHooks::RecordingHooks()
         return new LoggingGump;
     };
     g_DisplayHooks.redrawDirtyRects = [] { Log("display.redrawDirtyRects"); };
-    g_DisplayHooks.drawGumpInRect = [](uint32_t gumpId, const Rect&, int32_t, int32_t, uint16_t*,
-                                       int32_t, int32_t) {
-        Log("display.drawGumpInRect " + std::to_string(gumpId));
-    };
 
     g_GumpHooks = GumpHooks{};
     g_GumpHooks.newWaitingGump = [](int32_t, int32_t, const char* text, CGump*, int32_t, bool,
@@ -122,8 +118,8 @@ RecordingHooks::RecordingHooks()
         return nullptr;
     };
 
-    g_VerDataHooks.replaceFont = [](uint32_t font, const uint8_t*, uint32_t) {
-        Log("fonts.replaceFont " + std::to_string(font));
+    g_VerDataHooks.patchTileData = [](uint32_t group, const uint8_t*, uint32_t) {
+        Log("world.patchTileData " + std::to_string(group));
     };
 
     g_AppSoundHooks = {

@@ -4,26 +4,33 @@
 
 #include "ShellTest.h"
 #include "fixtures/DataFileSet.h"
+#include "fixtures/FontsFile.h"
 #include "fixtures/VerDataFile.h"
 #include "gump/CGumpManager.h"
+#include "ingame/CHues.h"
 #include "net/ConnectionSettings.h"
 #include "platform/Clock.h"
+#include "shell/CDataFiles.h"
 #include "shell/CDisplay.h"
+#include "shell/CMainWindow.h"
 #include "shell/MainWndProc.h"
 #include "shell/WinMain.h"
 #include "shell/WindowMessagePump.h"
+#include "world/CFontTable.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
-// An installed program: every data file, and a version overlay that replaces font 2, whose
-// patch shows in the log when the overlay is read.
+// An installed program: every data file, the fonts, and a version overlay with a tile-data
+// patch of group 0, which shows in the log when the overlay is read.
 class WinMainTest : public ShellTest {
 protected:
     WinMainTest() {
         fixtures::WriteMinimalDataFiles(folder.Path());
-        fixtures::WriteVerData(folder.Path(), {{33, 2, "font"}});
+        folder.Write("fonts.mul", FontsFile({}));
+        constexpr size_t kLandGroupBytes = 4 + 32 * 26;  // a header and 32 land records
+        fixtures::WriteVerData(folder.Path(), {{30, 0, std::string(kLandGroupBytes, 'x')}});
     }
 };
 
@@ -35,12 +42,10 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
                                        "loadMacros",
                                        "createMultiPreview",
                                        "loadWordLists",
-                                       "fonts.replaceFont 2",  // the data files are open
+                                       "world.patchTileData 0",  // the data files are open
                                        "mouse.prepareCursors",
                                        "createPlayer 0",
-                                       // the window: its first size message has the back
-                                       // buffer made, then "FullScreen" switches under the lock
-                                       "display.drawGumpInRect 1415",
+                                       // the window: "FullScreen" switches under the lock
                                        "mouse.lockDrawing",
                                        "mouse.unlockDrawing",
                                        "mouse.enableDrawing 1",
@@ -61,6 +66,8 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
     EXPECT_EQ(headless::Window().title, "Veldrun");
     EXPECT_TRUE(headless::Window().fullScreen);
     EXPECT_FALSE(headless::Window().systemCursorShown);
+    EXPECT_TRUE(g_Hues.Exists());
+    EXPECT_TRUE(g_FontTable.Exists());
     EXPECT_EQ(g_Display->worldView, RecordingHooks::worldView);
     EXPECT_NE(g_Display->backBuffer, nullptr);
     EXPECT_NE(g_GumpManager->mainMenuGump, nullptr);
@@ -90,6 +97,12 @@ TEST_F(WinMainTest, WithoutTheProgramFolderOnlyTheInstallationErrorIsShown) {
     EXPECT_EQ(box.caption, "ERROR");
     EXPECT_EQ(box.icon, platform::MessageIcon::Error);
     EXPECT_TRUE(RecordingHooks::log.empty());
+    // Nothing after the application object was made: it would have looked in the current folder.
+    EXPECT_TRUE(g_App.Exists());
+    EXPECT_FALSE(g_DataFiles.Exists());
+    EXPECT_FALSE(g_Hues.Exists());
+    EXPECT_FALSE(g_FontTable.Exists());
+    EXPECT_FALSE(g_MainWindow.Exists());
 }
 
 TEST_F(WinMainTest, DesktopOf16BitsIsEnough) {
