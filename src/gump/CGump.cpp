@@ -8,7 +8,9 @@
 #include "gump/CGumpManager.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
+#include "shell/CApp.h"
 #include "shell/MainWndProc.h"
+#include "shell/MouseHooks.h"
 #include "world/BackBufferRing.h"
 
 namespace {
@@ -279,11 +281,11 @@ bool CGump::HitTest(int32_t localX, int32_t localY) {
 }
 
 void CGump::OnMouseOver(int32_t, int32_t) {
-    g_GumpHooks.setCursorForKind(0);
+    g_App->SetCursorForKind(0);
 }
 
 void CGump::OnMouseLeave() {
-    g_GumpHooks.setCursor(0);
+    g_MouseHooks.setCursor(0);
 }
 
 void CGump::SaveUnder(const Rect& clip) {

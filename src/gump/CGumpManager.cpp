@@ -3,8 +3,8 @@
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
 #include "platform/Clock.h"
+#include "shell/CApp.h"
 #include "shell/CDisplay.h"
-#include "shell/DisplayHooks.h"
 #include "shell/MainWndProc.h"
 #include "world/BackBufferRing.h"
 
@@ -68,7 +68,7 @@ void CGumpManager::DrawGumpsAndPresent(const Rect& rect, bool present) {
     if (!present) return;
     if (!memoryDCPending) {
         presentRect = area;
-        g_DisplayHooks.tickAnimations();
+        g_GumpHooks.tickAnimations();
         PresentFrame();
     }
     canvas_.RestoreAll();
@@ -125,7 +125,7 @@ void CGumpManager::ReleaseFocus() {
     if (!former) return;
     focus = nullptr;
     if (!teardown && !g_ClosingFlag) FinishInput(former);
-    if (g_GumpHooks.inWorld()) g_GumpHooks.echoTextInput();
+    if (g_WorldEnteredFlag) g_GumpHooks.echoTextInput();
 }
 
 CGump* CGumpManager::ShowMessage(const char* text, CGump* showAgain, bool large, bool exitOnClose) {

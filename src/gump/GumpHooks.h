@@ -8,12 +8,6 @@ class CGump;
 class CRenderObj;
 
 struct GumpHooks {
-    // --- pointer and cursor ---
-    // CApp::SetCursorForKind: the cursor for an object kind.
-    void (*setCursorForKind)(int32_t kind) = [](int32_t) {};
-    // CMouse::SetCursor: the cursor kind to show.
-    void (*setCursor)(int32_t kind) = [](int32_t) {};
-
     // --- gump art ---
     // GetGumpSize: the size of a gump picture, 0 x 0 when it is missing.
     void (*getGumpSize)(int32_t gumpId, int32_t& width, int32_t& height) =
@@ -63,6 +57,8 @@ struct GumpHooks {
     void (*updateRadar)(CGump* radar) = [](CGump*) {};
     // LoadSkillGroups, from the manager's constructor.
     void (*loadSkillGroups)() = [] {};
+    // TickAnimations: the mobiles' animation step of each presented frame.
+    void (*tickAnimations)() = [] {};
 
     // --- finishing the input of a gump that loses the keyboard focus ---
     // CStackGump's redraw without caret; CInputControlGump::RenderText; the book's end of
@@ -77,8 +73,6 @@ struct GumpHooks {
     void (*finishEditList)(CGump* gump) = [](CGump*) {};
     // CTextInput::Echo: refresh the typed-text line.
     void (*echoTextInput)() = [] {};
-    // Whether the player is in the world (the in-game flag).
-    bool (*inWorld)() = [] { return false; };
 };
 
 extern GumpHooks g_GumpHooks;

@@ -5,10 +5,10 @@
 
 #include "net/BuildCheck.h"
 #include "net/BuildFields.h"
-#include "net/BuilderHooks.h"
 #include "net/CProtocol.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
+#include "shell/CApp.h"
 
 namespace {
 
@@ -110,11 +110,17 @@ void CProtocol::BuildMsgFriendList(uint8_t* msg, uint8_t subType) {
         PutMsgU8(msg, 0);
         return;
     }
-    int32_t count = Clamp(g_BuilderHooks.friendCount(subType), kMaxFriendListEntries);
+    const CApp& app = *g_App;
+    const bool permits = subType == kPermitList;
+    const char(*names)[kNameSize] = permits ? app.permitNames : app.friendNames;
+    const uint32_t* serials = permits ? app.permitSerials : app.friendSerials;
+    // A count beyond what the lists hold sends what they hold.
+    int32_t count = Clamp(permits ? app.permitCount : app.friendCount,
+                          std::min(kMaxFriendListEntries, kMaxFriends));
     PutMsgU8(msg, static_cast<uint8_t>(count));
     for (int32_t i = 0; i < count; ++i) {
-        PutCutZText(msg, g_BuilderHooks.friendName(subType, i), kFriendNameLength);
-        PutMsgU32(msg, g_BuilderHooks.friendSerial(subType, i));
+        PutCutZText(msg, names[i], kFriendNameLength);
+        PutMsgU32(msg, serials[i]);
     }
 }
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gump/CGumpManager.h"
 #include "net/ConnectionLost.h"
 #include "net/ConnectionSettings.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
-#include "net/NetHooks.h"
 #include "shell/CApp.h"
 
 CConnection::CConnection() : localAddress(platform::LocalHostAddress()) {}
@@ -71,7 +71,7 @@ void CConnection::AcceptReceived(int32_t count) {
 
 void CConnection::Poll() {
     if (!HasSocket()) {
-        if (!g_NetHooks.isTeardownSet()) OnConnectionLost();
+        if (!g_GumpManager->teardown) OnConnectionLost();
         return;
     }
     platform::SocketReadiness ready;

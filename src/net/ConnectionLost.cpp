@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "gump/CGumpManager.h"
 #include "net/CConnection.h"
 #include "net/ConnectionSettings.h"
+#include "net/LoginHooks.h"
 #include "net/LoginServer.h"
-#include "net/NetHooks.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
+#include "shell/CDisplay.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ void Reconnect() {
     SelectLoginServer();
     const ServerAddress& target = g_ConnectionSettings.target;
     if (g_App->connection->Connect(target.address, target.port)) {
-        g_NetHooks.requestEnterWorld(g_App->playerName, g_App->password, g_App->currentSlot);
+        g_LoginHooks.requestEnterWorld(g_App->playerName, g_App->password, g_App->currentSlot);
     }
 }
 
@@ -32,15 +34,15 @@ void Reconnect() {
 
 void OnConnectionLost() {
     if (!g_ConnectionSettings.autoReconnect) return;
-    if (!g_NetHooks.getMessageGump()) {
-        g_NetHooks.setMessageGump(g_NetHooks.showMessage("Connection lost", nullptr, 0, 1));
-    }
+    CGumpManager& gumps = *g_GumpManager;
+    if (!gumps.messageGump)
+        gumps.messageGump = gumps.ShowMessage("Connection lost", nullptr, false, true);
     if (--g_ConnectionSettings.retryCountdown <= 0) {
         g_ConnectionSettings.retryCountdown = kRetryPasses;
         // Only a character that was played can be entered again; once in the game a loss is
         // only reported.
-        if (!g_NetHooks.isInGame() && g_NetHooks.characterPlayed() && g_App.Exists()) Reconnect();
+        if (!g_LoginHooks.inGame() && g_LoginHooks.characterPlayed() && g_App.Exists()) Reconnect();
     }
-    g_NetHooks.renderFrame();
+    g_Display->RenderFrame();
     platform::SleepMs(kLostPassMs);
 }

@@ -1,8 +1,11 @@
 #include "net/LoginServer.h"
 
+#include <cstdlib>
+
+#include "gump/CGumpManager.h"
 #include "net/CConnection.h"
 #include "net/ConnectionSettings.h"
-#include "net/NetHooks.h"
+#include "platform/Clock.h"
 #include "platform/Sockets.h"
 #include "shell/CApp.h"
 #include "shell/Config.h"
@@ -24,7 +27,7 @@ void QueryLoginServer(uint32_t& address, uint16_t& port) {
 }
 
 void SelectLoginServer() {
-    g_NetHooks.clearKeepAliveFlags();
+    g_WorldEnteredFlag = g_GameServerFlag = 0;
     ServerAddress& target = g_ConnectionSettings.target;
     const LoginServerList& list = g_Config.loginServers;
     if (const ServerAddress* fixed = FixedGameServer()) {
@@ -34,7 +37,7 @@ void SelectLoginServer() {
         QueryLoginServer(target.address, target.port);
     } else if (list.current < 0 || list.current >= list.count) {
         // No login server is configured.
-        g_NetHooks.setTeardown();
+        g_GumpManager->teardown = true;
     } else {
         target = list.entries[list.current];
     }
@@ -45,7 +48,8 @@ int32_t ConnectToLoginServer() {
     CConnection* connection = g_App->connection;
     if (connection->HasSocket()) return 1;
     LoginServerList& list = g_Config.loginServers;
-    list.current = list.count > 0 ? g_NetHooks.firstLoginServer(list.count) : 0;
+    std::srand(platform::TickCount());
+    list.current = list.count > 0 ? Random(list.count) : 0;
     const ServerAddress& target = g_ConnectionSettings.target;
     SelectLoginServer();
     connection->Connect(target.address, target.port);

@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "net/BuilderHooks.h"
+#include "net/CConnection.h"
 #include "net/CProtocol.h"
+#include "shell/CApp.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void CollapseSpaces(char* text) {
     *to = 0;
 }
 
-void SendSpeech(char* text, int32_t /*length*/, uint8_t mode) {
+void CApp::SendSpeech(char* text, int32_t /*length*/, uint8_t mode) {
     CollapseSpaces(text);
     char speech[kMaxSpeechText];
     size_t length;
@@ -38,5 +39,5 @@ void SendSpeech(char* text, int32_t /*length*/, uint8_t mode) {
     }
     uint8_t msg[kSpeechMsgBufferSize];
     CProtocol::BuildMsgSpeechRequest(msg, speech, static_cast<uint16_t>(length), mode);
-    g_BuilderHooks.sendMsg(msg);
+    if (connection) connection->SendMsg(msg);
 }

@@ -2,6 +2,7 @@
 
 #include "net/BuildCheck.h"
 #include "net/BuilderHooks.h"
+#include "net/CConnection.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
 #include "shell/CApp.h"
@@ -28,7 +29,7 @@ void SendTarget(const TargetAnswer& answer) {
     PutMsgU16(msg, answer.z);
     PutMsgU16(msg, answer.graphic);
     CheckFixedMsgLength(msg);
-    g_BuilderHooks.sendMsg(msg);
+    if (g_App->connection) g_App->connection->SendMsg(msg);
     g_BuilderHooks.clearTargetMode();
 }
 

@@ -5,15 +5,20 @@
 #include <cstring>
 #include <string>
 
+#include "gump/CGumpManager.h"
+#include "net/CConnection.h"
+#include "net/CProtocol.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
 #include "shell/AppHooks.h"
 #include "shell/CDirectDrawScreen.h"
+#include "shell/CDisplay.h"
 #include "shell/CMainWindow.h"
 #include "shell/CMemory.h"
 #include "shell/Config.h"
+#include "shell/MouseHooks.h"
 
 Global<CApp> g_App;
 
@@ -142,21 +147,21 @@ void CApp::GameTick() {
     g_AppWorldHooks.followPathStep();
     g_AppMusicHooks.update();
     g_AppSoundHooks.update();
-    g_AppMouseHooks.update();
+    g_MouseHooks.update();
     g_AppWorldHooks.walkerUpdate();
     g_AppWorldHooks.updateMovement();
     if (secondPassed) g_AppWorldHooks.agePendingTexts();
     g_AppWorldHooks.weatherUpdate();
-    g_AppGumpHooks.tickGumps();
-    g_AppDisplayHooks.renderFrame();
+    g_GumpManager->TickGumps();
+    g_Display->RenderFrame();
 
     if (!g_WorldEnteredFlag && !g_GameServerFlag) {
         lastKeepAliveTime = g_FrameTime;
     } else if (static_cast<int32_t>(g_FrameTime - lastKeepAliveTime) > kKeepAliveSeconds) {
         lastKeepAliveTime = g_FrameTime;
         uint8_t msg[2];
-        g_AppNetHooks.buildMsgPing(msg, 0);
-        if (connection) g_AppNetHooks.sendMsg(connection, msg);
+        CProtocol::BuildMsgPing(msg, 0);
+        if (connection) connection->SendMsg(msg);
     }
 }
 
@@ -167,11 +172,10 @@ void CApp::HandleKeyCommand(int code) {
         g_AppWorldHooks.onWalkKey(kWalkDirections[code + 8]);
         return;
     }
-    CGump* focus = g_AppGumpHooks.focusGump();
-    if (focus) {
-        g_AppGumpHooks.onKey(focus, code);
+    if (CGump* focus = g_GumpManager->focus) {
+        focus->OnKey(code);
     } else if (code == 27) {
-        g_AppGumpHooks.closeEscapableGumps();
+        g_GumpManager->CloseEscapableGumps();
     } else if (code != 9 && textInput) {
         g_AppChatHooks.onChar(textInput, code);
     }
@@ -189,8 +193,8 @@ void PrintVersionLine() {
 
 void SendMenuTextCommand() {
     uint8_t msg[8];  // id, length, type and the empty text
-    g_AppNetHooks.buildMsgTextCommand(msg, 0x43, "", 0);
-    if (g_App->connection) g_AppNetHooks.sendMsg(g_App->connection, msg);
+    CProtocol::BuildMsgTextCommand(msg, 0x43, "", 0);
+    if (g_App->connection) g_App->connection->SendMsg(msg);
 }
 
 void OutOfMemoryHandler() {

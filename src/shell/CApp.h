@@ -32,6 +32,10 @@ public:
     void GameTick();
     void HandleKeyCommand(int code);
     void SetCursorForKind(int kind);
+    // Collapses the caller's text in place, puts an emote (mode 2) between stars and sends it as
+    // a speech request on the connection. The length argument is the caller's; what goes out is
+    // the collapsed text's own length, cut so that the message fits its 256-byte buffer.
+    void SendSpeech(char* text, int32_t length, uint8_t mode);
 
     CConnection* connection = nullptr;
     uint32_t playerSerial = 0;

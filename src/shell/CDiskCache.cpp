@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "shell/CApp.h"
 #include "shell/ErrorBox.h"
 
 // Each unit of "CacheSize" is 1,000,000 bytes with room for 4000 slot records.
@@ -40,10 +41,7 @@ bool CDiskCache::Create(const std::string& path, uint32_t units) {
     uint64_t table = (count + 1) * sizeof(CacheSlot);
 
     pool_.reset(new (std::nothrow) ChunkNode[count]);
-    if (!pool_) {
-        g_MappedFileHooks.outOfMemoryHandler();
-        return false;
-    }
+    if (!pool_) OutOfMemoryHandler();
     for (uint64_t i = 0; i < count; ++i)
         pool_[i].next = i + 1 < count ? static_cast<int32_t>(i + 1) : -1;
     freeNode_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "gump/CGumpManager.h"
 #include "platform/Files.h"
 #include "platform/Video.h"
 #include "shell/AnimInfo.h"
@@ -10,8 +11,10 @@
 #include "shell/DeathFade.h"
 #include "shell/DibSection.h"
 #include "shell/DisplayHooks.h"
+#include "shell/MouseHooks.h"
 #include "shell/RingPieces.h"
 #include "world/BackBufferRing.h"
+#include "world/GumpBlitter.h"
 #include "world/PixelFormat.h"
 
 Global<CDisplay> g_Display;
@@ -49,6 +52,13 @@ void FillGreyTable(uint16_t (&table)[32768]) {
     }
 }
 
+// A screen of which the gump manager keeps one: stored there and linked in front.
+void ShowAtTopLevel(CGump* gump, GumpRef<>& slot) {
+    if (!gump) return;
+    slot = gump;
+    gump->AddToParent(nullptr);
+}
+
 }  // namespace
 
 CDisplay::CDisplay() {
@@ -70,7 +80,7 @@ uint32_t CDisplay::ToColorRef(uint16_t pixel) {
 void CDisplay::CreateWorldView() {
     worldView = g_DisplayHooks.createWorldViewGump();
     if (g_Config.autoLogIn && g_App->playerName[0] != '\0') return;
-    g_DisplayHooks.createMainMenu();
+    ShowAtTopLevel(g_DisplayHooks.newMainMenuGump(), g_GumpManager->mainMenuGump);
 }
 
 void CDisplay::RenderFrame() {
@@ -83,12 +93,12 @@ void CDisplay::RenderFrame() {
         } else if (g_DeathFadeCounter == kDeathMenuStep) {
             g_DeathFadeCounter = 0;
             g_DisplayHooks.invalidateView();
-            g_DisplayHooks.createDeathMenu();
+            ShowAtTopLevel(g_DisplayHooks.newDeathMenuGump(), g_GumpManager->deathMenuGump);
         }
     } else {
         g_DisplayHooks.redrawDirtyRects();
     }
-    g_DisplayHooks.drawGumpsAndPresent(kWholeScreen, true);
+    g_GumpManager->DrawGumpsAndPresent(kWholeScreen, true);
     g_DisplayHooks.clearBarkDirtyRects();
     g_DisplayHooks.updateFpsDisplay();
 }
@@ -100,8 +110,8 @@ void CreateBackBuffer() {
     g_Display->backBuffer = pixels;
     g_BackBufferPixels = pixels;
     if (!pixels) return;
-    g_DisplayHooks.drawGumpInRect(kFirstBackgroundGump, kWholeScreen, 0, 0, pixels, kViewWidth,
-                                  kViewHeight);
+    DrawGumpInRect(BlitRowCopy, kFirstBackgroundGump, kWholeScreen, 0, 0, pixels, kViewWidth,
+                   kViewHeight);
 }
 
 void DeleteBackBuffer() {
@@ -113,14 +123,14 @@ void DeleteBackBuffer() {
 }
 
 void PresentFrame() {
-    g_DisplayHooks.lockDrawing();
-    g_DisplayHooks.drawCursorIntoFrame();
+    g_MouseHooks.lockDrawing();
+    g_MouseHooks.drawIntoFrame();
     const uint16_t* frame = g_Display.Exists() ? g_Display->backBuffer : nullptr;
     if (frame) {
         platform::FramePiece pieces[4];
         int count = RingPresentPieces(frame, g_RingOffset, pieces);
         platform::PresentFrame(pieces, count, g_Config.use565);
     }
-    g_DisplayHooks.eraseCursorFromFrame();
-    g_DisplayHooks.unlockDrawing();
+    g_MouseHooks.eraseFromFrame();
+    g_MouseHooks.unlockDrawing();
 }

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "net/LoginHooks.h"
 #include "platform/System.h"
 #include "platform/Video.h"
 #include "shell/CApp.h"
 #include "shell/CDirectDrawScreen.h"
 #include "shell/MainWindowHooks.h"
+#include "shell/MouseHooks.h"
 
 Global<CMainWindow> g_MainWindow;
 
@@ -61,10 +63,10 @@ void SwitchScreenMode() {
     if (g_DirectDrawScreen->fullScreenActive) {
         SetWindowedMode();
     } else {
-        g_MainWindowHooks.lockDrawing();
+        g_MouseHooks.lockDrawing();
         g_SizeCorrection = true;
         g_DirectDrawScreen->CreatePrimarySurface();
-        g_MainWindowHooks.unlockDrawing();
+        g_MouseHooks.unlockDrawing();
     }
     g_ModeSwitching = false;
 }
@@ -112,11 +114,11 @@ void ToggleFullScreen() {
 }
 
 void SetWindowedMode() {
-    g_MainWindowHooks.lockDrawing();
+    g_MouseHooks.lockDrawing();
     g_SizeCorrection = false;
     if (g_DirectDrawScreen.Exists()) g_DirectDrawScreen->Release();
     RestoreWindowSize();
-    g_MainWindowHooks.unlockDrawing();
+    g_MouseHooks.unlockDrawing();
 }
 
 void RestoreWindowSize() {
@@ -145,16 +147,16 @@ void HandleWindowCommand(uint32_t command) {
         }
         case kCmdOptions:
         case kCmdOptionsToo:
-            if (h.inGame()) h.openGump(kOptionsGumpId);
+            if (g_LoginHooks.inGame()) h.openGump(kOptionsGumpId);
             break;
         case kCmdRadar:
-            if (h.inGame()) h.openGump(kRadarGumpId);
+            if (g_LoginHooks.inGame()) h.openGump(kRadarGumpId);
             break;
         case kCmdWarMode:
-            if (h.inGame()) h.toggleWarMode();
+            if (g_LoginHooks.inGame()) h.toggleWarMode();
             break;
         case kCmdMenuText:
-            if (h.inGame()) h.sendMenuTextCommand();
+            if (g_LoginHooks.inGame()) SendMenuTextCommand();
             break;
         case kCmdFullScreen:
         case kCmdFullScreenToggle:

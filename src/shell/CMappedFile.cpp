@@ -3,20 +3,14 @@
 #include <cstring>
 #include <utility>
 
+#include "shell/CApp.h"
 #include "shell/ErrorBox.h"
-
-static void NoOutOfMemoryHandler() {}
-
-MappedFileHooks g_MappedFileHooks = {NoOutOfMemoryHandler};
 
 // A lack of memory goes to the out-of-memory handler; anything else is shown with the system's
 // error code. kind is "mmf" or "mmf_wr".
 static void ReportFailure(const platform::MapResult& result, const char* kind,
                           const std::string& path) {
-    if (result.outOfMemory) {
-        g_MappedFileHooks.outOfMemoryHandler();
-        return;
-    }
+    if (result.outOfMemory) OutOfMemoryHandler();
     std::string text = result.failed == platform::MapStep::Open
                            ? std::string("Failed to open ") + kind + " "
                            : std::string("Failed to create mapping for ") + kind + " ";

@@ -1,17 +1,11 @@
 #pragma once
 // Memory-mapped files: a data file mapped whole and read-only, and a file mapped read-write at
-// a fixed size (the disk cache). Failures show an "MMF Error" box and give a null view.
+// a fixed size (the disk cache). Failures show an "MMF Error" box and give a null view; a lack
+// of memory ends the program through the application's out-of-memory handler.
 #include <cstdint>
 #include <string>
 
 #include "platform/MappedFile.h"
-
-// Filled by the application once its out-of-memory handler exists; until then a mapping that
-// fails for lack of memory just gives a null view.
-struct MappedFileHooks {
-    void (*outOfMemoryHandler)();
-};
-extern MappedFileHooks g_MappedFileHooks;
 
 class CMappedFile {
 public:

@@ -1,29 +1,24 @@
 #pragma once
-// What the display calls in other parts of the program: the gumps, the world's redraw, the
-// cursor manager, the gump blitter. Each hook is named after the function it stands for; the
-// defaults do nothing, so that the display runs before those parts are plugged in.
+// What the display calls in parts of the program that are not built yet: the gump classes it
+// makes, the world's redraw, the barks and the frame counter (the cursor manager's hooks are in
+// MouseHooks.h).
+// Each hook is named after the function it stands for; the defaults do nothing, so that the
+// display runs before those parts are plugged in.
 #include <cstdint>
 
-#include "shell/Rect.h"
-
+class CGump;
 class CMapGump;
 
 struct DisplayHooks {
     // new CMapGump, hidden; its constructor links it at top level.
     CMapGump* (*createWorldViewGump)() = [] { return static_cast<CMapGump*>(nullptr); };
-    // new CMainMenuGump, stored as the gump manager's main menu and linked at top level.
-    void (*createMainMenu)() = [] {};
-    // new CDeathMenuGump, stored as the gump manager's death menu and linked at top level.
-    void (*createDeathMenu)() = [] {};
+    // new CMainMenuGump and new CDeathMenuGump, not linked; null until they exist.
+    CGump* (*newMainMenuGump)() = [] { return static_cast<CGump*>(nullptr); };
+    CGump* (*newDeathMenuGump)() = [] { return static_cast<CGump*>(nullptr); };
     // An ownerless CBarkGump moved so that its centre is (centreX, centreY).
     void (*showCentredBark)(const char* text, uint16_t hue, uint16_t font, int32_t centreX,
                             int32_t centreY) = [](const char*, uint16_t, uint16_t, int32_t,
                                                   int32_t) {};
-    // The gump manager's drawing of all gumps, then with present the presentation. Until the
-    // gump manager is plugged in there are no gumps, and the default only presents.
-    void (*drawGumpsAndPresent)(const Rect& rect, bool present) = PresentWithoutGumps;
-    // The gump manager's per-frame animation step, taken just before presenting.
-    void (*tickAnimations)() = [] {};
     // Empties the list of gump dirty rectangles kept by the bark placement.
     void (*clearBarkDirtyRects)() = [] {};
     // CApp::UpdateFpsDisplay.
@@ -31,17 +26,6 @@ struct DisplayHooks {
     // The world's dirty-rectangle redraw and its whole-view invalidation.
     void (*redrawDirtyRects)() = [] {};
     void (*invalidateView)() = [] {};
-    // DrawGumpInRect with the copying row painter.
-    void (*drawGumpInRect)(uint32_t gumpId, const Rect& clip, int32_t x, int32_t y,
-                           uint16_t* pixels, int32_t width, int32_t height) =
-        [](uint32_t, const Rect&, int32_t, int32_t, uint16_t*, int32_t, int32_t) {};
-    // The cursor manager's drawing lock and its drawing of the software cursor into the frame.
-    void (*lockDrawing)() = [] {};
-    void (*unlockDrawing)() = [] {};
-    void (*drawCursorIntoFrame)() = [] {};
-    void (*eraseCursorFromFrame)() = [] {};
-
-    static void PresentWithoutGumps(const Rect& rect, bool present);
 };
 
 extern DisplayHooks g_DisplayHooks;

@@ -3,12 +3,14 @@
 #include <iterator>
 
 #include "gump/CGumpManager.h"
+#include "ingame/CHues.h"
 #include "net/CProtocol.h"
 #include "shell/CApp.h"
 #include "shell/CDataFiles.h"
 #include "shell/CDirectDrawScreen.h"
 #include "shell/CDisplay.h"
 #include "shell/CMainWindow.h"
+#include "world/CFontTable.h"
 
 namespace {
 
@@ -29,15 +31,21 @@ constexpr GlobalSlot Slot() {
 // table; the animation data; CRegionTable; CWeather; the diamond row tables; CMainWindow.
 // CMemory has no state and so no object.
 constexpr GlobalSlot kGlobals[] = {
-    Slot<g_App>(),        Slot<g_DataFiles>(),        Slot<g_Display>(),
-    Slot<g_Protocol>(),   Slot<g_DirectDrawScreen>(), Slot<g_GumpManager>(),
-    Slot<g_MainWindow>(),
+    Slot<g_App>(),       Slot<g_DataFiles>(),   Slot<g_Display>(),
+    Slot<g_Protocol>(),  Slot<g_Hues>(),        Slot<g_DirectDrawScreen>(),
+    Slot<g_FontTable>(), Slot<g_GumpManager>(), Slot<g_MainWindow>(),
 };
 
 }  // namespace
 
 void ConstructGlobalObjects() {
-    for (const GlobalSlot& slot : kGlobals) slot.construct();
+    for (const GlobalSlot& slot : kGlobals) {
+        slot.construct();
+        // Without the program folder the objects after the application would look for their
+        // files in the current folder, and write some there; start-up stops at the installation
+        // error instead.
+        if (g_App.Exists() && !g_App->installFound) return;
+    }
 }
 
 void DestroyGlobalObjects() {

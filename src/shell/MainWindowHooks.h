@@ -1,10 +1,10 @@
 #pragma once
-// The calls the main window makes into subsystems that plug in later: the cursor manager, the
-// gump manager and its focus gump, the typed-text line, the macros, music and sound. Each
-// default is safe and does nothing; start-up plugs the real functions in, tests record them.
+// The calls the main window makes into parts that are not built yet: the target cursor, the
+// platform's mouse capture and keyboard focus, the desktop file and the gump factory, the
+// macro-key gump, war mode, the macros, the typed-text line, music and sound (the cursor
+// manager's are in MouseHooks.h, the login flow's in LoginHooks.h). Each default is safe and
+// does nothing until that part plugs its function in; tests record the calls.
 #include <cstdint>
-
-#include "platform/Clock.h"
 
 class CGump;
 
@@ -15,33 +15,18 @@ struct MacroKey {
 };
 
 struct MainWindowHooks {
-    // Cursor manager.
-    platform::TimerCallback cursorTimerProc = nullptr;  // CursorTimerProc; none: no timer
-    void (*lockDrawing)() = [] {};
-    void (*unlockDrawing)() = [] {};
-    void (*mouseOnLButtonDown)(int x, int y) = [](int, int) {};
-    void (*mouseOnLButtonUp)(int x, int y) = [](int, int) {};
-    void (*mouseOnRButtonDown)(int x, int y) = [](int, int) {};
-    void (*mouseOnRButtonUp)(int x, int y) = [](int, int) {};
-    void (*mouseSetCursor)(int kind) = [](int) {};  // CMouse::SetCursor
-    bool (*targetArmed)() = [] { return false; };   // a target request is armed
-    // The window's mouse capture and keyboard focus.
+    bool (*targetArmed)() = [] { return false; };  // a target request is armed
+    // The window's mouse capture and keyboard focus, which the video seam has no call for yet.
     void (*setMouseCapture)(bool captured) = [](bool) {};
     void (*takeKeyboardFocus)() = [] {};
 
-    // Display and gump manager.
-    void (*recreateMemoryDC)() = [] {};
-    void (*saveDesktop)() = [] {};
-    void (*openGump)(int gumpId) = [](int) {};
-    CGump* (*focusGump)() = [] { return static_cast<CGump*>(nullptr); };
-    bool (*isMacroKeyGump)(CGump* gump) = [](CGump*) { return false; };
-    bool (*isInputControlGump)(CGump* gump) = [](CGump*) { return false; };
-    void (*gumpOnKey)(CGump* gump, int code) = [](CGump*, int) {};
+    // The gump factory's desktop file and windows, and the macro-key gump.
+    void (*saveDesktop)() = [] {};              // CGumpManager::SaveDesktop
+    void (*openGump)(int gumpId) = [](int) {};  // CGumpManager::OpenGump
     void (*macroKeyGumpSetKey)(CGump* gump, uint32_t vk, uint32_t keyData) = [](CGump*, uint32_t,
                                                                                 uint32_t) {};
 
     // Game state, macros and the typed-text line.
-    bool (*inGame)() = [] { return false; };     // the in-game flag
     bool (*inWarMode)() = [] { return false; };  // the player is in war mode
     void (*toggleWarMode)() = [] {};
     // The key of the macro at index (from the head of the list); false past its end.
@@ -50,8 +35,6 @@ struct MainWindowHooks {
     int32_t (*textInputOnKeyDown)(uint32_t vk, uint32_t keyData) = [](uint32_t, uint32_t) {
         return int32_t{0};
     };
-    void (*handleKeyCommand)(int code) = [](int) {};  // CApp::HandleKeyCommand
-    void (*sendMenuTextCommand)() = [] {};
     void (*beginHelpRequest)() = [] {};
 
     // Music, sound and the footsteps of the mobile animation.

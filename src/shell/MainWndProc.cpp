@@ -1,11 +1,14 @@
 #include "shell/MainWndProc.h"
 
+#include "gump/CGumpManager.h"
 #include "platform/Clock.h"
 #include "platform/Video.h"
+#include "shell/CApp.h"
 #include "shell/CDirectDrawScreen.h"
 #include "shell/CMainWindow.h"
 #include "shell/Config.h"
 #include "shell/MainWindowHooks.h"
+#include "shell/MouseHooks.h"
 #include "shell/WindowMessagePump.h"
 
 bool g_SystemCursorShown = true;
@@ -74,11 +77,11 @@ void OnKeyDown(const WindowMessage& msg) {
         }
     }
 
-    if (CGump* focus = h.focusGump()) {
-        if (h.isMacroKeyGump(focus)) {
+    if (CGump* focus = g_GumpManager->focus) {
+        if (focus->IsMacroKeyGump()) {
             h.macroKeyGumpSetKey(focus, vk, msg.lParam);
         } else if ((vk >= kVkPageUp && vk <= kVkDown) || vk == kVkDelete) {
-            h.gumpOnKey(focus, static_cast<int>(vk) + kNavigationKeyOffset);
+            focus->OnKey(static_cast<int32_t>(vk) + kNavigationKeyOffset);
         } else {
             DefWindowProc(msg);
         }
@@ -101,7 +104,7 @@ void OnSize(const WindowMessage& msg) {
             RestoreWindowSize();
         }
     }
-    g_MainWindowHooks.recreateMemoryDC();
+    g_GumpManager->RecreateMemoryDC();
 }
 
 void OnWindowPosChanging(const WindowMessage& msg) {
@@ -136,9 +139,9 @@ int32_t MainWndProc(const WindowMessage& msg) {
     UpdateSystemCursor();
     switch (msg.message) {
         case WM_CREATE:
-            if (!g_Config.mouseSlow && h.cursorTimerProc)
-                g_CursorTimerId = platform::StartPeriodicTimer(kCursorTimerPeriodMs,
-                                                               h.cursorTimerProc, kCursorTimerUser);
+            if (!g_Config.mouseSlow && g_MouseHooks.cursorTimerProc)
+                g_CursorTimerId = platform::StartPeriodicTimer(
+                    kCursorTimerPeriodMs, g_MouseHooks.cursorTimerProc, kCursorTimerUser);
             return 0;
         case WM_DESTROY:
             OnDestroy();
@@ -147,7 +150,8 @@ int32_t MainWndProc(const WindowMessage& msg) {
             OnSize(msg);
             return 0;
         case WM_ACTIVATE:
-            if (msg.wParam != kActivateInactive && h.targetArmed()) h.mouseSetCursor(kTargetCursor);
+            if (msg.wParam != kActivateInactive && h.targetArmed())
+                g_MouseHooks.setCursor(kTargetCursor);
             return DefWindowProc(msg);
         case WM_WINDOWPOSCHANGING:
             OnWindowPosChanging(msg);
@@ -160,24 +164,24 @@ int32_t MainWndProc(const WindowMessage& msg) {
             if (msg.wParam == kVkTab && h.inWarMode()) h.toggleWarMode();
             return 0;
         case WM_CHAR:
-            h.handleKeyCommand(static_cast<int>(msg.wParam));
+            g_App->HandleKeyCommand(static_cast<int>(msg.wParam));
             return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
             h.setMouseCapture(true);
             h.takeKeyboardFocus();
             if (msg.message == WM_LBUTTONDOWN)
-                h.mouseOnLButtonDown(PointParamX(msg.lParam), PointParamY(msg.lParam));
+                g_MouseHooks.onLButtonDown(PointParamX(msg.lParam), PointParamY(msg.lParam));
             else
-                h.mouseOnRButtonDown(PointParamX(msg.lParam), PointParamY(msg.lParam));
+                g_MouseHooks.onRButtonDown(PointParamX(msg.lParam), PointParamY(msg.lParam));
             return 0;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
             h.setMouseCapture(false);
             if (msg.message == WM_LBUTTONUP)
-                h.mouseOnLButtonUp(PointParamX(msg.lParam), PointParamY(msg.lParam));
+                g_MouseHooks.onLButtonUp(PointParamX(msg.lParam), PointParamY(msg.lParam));
             else
-                h.mouseOnRButtonUp(PointParamX(msg.lParam), PointParamY(msg.lParam));
+                g_MouseHooks.onRButtonUp(PointParamX(msg.lParam), PointParamY(msg.lParam));
             return 0;
         case WM_COMMAND:
             HandleWindowCommand(msg.wParam & 0xFFFF);

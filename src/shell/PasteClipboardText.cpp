@@ -3,8 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "gump/CGumpManager.h"
 #include "platform/System.h"
-#include "shell/MainWindowHooks.h"
+#include "shell/CApp.h"
 
 namespace {
 
@@ -17,14 +18,13 @@ constexpr size_t kOtherGumpLimit = 1000;
 void PasteClipboardText() {
     std::string text;
     if (!platform::GetClipboardText(text)) return;
-    const MainWindowHooks& h = g_MainWindowHooks;
-    CGump* focus = h.focusGump();
+    CGump* focus = g_GumpManager->focus;
     size_t limit = kOtherGumpLimit;
     bool stopAtLineEnd = false;
     if (!focus) {
         limit = kTextLineLimit;
         stopAtLineEnd = true;
-    } else if (h.isInputControlGump(focus)) {
+    } else if (focus->IsInputControlGump()) {
         limit = kInputControlLimit;
         stopAtLineEnd = true;
     }
@@ -35,6 +35,6 @@ void PasteClipboardText() {
         if (stopAtLineEnd && (c == '\r' || c == '\n')) break;
         // Passed as 0 to 255, as typed characters are: bytes 0xF8 to 0xFF taken as signed
         // would be the walk codes -8 to -1.
-        h.handleKeyCommand(c);
+        g_App->HandleKeyCommand(c);
     }
 }

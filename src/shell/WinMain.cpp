@@ -3,19 +3,25 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "net/BuilderHooks.h"
-#include "net/NetHooks.h"
+#include "gump/CGumpManager.h"
+#include "net/CConnection.h"
+#include "net/CNetInfo.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/System.h"
 #include "platform/Video.h"
 #include "shell/AppHooks.h"
 #include "shell/CApp.h"
+#include "shell/CDataFiles.h"
+#include "shell/CDisplay.h"
+#include "shell/CMainWindow.h"
 #include "shell/Config.h"
 #include "shell/ErrorBox.h"
 #include "shell/GlobalObjects.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/MainWndProc.h"
+#include "shell/MouseHooks.h"
+#include "shell/WindowMessagePump.h"
 
 namespace {
 
@@ -29,28 +35,6 @@ constexpr const char* kNotInstalledText =
 
 CNetInfo* s_netInfo = nullptr;
 uint32_t s_lastFrameTick = 0;
-
-void UpdateSound() {
-    g_AppSoundHooks.update();
-}
-
-// The other parts reach the application object and its functions through their hooks.
-void PlugInApplication() {
-    g_MainWindowHooks.handleKeyCommand = [](int code) { g_App->HandleKeyCommand(code); };
-    g_MainWindowHooks.sendMenuTextCommand = SendMenuTextCommand;
-    g_NetHooks.clearKeepAliveFlags = [] { g_WorldEnteredFlag = g_GameServerFlag = 0; };
-    // List 1 is the permit list, 2 the friends.
-    g_BuilderHooks.friendCount = [](uint8_t list) {
-        int32_t count = list == 1 ? g_App->permitCount : list == 2 ? g_App->friendCount : 0;
-        return std::clamp(count, 0, kMaxFriends);
-    };
-    g_BuilderHooks.friendName = [](uint8_t list, int32_t i) -> const char* {
-        return list == 1 ? g_App->permitNames[i] : g_App->friendNames[i];
-    };
-    g_BuilderHooks.friendSerial = [](uint8_t list, int32_t i) {
-        return list == 1 ? g_App->permitSerials[i] : g_App->friendSerials[i];
-    };
-}
 
 // Steps before the main loop; a refused start ends the program.
 void StartUp() {
@@ -68,29 +52,28 @@ void StartUp() {
     static bool exitHandlerRegistered = false;
     if (!exitHandlerRegistered) exitHandlerRegistered = std::atexit(KillCursorTimer) == 0;
 
-    PlugInApplication();
-
     g_AppWorldHooks.createMultiPreview();
     g_AppChatHooks.loadWordLists();
-    g_AppDataFilesHooks.open();
-    g_AppDataFilesHooks.loadVerData();
-    g_AppMouseHooks.prepareCursors();
+    g_DataFiles->Open();
+    g_DataFiles->LoadVerData();
+    g_MouseHooks.prepareCursors();
     g_App->CreatePlayer();
 
     // Without a window the program could only run unseen and never be closed.
-    if (!g_AppWindowHooks.create()) ErrorBox("Unable to create the main window.", "ERROR", 1);
+    if (!g_MainWindow->Create()) ErrorBox("Unable to create the main window.", "ERROR", 1);
     if (g_SystemCursorShown) SetSystemCursorShown(false);
 
-    g_AppMouseHooks.enableDrawing(true);
+    g_MouseHooks.enableDrawing(true);
     g_AppSoundHooks.init();
     if (g_Config.showIntroAnim) g_AppMusicHooks.playIntroMovie();
 
-    g_AppDisplayHooks.createWorldView();
-    g_AppGumpHooks.recreateMemoryDC();
+    g_Display->CreateWorldView();
+    g_GumpManager->RecreateMemoryDC();
 
-    s_netInfo = g_AppNetHooks.createNetInfo();
+    s_netInfo = new CNetInfo;
     g_App->textInput = g_AppChatHooks.createTextInput();
-    g_App->connection = g_AppNetHooks.createConnection();
+    g_MainWindowHooks.takeKeyboardFocus();
+    g_App->connection = new CConnection;
 
     // The window has no menu, so the check marks of its commands are not shown.
     PrintVersionLine();
@@ -102,8 +85,13 @@ void StartUp() {
 int RunMainLoop() {
     for (;;) {
         int exitCode = 0;
-        if (g_AppWindowHooks.pumpMessages(UpdateSound, exitCode)) return exitCode;
-        g_AppNetHooks.poll(g_App->connection);
+        for (;;) {
+            PumpResult r = PumpWindowMessage(exitCode);
+            if (r == PumpResult::Quit) return exitCode;
+            if (r == PumpResult::None) break;
+            g_AppSoundHooks.update();
+        }
+        g_App->connection->Poll();
         g_AppSoundHooks.update();
 
         uint32_t now = platform::TickCount();
@@ -123,21 +111,21 @@ void ShutDown() {
     g_Player = nullptr;
     g_AppChatHooks.deleteTextInput(g_App->textInput);
     g_App->textInput = nullptr;
-    g_AppNetHooks.deleteConnection(g_App->connection);
+    delete g_App->connection;
     g_App->connection = nullptr;
-    g_AppNetHooks.deleteNetInfo(s_netInfo);
+    delete s_netInfo;
     s_netInfo = nullptr;
 }
 
 }  // namespace
 
 void KillCursorTimer() {
-    g_MainWindowHooks.lockDrawing();
+    g_MouseHooks.lockDrawing();
     if (g_CursorTimerId != 0) {
         platform::StopPeriodicTimer(g_CursorTimerId);
         g_CursorTimerId = 0;
     }
-    g_MainWindowHooks.unlockDrawing();
+    g_MouseHooks.unlockDrawing();
 }
 
 int WinMain() {

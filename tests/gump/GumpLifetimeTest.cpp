@@ -212,7 +212,7 @@ TEST_F(GumpLifetime, ACallerLearnsWhetherItsGumpSurvivedTheCallback) {
 }
 
 TEST_F(GumpLifetime, TheFocusGumpMayDeleteItselfFromItsHandler) {
-    g_GumpHooks.inWorld = [] { return true; };
+    g_WorldEnteredFlag = 1;
     TestGump* field = Top("field", kInputControl);
     Manager().SetFocus(field);
     g_Calls.clear();

@@ -113,9 +113,7 @@ TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {
     };
     for (const Case& c : cases) {
         for (bool inWorld : {false, true}) {
-            static bool s_InWorld;
-            s_InWorld = inWorld;
-            g_GumpHooks.inWorld = [] { return s_InWorld; };
+            g_WorldEnteredFlag = inWorld;
             TestGump* field = Top("F", c.kinds);
             Manager().SetFocus(field);
             g_Calls.clear();

@@ -15,8 +15,8 @@
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "shell/Config.h"
-#include "shell/DisplayHooks.h"
 #include "shell/MainWndProc.h"
+#include "shell/MouseHooks.h"
 #include "support/TempFolder.h"
 #include "world/BackBufferRing.h"
 
@@ -133,10 +133,10 @@ inline FakeObject* AsFake(CRenderObj* object) {
 inline void InstallTestHooks() {
     GumpHooks& h = g_GumpHooks;
     h = GumpHooks{};
-    h.setCursorForKind = [](int32_t kind) {
-        g_Calls.push_back("cursor kind " + std::to_string(kind));
+    g_MouseHooks = MouseHooks{};
+    g_MouseHooks.setCursor = [](int32_t kind) {
+        g_Calls.push_back("cursor " + std::to_string(kind));
     };
-    h.setCursor = [](int32_t kind) { g_Calls.push_back("cursor " + std::to_string(kind)); };
     h.isPlayer = [](CRenderObj* o) { return AsFake(o)->player; };
     h.isMobile = [](CRenderObj* o) { return AsFake(o)->mobile; };
     h.isContainer = [](CRenderObj* o) { return AsFake(o)->container; };
@@ -183,11 +183,16 @@ protected:
         headless::Reset();
         g_Calls.clear();
         InstallTestHooks();
+        g_App.Construct();
         g_GumpManager.Construct();
     }
     void TearDown() override {
         g_GumpManager.Destroy();
+        g_Display.Destroy();  // the draw tests' display
+        g_App.Destroy();
+        g_WorldEnteredFlag = 0;
         g_GumpHooks = GumpHooks{};
+        g_MouseHooks = MouseHooks{};
         g_ClosingFlag = 0;
         g_RingOffset = 0;
         g_Config.use565 = false;
@@ -239,21 +244,14 @@ class DrawFixture : public GumpFixture {
 protected:
     void SetUp() override {
         GumpFixture::SetUp();
-        g_DisplayHooks = DisplayHooks{};
-        g_DisplayHooks.tickAnimations = [] { g_Calls.push_back("tick animations"); };
-        g_DisplayHooks.lockDrawing = [] { g_Calls.push_back("present"); };
-        g_App.Construct();
+        g_GumpHooks.tickAnimations = [] { g_Calls.push_back("tick animations"); };
+        g_MouseHooks.lockDrawing = [] { g_Calls.push_back("present"); };
         std::strcpy(g_App->installFolder, folder_.Path().c_str());
         g_Display.Construct();
         Manager().RecreateMemoryDC();
         PaintWorld();
     }
-    void TearDown() override {
-        GumpFixture::TearDown();
-        g_Display.Destroy();
-        g_App.Destroy();
-        g_DisplayHooks = DisplayHooks{};
-    }
+    void TearDown() override { GumpFixture::TearDown(); }
 
     static uint16_t* Buffer() { return g_Display->backBuffer; }
     static void PaintWorld() {

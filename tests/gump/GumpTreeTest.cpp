@@ -311,4 +311,13 @@ TEST_F(GumpTree, MinimizeAndRestoreKeepEachFacesPosition) {
     EXPECT_EQ(g->y, 410);
 }
 
+// The pointer over a plain gump asks for the cursor of object kind 0 (type 17); leaving it
+// gives cursor 0.
+TEST_F(GumpTree, PointerOverAndLeavingSetTheCursor) {
+    TestGump* g = Top("G");
+    g->OnMouseOver(1, 1);
+    g->OnMouseLeave();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"cursor 17", "cursor 0"}));
+}
+
 }  // namespace

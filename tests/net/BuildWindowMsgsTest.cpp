@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,33 +45,7 @@ public:
     }
 };
 
-struct Friend {
-    std::string name;
-    uint32_t serial;
-};
-std::vector<Friend> g_PermitList, g_Friends;
-
-const std::vector<Friend>& FriendList(uint8_t list) {
-    return list == 1 ? g_PermitList : g_Friends;
-}
-
-class BuildWindowMsgs : public BuildTest {
-protected:
-    void SetUp() override {
-        BuildTest::SetUp();
-        g_PermitList.clear();
-        g_Friends.clear();
-        g_BuilderHooks.friendCount = [](uint8_t list) {
-            return static_cast<int32_t>(FriendList(list).size());
-        };
-        g_BuilderHooks.friendName = [](uint8_t list, int32_t i) {
-            return FriendList(list).at(static_cast<size_t>(i)).name.c_str();
-        };
-        g_BuilderHooks.friendSerial = [](uint8_t list, int32_t i) {
-            return FriendList(list).at(static_cast<size_t>(i)).serial;
-        };
-    }
-};
+using BuildWindowMsgs = BuildTest;
 
 TEST_F(BuildWindowMsgs, LayoutsAreExact) {
     static ShopListEntry single{27, 0x40000002, 0, 1, nullptr};
@@ -85,7 +60,13 @@ TEST_F(BuildWindowMsgs, LayoutsAreExact) {
     post.subject = "Hi";
     post.lineCount = 2;
     post.lines = {"a", ""};
-    g_Friends = {{"Ana", 0x101}, {"Bo", 0x202}};
+    g_App->friendCount = 2;
+    std::strcpy(g_App->friendNames[0], "Ana");
+    std::strcpy(g_App->friendNames[1], "Bo");
+    g_App->friendSerials[0] = 0x101;
+    g_App->friendSerials[1] = 0x202;
+    g_App->permitCount = 0;
+    std::strcpy(g_App->permitNames[0], "Cy");
 
     const LayoutCase cases[] = {
         {"buy with an empty list",
@@ -172,16 +153,33 @@ TEST_F(BuildWindowMsgs, BookPageStaysInItsBufferWithOverlongPages) {
     EXPECT_EQ(sent, expected);
 }
 
+// Counts beyond the application's lists, and names that fill their whole slot without a
+// terminator, still give at most 20 entries of 29 characters.
 TEST_F(BuildWindowMsgs, FriendListStaysInItsBufferWithOverlongLists) {
-    for (uint32_t i = 0; i < 30; ++i) g_Friends.push_back({std::string(40, 'f'), i});
-    Bytes sent =
-        Sent([](uint8_t* m) { CProtocol::BuildMsgFriendList(m, 2); }, kMaxFriendListMsgLength);
+    for (uint8_t list : {1, 2}) {
+        const bool permits = list == 1;
+        (permits ? g_App->permitCount : g_App->friendCount) = 30;
+        for (int i = 0; i < kMaxFriends; ++i) {
+            std::memset(permits ? g_App->permitNames[i] : g_App->friendNames[i], 'a' + list,
+                        kNameSize);
+            (permits ? g_App->permitSerials : g_App->friendSerials)[i] = 0x100u * list + i;
+        }
+        Bytes sent = Sent([list](uint8_t* m) { CProtocol::BuildMsgFriendList(m, list); },
+                          kMaxFriendListMsgLength);
 
-    Bytes expected = {0x69, 0x02, 0xAD, 0x02, 0x14};
-    for (uint8_t i = 0; i < 20; ++i) {
-        expected = expected + Chars(std::string(29, 'f')) + Bytes{0x00, 0x00, 0x00, 0x00, i};
+        Bytes expected = {0x69, 0x02, 0xAD, list, 0x14};
+        for (uint8_t i = 0; i < 20; ++i) {
+            expected = expected + Chars(std::string(29, static_cast<char>('a' + list))) +
+                       Bytes{0x00, 0x00, 0x00, list, i};
+        }
+        EXPECT_EQ(sent, expected) << int(list);
     }
-    EXPECT_EQ(sent, expected);
+}
+
+TEST_F(BuildWindowMsgs, FriendListOfANegativeCountIsEmpty) {
+    g_App->friendCount = -3;
+    EXPECT_EQ(Sent([](uint8_t* m) { CProtocol::BuildMsgFriendList(m, 2); }),
+              (Bytes{0x69, 0x00, 0x05, 0x02, 0x00}));
 }
 
 TEST_F(BuildWindowMsgs, BoardPostLengthBytesNeverWrap) {

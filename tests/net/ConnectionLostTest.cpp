@@ -1,8 +1,9 @@
 #include <cstring>
 
 #include "net/NetTestFixture.h"
-#include "net/RecordingNetHooks.h"
+#include "net/RecordingLoginHooks.h"
 #include "peer/ScriptedPeer.h"
+#include "platform/Clock.h"
 
 namespace {
 
@@ -24,19 +25,35 @@ protected:
         g_Config.loginServers.current = 0;
     }
 
-    // Passes of the main loop: each polls whatever connection is current then.
-    static void MainLoopPasses(int passes) {
-        for (int i = 0; i < passes; ++i) g_App->connection->Poll();
+    // Passes of the main loop: each polls whatever connection is current then. Returns the tick
+    // count at the start of each pass that made a new connection (a reconnect try).
+    static std::vector<uint32_t> MainLoopPasses(int passes) {
+        std::vector<uint32_t> tries;
+        for (int i = 0; i < passes; ++i) {
+            CConnection* before = g_App->connection;
+            uint32_t now = platform::TickCount();
+            before->Poll();
+            // The connection that was polled stays alive until the next try, so a new one never
+            // has its address.
+            if (g_App->connection != before) tries.push_back(now);
+        }
+        return tries;
     }
 };
 
 TEST_F(ConnectionLost, RetriesAtOnceThenEveryThirteenPassesOf76Ms) {
     LoginServerAt(UnusedLoopbackPort());
-    MainLoopPasses(27);
-    EXPECT_EQ(g_HookRecord.selectTicks, (std::vector<uint32_t>{0, 13 * 76, 26 * 76}));
-    EXPECT_EQ(g_HookRecord.renders, 27);
+    g_WorldEnteredFlag = g_GameServerFlag = 1;
+    EXPECT_EQ(MainLoopPasses(27), (std::vector<uint32_t>{0, 13 * 76, 26 * 76}));
+    EXPECT_EQ(g_WorldEnteredFlag | g_GameServerFlag, 0u) << "a login server was chosen";
+    EXPECT_EQ(headless::PresentCount(), 27);
     EXPECT_EQ(platform::TickCount(), 27u * 76u);
     EXPECT_EQ(g_HookRecord.messages, std::vector<std::string>{"Connection lost"});
+    // The message is the manager's message gump, modal, in front.
+    ASSERT_EQ(g_HookRecord.messageGumps.size(), 1u);
+    EXPECT_EQ(g_GumpManager->messageGump, g_HookRecord.messageGumps[0]);
+    EXPECT_EQ(g_GumpManager->modal, g_HookRecord.messageGumps[0]);
+    EXPECT_EQ(g_GumpManager->head, g_HookRecord.messageGumps[0]);
     EXPECT_TRUE(g_HookRecord.enterWorld.empty());
 }
 
@@ -55,12 +72,13 @@ TEST_F(ConnectionLost, OnlyReportedWhenNoCharacterCanBeEnteredAgain) {
         g_HookRecord.inGame = c.inGame;
         g_HookRecord.characterPlayed = c.characterPlayed;
         g_ConnectionSettings.retryCountdown = 0;
+        delete g_GumpManager->messageGump;
+        int presents = headless::PresentCount();
         CConnection* before = g_App->connection;
-        MainLoopPasses(20);
+        EXPECT_TRUE(MainLoopPasses(20).empty()) << c.name;
         EXPECT_EQ(g_App->connection, before) << c.name;
-        EXPECT_TRUE(g_HookRecord.selectTicks.empty()) << c.name;
         EXPECT_EQ(g_HookRecord.messages, std::vector<std::string>{"Connection lost"}) << c.name;
-        EXPECT_EQ(g_HookRecord.renders, 20) << c.name;
+        EXPECT_EQ(headless::PresentCount() - presents, 20) << c.name;
     }
 }
 
@@ -75,12 +93,12 @@ TEST_F(ConnectionLost, NothingHappensWithoutTheAutoReconnectFlagOrDuringTeardown
     for (const Case& c : cases) {
         InstallRecordingHooks();
         g_HookRecord.characterPlayed = true;
-        g_HookRecord.teardown = c.teardown;
+        g_GumpManager->teardown = c.teardown;
         g_ConnectionSettings.autoReconnect = c.autoReconnect;
-        MainLoopPasses(3);
+        EXPECT_TRUE(MainLoopPasses(3).empty()) << c.name;
         EXPECT_TRUE(g_HookRecord.messages.empty()) << c.name;
-        EXPECT_TRUE(g_HookRecord.selectTicks.empty()) << c.name;
-        EXPECT_EQ(g_HookRecord.renders, 0) << c.name;
+        EXPECT_EQ(g_GumpManager->messageGump, nullptr) << c.name;
+        EXPECT_EQ(headless::PresentCount(), 0) << c.name;
         EXPECT_EQ(platform::TickCount(), 0u) << c.name;
     }
 }
@@ -91,7 +109,7 @@ TEST_F(ConnectionLost, ReconnectEntersTheWorldAgainWithTheKeptCharacter) {
     LoginServerAt(peer.Port());
     g_ConnectionSettings.seed = 0x5EED0001;  // the last relay key
     CConnection* lost = g_App->connection;
-    MainLoopPasses(1);
+    EXPECT_EQ(MainLoopPasses(1), std::vector<uint32_t>{0});
     EXPECT_EQ(peer.Finish(), "");
     EXPECT_NE(g_App->connection, lost);
     EXPECT_TRUE(g_App->connection->HasSocket());

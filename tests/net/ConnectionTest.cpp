@@ -1,7 +1,7 @@
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
 #include "net/NetTestFixture.h"
-#include "net/RecordingNetHooks.h"
+#include "net/RecordingLoginHooks.h"
 #include "peer/ScriptedPeer.h"
 
 namespace {

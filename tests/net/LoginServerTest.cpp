@@ -1,55 +1,76 @@
 #include "net/LoginServer.h"
+
+#include <cstdlib>
+
 #include "net/NetTestFixture.h"
-#include "net/RecordingNetHooks.h"
 #include "peer/ScriptedPeer.h"
 
 namespace {
 
 class LoginServer : public NetTest {
 protected:
-    void SetUp() override {
-        NetTest::SetUp();
-        InstallRecordingHooks();
-    }
-
     static void AddLoginServer(uint32_t address, uint16_t port) {
         LoginServerList& list = g_Config.loginServers;
         list.entries[list.count++] = {address, port};
         list.current = 0;
     }
+
+    // Sets the clock to a tick count from which the C library's generator, seeded with it,
+    // first draws a number that is start modulo count.
+    static void ClockForFirstServer(int32_t start, int32_t count) {
+        for (uint32_t tick = 1;; ++tick) {
+            std::srand(tick);
+            if (std::rand() % count == start) return headless::SetTickCount(tick);
+        }
+    }
 };
 
+// Tries 2, 3, 0 and 1 end on entry 1, three steps on from the random start.
 TEST_F(LoginServer, DeadServersAreEachTriedOnceFromTheStartWrappingAtTheEnd) {
     for (int i = 0; i < 4; ++i) AddLoginServer(ScriptedPeer::Address(), UnusedLoopbackPort());
-    g_HookRecord.firstLoginServer = 2;
+    ClockForFirstServer(2, 4);
     EXPECT_EQ(ConnectToLoginServer(), 0);
-    EXPECT_EQ(g_HookRecord.selectIndices, (std::vector<int32_t>{2, 3, 0, 1}));
+    EXPECT_EQ(g_Config.loginServers.current, 1);
     EXPECT_EQ(g_ConnectionSettings.target.port, g_Config.loginServers.entries[1].port);
     EXPECT_EQ(g_ConnectionSettings.autoReconnect, 0);
     EXPECT_FALSE(Connection().HasSocket());
 }
 
 TEST_F(LoginServer, TriesGoOnUntilOneAnswers) {
-    ScriptedPeer peer;
-    peer.Accept().Start();
-    AddLoginServer(ScriptedPeer::Address(), UnusedLoopbackPort());
-    AddLoginServer(ScriptedPeer::Address(), peer.Port());
-    AddLoginServer(ScriptedPeer::Address(), UnusedLoopbackPort());
-    g_HookRecord.firstLoginServer = 0;
-    EXPECT_EQ(ConnectToLoginServer(), 1);
-    EXPECT_EQ(g_HookRecord.selectIndices, (std::vector<int32_t>{0, 1}));
-    EXPECT_EQ(g_ConnectionSettings.autoReconnect, 1);
-    EXPECT_EQ(peer.Finish(), "");
-    EXPECT_EQ(peer.Seeds(), std::vector<uint32_t>{Connection().localAddress});
-    // Already connected: nothing more is tried.
-    EXPECT_EQ(ConnectToLoginServer(), 1);
-    EXPECT_EQ(g_HookRecord.selectIndices.size(), 2u);
+    struct Case {
+        int32_t start;
+        int32_t answering;
+    };
+    // From entry 2 the answering entry 1 is reached only by wrapping.
+    const Case cases[] = {{0, 1}, {2, 1}, {1, 1}};
+    for (const Case& c : cases) {
+        ScriptedPeer peer;
+        peer.Accept().Start();
+        g_Config.loginServers = LoginServerList{};
+        for (int32_t i = 0; i < 3; ++i)
+            AddLoginServer(ScriptedPeer::Address(),
+                           i == c.answering ? peer.Port() : UnusedLoopbackPort());
+        ClockForFirstServer(c.start, 3);
+        EXPECT_EQ(ConnectToLoginServer(), 1) << c.start;
+        EXPECT_EQ(g_Config.loginServers.current, c.answering) << c.start;
+        EXPECT_EQ(g_ConnectionSettings.autoReconnect, 1) << c.start;
+        EXPECT_EQ(peer.Finish(), "") << c.start;
+        EXPECT_EQ(peer.Seeds(), std::vector<uint32_t>{Connection().localAddress}) << c.start;
+        // Already connected: nothing more is tried, so no login server is chosen again.
+        g_WorldEnteredFlag = 1;
+        EXPECT_EQ(ConnectToLoginServer(), 1) << c.start;
+        EXPECT_EQ(g_WorldEnteredFlag, 1u) << c.start;
+        EXPECT_EQ(g_Config.loginServers.current, c.answering) << c.start;
+        Connection().Close();
+        g_WorldEnteredFlag = 0;
+    }
 }
 
 TEST_F(LoginServer, EmptyListMakesOneTryThatConnectsNowhere) {
+    g_GameServerFlag = 1;
     EXPECT_EQ(ConnectToLoginServer(), 0);
-    EXPECT_EQ(g_HookRecord.selectIndices.size(), 1u);
-    EXPECT_EQ(g_HookRecord.teardownsSet, 1);
+    EXPECT_EQ(g_GameServerFlag, 0u);
+    EXPECT_TRUE(g_GumpManager->teardown);
     EXPECT_EQ(g_ConnectionSettings.target.address, 0u);
     EXPECT_EQ(g_ConnectionSettings.autoReconnect, 0);
 }
@@ -60,10 +81,12 @@ TEST_F(LoginServer, EditServerIsTheTargetBeforeAnythingElse) {
     g_Config.hasDirectoryServer = true;
     g_Config.directoryServer = {ScriptedPeer::Address(), UnusedLoopbackPort()};
     AddLoginServer(0x7F000A02, 2594);
+    g_WorldEnteredFlag = g_GameServerFlag = 1;
     SelectLoginServer();
     EXPECT_EQ(g_ConnectionSettings.target.address, 0x7F000A01u);
     EXPECT_EQ(g_ConnectionSettings.target.port, 2593);
-    EXPECT_EQ(g_HookRecord.selectIndices.size(), 1u);  // the keep-alive flags are cleared
+    EXPECT_EQ(g_WorldEnteredFlag, 0u) << "the keep-alive's flags are cleared";
+    EXPECT_EQ(g_GameServerFlag, 0u);
 }
 
 TEST_F(LoginServer, DirectoryAnswerNamesTheLoginServer) {

@@ -1,18 +1,22 @@
 #pragma once
 // A fresh application with one unconnected, unscrambled connection as the current one, the
+// display and the gump manager that a lost connection shows its message and frames with, the
 // recording handlers plugged in, default settings and hooks, and the fake clock at 0.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
+#include "gump/CGumpManager.h"
+#include "gump/GumpHooks.h"
 #include "net/CConnection.h"
 #include "net/ConnectionSettings.h"
+#include "net/LoginHooks.h"
 #include "net/MsgHandlers.h"
-#include "net/NetHooks.h"
 #include "peer/RecordingHandlers.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
+#include "shell/CDisplay.h"
 #include "shell/Config.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -23,16 +27,25 @@ protected:
         headless::Reset();
         g_Config = ConfigSettings{};
         g_ConnectionSettings = ConnectionSettings{};
-        ResetNetHooks();
+        g_LoginHooks = LoginHooks{};
+        g_GumpHooks = GumpHooks{};
+        g_WorldEnteredFlag = g_GameServerFlag = 0;
         RecordAllHandlers();
         g_App.Construct();
+        g_Display.Construct();
+        g_GumpManager.Construct();
+        g_GumpManager->RecreateMemoryDC();
         g_App->connection = new CConnection;
     }
     void TearDown() override {
         delete g_App->connection;
+        g_GumpManager.Destroy();
+        g_Display.Destroy();
         g_App.Destroy();
         ResetMsgHandlers();
-        ResetNetHooks();
+        g_LoginHooks = LoginHooks{};
+        g_GumpHooks = GumpHooks{};
+        g_WorldEnteredFlag = g_GameServerFlag = 0;
         g_Config = ConfigSettings{};
         g_ConnectionSettings = ConnectionSettings{};
     }

@@ -55,26 +55,26 @@ TEST_F(SendSpeechTest, SendsTheCollapsedTextWithTheModesHueAndFont) {
     for (const auto& c : cases) {
         Connection().sendFill = 0;
         std::string text = c.text;
-        SendSpeech(text.data(), static_cast<int32_t>(text.size()), c.mode);
+        g_App->SendSpeech(text.data(), static_cast<int32_t>(text.size()), c.mode);
         EXPECT_EQ(Wire(), c.expected) << '"' << c.text << "\" mode " << int(c.mode);
     }
 }
 
 TEST_F(SendSpeechTest, CollapsesTheCallersText) {
     std::string text = "hello   there";
-    SendSpeech(text.data(), static_cast<int32_t>(text.size()), 0);
+    g_App->SendSpeech(text.data(), static_cast<int32_t>(text.size()), 0);
     EXPECT_STREQ(text.c_str(), "hello there");
 }
 
 TEST_F(SendSpeechTest, OverlongTextIsCutToFillTheBufferExactly) {
     std::string said(300, 's');
-    SendSpeech(said.data(), 300, 0);
+    g_App->SendSpeech(said.data(), 300, 0);
     EXPECT_EQ(Wire(), (Bytes{0x03, 0x01, 0x00, 0x00, 0x02, 0xB2, 0x00, 0x03} +
                        Chars(std::string(247, 's')) + Bytes{0x00}));
 
     Connection().sendFill = 0;
     std::string emoted(300, 'e');
-    SendSpeech(emoted.data(), 300, 2);
+    g_App->SendSpeech(emoted.data(), 300, 2);
     EXPECT_EQ(Wire(), (Bytes{0x03, 0x01, 0x00, 0x02, 0x02, 0x25, 0x00, 0x01} + Chars("*") +
                        Chars(std::string(245, 'e')) + Chars("*") + Bytes{0x00}));
 }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "ShellTest.h"
+#include "gump/CGumpManager.h"
+#include "net/CConnection.h"
 #include "shell/CDirectDrawScreen.h"
 #include "shell/CMemory.h"
 
@@ -95,7 +97,6 @@ TEST_F(CAppTest, DestructorFreesTheServerAndCityLists) {
 }
 
 TEST_F(CAppTest, KeyCommandsGoToTheWalkerTheFocusGumpOrTheTextLine) {
-    CGump* gump = reinterpret_cast<CGump*>(&hooks);
     struct Case {
         bool focus;
         int code;
@@ -111,41 +112,67 @@ TEST_F(CAppTest, KeyCommandsGoToTheWalkerTheFocusGumpOrTheTextLine) {
         {false, -2, "walker.onWalkKey 0"},
         {true, -1, "walker.onWalkKey 7"},
         {false, 9, nullptr},
-        {true, 9, "gump.onKey ok 9"},
-        {false, 27, "gumps.closeEscapableGumps"},
-        {true, 27, "gump.onKey ok 27"},
+        {true, 9, "gump.onKey 9"},
+        {true, 27, "gump.onKey 27"},
         {false, 'a', "textInput.onChar ok 97"},
-        {true, 'a', "gump.onKey ok 97"},
+        {true, 'a', "gump.onKey 97"},
         {false, -9, "textInput.onChar ok -9"},
         {false, 255, "textInput.onChar ok 255"},
     };
     CApp& app = ConstructApp();
+    g_GumpManager.Construct();
     app.textInput = RecordingHooks::textInput;
+    LoggingGump* gump = new LoggingGump;
+    gump->AddToParent(nullptr);
     for (const Case& c : cases) {
         RecordingHooks::log.clear();
-        RecordingHooks::focus = c.focus ? gump : nullptr;
+        g_GumpManager->focus = c.focus ? gump : nullptr;
         app.HandleKeyCommand(c.code);
         std::vector<std::string> want;
         if (c.call) want.push_back(c.call);
         EXPECT_EQ(RecordingHooks::log, want) << "code " << c.code << " focus " << c.focus;
     }
     RecordingHooks::log.clear();
-    RecordingHooks::focus = nullptr;
+    g_GumpManager->focus = nullptr;
     app.textInput = nullptr;
     app.HandleKeyCommand('a');
     EXPECT_TRUE(RecordingHooks::log.empty()) << "no text line yet";
 }
 
+// Escape without a focus gump closes every gump that closes on Escape.
+TEST_F(CAppTest, EscapeWithoutAFocusGumpClosesTheEscapableGumps) {
+    struct StaysOnEscape : LoggingGump {
+        bool ClosesOnEscape() override { return false; }
+    };
+    CApp& app = ConstructApp();
+    g_GumpManager.Construct();
+    CGump* stays = new StaysOnEscape;
+    stays->AddToParent(nullptr);
+    GumpRef<> first(new LoggingGump), second(new LoggingGump);
+    first->AddToParent(nullptr);
+    second->AddToParent(nullptr);
+    RecordingHooks::log.clear();
+    app.HandleKeyCommand(27);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(g_GumpManager->head, stays);
+    EXPECT_EQ(g_GumpManager->tail, stays);
+    EXPECT_TRUE(RecordingHooks::log.empty()) << "the text line gets no Escape";
+}
+
 TEST_F(CAppTest, VersionLineAndMenuTextCommand) {
     CApp& app = ConstructApp();
-    app.connection = RecordingHooks::connection;
+    app.connection = new CConnection;
     RecordingHooks::log.clear();
     PrintVersionLine();
     SendMenuTextCommand();
-    EXPECT_EQ(
-        RecordingHooks::log,
-        (std::vector<std::string>{"showSystemMessage 0 3 VN Version 1.25.",
-                                  "buildMsgTextCommand 67 \"\" 0", "connection.sendMsg ok 18"}));
+    EXPECT_EQ(RecordingHooks::log,
+              (std::vector<std::string>{"showSystemMessage 0 3 VN Version 1.25."}));
+    EXPECT_EQ(std::vector<uint8_t>(app.connection->sendBuffer,
+                                   app.connection->sendBuffer + app.connection->sendFill),
+              (std::vector<uint8_t>{0x12, 0x00, 0x05, 0x43, 0x00}));
+    delete app.connection;
+    app.connection = nullptr;
 }
 
 using CAppDeathTest = CAppTest;
@@ -158,7 +185,7 @@ TEST_F(CAppDeathTest, ASecondCopyEndsWithCodeZero) {
 
 TEST_F(CAppDeathTest, OutOfMemoryLeavesFullScreenThenEndsWithCodeOne) {
     g_DirectDrawScreen.Construct().fullScreenActive = 1;
-    g_MainWindowHooks.lockDrawing = [] { std::fputs("windowed\n", stderr); };
+    g_MouseHooks.lockDrawing = [] { std::fputs("windowed\n", stderr); };
     EXPECT_EXIT(OutOfMemoryHandler(), ::testing::ExitedWithCode(1),
                 "windowed\n\\[Out of memory\\] There is not enough memory to continue execution.  "
                 "If you do not have virtual memory enabled, this could be the problem. "

@@ -1,4 +1,9 @@
+#include <algorithm>
+
 #include "DisplayTestSupport.h"
+#include "fixtures/DataFileSet.h"
+#include "fixtures/DataFilesEnvironment.h"
+#include "fixtures/PictureEntries.h"
 #include "shell/DibSection.h"
 
 namespace {
@@ -33,23 +38,33 @@ struct DisplayBackBuffer : DisplayTest {
     }
 };
 
-TEST_F(DisplayBackBuffer, IsPaintedWithGump1415OverTheWholeScreen) {
-    static uint16_t* painted;
-    g_DisplayHooks.drawGumpInRect = [](uint32_t gumpId, const Rect& clip, int32_t x,
-                                       int32_t y, uint16_t* pixels, int32_t width, int32_t height) {
-        painted = pixels;
-        HookLog().push_back(std::to_string(gumpId) + " clip " + std::to_string(clip.left) + "," +
-                            std::to_string(clip.top) + "," + std::to_string(clip.right) + "," +
-                            std::to_string(clip.bottom) + " at " + std::to_string(x) + "," +
-                            std::to_string(y) + " into " + std::to_string(width) + "x" +
-                            std::to_string(height));
-    };
-    CreateBackBuffer();
-    ASSERT_NE(g_Display->backBuffer, nullptr);
-    EXPECT_EQ(g_BackBufferPixels, g_Display->backBuffer);
-    EXPECT_EQ(painted, g_Display->backBuffer);
-    EXPECT_EQ(HookLog(), std::vector<std::string>{"1415 clip 0,0,640,480 at 0,0 into 640x480"});
-    g_Display->backBuffer[kRingSize - 1] = 0x7FFF;  // 640 x 480 pixels
+// Gump 1415 is drawn with its top-left at the screen's, copied as it is (0 included) and in the
+// screen's layout; the rest of the buffer stays 0.
+TEST_F(DisplayBackBuffer, IsPaintedWithGump1415AsTheFirstBackground) {
+    const std::vector<uint16_t> picture = {0x7C00, 0x0000, 0x03E0,   // red, clear, green
+                                           0x001F, 0x7FFF, 0x0421};  // blue, white, (1, 1, 1)
+    for (bool use565 : {false, true}) {
+        SCOPED_TRACE(use565 ? "565" : "555");
+        g_Config.use565 = use565;
+        fixtures::DataFilesEnvironment files(true);
+        fixtures::WriteMinimalDataFiles(files.ProgramFolder());
+        WriteGumpFiles(files.ProgramFolder(), {{1415, GumpEntryFromPixels(3, 2, picture)}});
+        files.Open();
+        CreateBackBuffer();
+        ASSERT_NE(g_Display->backBuffer, nullptr);
+        EXPECT_EQ(g_BackBufferPixels, g_Display->backBuffer);
+        const uint16_t* b = g_Display->backBuffer;
+        const std::vector<uint16_t> top(b, b + 4), second(b + 640, b + 644);
+        if (use565) {
+            EXPECT_EQ(top, (std::vector<uint16_t>{0xF800, 0x0000, 0x07C0, 0}));
+            EXPECT_EQ(second, (std::vector<uint16_t>{0x001F, 0xFFDF, 0x0841, 0}));
+        } else {
+            EXPECT_EQ(top, (std::vector<uint16_t>{0x7C00, 0x0000, 0x03E0, 0}));
+            EXPECT_EQ(second, (std::vector<uint16_t>{0x001F, 0x7FFF, 0x0421, 0}));
+        }
+        EXPECT_EQ(std::count(b, b + kRingSize, 0), kRingSize - 5);
+        DeleteBackBuffer();
+    }
 }
 
 TEST_F(DisplayBackBuffer, DeletingLeavesNoPointerBehind) {

@@ -113,10 +113,10 @@ void Note(const char* what) {
 }
 
 void RecordCursorHooks() {
-    g_DisplayHooks.lockDrawing = [] { Note("lock"); };
-    g_DisplayHooks.drawCursorIntoFrame = [] { Note("draw cursor"); };
-    g_DisplayHooks.eraseCursorFromFrame = [] { Note("erase cursor"); };
-    g_DisplayHooks.unlockDrawing = [] { Note("unlock"); };
+    g_MouseHooks.lockDrawing = [] { Note("lock"); };
+    g_MouseHooks.drawIntoFrame = [] { Note("draw cursor"); };
+    g_MouseHooks.eraseFromFrame = [] { Note("erase cursor"); };
+    g_MouseHooks.unlockDrawing = [] { Note("unlock"); };
 }
 
 TEST_F(DisplayPresent, DrawsTheCursorUnderTheDrawingLock) {
@@ -133,16 +133,6 @@ TEST_F(DisplayPresent, WithoutBackBufferOnlyTheCursorIsHandled) {
     EXPECT_EQ(headless::PresentCount(), 0);
     EXPECT_EQ(HookLog(),
               (std::vector<std::string>{"lock 0", "draw cursor 0", "erase cursor 0", "unlock 0"}));
-}
-
-TEST_F(DisplayPresent, WithoutGumpManagerTheFrameStillReachesTheScreen) {
-    g_DisplayHooks.tickAnimations = [] { HookLog().push_back("tick animations"); };
-    CreateBackBuffer();
-    g_App->connection = reinterpret_cast<CConnection*>(this);
-    g_Display->RenderFrame();
-    g_App->connection = nullptr;
-    EXPECT_EQ(HookLog(), std::vector<std::string>{"tick animations"});
-    EXPECT_EQ(headless::PresentCount(), 1);
 }
 
 }  // namespace

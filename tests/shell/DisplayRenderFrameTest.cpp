@@ -1,4 +1,6 @@
 #include "DisplayTestSupport.h"
+#include "net/CConnection.h"
+#include "support/SolidGump.h"
 
 namespace {
 
@@ -40,34 +42,34 @@ TEST(DisplayDeathFade, OneStepIn565CountsGreenByItsUpperFiveBits) {
     }
 }
 
-struct DisplayRenderFrame : DisplayTest {
-    int connection = 0;
+struct DisplayRenderFrame : DisplayWithGumpsTest {
+    static CGump* deathMenu;
 
     void SetUp() override {
-        DisplayTest::SetUp();
+        DisplayWithGumpsTest::SetUp();
+        deathMenu = nullptr;
         g_DisplayHooks.redrawDirtyRects = [] { HookLog().push_back("redraw"); };
         g_DisplayHooks.invalidateView = [] { HookLog().push_back("invalidate"); };
-        g_DisplayHooks.createDeathMenu = [] { HookLog().push_back("death menu"); };
+        g_DisplayHooks.newDeathMenuGump = [] {
+            HookLog().push_back("death menu");
+            return deathMenu = NewSolidGump(200, 200, 10, 10, 0x1234);
+        };
         g_DisplayHooks.showCentredBark = [](const char* text, uint16_t hue, uint16_t font,
                                             int32_t x, int32_t y) {
             HookLog().push_back("bark " + std::string(text) + " hue " + std::to_string(hue) +
                                 " font " + std::to_string(font) + " at " + std::to_string(x) + "," +
                                 std::to_string(y));
         };
-        g_DisplayHooks.drawGumpsAndPresent = [](const Rect& r, bool present) {
-            HookLog().push_back("gumps " + std::to_string(r.left) + "," + std::to_string(r.top) +
-                                "," + std::to_string(r.right) + "," + std::to_string(r.bottom) +
-                                (present ? " present" : ""));
-        };
+        // The presentation is the only user of the drawing lock here.
+        g_MouseHooks.lockDrawing = [] { HookLog().push_back("present"); };
         g_DisplayHooks.clearBarkDirtyRects = [] { HookLog().push_back("clear bark rects"); };
         g_DisplayHooks.updateFpsDisplay = [] { HookLog().push_back("fps"); };
-        MakeDisplay();
-        CreateBackBuffer();
-        g_App->connection = reinterpret_cast<CConnection*>(&connection);
+        g_App->connection = new CConnection;
     }
     void TearDown() override {
+        delete g_App->connection;
         g_App->connection = nullptr;
-        DisplayTest::TearDown();
+        DisplayWithGumpsTest::TearDown();
     }
     std::vector<std::string> Render() {
         HookLog().clear();
@@ -75,25 +77,37 @@ struct DisplayRenderFrame : DisplayTest {
         return HookLog();
     }
 };
+CGump* DisplayRenderFrame::deathMenu = nullptr;
 
 using Log = std::vector<std::string>;
-const std::string kGumps = "gumps 0,0,640,480 present";
 
-TEST_F(DisplayRenderFrame, WithoutFadeRedrawsTheWorldThenDrawsAndPresents) {
-    EXPECT_EQ(Render(), (Log{"redraw", kGumps, "clear bark rects", "fps"}));
+TEST_F(DisplayRenderFrame, WithoutFadeRedrawsTheWorldThenDrawsTheGumpsAndPresents) {
+    uint16_t* world = g_Display->backBuffer;
+    for (int32_t i = 0; i < kRingSize; ++i) world[i] = static_cast<uint16_t>(1 + i % 997);
+    AddSolidGump(10, 20, 4, 3, 0x7C00);
+    EXPECT_EQ(Render(), (Log{"redraw", "present", "clear bark rects", "fps"}));
+    ASSERT_EQ(headless::PresentCount(), 1);
+    const std::vector<uint16_t>& frame = headless::LastFrame();
+    EXPECT_EQ(frame[20 * 640 + 10], 0x7C00);
+    EXPECT_EQ(frame[22 * 640 + 13], 0x7C00);
+    EXPECT_EQ(frame[22 * 640 + 14], world[22 * 640 + 14]);
+    EXPECT_EQ(frame[0], world[0]);
+    EXPECT_EQ(world[20 * 640 + 10], 1 + (20 * 640 + 10) % 997) << "the world is put back";
 }
 
 TEST_F(DisplayRenderFrame, DoesNothingWithoutAConnection) {
+    delete g_App->connection;
     g_App->connection = nullptr;
     g_DeathFadeCounter = 1;
     g_Display->backBuffer[0] = 0x7FFF;
     EXPECT_EQ(Render(), Log{});
     EXPECT_EQ(g_DeathFadeCounter, 1);
     EXPECT_EQ(g_Display->backBuffer[0], 0x7FFF);
+    EXPECT_EQ(headless::PresentCount(), 0);
 }
 
 TEST_F(DisplayRenderFrame, FadeShowsTheBarkAtStep16AndTheMenuAt32) {
-    const Log plain{kGumps, "clear bark rects", "fps"};
+    const Log plain{"present", "clear bark rects", "fps"};
     g_Display->backBuffer[0] = 0x7FFF;
     g_Display->backBuffer[kRingSize - 1] = 0x7C1F;
     g_DeathFadeCounter = 1;  // as the death message leaves it
@@ -101,16 +115,23 @@ TEST_F(DisplayRenderFrame, FadeShowsTheBarkAtStep16AndTheMenuAt32) {
         ASSERT_EQ(Render(), plain) << step;
         ASSERT_EQ(g_DeathFadeCounter, step);
     }
-    EXPECT_EQ(Render(), (Log{"bark You are dead. hue 0 font 3 at 320,240", kGumps,
+    EXPECT_EQ(Render(), (Log{"bark You are dead. hue 0 font 3 at 320,240", "present",
                              "clear bark rects", "fps"}));
     EXPECT_EQ(g_DeathFadeCounter, 16);
     EXPECT_EQ(g_Display->backBuffer[0], 0x4210);  // 15 steps down from 31
     for (int32_t step = 17; step <= 31; ++step) ASSERT_EQ(Render(), plain) << step;
-    EXPECT_EQ(Render(), (Log{"invalidate", "death menu", kGumps, "clear bark rects", "fps"}));
+    EXPECT_EQ(g_GumpManager->deathMenuGump, nullptr);
+    EXPECT_EQ(Render(), (Log{"invalidate", "death menu", "present", "clear bark rects", "fps"}));
     EXPECT_EQ(g_DeathFadeCounter, 0);
     EXPECT_EQ(g_Display->backBuffer[0], 0x0000);
     EXPECT_EQ(g_Display->backBuffer[kRingSize - 1], 0x0000);
-    EXPECT_EQ(Render(), (Log{"redraw", kGumps, "clear bark rects", "fps"}));
+    // The death menu is the manager's, in front, and drawn into the frame that follows it.
+    ASSERT_NE(deathMenu, nullptr);
+    EXPECT_EQ(g_GumpManager->deathMenuGump, deathMenu);
+    EXPECT_EQ(g_GumpManager->head, deathMenu);
+    EXPECT_EQ(headless::LastFrame()[200 * 640 + 200], 0x1234);
+    EXPECT_EQ(g_Display->backBuffer[200 * 640 + 200], 0x0000);
+    EXPECT_EQ(Render(), (Log{"redraw", "present", "clear bark rects", "fps"}));
 }
 
 TEST_F(DisplayRenderFrame, FadeDarkensIn565WithUse565) {
@@ -130,7 +151,7 @@ TEST_F(DisplayRenderFrame, InvalidatesOnlyOnceTheFadeHasStopped) {
     EXPECT_EQ(Render().front(), "invalidate at 0");
 }
 
-struct DisplayCreateWorldView : DisplayTest {};
+struct DisplayCreateWorldView : DisplayWithGumpsTest {};
 
 TEST_F(DisplayCreateWorldView, MainMenuUnlessLoggingInAutomatically) {
     static int mapGump;
@@ -149,8 +170,10 @@ TEST_F(DisplayCreateWorldView, MainMenuUnlessLoggingInAutomatically) {
         HookLog().push_back("world view");
         return reinterpret_cast<CMapGump*>(&mapGump);
     };
-    g_DisplayHooks.createMainMenu = [] { HookLog().push_back("main menu"); };
-    MakeDisplay();
+    g_DisplayHooks.newMainMenuGump = [] {
+        HookLog().push_back("main menu");
+        return NewSolidGump(0, 0, 640, 480, 1);
+    };
     for (const Case& c : cases) {
         HookLog().clear();
         g_Config.autoLogIn = c.autoLogIn;
@@ -161,6 +184,12 @@ TEST_F(DisplayCreateWorldView, MainMenuUnlessLoggingInAutomatically) {
         Log expected{"world view"};
         if (c.menu) expected.push_back("main menu");
         EXPECT_EQ(HookLog(), expected) << c.autoLogIn << " '" << c.playerName << "'";
+        // The menu is the manager's main menu, alone at top level.
+        CGump* menu = g_GumpManager->mainMenuGump;
+        EXPECT_EQ(menu != nullptr, c.menu);
+        EXPECT_EQ(g_GumpManager->head, menu);
+        EXPECT_EQ(g_GumpManager->tail, menu);
+        delete menu;
     }
 }
 

@@ -1,17 +1,21 @@
 #pragma once
-// A display built on a temporary program folder, with the hooks back at their defaults.
+// A display built on a temporary program folder, with the hooks back at their defaults; and one
+// whose back buffer a gump manager has made, as at start-up.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "gump/CGumpManager.h"
+#include "gump/GumpHooks.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "shell/Config.h"
 #include "shell/DeathFade.h"
 #include "shell/DisplayHooks.h"
+#include "shell/MouseHooks.h"
 #include "support/TempFolder.h"
 #include "world/BackBufferRing.h"
 
@@ -28,6 +32,8 @@ struct DisplayTest : ::testing::Test {
         headless::Reset();
         HookLog().clear();
         g_DisplayHooks = DisplayHooks{};
+        g_GumpHooks = GumpHooks{};
+        g_MouseHooks = MouseHooks{};
         g_Config = ConfigSettings{};
         g_RingOffset = 0;
         g_DeathFadeCounter = 0;
@@ -39,10 +45,25 @@ struct DisplayTest : ::testing::Test {
         g_Display.Destroy();
         g_App.Destroy();
         g_DisplayHooks = DisplayHooks{};
+        g_GumpHooks = GumpHooks{};
+        g_MouseHooks = MouseHooks{};
         g_Config = ConfigSettings{};
         g_RingOffset = 0;
         g_DeathFadeCounter = 0;
     }
     // Builds the display once the test has written its files.
     CDisplay& MakeDisplay() { return g_Display.Construct(); }
+};
+
+struct DisplayWithGumpsTest : DisplayTest {
+    void SetUp() override {
+        DisplayTest::SetUp();
+        MakeDisplay();
+        g_GumpManager.Construct();
+        g_GumpManager->RecreateMemoryDC();
+    }
+    void TearDown() override {
+        g_GumpManager.Destroy();
+        DisplayTest::TearDown();
+    }
 };

@@ -3,33 +3,67 @@
 #include <vector>
 
 #include "ShellTest.h"
+#include "gump/CGumpManager.h"
+#include "net/CConnection.h"
+#include "shell/CDisplay.h"
+#include "world/BackBufferRing.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
+// The ticking gump shows the gump manager's tick; the world's redraw and the presentation under
+// the cursor manager's lock show the display's render step.
 const Log kBody = {
-    "followPathStep", "music.update",    "sound.update",
-    "mouse.update",   "walker.update",   "world.updateMovement",
-    "weather.update", "gumps.tickGumps", "display.renderFrame",
+    "followPathStep",    "music.update",        "sound.update",
+    "mouse.update",      "walker.update",       "world.updateMovement",
+    "weather.update",    "gump.tick",           "display.redrawDirtyRects",
+    "mouse.lockDrawing", "mouse.unlockDrawing",
 };
 const Log kBodyWithSecond = {
-    "followPathStep",  "music.update",         "sound.update",          "mouse.update",
-    "walker.update",   "world.updateMovement", "world.agePendingTexts", "weather.update",
-    "gumps.tickGumps", "display.renderFrame",
+    "followPathStep",
+    "music.update",
+    "sound.update",
+    "mouse.update",
+    "walker.update",
+    "world.updateMovement",
+    "world.agePendingTexts",
+    "weather.update",
+    "gump.tick",
+    "display.redrawDirtyRects",
+    "mouse.lockDrawing",
+    "mouse.unlockDrawing",
 };
 
+// The application with the display, the gump manager (one gump at top level) and a connection.
 class GameTickTest : public ShellTest {
 protected:
     void SetUp() override {
         ConstructApp();
+        g_Display.Construct();
+        g_GumpManager.Construct();
+        g_GumpManager->RecreateMemoryDC();
+        (new LoggingGump)->AddToParent(nullptr);
+        g_App->connection = new CConnection;
         RecordingHooks::log.clear();
+    }
+    void TearDown() override {
+        delete g_App->connection;
+        g_App->connection = nullptr;
+        g_RingOffset = 0;
     }
     // Moves the clock to the tick count ms and runs the frame tick there.
     void TickAt(uint32_t ms) {
         headless::AdvanceClock(ms - now_);
         now_ = ms;
         g_App->GameTick();
+    }
+    // What the frame ticks since the last call sent, emptied.
+    static std::vector<uint8_t> Sent() {
+        CConnection& c = *g_App->connection;
+        std::vector<uint8_t> sent(c.sendBuffer, c.sendBuffer + c.sendFill);
+        c.sendFill = 0;
+        return sent;
     }
     uint32_t now_ = 0;
 };
@@ -46,6 +80,7 @@ TEST_F(GameTickTest, BodyRunsAtMostEvery76MsInItsFixedOrder) {
         bodies.push_back(ms);
     }
     EXPECT_EQ(bodies, (std::vector<uint32_t>{100, 200, 276, 352}));
+    EXPECT_EQ(headless::PresentCount(), 4);
 }
 
 TEST_F(GameTickTest, OnceASecondThePendingTextsAge) {
@@ -80,29 +115,56 @@ TEST_F(GameTickTest, ClockGainsAStepEverySecond) {
 }
 
 TEST_F(GameTickTest, FirstKeepAliveGoes61SecondsAfterAFlagIsSet) {
+    const std::vector<uint8_t> ping = {0x73, 0x00};
     for (uint32_t* flag : {&g_WorldEnteredFlag, &g_GameServerFlag}) {
         g_WorldEnteredFlag = g_GameServerFlag = 0;
-        g_App->connection = RecordingHooks::connection;
         TickAt(now_ + 3600 * 1000);  // an hour with both flags clear
         *flag = 1;
-        RecordingHooks::log.clear();
         TickAt(now_ + 60 * 1000);
-        EXPECT_TRUE(std::find(RecordingHooks::log.begin(), RecordingHooks::log.end(),
-                              "buildMsgPing 0") == RecordingHooks::log.end());
+        EXPECT_TRUE(Sent().empty());
+        TickAt(now_ + 1000);
+        EXPECT_EQ(Sent(), ping);
         RecordingHooks::log.clear();
         TickAt(now_ + 1000);
-        Log sent(RecordingHooks::log.end() - 2, RecordingHooks::log.end());
-        EXPECT_EQ(sent, (Log{"buildMsgPing 0", "connection.sendMsg ok 115"}));
-        RecordingHooks::log.clear();
-        TickAt(now_ + 1000);
-        EXPECT_EQ(RecordingHooks::log.back(), "display.renderFrame");
+        EXPECT_TRUE(Sent().empty());
+        EXPECT_EQ(RecordingHooks::log, kBodyWithSecond) << "the frame goes on as before";
+    }
+}
+
+// The frame tick with the real display and gump manager: the presented frame is the world with
+// the gumps over it, wherever the ring starts, and the back buffer holds only the world again.
+TEST_F(GameTickTest, TheFrameShowsTheGumpsOverTheWorldAndThenTheWorldAlone) {
+    auto world = [](int32_t index) { return static_cast<uint16_t>(1 + index % 1021); };
+    (new LoggingGump(0x03E0))->AddToParent(nullptr);
+    CGump* front = g_GumpManager->head;
+    front->x = 630;
+    front->y = 475;  // partly off the screen
+    uint16_t* buffer = g_Display->backBuffer;
+    for (int32_t offset : {0, 1000}) {
+        g_RingOffset = offset;
+        for (int32_t i = 0; i < kRingSize; ++i) buffer[i] = world(i);
+        TickAt(now_ + 100);
+        const std::vector<uint16_t>& frame = headless::LastFrame();
+        ASSERT_EQ(frame.size(), size_t{kRingSize});
+        int32_t wrong = 0;
+        for (int32_t y = 0; y < kViewHeight; ++y) {
+            for (int32_t x = 0; x < kViewWidth; ++x) {
+                uint16_t want = world((y * kViewWidth + x + offset) % kRingSize);
+                if (x < 10 && y < 10) want = 0x7C00;  // the gump of the set-up, behind
+                if (x >= 630 && y >= 475) want = 0x03E0;
+                wrong += frame[y * kViewWidth + x] != want;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << offset;
+        int32_t changed = 0;
+        for (int32_t i = 0; i < kRingSize; ++i) changed += buffer[i] != world(i);
+        EXPECT_EQ(changed, 0) << offset;
     }
 }
 
 TEST_F(GameTickTest, NoKeepAliveWhileBothFlagsAreClear) {
-    g_App->connection = RecordingHooks::connection;
     for (int i = 0; i < 5; ++i) TickAt(now_ + 61 * 1000);
-    for (const std::string& entry : RecordingHooks::log) EXPECT_NE(entry, "buildMsgPing 0");
+    EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ protected:
     }
 };
 
+// The characters reach the text line, or, for Tab and Escape, which the line never sees, a focus
+// gump.
 TEST_F(KeyTranslationTest, KeysAndTypedTextBecomeTheCharacterStream) {
     struct Case {
         const char* what;
@@ -19,20 +21,21 @@ TEST_F(KeyTranslationTest, KeysAndTypedTextBecomeTheCharacterStream) {
         Mods mods;
         const char* text;
         std::vector<int> characters;
+        FocusKind focus = FocusKind::None;
     };
     const Case cases[] = {
         {"Backspace", 8, 0x0E, kNoMods, nullptr, {8}},
-        {"Tab", 9, 0x0F, kNoMods, nullptr, {9}},
+        {"Tab", 9, 0x0F, kNoMods, nullptr, {9}, FocusKind::Plain},
         {"Enter", 13, 0x1C, kNoMods, nullptr, {13}},
         {"Shift+Enter", 13, 0x1C, kShift, nullptr, {13}},
-        {"Escape", 27, 0x01, kNoMods, nullptr, {27}},
+        {"Escape", 27, 0x01, kNoMods, nullptr, {27}, FocusKind::Plain},
         {"Ctrl+A", 65, 0x1E, kCtrl, nullptr, {1}},
         {"Ctrl+C", 67, 0x2E, kCtrl, nullptr, {3}},
         {"Ctrl+Shift+M", 77, 0x32, kCtrlShift, nullptr, {13}},
         {"Ctrl+Z", 90, 0x2C, kCtrl, nullptr, {26}},
         {"Ctrl+Backspace", 8, 0x0E, kCtrl, nullptr, {127}},
         {"Ctrl+Enter", 13, 0x1C, kCtrl, nullptr, {10}},
-        {"Ctrl+Tab", 9, 0x0F, kCtrl, nullptr, {}},
+        {"Ctrl+Tab", 9, 0x0F, kCtrl, nullptr, {}, FocusKind::Plain},
         {"a letter types its text", 65, 0x1E, kNoMods, "a", {97}},
         {"Shift+A", 65, 0x1E, kShift, "A", {65}},
         {"Alt+A types nothing", 65, 0x1E, kAlt, "a", {}},
@@ -47,6 +50,7 @@ TEST_F(KeyTranslationTest, KeysAndTypedTextBecomeTheCharacterStream) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Restart();
+        Focus(c.focus);
         if (c.vk)
             PushPress(c.vk, KeyData(c.scan), c.mods, c.text);
         else
@@ -72,7 +76,7 @@ TEST_F(KeyTranslationTest, AcceleratorCommandComesFirstAndTheKeyGoesOn) {
     Pump();
     EXPECT_EQ(g_Fake.calls,
               (std::vector<std::string>{"textInputOnKeyDown 90 " + std::to_string(KeyData(0x2C)),
-                                        "handleKeyCommand 26"}));
+                                        "textInputOnChar 26"}));
 }
 
 }  // namespace

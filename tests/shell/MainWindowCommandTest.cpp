@@ -1,4 +1,7 @@
+#include <cstdio>
+
 #include "MainWindowFixture.h"
+#include "net/CConnection.h"
 
 namespace {
 
@@ -7,6 +10,19 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         CreateWindow();
+    }
+    // Records what the connection was given to send, and empties it.
+    static void RecordSent() {
+        CConnection& c = *g_App->connection;
+        if (c.sendFill == 0) return;
+        std::string sent = "sent";
+        for (int32_t i = 0; i < c.sendFill; ++i) {
+            char byte[4];
+            std::snprintf(byte, sizeof byte, " %02x", c.sendBuffer[i]);
+            sent += byte;
+        }
+        Record(sent);
+        c.sendFill = 0;
     }
 };
 
@@ -20,7 +36,7 @@ TEST_F(WindowCommandTest, CommandsAndTheirInGameGate) {
         {40125, {}, {"openGump 5000"}},
         {40120, {}, {"openGump 5010"}},
         {40115, {}, {"toggleWarMode"}},
-        {40116, {}, {"sendMenuTextCommand"}},
+        {40116, {}, {"sent 12 00 05 43 00"}},
         {40073, {"enableMusic 0"}, {"enableMusic 0"}},
         {40074, {"enableSound 0"}, {"enableSound 0"}},
         {40140, {"beginHelpRequest"}, {"beginHelpRequest"}},
@@ -29,15 +45,19 @@ TEST_F(WindowCommandTest, CommandsAndTheirInGameGate) {
         {40117, {}, {}},
         {12345, {}, {}},
     };
+    g_App->connection = new CConnection;
     for (const Case& c : cases) {
         for (bool inGame : {false, true}) {
             SCOPED_TRACE(std::to_string(c.command) + (inGame ? " in game" : " before login"));
             g_Fake.calls.clear();
             g_Fake.inGame = inGame;
             SendCommand(c.command);
+            RecordSent();
             EXPECT_EQ(g_Fake.calls, inGame ? c.inGame : c.outOfGame);
         }
     }
+    delete g_App->connection;
+    g_App->connection = nullptr;
 }
 
 TEST_F(WindowCommandTest, MusicAndSoundGoToTheOppositeOfTheirState) {
@@ -88,7 +108,7 @@ TEST(SetCursorForKind, PlainForObjectKindsTargetOtherwise) {
     int shown = -1;
     static int* sink;
     sink = &shown;
-    g_MainWindowHooks.mouseSetCursor = [](int type) { *sink = type; };
+    g_MouseHooks.setCursor = [](int32_t type) { *sink = type; };
     g_App.Construct();
     const struct {
         int kind, type;
@@ -99,7 +119,7 @@ TEST(SetCursorForKind, PlainForObjectKindsTargetOtherwise) {
         EXPECT_EQ(shown, c.type) << c.kind;
     }
     g_App.Destroy();
-    g_MainWindowHooks = MainWindowHooks{};
+    g_MouseHooks = MouseHooks{};
 }
 
 }  // namespace

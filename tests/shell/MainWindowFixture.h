@@ -1,18 +1,25 @@
 #pragma once
-// A main window on the headless platform whose hooks record what they are asked to do.
+// A main window on the headless platform, with the application, the display and the gump
+// manager it works with, a focus gump of the kind a test chooses, and hooks (the main window's,
+// the cursor manager's, the login flow's and the text line's) that record what they are asked.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "gump/CGumpManager.h"
+#include "net/LoginHooks.h"
 #include "platform/Events.h"
 #include "platform/headless/Headless.h"
+#include "shell/AppHooks.h"
 #include "shell/CApp.h"
 #include "shell/CDirectDrawScreen.h"
+#include "shell/CDisplay.h"
 #include "shell/CMainWindow.h"
 #include "shell/Config.h"
 #include "shell/MainWindowHooks.h"
+#include "shell/MouseHooks.h"
 #include "shell/WindowMessagePump.h"
 
 enum class FocusKind { None, Plain, MacroKey, InputControl };
@@ -21,11 +28,12 @@ enum class FocusKind { None, Plain, MacroKey, InputControl };
 struct FakeGame {
     bool inGame = false, warMode = false, targetArmed = false;
     bool musicOn = true, soundOn = true;
-    FocusKind focus = FocusKind::None;
     std::vector<MacroKey> macros;
     int32_t textInputTakes = 0;
     std::vector<std::string> calls;
-    std::vector<int> keyCommands;  // HandleKeyCommand codes, also kept apart from calls
+    // What HandleKeyCommand passed on to the focus gump's OnKey or the text line's OnChar, also
+    // kept apart from calls.
+    std::vector<int> keyCommands;
 };
 inline FakeGame g_Fake;
 
@@ -39,40 +47,52 @@ inline void Record(const std::string& name, long long a, long long b) {
     Record(name + " " + std::to_string(a) + " " + std::to_string(b));
 }
 
-inline CGump* FakeFocusGump() {
-    static char gump;  // never dereferenced: the hooks only compare it
-    return g_Fake.focus == FocusKind::None ? nullptr : reinterpret_cast<CGump*>(&gump);
+// A gump that can hold the keyboard focus; what reaches its OnKey is recorded.
+class FocusGump : public CGump {
+public:
+    explicit FocusGump(FocusKind kind) : kind_(kind) {}
+    bool IsMacroKeyGump() override { return kind_ == FocusKind::MacroKey; }
+    bool IsInputControlGump() override { return kind_ == FocusKind::InputControl; }
+    void OnKey(int32_t code) override {
+        Record("gumpOnKey", code);
+        g_Fake.keyCommands.push_back(code);
+    }
+
+private:
+    FocusKind kind_;
+};
+
+// The text line object is not built yet: only its hooks see this address.
+inline CTextInput* FakeTextInput() {
+    static char textInput;
+    return reinterpret_cast<CTextInput*>(&textInput);
 }
 
 inline void InstallRecordingHooks() {
+    MouseHooks& m = g_MouseHooks;
+    m = MouseHooks{};
+    m.cursorTimerProc = [](uint32_t, uintptr_t) {};
+    m.lockDrawing = [] { Record("lockDrawing"); };
+    m.unlockDrawing = [] { Record("unlockDrawing"); };
+    m.onLButtonDown = [](int x, int y) { Record("mouseOnLButtonDown", x, y); };
+    m.onLButtonUp = [](int x, int y) { Record("mouseOnLButtonUp", x, y); };
+    m.onRButtonDown = [](int x, int y) { Record("mouseOnRButtonDown", x, y); };
+    m.onRButtonUp = [](int x, int y) { Record("mouseOnRButtonUp", x, y); };
+    m.setCursor = [](int32_t kind) { Record("mouseSetCursor", kind); };
+
+    g_LoginHooks = LoginHooks{};
+    g_LoginHooks.inGame = [] { return g_Fake.inGame; };
+
     MainWindowHooks& h = g_MainWindowHooks;
     h = MainWindowHooks{};
-    h.cursorTimerProc = [](uint32_t, uintptr_t) {};
-    h.lockDrawing = [] { Record("lockDrawing"); };
-    h.unlockDrawing = [] { Record("unlockDrawing"); };
-    h.mouseOnLButtonDown = [](int x, int y) { Record("mouseOnLButtonDown", x, y); };
-    h.mouseOnLButtonUp = [](int x, int y) { Record("mouseOnLButtonUp", x, y); };
-    h.mouseOnRButtonDown = [](int x, int y) { Record("mouseOnRButtonDown", x, y); };
-    h.mouseOnRButtonUp = [](int x, int y) { Record("mouseOnRButtonUp", x, y); };
-    h.mouseSetCursor = [](int kind) { Record("mouseSetCursor", kind); };
     h.targetArmed = [] { return g_Fake.targetArmed; };
     h.setMouseCapture = [](bool on) { Record("setMouseCapture", on); };
     h.takeKeyboardFocus = [] { Record("takeKeyboardFocus"); };
-    h.recreateMemoryDC = [] { Record("recreateMemoryDC"); };
     h.saveDesktop = [] { Record("saveDesktop"); };
     h.openGump = [](int id) { Record("openGump", id); };
-    h.focusGump = [] { return FakeFocusGump(); };
-    h.isMacroKeyGump = [](CGump* g) {
-        return g == FakeFocusGump() && g_Fake.focus == FocusKind::MacroKey;
-    };
-    h.isInputControlGump = [](CGump* g) {
-        return g == FakeFocusGump() && g_Fake.focus == FocusKind::InputControl;
-    };
-    h.gumpOnKey = [](CGump*, int code) { Record("gumpOnKey", code); };
     h.macroKeyGumpSetKey = [](CGump*, uint32_t vk, uint32_t keyData) {
         Record("macroKeyGumpSetKey", vk, keyData);
     };
-    h.inGame = [] { return g_Fake.inGame; };
     h.inWarMode = [] { return g_Fake.warMode; };
     h.toggleWarMode = [] {
         Record("toggleWarMode");
@@ -88,11 +108,6 @@ inline void InstallRecordingHooks() {
         Record("textInputOnKeyDown", vk, keyData);
         return g_Fake.textInputTakes;
     };
-    h.handleKeyCommand = [](int code) {
-        Record("handleKeyCommand", code);
-        g_Fake.keyCommands.push_back(code);
-    };
-    h.sendMenuTextCommand = [] { Record("sendMenuTextCommand"); };
     h.beginHelpRequest = [] { Record("beginHelpRequest"); };
     h.musicEnabled = [] { return g_Fake.musicOn; };
     h.enableMusic = [](bool on) { Record("enableMusic", on); };
@@ -100,6 +115,13 @@ inline void InstallRecordingHooks() {
     h.soundEnabled = [] { return g_Fake.soundOn; };
     h.enableSound = [](bool on) { Record("enableSound", on); };
     h.toggleFootstepSound = [] { Record("toggleFootstepSound"); };
+
+    g_AppChatHooks.onChar = [](CTextInput* textInput, int code) {
+        EXPECT_EQ(textInput, FakeTextInput());
+        Record("textInputOnChar", code);
+        g_Fake.keyCommands.push_back(code);
+    };
+    g_AppWorldHooks.onWalkKey = [](int direction) { Record("onWalkKey", direction); };
 }
 
 // Modifier keys of a test key press.
@@ -119,6 +141,8 @@ protected:
         headless::Reset();
         ResetWindowMessages();
         g_Fake = FakeGame{};
+        chatHooks_ = g_AppChatHooks;
+        worldHooks_ = g_AppWorldHooks;
         InstallRecordingHooks();
         g_Config = ConfigSettings{};
         g_SystemCursorShown = true;
@@ -127,16 +151,35 @@ protected:
         g_CursorTimerId = 0;
         g_App.Construct();
         g_App->fullScreen = 0;
+        g_App->textInput = FakeTextInput();
+        g_Display.Construct();
         g_DirectDrawScreen.Construct();
+        g_GumpManager.Construct();
         g_MainWindow.Construct();
     }
     void TearDown() override {
         g_MainWindow.Destroy();
+        g_GumpManager.Destroy();
         g_DirectDrawScreen.Destroy();
+        g_Display.Destroy();
         g_App.Destroy();
+        g_AppChatHooks = chatHooks_;
+        g_AppWorldHooks = worldHooks_;
         g_MainWindowHooks = MainWindowHooks{};
+        g_MouseHooks = MouseHooks{};
+        g_LoginHooks = LoginHooks{};
         ResetWindowMessages();
         headless::Reset();
+    }
+
+    // Gives the keyboard focus to a new gump of the kind (None: no focus gump), in place of the
+    // one a test made before.
+    static void Focus(FocusKind kind) {
+        delete g_GumpManager->focus;
+        if (kind == FocusKind::None) return;
+        CGump* gump = new FocusGump(kind);
+        gump->AddToParent(nullptr);
+        g_GumpManager->SetFocus(gump);
     }
 
     // Starts a case of a table afresh.
@@ -203,4 +246,8 @@ protected:
         msg.wParam = command;
         MainWndProc(msg);
     }
+
+private:
+    AppChatHooks chatHooks_;
+    AppWorldHooks worldHooks_;
 };

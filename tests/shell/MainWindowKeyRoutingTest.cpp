@@ -50,7 +50,7 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kCtrlShift,
          nullptr,
          0,
-         {Call("textInputOnKeyDown", 65, kdA), "handleKeyCommand 1"}},
+         {Call("textInputOnKeyDown", 65, kdA), "textInputOnChar 1"}},
         {"plain A is no match for Ctrl+A",
          FocusKind::None,
          65,
@@ -58,7 +58,7 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kNoMods,
          "a",
          0,
-         {Call("textInputOnKeyDown", 65, kdA), "handleKeyCommand 97"}},
+         {Call("textInputOnKeyDown", 65, kdA), "textInputOnChar 97"}},
         {"a bound letter types nothing",
          FocusKind::None,
          81,
@@ -82,7 +82,7 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kNoMods,
          "b",
          0,
-         {Call("macroKeyGumpSetKey", 66, kdB), "handleKeyCommand 98"}},
+         {Call("macroKeyGumpSetKey", 66, kdB), "gumpOnKey 98"}},
         {"the macro-key gump takes an arrow as a key",
          FocusKind::MacroKey,
          37,
@@ -106,7 +106,7 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kNoMods,
          "b",
          0,
-         {"handleKeyCommand 98"}},
+         {"gumpOnKey 98"}},
         {"a key the text line takes still types",
          FocusKind::None,
          66,
@@ -114,12 +114,12 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kNoMods,
          "b",
          1,
-         {Call("textInputOnKeyDown", 66, kdB), "handleKeyCommand 98"}},
+         {Call("textInputOnKeyDown", 66, kdB), "textInputOnChar 98"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        Focus(c.focus);
         g_Fake.calls.clear();
-        g_Fake.focus = c.focus;
         g_Fake.textInputTakes = c.textInputTakes;
         PushPress(c.vk, c.keyData, c.mods, c.text);
         EXPECT_EQ(Pump(), -1);
@@ -128,7 +128,7 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
 }
 
 TEST_F(KeyRoutingTest, NavigationKeysReachTheFocusGumpAs215More) {
-    g_Fake.focus = FocusKind::Plain;
+    Focus(FocusKind::Plain);
     const uint32_t scans[] = {0x49, 0x51, 0x4F, 0x47, 0x4B, 0x48, 0x4D, 0x50, 0x53};
     const uint32_t keys[] = {33, 34, 35, 36, 37, 38, 39, 40, 46};
     const int codes[] = {248, 249, 250, 251, 252, 253, 254, 255, 261};
@@ -159,7 +159,7 @@ TEST_F(KeyRoutingTest, AltF4ClosesWhenNothingTakesIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Restart();
-        g_Fake.focus = c.focus;
+        Focus(c.focus);
         g_Fake.textInputTakes = c.textInputTakes;
         PushPress(115, KeyData(0x3E), c.mods);
         EXPECT_EQ(Pump(), c.closes ? 0 : -1);
@@ -177,6 +177,7 @@ TEST_F(KeyRoutingTest, ClosingTheWindowSavesTheDesktopAndEndsTheLoop) {
     EXPECT_FALSE(g_MainWindow->mainWindow);
 }
 
+// Without a focus gump the typed Tab reaches nothing; with one it gets it.
 TEST_F(KeyRoutingTest, TabHoldsWarModeWhileDown) {
     const uint32_t kdTab = KeyData(0x0F);
     PushPress(9, kdTab, kNoMods);
@@ -184,17 +185,24 @@ TEST_F(KeyRoutingTest, TabHoldsWarModeWhileDown) {
     EXPECT_TRUE(g_Fake.warMode);
     // The key goes on after the toggle.
     EXPECT_EQ(g_Fake.calls,
-              (std::vector<std::string>{"toggleWarMode", Call("textInputOnKeyDown", 9, kdTab),
-                                        "handleKeyCommand 9"}));
+              (std::vector<std::string>{"toggleWarMode", Call("textInputOnKeyDown", 9, kdTab)}));
     g_Fake.calls.clear();
     PushPress(9, kdTab | 1u << 30, kNoMods);  // auto-repeat while held
     PushKey(EventType::KeyUp, 9, kdTab | 3u << 30, kNoMods);
     Pump();
     EXPECT_FALSE(g_Fake.warMode);
-    EXPECT_EQ(g_Fake.calls,
-              (std::vector<std::string>{Call("textInputOnKeyDown", 9, kdTab | 1u << 30),
-                                        "handleKeyCommand 9", "toggleWarMode"}));
+    EXPECT_EQ(g_Fake.calls, (std::vector<std::string>{
+                                Call("textInputOnKeyDown", 9, kdTab | 1u << 30), "toggleWarMode"}));
+    g_Fake.calls.clear();
+    Focus(FocusKind::Plain);
+    PushPress(9, kdTab, kNoMods);
+    Pump();
+    EXPECT_EQ(g_Fake.calls, (std::vector<std::string>{"toggleWarMode", "gumpOnKey 9"}));
+    PushKey(EventType::KeyUp, 9, kdTab | 3u << 30, kNoMods);
+    Pump();
+    EXPECT_FALSE(g_Fake.warMode);
     // Releasing Tab in peace changes nothing.
+    Focus(FocusKind::None);
     g_Fake.calls.clear();
     PushKey(EventType::KeyUp, 9, kdTab | 3u << 30, kNoMods);
     Pump();

@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, PasteLimitsByFocusKind) {
         SCOPED_TRACE(c.what);
         Restart();
         headless::SetClipboardText(c.clipboard);
-        g_Fake.focus = c.focus;
+        Focus(c.focus);
         PasteClipboardText();
         EXPECT_EQ(g_Fake.keyCommands, Codes(c.typed));
     }

@@ -140,8 +140,29 @@ TEST_F(MainWindowTest, MaximisingIsForcedBackAndTheRestoreOnceMore) {
     PushWindowEvent(EventType::Resized, 640, 480);
     Pump();
     EXPECT_EQ(headless::Window().width, 800);
-    EXPECT_EQ(g_Fake.calls, (std::vector<std::string>{"recreateMemoryDC", "recreateMemoryDC",
-                                                      "recreateMemoryDC"}));
+}
+
+// The window's first size message has the gump manager make the back buffer, and so does every
+// later one while it is still to be made.
+TEST_F(MainWindowTest, SizeMessagesHaveTheBackBufferMade) {
+    EXPECT_EQ(g_Display->backBuffer, nullptr);
+    CreateWindow();
+    EXPECT_NE(g_Display->backBuffer, nullptr);
+    EXPECT_EQ(g_GumpManager->memoryDCPending, 0u);
+    const struct {
+        EventType type;
+        int width, height;
+    } events[] = {{EventType::Maximized, 1920, 1080},
+                  {EventType::Resized, 640, 480},
+                  {EventType::Resized, 800, 600}};
+    for (const auto& e : events) {
+        g_GumpManager.Construct();  // a manager still to make it; the old one's is gone
+        ASSERT_EQ(g_Display->backBuffer, nullptr);
+        PushWindowEvent(e.type, e.width, e.height);
+        Pump();
+        EXPECT_NE(g_Display->backBuffer, nullptr);
+        EXPECT_EQ(g_GumpManager->memoryDCPending, 0u);
+    }
 }
 
 TEST_F(MainWindowTest, DraggingTheBorderCannotChangeTheClientSize) {

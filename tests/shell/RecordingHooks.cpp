@@ -1,17 +1,19 @@
 #include "RecordingHooks.h"
 
-#include "net/BuilderHooks.h"
-#include "net/NetHooks.h"
+#include <memory>
+
+#include "net/ConnectionSettings.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "shell/Config.h"
 #include "shell/GlobalObjects.h"
 #include "shell/MainWndProc.h"
+#include "shell/WindowMessagePump.h"
 
 namespace {
 
-char s_objects[4];
-int s_pumps = 0;
+char s_objects[3];
+int s_soundUpdates = 0;
 
 void Log(const std::string& entry) {
     RecordingHooks::log.push_back(entry);
@@ -22,92 +24,107 @@ std::string Checked(T* got, T* expected) {
     return got == expected ? " ok" : " wrong";
 }
 
-bool Pump(void (*afterEach)(), int& exitCode) {
-    Log("pump");
-    ++s_pumps;
-    if (s_pumps == RecordingHooks::quitOnPump) {
-        exitCode = RecordingHooks::quitCode;
-        return true;
-    }
-    size_t pass = static_cast<size_t>(s_pumps - 1);
-    int messages =
-        pass < RecordingHooks::messagesPerPump.size() ? RecordingHooks::messagesPerPump[pass] : 0;
-    for (int i = 0; i < messages; ++i) {
-        Log("message");
-        afterEach();
-    }
-    return false;
+void SoundUpdate() {
+    Log("sound.update");
+    headless::AdvanceClock(RecordingHooks::soundAdvanceMs);
+    if (++s_soundUpdates == RecordingHooks::quitOnSoundUpdate)
+        PostQuitMessage(RecordingHooks::quitCode);
+}
+
+// The shell's own state back to its start, as a fresh program has it.
+void ResetShellState() {
+    headless::Reset();
+    ResetWindowMessages();
+    g_Config = ConfigSettings{};
+    g_ConnectionSettings = ConnectionSettings{};
+    g_WorldEnteredFlag = g_GameServerFlag = 0;
+    g_FrameTickCount = g_FrameTime = 0;
+    g_Player = nullptr;
+    g_CursorTimerId = 0;
+    g_SystemCursorShown = true;
+    g_ClosingFlag = 0;
 }
 
 }  // namespace
 
+LoggingGump::LoggingGump(uint16_t colour) : CGump(0, 0, nullptr, nullptr, 1, 10, 10) {
+    stride = width;
+    frames[0].picture = std::make_unique<Bitmap16>(10, 10);
+    for (int32_t i = 0; i < 100; ++i) frames[0].picture->Pixels()[i] = colour;
+}
+
+void LoggingGump::Tick() {
+    Log("gump.tick");
+}
+
+void LoggingGump::OnKey(int32_t code) {
+    Log("gump.onKey " + std::to_string(code));
+}
+
 std::vector<std::string> RecordingHooks::log;
-CGump* RecordingHooks::focus = nullptr;
-std::vector<int> RecordingHooks::messagesPerPump;
-int RecordingHooks::quitOnPump = 1;
+uint32_t RecordingHooks::soundAdvanceMs = 0;
+int RecordingHooks::quitOnSoundUpdate = 1;
 int RecordingHooks::quitCode = 0;
-uint32_t RecordingHooks::pollAdvanceMs = 0;
-bool RecordingHooks::windowCreated = true;
 CPlayer* const RecordingHooks::player = reinterpret_cast<CPlayer*>(&s_objects[0]);
 CTextInput* const RecordingHooks::textInput = reinterpret_cast<CTextInput*>(&s_objects[1]);
-CConnection* const RecordingHooks::connection = reinterpret_cast<CConnection*>(&s_objects[2]);
-CNetInfo* const RecordingHooks::netInfo = reinterpret_cast<CNetInfo*>(&s_objects[3]);
+CMapGump* const RecordingHooks::worldView = reinterpret_cast<CMapGump*>(&s_objects[2]);
 
 RecordingHooks::RecordingHooks()
-    : mainWindowHooks_(g_MainWindowHooks),
-      window_(g_AppWindowHooks),
-      dataFiles_(g_AppDataFilesHooks),
-      display_(g_AppDisplayHooks),
-      mouse_(g_AppMouseHooks),
+    : mainWindow_(g_MainWindowHooks),
+      mouse_(g_MouseHooks),
+      login_(g_LoginHooks),
+      display_(g_DisplayHooks),
+      gump_(g_GumpHooks),
+      verData_(g_VerDataHooks),
       sound_(g_AppSoundHooks),
       music_(g_AppMusicHooks),
       world_(g_AppWorldHooks),
-      net_(g_AppNetHooks),
-      gump_(g_AppGumpHooks),
       chat_(g_AppChatHooks) {
-    headless::Reset();
-    g_Config = ConfigSettings{};
-    g_WorldEnteredFlag = g_GameServerFlag = 0;
-    g_FrameTickCount = g_FrameTime = 0;
-    g_Player = nullptr;
+    ResetShellState();
     log.clear();
-    focus = nullptr;
-    messagesPerPump.clear();
-    quitOnPump = 1;
+    soundAdvanceMs = 0;
+    quitOnSoundUpdate = 1;
     quitCode = 0;
-    pollAdvanceMs = 0;
-    windowCreated = true;
-    s_pumps = 0;
-    g_CursorTimerId = 0;
-    g_SystemCursorShown = true;
+    s_soundUpdates = 0;
 
-    g_MainWindowHooks.lockDrawing = [] { Log("mouse.lockDrawing"); };
-    g_MainWindowHooks.unlockDrawing = [] { Log("mouse.unlockDrawing"); };
-    g_AppWindowHooks = {
-        .create =
-            [] {
-                Log("mainWindow.create");
-                return windowCreated;
-            },
-        .pumpMessages = Pump,
+    g_MainWindowHooks = MainWindowHooks{};
+    g_MainWindowHooks.musicOnMciNotify = [] { Log("music.onMciNotify"); };
+    g_MainWindowHooks.takeKeyboardFocus = [] { Log("mainWindow.takeKeyboardFocus"); };
+    g_LoginHooks = LoginHooks{};
+
+    g_MouseHooks = MouseHooks{};
+    g_MouseHooks.prepareCursors = [] { Log("mouse.prepareCursors"); };
+    g_MouseHooks.enableDrawing = [](bool on) { Log("mouse.enableDrawing " + std::to_string(on)); };
+    g_MouseHooks.update = [] { Log("mouse.update"); };
+    g_MouseHooks.cursorTimerProc = [](uint32_t, uintptr_t) {};
+    g_MouseHooks.lockDrawing = [] { Log("mouse.lockDrawing"); };
+    g_MouseHooks.unlockDrawing = [] { Log("mouse.unlockDrawing"); };
+
+    g_DisplayHooks = DisplayHooks{};
+    g_DisplayHooks.createWorldViewGump = [] {
+        Log("display.createWorldViewGump");
+        return worldView;
     };
-    g_AppDataFilesHooks = {
-        .open = [] { Log("dataFiles.open"); },
-        .loadVerData = [] { Log("dataFiles.loadVerData"); },
+    g_DisplayHooks.newMainMenuGump = []() -> CGump* {
+        Log("display.newMainMenuGump");
+        return new LoggingGump;
     };
-    g_AppDisplayHooks = {
-        .createWorldView = [] { Log("display.createWorldView"); },
-        .renderFrame = [] { Log("display.renderFrame"); },
-        .makeColor16 = display_.makeColor16,
+    g_DisplayHooks.redrawDirtyRects = [] { Log("display.redrawDirtyRects"); };
+
+    g_GumpHooks = GumpHooks{};
+    g_GumpHooks.newWaitingGump = [](int32_t, int32_t, const char* text, CGump*, int32_t, bool,
+                                    bool) -> CGump* {
+        Log(std::string("gumps.newWaitingGump ") + text);
+        return nullptr;
     };
-    g_AppMouseHooks = {
-        .prepareCursors = [] { Log("mouse.prepareCursors"); },
-        .enableDrawing = [](bool on) { Log("mouse.enableDrawing " + std::to_string(on)); },
-        .update = [] { Log("mouse.update"); },
+
+    g_VerDataHooks.patchTileData = [](uint32_t group, const uint8_t*, uint32_t) {
+        Log("world.patchTileData " + std::to_string(group));
     };
+
     g_AppSoundHooks = {
         .init = [] { Log("sound.init"); },
-        .update = [] { Log("sound.update"); },
+        .update = SoundUpdate,
     };
     g_AppMusicHooks = {
         .update = [] { Log("music.update"); },
@@ -134,52 +151,6 @@ RecordingHooks::RecordingHooks()
             },
         .deletePlayer = [](CPlayer* p) { Log("deletePlayer" + Checked(p, player)); },
     };
-    g_AppNetHooks = {
-        .createNetInfo =
-            [] {
-                Log("createNetInfo");
-                return netInfo;
-            },
-        .deleteNetInfo = [](CNetInfo* n) { Log("deleteNetInfo" + Checked(n, netInfo)); },
-        .createConnection =
-            [] {
-                Log("createConnection");
-                return connection;
-            },
-        .deleteConnection =
-            [](CConnection* c) { Log("deleteConnection" + Checked(c, connection)); },
-        .poll =
-            [](CConnection* c) {
-                Log("connection.poll" + Checked(c, connection));
-                headless::AdvanceClock(pollAdvanceMs);
-            },
-        .sendMsg =
-            [](CConnection* c, uint8_t* msg) {
-                Log("connection.sendMsg" + Checked(c, connection) + " " + std::to_string(msg[0]));
-            },
-        .buildMsgPing =
-            [](uint8_t* msg, uint8_t value) {
-                Log("buildMsgPing " + std::to_string(value));
-                msg[0] = 0x73;
-                msg[1] = value;
-            },
-        .buildMsgTextCommand =
-            [](uint8_t* msg, uint8_t type, const char* text, int32_t length) {
-                Log("buildMsgTextCommand " + std::to_string(type) + " \"" + text + "\" " +
-                    std::to_string(length));
-                msg[0] = 0x12;
-            },
-    };
-    g_AppGumpHooks = {
-        .recreateMemoryDC = [] { Log("gumps.recreateMemoryDC"); },
-        .tickGumps = [] { Log("gumps.tickGumps"); },
-        .focusGump = [] { return focus; },
-        .onKey =
-            [](CGump* gump, int code) {
-                Log("gump.onKey" + Checked(gump, focus) + " " + std::to_string(code));
-            },
-        .closeEscapableGumps = [] { Log("gumps.closeEscapableGumps"); },
-    };
     g_AppChatHooks = {
         .loadWordLists = [] { Log("loadWordLists"); },
         .loadMacros = [](CApp&) { Log("loadMacros"); },
@@ -204,21 +175,15 @@ RecordingHooks::RecordingHooks()
 
 RecordingHooks::~RecordingHooks() {
     DestroyGlobalObjects();
-    g_MainWindowHooks = mainWindowHooks_;
-    g_AppWindowHooks = window_;
-    g_AppDataFilesHooks = dataFiles_;
-    g_AppDisplayHooks = display_;
-    g_AppMouseHooks = mouse_;
+    g_MainWindowHooks = mainWindow_;
+    g_MouseHooks = mouse_;
+    g_LoginHooks = login_;
+    g_DisplayHooks = display_;
+    g_GumpHooks = gump_;
+    g_VerDataHooks = verData_;
     g_AppSoundHooks = sound_;
     g_AppMusicHooks = music_;
     g_AppWorldHooks = world_;
-    g_AppNetHooks = net_;
-    g_AppGumpHooks = gump_;
     g_AppChatHooks = chat_;
-    ResetNetHooks();
-    ResetBuilderHooks();
-    g_CursorTimerId = 0;
-    g_SystemCursorShown = true;
-    g_Config = ConfigSettings{};
-    headless::Reset();
+    ResetShellState();
 }

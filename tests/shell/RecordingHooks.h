@@ -1,12 +1,29 @@
 #pragma once
-// Replaces every hook of the shell (and the drawing lock of the main window's hooks) with one
-// that writes its name and arguments to a log, and puts the hooks, the headless platform and
-// the shell's globals back afterwards.
+// Replaces every hook that start-up, the main loop and the frame tick reach in parts not built
+// yet with one that writes its name and arguments to a log, and puts the hooks, the headless
+// platform and the shell's globals back afterwards. The parts that exist (the window, the data
+// files, the display, the gump manager, the connection) run as they are; what they do shows in
+// the log through the hooks they reach in turn.
 #include <string>
 #include <vector>
 
+#include "gump/CGump.h"
+#include "gump/GumpHooks.h"
+#include "net/LoginHooks.h"
 #include "shell/AppHooks.h"
+#include "shell/CVersionOverlay.h"
+#include "shell/DisplayHooks.h"
 #include "shell/MainWindowHooks.h"
+#include "shell/MouseHooks.h"
+
+// A 10 x 10 gump at the top left, one colour, that logs its ticks ("gump.tick") and the keys it
+// gets ("gump.onKey code").
+class LoggingGump : public CGump {
+public:
+    explicit LoggingGump(uint16_t colour = 0x7C00);
+    void Tick() override;
+    void OnKey(int32_t code) override;
+};
 
 class RecordingHooks {
 public:
@@ -16,34 +33,27 @@ public:
     RecordingHooks& operator=(const RecordingHooks&) = delete;
 
     static std::vector<std::string> log;
-    // What the focus-gump hook answers; null for none.
-    static CGump* focus;
-    // Window messages dispatched by each call of the pump, by pass; then none.
-    static std::vector<int> messagesPerPump;
-    // The pump reports WM_QUIT with quitCode on this call (counting from 1).
-    static int quitOnPump;
+    // Each sound update moves the clock on by this much; the one numbered quitOnSoundUpdate
+    // (counting from 1) posts WM_QUIT with quitCode, so that the main loop ends at the next
+    // pass. By default the first does.
+    static uint32_t soundAdvanceMs;
+    static int quitOnSoundUpdate;
     static int quitCode;
-    // Each connection poll moves the clock on by this much.
-    static uint32_t pollAdvanceMs;
-    // What the window creation answers.
-    static bool windowCreated;
 
-    // Fake objects handed out by the creation hooks.
+    // Objects of parts not built yet, handed out by their creation hooks and never looked into.
     static CPlayer* const player;
     static CTextInput* const textInput;
-    static CConnection* const connection;
-    static CNetInfo* const netInfo;
+    static CMapGump* const worldView;
 
 private:
-    MainWindowHooks mainWindowHooks_;
-    AppWindowHooks window_;
-    AppDataFilesHooks dataFiles_;
-    AppDisplayHooks display_;
-    AppMouseHooks mouse_;
+    MainWindowHooks mainWindow_;
+    MouseHooks mouse_;
+    LoginHooks login_;
+    DisplayHooks display_;
+    GumpHooks gump_;
+    VerDataHooks verData_;
     AppSoundHooks sound_;
     AppMusicHooks music_;
     AppWorldHooks world_;
-    AppNetHooks net_;
-    AppGumpHooks gump_;
     AppChatHooks chat_;
 };

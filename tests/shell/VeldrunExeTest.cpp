@@ -76,9 +76,12 @@ TEST(VeldrunExecutable, WithNothingInstalledShowsTheErrorAndExitsWithOne) {
             home.Write("veldrun/registry.cfg", "ExePath=" + home.File("program/veldrun") + "\n");
             home.Write("program/.keep", "");
         }
+        // The single-instance locks live in the run's own folder: other runs of the program on
+        // this machine, tests among them, must not refuse this one.
         ProgramRun run =
             RunVeldrun(home.Path(), {"HOME=" + home.Path(), "XDG_CONFIG_HOME=" + home.Path(),
-                                     "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+                                     "XDG_RUNTIME_DIR=" + home.Path(), "SDL_VIDEODRIVER=dummy",
+                                     "SDL_AUDIODRIVER=dummy"});
         EXPECT_EQ(run.exitCode, 1) << run.standardError;
         EXPECT_NE(run.standardError.find(c.message), std::string::npos) << run.standardError;
     }

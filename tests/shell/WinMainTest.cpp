@@ -1,83 +1,83 @@
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "ShellTest.h"
-#include "net/BuilderHooks.h"
-#include "net/NetHooks.h"
+#include "fixtures/DataFileSet.h"
+#include "fixtures/FontsFile.h"
+#include "fixtures/VerDataFile.h"
+#include "gump/CGumpManager.h"
+#include "ingame/CHues.h"
+#include "net/ConnectionSettings.h"
 #include "platform/Clock.h"
+#include "shell/CDataFiles.h"
+#include "shell/CDisplay.h"
+#include "shell/CMainWindow.h"
 #include "shell/MainWndProc.h"
 #include "shell/WinMain.h"
+#include "shell/WindowMessagePump.h"
+#include "world/CFontTable.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
-class WinMainTest : public ShellTest {};
+// An installed program: every data file, the fonts, and a version overlay with a tile-data
+// patch of group 0, which shows in the log when the overlay is read.
+class WinMainTest : public ShellTest {
+protected:
+    WinMainTest() {
+        fixtures::WriteMinimalDataFiles(folder.Path());
+        folder.Write("fonts.mul", FontsFile({}));
+        constexpr size_t kLandGroupBytes = 4 + 32 * 26;  // a header and 32 land records
+        fixtures::WriteVerData(folder.Path(), {{30, 0, std::string(kLandGroupBytes, 'x')}});
+    }
+};
 
 TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
-    RecordingHooks::quitOnPump = 1;
-    RecordingHooks::quitCode = 7;
-    g_CursorTimerId = platform::StartPeriodicTimer(
-        25, [](uint32_t, uintptr_t) {}, 1);
+    PostQuitMessage(7);  // the loop ends at its first look for messages
 
     EXPECT_EQ(WinMain(), 7);
     EXPECT_EQ(RecordingHooks::log, (Log{
                                        "loadMacros",
                                        "createMultiPreview",
                                        "loadWordLists",
-                                       "dataFiles.open",
-                                       "dataFiles.loadVerData",
+                                       "world.patchTileData 0",  // the data files are open
                                        "mouse.prepareCursors",
                                        "createPlayer 0",
-                                       "mainWindow.create",
+                                       // the window: "FullScreen" switches under the lock
+                                       "mouse.lockDrawing",
+                                       "mouse.unlockDrawing",
                                        "mouse.enableDrawing 1",
                                        "sound.init",
                                        "music.playIntroMovie",
-                                       "display.createWorldView",
-                                       "gumps.recreateMemoryDC",
-                                       "createNetInfo",
+                                       "display.createWorldViewGump",
+                                       "display.newMainMenuGump",
                                        "createTextInput",
-                                       "createConnection",
+                                       "mainWindow.takeKeyboardFocus",
                                        "showSystemMessage 0 3 VN Version 1.25.",
                                        "music.playSong 8 1 0",
-                                       "pump",
                                        "mouse.lockDrawing",
                                        "mouse.unlockDrawing",
                                        "deletePlayer ok",
                                        "deleteTextInput ok",
-                                       "deleteConnection ok",
-                                       "deleteNetInfo ok",
                                    }));
+    EXPECT_TRUE(headless::Window().exists);
+    EXPECT_EQ(headless::Window().title, "Veldrun");
+    EXPECT_TRUE(headless::Window().fullScreen);
     EXPECT_FALSE(headless::Window().systemCursorShown);
+    EXPECT_TRUE(g_Hues.Exists());
+    EXPECT_TRUE(g_FontTable.Exists());
+    EXPECT_EQ(g_Display->worldView, RecordingHooks::worldView);
+    EXPECT_NE(g_Display->backBuffer, nullptr);
+    EXPECT_NE(g_GumpManager->mainMenuGump, nullptr);
+    EXPECT_EQ(g_GumpManager->head, g_GumpManager->mainMenuGump);
+    // The cursor timer that the window started is stopped again.
     EXPECT_EQ(g_CursorTimerId, 0u);
     EXPECT_EQ(headless::RunningTimerCount(), 0);
     EXPECT_EQ(g_App->connection, nullptr);
     EXPECT_EQ(g_App->textInput, nullptr);
     EXPECT_EQ(g_Player, nullptr);
-}
-
-TEST_F(WinMainTest, PlugsTheApplicationIntoTheOtherParts) {
-    WinMain();
-    RecordingHooks::log.clear();
-    g_MainWindowHooks.handleKeyCommand(-1);
-    EXPECT_EQ(RecordingHooks::log, (Log{"walker.onWalkKey 7"}));
-
-    g_WorldEnteredFlag = g_GameServerFlag = 1;
-    g_NetHooks.clearKeepAliveFlags();
-    EXPECT_EQ(g_WorldEnteredFlag, 0u);
-    EXPECT_EQ(g_GameServerFlag, 0u);
-
-    g_App->friendCount = 1;
-    std::strcpy(g_App->friendNames[0], "Ann");
-    g_App->friendSerials[0] = 7;
-    g_App->permitCount = 25;  // more than the lists hold
-    EXPECT_EQ(g_BuilderHooks.friendCount(2), 1);
-    EXPECT_STREQ(g_BuilderHooks.friendName(2, 0), "Ann");
-    EXPECT_EQ(g_BuilderHooks.friendSerial(2, 0), 7u);
-    EXPECT_EQ(g_BuilderHooks.friendCount(1), 20);
-    EXPECT_EQ(g_BuilderHooks.friendCount(3), 0);
 }
 
 TEST_F(WinMainTest, IntroMovieOnlyWithShowIntroAnim) {
@@ -97,6 +97,12 @@ TEST_F(WinMainTest, WithoutTheProgramFolderOnlyTheInstallationErrorIsShown) {
     EXPECT_EQ(box.caption, "ERROR");
     EXPECT_EQ(box.icon, platform::MessageIcon::Error);
     EXPECT_TRUE(RecordingHooks::log.empty());
+    // Nothing after the application object was made: it would have looked in the current folder.
+    EXPECT_TRUE(g_App.Exists());
+    EXPECT_FALSE(g_DataFiles.Exists());
+    EXPECT_FALSE(g_Hues.Exists());
+    EXPECT_FALSE(g_FontTable.Exists());
+    EXPECT_FALSE(g_MainWindow.Exists());
 }
 
 TEST_F(WinMainTest, DesktopOf16BitsIsEnough) {
@@ -106,45 +112,40 @@ TEST_F(WinMainTest, DesktopOf16BitsIsEnough) {
 }
 
 // Messages with a sound update after each, the poll, the sound, then the frame tick when the
-// frame interval has passed since the last (here each poll moves the clock 50 ms).
+// frame interval has passed since the last. Here the connection is lost and reconnects on its
+// own: each poll shows "Connection lost" (the waiting gump is not built, so it is asked for
+// again), draws a frame and sleeps 76 ms.
 TEST_F(WinMainTest, MainLoopPassOrder) {
-    RecordingHooks::messagesPerPump = {2};
-    RecordingHooks::pollAdvanceMs = 50;
-    RecordingHooks::quitOnPump = 3;
+    WindowMessage songEnded;
+    songEnded.message = MM_MCINOTIFY;
+    PostWindowMessage(songEnded);
+    PostWindowMessage(songEnded);
+    g_ConnectionSettings.autoReconnect = 1;
+    RecordingHooks::quitOnSoundUpdate = 4;  // the frame tick's own
     WinMain();
-    Log loop(
-        std::find(RecordingHooks::log.begin(), RecordingHooks::log.end(), "pump"),
-        std::find(RecordingHooks::log.begin(), RecordingHooks::log.end(), "mouse.lockDrawing"));
-    EXPECT_EQ(loop, (Log{
-                        // pass 1, at 0 ms: the frame tick at 50 ms finds only 50 ms since 0
-                        "pump",
-                        "message",
-                        "sound.update",
-                        "message",
-                        "sound.update",
-                        "connection.poll ok",
-                        "sound.update",
-                        // pass 2: the frame tick at 100 ms runs its body
-                        "pump",
-                        "connection.poll ok",
-                        "sound.update",
-                        "followPathStep",
-                        "music.update",
-                        "sound.update",
-                        "mouse.update",
-                        "walker.update",
-                        "world.updateMovement",
-                        "weather.update",
-                        "gumps.tickGumps",
-                        "display.renderFrame",
-                        // pass 3
-                        "pump",
-                    }));
+    auto start =
+        std::find(RecordingHooks::log.begin(), RecordingHooks::log.end(), "music.playSong 8 1 0");
+    ASSERT_NE(start, RecordingHooks::log.end());
+    Log loop(start + 1, RecordingHooks::log.end() - 4);  // up to the shutdown
+    const Log frame = {"display.redrawDirtyRects", "mouse.lockDrawing", "mouse.unlockDrawing"};
+    Log expected = {"music.onMciNotify", "sound.update", "music.onMciNotify", "sound.update",
+                    "gumps.newWaitingGump Connection lost"};
+    expected.insert(expected.end(), frame.begin(), frame.end());
+    // At 76 ms both the frame interval and the 76 ms of the frame tick's body have passed.
+    for (const char* step :
+         {"sound.update", "followPathStep", "music.update", "sound.update", "mouse.update",
+          "walker.update", "world.updateMovement", "weather.update", "gump.tick"})
+        expected.push_back(step);
+    expected.insert(expected.end(), frame.begin(), frame.end());
+    EXPECT_EQ(loop, expected);
+    EXPECT_EQ(g_FrameTickCount, 76u);
+    EXPECT_EQ(headless::PresentCount(), 2);
 }
 
+// Here each sound update, one a pass, moves the clock 30 ms.
 TEST_F(WinMainTest, NoFrameTickBeforeTheFrameInterval) {
-    RecordingHooks::pollAdvanceMs = 30;
-    RecordingHooks::quitOnPump = 4;
+    RecordingHooks::soundAdvanceMs = 30;
+    RecordingHooks::quitOnSoundUpdate = 3;
     WinMain();
     EXPECT_EQ(g_FrameTickCount, 60u) << "ticks at 60 ms only, not at 30 or 90";
 }
@@ -165,12 +166,6 @@ TEST_F(WinMainDeathTest, RefusesASecondInstanceAndAPatchInstance) {
         EXPECT_EXIT(WinMain(), ::testing::ExitedWithCode(1), c.message);
         headless::SetLockHeldElsewhere(c.heldLock, false);
     }
-}
-
-TEST_F(WinMainDeathTest, EndsWhenNoWindowCanBeMade) {
-    RecordingHooks::windowCreated = false;
-    EXPECT_EXIT(WinMain(), ::testing::ExitedWithCode(1),
-                "\\[ERROR\\] Unable to create the main window\\.");
 }
 
 TEST_F(WinMainDeathTest, RefusesADesktopBelow16Bits) {

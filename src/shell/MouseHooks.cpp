@@ -1,0 +1,3 @@
+#include "shell/MouseHooks.h"
+
+MouseHooks g_MouseHooks;
