@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program in a real window under Xvfb with a window manager: the window opens at
-# 640 x 480 titled "Veldrun", Alt+Enter fills the screen and comes back, and closing the window
-# ends the program with exit code 0.
+# 640 x 480 titled "Veldrun" showing the first background (the data folder's red gump 1415),
+# Alt+Enter fills the screen and comes back, and closing the window ends the program with exit
+# code 0.
 set -u
 veldrun=$1 makedata=$2
 work=$(mktemp -d)
@@ -38,6 +39,22 @@ wait_size() {
     return 1
 }
 wait_size 640x480 || fail "window is $(size), not 640x480"
+
+# A pixel of the window, as "r g b" in 0-255.
+pixel() {
+    import -window "$window" "$work/shot.png" 2>/dev/null &&
+        convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
+}
+red=""
+for _ in $(seq 50); do
+    read -r r g b <<<"$(pixel 5 5)"
+    [ "${r:-0}" -ge 200 ] && [ "${g:-255}" -le 40 ] && [ "${b:-255}" -le 40 ] && { red=1; break; }
+    sleep 0.1
+done
+[ -n "$red" ] || fail "the window does not show gump 1415 (pixel 5,5 is $r $g $b)"
+read -r r g b <<<"$(pixel 634 474)"
+[ "$r" -ge 200 ] && [ "$g" -le 40 ] && [ "$b" -le 40 ] || fail "gump 1415 does not reach the far corner ($r $g $b)"
+
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
 xdotool key alt+Return
 wait_size 1024x768 || fail "Alt+Enter gave $(size), not the full screen"
@@ -50,4 +67,4 @@ kill -0 $app 2>/dev/null && { kill $app; fail "closing the window did not end th
 wait $app
 code=$?
 [ $code -eq 0 ] || { cat "$work/stderr"; fail "exit code $code after closing"; }
-echo "window opened, toggled full screen and closed with exit code 0"
+echo "window opened showing gump 1415, toggled full screen and closed with exit code 0"
