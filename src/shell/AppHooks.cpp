@@ -1,17 +1,5 @@
 #include "shell/AppHooks.h"
 
-namespace {
-
-uint16_t MakeColor555(uint8_t r, uint8_t g, uint8_t b) {
-    return static_cast<uint16_t>((r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
-}
-
-}  // namespace
-
-AppDisplayHooks g_AppDisplayHooks = {
-    .makeColor16 = MakeColor555,
-};
-
 AppSoundHooks g_AppSoundHooks = {
     .init = [] {},
     .update = [] {},

@@ -10,12 +10,6 @@ class CPlayer;
 class CTextInput;
 struct MacroRecord;
 
-// The display object.
-struct AppDisplayHooks {
-    // CDisplay::MakeColor16 of 8-bit components.
-    uint16_t (*makeColor16)(uint8_t r, uint8_t g, uint8_t b);
-};
-
 // Sound effects, music and the intro movie.
 struct AppSoundHooks {
     void (*init)();    // CSoundSystem::Init
@@ -51,7 +45,6 @@ struct AppChatHooks {
     void (*showSystemMessage)(uint16_t hue, uint16_t font, const char* text);
 };
 
-extern AppDisplayHooks g_AppDisplayHooks;
 extern AppSoundHooks g_AppSoundHooks;
 extern AppMusicHooks g_AppMusicHooks;
 extern AppWorldHooks g_AppWorldHooks;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gump/Bitmap16.h"
-#include "shell/AppHooks.h"
+#include "shell/CDisplay.h"
 #include "shell/ErrorBox.h"
 
 namespace {
@@ -13,16 +13,12 @@ namespace {
 constexpr size_t kHeaderSize = 18;
 constexpr uint8_t kTrueColour = 2;
 constexpr uint8_t kRunLengthTrueColour = 10;
-// The pictures are kept in the shifts of the back buffer's colours in both pixel formats.
-constexpr int kRedShift = 10;
-constexpr int kGreenShift = 5;
-
+// The pictures fill gump frames, which hold the screen's layout.
 uint16_t ToPixel(const uint8_t* bgr) {
-    int b = bgr[0] >> 3, g = bgr[1] >> 3, r = bgr[2] >> 3;
     if (bgr[0] == 0 && bgr[1] == 0 && bgr[2] == 0) return 0;
     // Too dark for 5 bits, but not transparent.
-    if (r == 0 && g == 0 && b == 0) return 1;
-    return static_cast<uint16_t>(r << kRedShift | g << kGreenShift | b);
+    if ((bgr[0] | bgr[1] | bgr[2]) >> 3 == 0) return 1;
+    return CDisplay::MakeColor16(bgr[2], bgr[1], bgr[0]);
 }
 
 // The pixels come bottom row first; one run may go on into the next row.
@@ -93,7 +89,7 @@ bool ReadTGAData(const uint8_t* data, size_t size, Bitmap16& bitmap) {
     if (!ReadPixels(data, size, at, imageType == kRunLengthTrueColour, sink)) return false;
 
     // Black would be transparent; the pictures have no transparent pixels.
-    uint16_t nearBlack = g_AppDisplayHooks.makeColor16(8, 8, 8);
+    uint16_t nearBlack = CDisplay::MakeColor16(8, 8, 8);
     for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i)
         if (pixels[i] == 0) pixels[i] = nearBlack;
     return true;

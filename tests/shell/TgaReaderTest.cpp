@@ -3,6 +3,7 @@
 
 #include "ShellTest.h"
 #include "gump/Bitmap16.h"
+#include "shell/Config.h"
 #include "shell/TgaReader.h"
 
 namespace {
@@ -62,6 +63,16 @@ TEST_F(TgaReaderTest, ReadsUncompressedAndRunLengthPicturesBottomRowFirst) {
         EXPECT_EQ(Pixels(bitmap.Pixels(), bitmap.Pixels() + bitmap.PixelCount()), c.want) << c.what;
     }
     EXPECT_TRUE(headless::MessageBoxes().empty());
+}
+
+TEST_F(TgaReaderTest, PicturesTakeTheScreensLayoutIn565) {
+    g_Config.use565 = true;
+    Bitmap16 bitmap(4, 1);
+    std::string path = folder.Write("pic.tga", Header(2, 4, 1) + kGreen + kMixed + kBlack + kDark);
+    EXPECT_TRUE(ReadTGA(path.c_str(), bitmap));
+    // Green 31 moves up one bit; (24, 16, 8) is red 3, green 2, blue 1; (8, 8, 8) likewise.
+    EXPECT_EQ(Pixels(bitmap.Pixels(), bitmap.Pixels() + 4), (Pixels{0x07C0, 0x1881, 0x0841, 1}));
+    g_Config.use565 = false;
 }
 
 TEST_F(TgaReaderTest, RefusesOtherFiles) {
