@@ -12,6 +12,7 @@
 #include "shell/MainWndProc.h"
 #include "shell/MouseHooks.h"
 #include "world/BackBufferRing.h"
+#include "world/GumpBlitter.h"
 
 namespace {
 
@@ -275,9 +276,9 @@ bool CGump::HitTest(int32_t localX, int32_t localY) {
         return index < picture->PixelCount() && picture->Pixels()[index] != 0;
     }
     int32_t artWidth = 0, artHeight = 0;
-    g_GumpHooks.getGumpSize(gumpArtId, artWidth, artHeight);
+    GetGumpSize(static_cast<uint32_t>(gumpArtId), &artWidth, &artHeight);
     if (localX < 0 || localY < 0 || localX >= artWidth || localY >= artHeight) return false;
-    return g_GumpHooks.getGumpPixel(gumpArtId, localX, localY) != 0;
+    return GetGumpPixel(static_cast<uint32_t>(gumpArtId), localX, localY) != 0;
 }
 
 void CGump::OnMouseOver(int32_t, int32_t) {

@@ -8,14 +8,6 @@ class CGump;
 class CRenderObj;
 
 struct GumpHooks {
-    // --- gump art ---
-    // GetGumpSize: the size of a gump picture, 0 x 0 when it is missing.
-    void (*getGumpSize)(int32_t gumpId, int32_t& width, int32_t& height) =
-        [](int32_t, int32_t& width, int32_t& height) { width = height = 0; };
-    // GetGumpPixel: one pixel of a gump picture, 0 outside it or where it is transparent.
-    uint16_t (*getGumpPixel)(int32_t gumpId, int32_t x,
-                             int32_t y) = [](int32_t, int32_t, int32_t) -> uint16_t { return 0; };
-
     // --- world objects that gumps show ---
     // CRenderObj::IsPlayer, IsMobile, IsContainer.
     bool (*isPlayer)(CRenderObj* object) = [](CRenderObj*) { return false; };

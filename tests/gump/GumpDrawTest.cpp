@@ -1,4 +1,7 @@
 #include "GumpTestKit.h"
+#include "fixtures/DataFileSet.h"
+#include "fixtures/DataFilesEnvironment.h"
+#include "fixtures/PictureEntries.h"
 
 namespace {
 
@@ -137,13 +140,13 @@ TEST_P(GumpDraw, HitTestReadsTheFrameOrTheArt) {
     EXPECT_FALSE(g->HitTest(-1, 0));
     EXPECT_FALSE(g->HitTest(0, 3));
 
-    g_GumpHooks.getGumpSize = [](int32_t id, int32_t& w, int32_t& h) {
-        w = id == 7 ? 6 : 0;
-        h = id == 7 ? 5 : 0;
-    };
-    g_GumpHooks.getGumpPixel = [](int32_t, int32_t x, int32_t y) -> uint16_t {
-        return x == 1 && y == 1 ? 0 : 0x0020;
-    };
+    // Gump art 7: 6 x 5, with a hole at (1, 1).
+    fixtures::DataFilesEnvironment files(true);
+    fixtures::WriteMinimalDataFiles(files.ProgramFolder());
+    std::vector<uint16_t> art(6 * 5, 0x0020);
+    art[1 * 6 + 1] = 0;
+    WriteGumpFiles(files.ProgramFolder(), {{7, GumpEntryFromPixels(6, 5, art)}});
+    files.Open();
     g->gumpArtId = 7;
     EXPECT_TRUE(g->HitTest(1, 0));  // the art's pixel, not the frame's
     EXPECT_FALSE(g->HitTest(1, 1));
