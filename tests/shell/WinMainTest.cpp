@@ -168,6 +168,13 @@ TEST_F(WinMainDeathTest, RefusesASecondInstanceAndAPatchInstance) {
     }
 }
 
+TEST_F(WinMainDeathTest, EndsWhenNoWindowCanBeMade) {
+    headless::SetWindowCreationFails(true);
+    EXPECT_EXIT(WinMain(), ::testing::ExitedWithCode(1),
+                "\\[ERROR\\] Unable to create the main window\\.");
+    headless::SetWindowCreationFails(false);
+}
+
 TEST_F(WinMainDeathTest, RefusesADesktopBelow16Bits) {
     for (int bits : {15, 8}) {
         headless::SetDesktopBitsPerPixel(bits);

@@ -29,6 +29,8 @@ int RunningTimerCount();
 
 // Video.
 void SetDesktopBitsPerPixel(int bits);
+// Makes CreateMainWindow fail, as on a machine without a display.
+void SetWindowCreationFails(bool fails);
 void SetFocus(bool focused);
 void SetPointerPosition(int x, int y);
 struct WindowState {

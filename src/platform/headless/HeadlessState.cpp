@@ -16,6 +16,7 @@ void Reset() {
     s.calendar = 0;
     s.timers.clear();
     s.desktopBits = 32;
+    s.windowCreationFails = false;
     s.focused = true;
     s.pointerX = s.pointerY = 0;
     s.window = WindowState{};

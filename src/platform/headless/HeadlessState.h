@@ -24,6 +24,7 @@ struct State {
     uint32_t nextTimerId = 1;
     std::vector<Timer> timers;
     int desktopBits = 32;
+    bool windowCreationFails = false;
     bool focused = true;
     int pointerX = 0, pointerY = 0;
     WindowState window;

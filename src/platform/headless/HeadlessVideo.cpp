@@ -25,6 +25,12 @@ void SetPointerPosition(int x, int y) {
     s.pointerY = y;
 }
 
+void SetWindowCreationFails(bool fails) {
+    State& s = TheState();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.windowCreationFails = fails;
+}
+
 const WindowState& Window() {
     return TheState().window;
 }
@@ -52,6 +58,7 @@ int DesktopBitsPerPixel() {
 bool CreateMainWindow(const char* title, int width, int height) {
     headless::State& s = headless::TheState();
     std::lock_guard<std::mutex> guard(s.lock);
+    if (s.windowCreationFails) return false;
     s.window.exists = true;
     s.window.title = title ? title : "";
     s.window.width = width;
