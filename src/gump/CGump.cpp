@@ -92,16 +92,24 @@ void CGump::DeleteChildren() {
     if (manager) manager->teardown = wasTearingDown;
 }
 
-void CGump::Unlink() {
-    CGump** first;
-    CGump** last;
+bool CGump::SiblingListEnds(CGump**& first, CGump**& last) {
     if (parent) {
         first = &parent->firstChild;
         last = &parent->lastChild;
-    } else if (CGumpManager* manager = CGumpManager::Live()) {
+        return true;
+    }
+    if (CGumpManager* manager = CGumpManager::Live()) {
         first = &manager->head;
         last = &manager->tail;
-    } else {
+        return true;
+    }
+    return false;
+}
+
+void CGump::Unlink() {
+    CGump** first;
+    CGump** last;
+    if (!SiblingListEnds(first, last)) {
         prev = next = nullptr;
         return;
     }
@@ -120,15 +128,7 @@ void CGump::Unlink() {
 void CGump::LinkAtFront() {
     CGump** first;
     CGump** last;
-    if (parent) {
-        first = &parent->firstChild;
-        last = &parent->lastChild;
-    } else if (CGumpManager* manager = CGumpManager::Live()) {
-        first = &manager->head;
-        last = &manager->tail;
-    } else {
-        return;
-    }
+    if (!SiblingListEnds(first, last)) return;
     prev = nullptr;
     next = *first;
     if (next)

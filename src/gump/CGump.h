@@ -175,6 +175,9 @@ private:
     Rect ScreenBox() const;
     void ForgetReferences();
     void DeleteChildren();
+    // The first and last links of the list this gump stands in: its parent's children, or the
+    // manager's top level; false when there is no such list.
+    bool SiblingListEnds(CGump**& first, CGump**& last);
     void Unlink();
     void LinkAtFront();
     void BringAttachedBarksToFront();
