@@ -3,7 +3,6 @@
 #include "gump/BlitRows.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "gump/CGumpManager.h"
 #include "gump/GumpHooks.h"
@@ -21,15 +20,6 @@ constexpr int32_t kKeepOnScreen = 50;
 // A group of status bars stops where its outer members still show this much.
 constexpr int32_t kGroupRightLimit = 589;
 constexpr int32_t kGroupBottomLimit = 429;
-
-void CopyRows(int32_t rows, int32_t count, uint16_t* destination, const uint16_t* source,
-              int32_t destinationPitch, int32_t sourcePitch) {
-    for (int32_t r = 0; r < rows; ++r) {
-        std::memcpy(destination, source, sizeof(uint16_t) * count);
-        destination += destinationPitch;
-        source += sourcePitch;
-    }
-}
 
 }  // namespace
 
@@ -323,10 +313,8 @@ void CGump::Draw(const Rect& clip) {
             int64_t fitting = stride ? (pixels - start - count) / stride + 1 : rows;
             rows = static_cast<int32_t>(std::min<int64_t>(rows, fitting));
             const uint16_t* source = picture->Pixels() + start;
-            if (IsTransparent())
-                BlitRows(rows, count, destination, source, kViewWidth, stride);
-            else
-                CopyRows(rows, count, destination, source, kViewWidth, stride);
+            RowPaintFn paint = IsTransparent() ? BlitRowTransparent.rgb555 : BlitRowCopy.rgb555;
+            PaintRows(paint, rows, count, destination, source, kViewWidth, stride);
         }
     }
     for (CGump* child = lastChild; child; child = child->prev) child->Draw(part);

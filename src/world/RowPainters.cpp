@@ -18,8 +18,16 @@ uint16_t Out(uint16_t colour) {
         return colour;
 }
 
+// Grey by the packed test, in which a set top bit makes no pixel grey, or by comparing the
+// three five-bit channels, which ignores that bit: the glyph painter over 5-6-5 pictures does so.
+enum class Grey { Packed, Channels };
+
+template <Grey G>
 bool IsGrey(uint16_t p) {
-    return (p >> 5) == (p & 0x3FF);
+    if constexpr (G == Grey::Channels)
+        return ((p >> 10) & 31) == ((p >> 5) & 31) && ((p >> 5) & 31) == (p & 31);
+    else
+        return (p >> 5) == (p & 0x3FF);
 }
 
 struct NoHue {
@@ -34,7 +42,7 @@ struct RampHue {
 // One loop for every painter: the choices are compile-time, so each painter's loop tests only
 // its own pixels. Every value is computed and then chosen, and the destination is always
 // stored, which keeps the loops free of branches and lets them vectorise.
-template <PixelFormat F, bool SkipZero, bool GreyOnly, Mix M, class Hue>
+template <PixelFormat F, bool SkipZero, bool GreyOnly, Mix M, Grey G, class Hue>
 inline void PaintPixels(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n, Hue hue) {
     constexpr const BlendMasks& masks = BlendMasksOf(F);
     for (int32_t i = 0; i < n; ++i) {
@@ -43,27 +51,27 @@ inline void PaintPixels(uint16_t* __restrict d, const uint16_t* __restrict s, in
         uint16_t mixed = M == Mix::Over     ? Blend3To1(c, old, masks)
                          : M == Mix::Behind ? Blend3To1(old, c, masks)
                                             : c;
-        uint16_t out = GreyOnly && !IsGrey(p) ? Out<F>(p) : mixed;
+        uint16_t out = GreyOnly && !IsGrey<G>(p) ? Out<F>(p) : mixed;
         d[i] = SkipZero && p == 0 ? old : out;
     }
 }
 
 // In blocks of a fixed count, which the compiler vectorises without a run-time check.
-template <PixelFormat F, bool SkipZero, bool GreyOnly, Mix M, class Hue>
+template <PixelFormat F, bool SkipZero, bool GreyOnly, Mix M, Grey G = Grey::Packed, class Hue>
 void PaintRow(uint16_t* d, const uint16_t* s, int32_t n, Hue hue) {
     constexpr int32_t kBlock = 16;
     int32_t i = 0;
     for (; i + kBlock <= n; i += kBlock)
-        PaintPixels<F, SkipZero, GreyOnly, M>(d + i, s + i, kBlock, hue);
-    PaintPixels<F, SkipZero, GreyOnly, M>(d + i, s + i, n - i, hue);
+        PaintPixels<F, SkipZero, GreyOnly, M, G>(d + i, s + i, kBlock, hue);
+    PaintPixels<F, SkipZero, GreyOnly, M, G>(d + i, s + i, n - i, hue);
 }
 
-template <PixelFormat F, bool SkipZero, bool GreyOnly, Mix M>
+template <PixelFormat F, bool SkipZero, bool GreyOnly, Mix M, Grey G = Grey::Packed>
 void PaintHued(uint16_t* d, const uint16_t* s, int32_t n, const uint16_t* ramp) {
     if (ramp)
-        PaintRow<F, SkipZero, GreyOnly, M>(d, s, n, RampHue{ramp});
+        PaintRow<F, SkipZero, GreyOnly, M, G>(d, s, n, RampHue{ramp});
     else
-        PaintRow<F, SkipZero, GreyOnly, M>(d, s, n, NoHue{});
+        PaintRow<F, SkipZero, GreyOnly, M, G>(d, s, n, NoHue{});
 }
 
 template <PixelFormat F, bool SkipZero, bool GreyOnly, Mix M>
@@ -78,7 +86,8 @@ void PaintUnhued(uint16_t* d, const uint16_t* s, int32_t n) {
 
 template <PixelFormat F>
 void PaintHuedGrey(uint16_t* d, const uint16_t* s, int32_t n, int32_t hueIndex) {
-    PaintHued<F, true, true, Mix::None>(d, s, n, HueRampAt(hueIndex));
+    constexpr Grey kGrey = F == k565 ? Grey::Channels : Grey::Packed;
+    PaintHued<F, true, true, Mix::None, kGrey>(d, s, n, HueRampAt(hueIndex));
 }
 
 void Copy555(uint16_t* d, const uint16_t* s, int32_t n) {

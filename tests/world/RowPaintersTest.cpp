@@ -158,6 +158,21 @@ TEST_F(RowPainters, HuedGreyTakesTheHueItIsGiven) {
     EXPECT_EQ(row, (std::array<uint16_t, 4>{0x7FFF, 0x001F, 0x8411, 0xF800}));
 }
 
+// 0xC210 is the grey 0x4210 with the top bit set: the packed test finds it not grey, the
+// channel test of the glyph painter over 5-6-5 pictures finds it grey (red 16: colour 16).
+TEST_F(RowPainters, HuedGreyOver565ComparesTheChannels) {
+    MakeHues();
+    const uint16_t source = 0xC210;
+    uint16_t pixel = 0;
+    BlitRowHuedGrey(&pixel, &source, 1, kTestHueIndex);
+    EXPECT_EQ(pixel, 0xC210);
+    BlitRowHuedGrey.rgb565(&pixel, &source, 1, kTestHueIndex);
+    EXPECT_EQ(pixel, 0x001F);  // blue only, the same in 5-6-5
+    SetCurrentHue(kTestHueIndex);
+    BlitRowHueGrey.rgb565(&pixel, &source, 1);
+    EXPECT_EQ(pixel, 0x8410);  // not grey: 0xC210 in 5-6-5, the top bit dropped
+}
+
 TEST_F(RowPainters, CallingAPainterPaints555) {
     MakeHues();
     std::array<uint16_t, 4> row{};
