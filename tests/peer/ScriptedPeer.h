@@ -43,8 +43,6 @@ public:
     ScriptedPeer& Close();
 
     void Start();
-    // The script has ended, passed or failed.
-    bool Done() const { return done_; }
     // Waits for the end of the script (at most timeoutMs) and stops the peer; returns what went
     // wrong, empty when every step passed in time. The records below are valid afterwards.
     std::string Finish(uint32_t timeoutMs = kPeerWaitMs);
