@@ -43,7 +43,8 @@ void CProtocol::BuildMsgBuyItems(uint8_t* msg, uint32_t vendor, uint8_t flag,
     StartMsg(msg, MsgBuyItems);
     PutMsgU32(msg, vendor);
     PutMsgU8(msg, flag);
-    for (const ShopListEntry* e = list; e; e = e->next) {
+    int32_t room = kMaxBuyItemsEntries;
+    for (const ShopListEntry* e = list; e && room > 0; e = e->next, --room) {
         PutMsgU8(msg, e->layer);
         PutMsgU32(msg, e->serial);
         PutMsgU16(msg, e->quantity);
@@ -52,11 +53,12 @@ void CProtocol::BuildMsgBuyItems(uint8_t* msg, uint32_t vendor, uint8_t flag,
 
 void CProtocol::BuildMsgSellItems(uint8_t* msg, uint32_t vendor, const ShopListEntry* list) {
     uint16_t count = 0;
-    for (const ShopListEntry* e = list; e; e = e->next) ++count;
+    for (const ShopListEntry* e = list; e && count < kMaxSellItemsEntries; e = e->next) ++count;
     StartMsg(msg, MsgSellItems);
     PutMsgU32(msg, vendor);
     PutMsgU16(msg, count);
-    for (const ShopListEntry* e = list; e; e = e->next) {
+    const ShopListEntry* e = list;
+    for (uint16_t i = 0; i < count; ++i, e = e->next) {
         PutMsgU32(msg, e->serial);
         PutMsgU16(msg, e->quantity);
     }

@@ -55,8 +55,8 @@ int32_t CConnection::Connect(uint32_t address, uint16_t port) {
     return 1;
 }
 
-bool CConnection::IsCurrent() const {
-    return g_App.Exists() && g_App->connection == this;
+bool CConnection::IsCurrent(const CConnection* connection) {
+    return g_App.Exists() && g_App->connection == connection;
 }
 
 void CConnection::Lose() {

@@ -60,7 +60,8 @@ public:
     uint32_t sendDrops = 0;
 
 private:
-    bool IsCurrent() const;
+    // Static, so that asking about a connection that a handler has freed touches nothing of it.
+    static bool IsCurrent(const CConnection* connection);
     // The socket is gone: close it and take the lost-connection path.
     void Lose();
     // A stream that cannot be framed: close, empty, and take the lost-connection path.

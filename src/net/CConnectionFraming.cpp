@@ -47,7 +47,7 @@ void CConnection::SplitMsgs() {
     for (;;) {
         // A handler may replace the current connection (a relay, a reconnect): what is left
         // here belongs to a stream that is over.
-        if (!IsCurrent()) return;
+        if (!IsCurrent(this)) return;
         // Held messages must leave room behind them for the next message's head, or nothing
         // more could ever be received.
         if (holding && kConnectionBufferSize - heldBytes < HeadRoomNeeded()) {
@@ -81,7 +81,7 @@ void CConnection::SplitMsgs() {
             continue;
         }
         DispatchMsg(msg);
-        if (!IsCurrent()) return;
+        if (!IsCurrent(this)) return;
         done += length;
         if (holding) {
             // A hold began: the messages it holds must start at the start of the buffer.
@@ -128,7 +128,11 @@ void CConnection::HandleMsg(uint8_t* msg) {
 void CConnection::ReleaseHeld(int32_t releaseBytes) {
     heldBytes += releaseBytes;
     holding = 0;
-    for (int32_t i = 0; i < heldCount && IsCurrent(); ++i) HandleMsg(heldMsgs[i]);
+    for (int32_t i = 0; i < heldCount; ++i) {
+        HandleMsg(heldMsgs[i]);
+        // The handler replaced this connection and may have freed it: touch nothing more.
+        if (!IsCurrent(this)) return;
+    }
     heldCount = 0;
     CutReceived(0, heldBytes);
     heldBytes = 0;

@@ -3,8 +3,8 @@
 // operations; it holds no data.
 #include <cstdint>
 
-#include "net/BuildSources.h"
 #include "net/BuildLimits.h"
+#include "net/BuildSources.h"
 #include "shell/Global.h"
 
 // Each builder writes its whole message into msg, a buffer that the caller owns, and leaves the
@@ -53,6 +53,7 @@ public:
     static void BuildMsgHelpRequest(uint8_t* msg, uint8_t type, const char* text);
 
     // Windows.
+    // The two shop builders write at most kMaxShopMsgLength bytes.
     static void BuildMsgBuyItems(uint8_t* msg, uint32_t vendor, uint8_t flag,
                                  const ShopListEntry* list);
     static void BuildMsgSellItems(uint8_t* msg, uint32_t vendor, const ShopListEntry* list);

@@ -11,7 +11,7 @@ constexpr uint8_t kLastHandledId = 0xA3;
 
 using HandlerTable = std::array<MsgHandler, kLastHandledId + 1>;
 
-// The registry as it is before any handler Part has plugged in; constant, so that it is in
+// The registry as it is before any handler has been plugged in; constant, so that it is in
 // place before any start-up code runs.
 constexpr HandlerTable StartHandlers() {
     HandlerTable table{};

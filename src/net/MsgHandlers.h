@@ -1,6 +1,6 @@
 #pragma once
-// The handler registry: the dispatcher looks each incoming id up here, and each handler Part
-// plugs its handlers in by id. An id without a handler is skipped by its table length.
+// The handler registry: the dispatcher looks each incoming id up here, and each handler
+// is plugged in by id as it is built. An id without a handler is skipped by its table length.
 #include <cstdint>
 
 #include "net/MsgReader.h"

@@ -232,4 +232,28 @@ TEST_F(BuildWindowMsgs, BoardPostStaysInItsBufferWithAnOverlongBody) {
     EXPECT_EQ(sent[13 + 255 + 1], 0xFF) << "first line's length byte";
 }
 
+// Longer than one message can carry: each list is cut where the u16 length would wrap.
+TEST_F(BuildWindowMsgs, ShopListsLongerThanAMessageAreCut) {
+    std::vector<ShopListEntry> goods(11000);
+    for (size_t i = 0; i < goods.size(); ++i) {
+        goods[i] = {26, 0x40000000u + static_cast<uint32_t>(i), 0, 1,
+                    i + 1 < goods.size() ? &goods[i + 1] : nullptr};
+    }
+    Bytes bought = Sent([&](uint8_t* m) { CProtocol::BuildMsgBuyItems(m, 10, 2, goods.data()); },
+                        kMaxShopMsgLength);
+    // 8 + 7 x 9,361 entries = 65,535; the last is entry 9,360 (0x2490).
+    ASSERT_EQ(bought.size(), 65535u);
+    EXPECT_EQ(Bytes(bought.begin(), bought.begin() + 3), (Bytes{0x3B, 0xFF, 0xFF}));
+    EXPECT_EQ(Bytes(bought.end() - 7, bought.end()),
+              (Bytes{26, 0x40, 0x00, 0x24, 0x90, 0x00, 0x01}));
+
+    Bytes sold = Sent([&](uint8_t* m) { CProtocol::BuildMsgSellItems(m, 10, goods.data()); },
+                      kMaxShopMsgLength);
+    // 9 + 6 x 10,921 (0x2AA9) entries = 65,535; the last is entry 10,920 (0x2AA8).
+    ASSERT_EQ(sold.size(), 65535u);
+    EXPECT_EQ(Bytes(sold.begin(), sold.begin() + 9),
+              (Bytes{0x9F, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x0A, 0x2A, 0xA9}));
+    EXPECT_EQ(Bytes(sold.end() - 6, sold.end()), (Bytes{0x40, 0x00, 0x2A, 0xA8, 0x00, 0x01}));
+}
+
 }  // namespace

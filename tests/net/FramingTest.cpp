@@ -226,4 +226,18 @@ TEST_F(Framing, ConnectionReplacedByAHandlerIsNotFramedFurther) {
     g_App->connection = original;
 }
 
+void DeleteAndReplaceConnection(MsgReader&) {
+    delete g_App->connection;
+    g_App->connection = new CConnection;
+}
+
+// A relay may free the connection it leaves; the release must not touch it afterwards (the
+// sanitized build catches a read of the freed hold state).
+TEST_F(Framing, ConnectionFreedByAHeldMessageIsNotTouchedAfterwards) {
+    RegisterMsgHandler(0x8C, DeleteAndReplaceConnection);
+    Feed(Join({{0x33, 0x01}, Fixed(0x8C, 11), {0x22, 0x05}, {0x33, 0x00}}));
+    EXPECT_TRUE(Dispatched().empty());
+    EXPECT_EQ(Connection().receiveFill, 0);
+}
+
 }  // namespace

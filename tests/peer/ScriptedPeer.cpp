@@ -97,8 +97,12 @@ std::string ScriptedPeer::Finish(uint32_t timeoutMs) {
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!done_ && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    bool ended = done_;
     stop_ = true;
     if (thread_.joinable()) thread_.join();
+    // Steps that need no wait (a pause, a close) still pass once stopped: a script that had
+    // not ended by the deadline has failed whatever its last steps said.
+    if (!ended && failure_.empty()) return "the script did not end in time";
     return failure_;
 }
 

@@ -43,10 +43,8 @@ public:
     ScriptedPeer& Close();
 
     void Start();
-    // The script has ended, passed or failed.
-    bool Done() const { return done_; }
     // Waits for the end of the script (at most timeoutMs) and stops the peer; returns what went
-    // wrong, empty when every step passed. The records below are valid afterwards.
+    // wrong, empty when every step passed in time. The records below are valid afterwards.
     std::string Finish(uint32_t timeoutMs = kPeerWaitMs);
 
     // The seed of each accepted connection, and every message taken by an Expect step.
