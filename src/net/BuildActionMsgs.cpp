@@ -1,9 +1,9 @@
 // Builders of the movement, action and state messages.
 #include "net/BuildCheck.h"
 #include "net/CProtocol.h"
-#include "net/HeadWord.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
+#include "net/ProtocolConstants.h"
 
 namespace {
 

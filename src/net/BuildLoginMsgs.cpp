@@ -3,9 +3,9 @@
 #include "net/BuildFields.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
-#include "net/HeadWord.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
+#include "net/ProtocolConstants.h"
 #include "shell/CApp.h"
 #include "shell/HWProfile.h"
 

@@ -24,4 +24,8 @@ constexpr uint32_t kSendStep1 = 0xC2B2AE35;
 constexpr uint32_t kReceiveStep0 = 0x27D4EB2F;
 constexpr uint32_t kReceiveStep1 = 0x165667B1;
 
+// The first body word of MsgCreateCharacter, MsgPlayCharacter and MsgMobileQuery, the same in
+// every message sent.
+constexpr uint32_t kHeadWord = 0x56454C44;
+
 }  // namespace protocol
