@@ -162,7 +162,9 @@ void ApplyConfigValue(CApp& app, ConfigKey key, const char* value, bool fromVnCf
             CopyText(app.cdFolder, value);
             break;
         case ConfigKey::CacheSize:
-            if (ReadDecimal(value, number)) app.cacheSize = static_cast<uint32_t>(number);
+            // Taken as unsigned, a negative size would ask for the largest cache there is.
+            if (ReadDecimal(value, number) && number >= 0)
+                app.cacheSize = static_cast<uint32_t>(number);
             break;
         case ConfigKey::HdUsage:
             app.maxInstall = Is(value, "max") ? 1 : 0;
