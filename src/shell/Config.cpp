@@ -10,7 +10,6 @@
 
 #include "platform/Files.h"
 #include "shell/CApp.h"
-#include "shell/FileReplace.h"
 
 ConfigSettings g_Config;
 
@@ -330,7 +329,7 @@ void WriteConfigValue(ConfigKey key, const char* value) {
         if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
         bytes += line;
     }
-    ReplaceFileContents(path, bytes, 0600);
+    platform::ReplaceFileContents(path, bytes, 0600);
 }
 
 void ScrambleString(char* text) {
