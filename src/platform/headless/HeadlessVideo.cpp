@@ -111,6 +111,19 @@ bool WindowHasFocus() {
     return headless::TheState().focused;
 }
 
+void TakeKeyboardFocus() {
+    headless::State& s = headless::TheState();
+    std::lock_guard<std::mutex> guard(s.lock);
+    ++s.window.focusRequests;
+    s.focused = true;
+}
+
+void SetMouseCapture(bool captured) {
+    headless::State& s = headless::TheState();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.window.mouseCaptured = captured;
+}
+
 void GetPointerPosition(int& x, int& y) {
     headless::State& s = headless::TheState();
     std::lock_guard<std::mutex> guard(s.lock);

@@ -164,6 +164,15 @@ void ShowSystemCursor(bool shown) {
     SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void TakeKeyboardFocus() {
+    sdl::State& s = sdl::TheState();
+    if (s.window) SDL_RaiseWindow(s.window);
+}
+
+void SetMouseCapture(bool captured) {
+    if (sdl::TheState().window) SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
+}
+
 bool WindowHasFocus() {
     sdl::State& s = sdl::TheState();
     if (s.window && sdl::OnMainThread())
