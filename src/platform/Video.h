@@ -14,13 +14,11 @@ int DesktopBitsPerPixel();
 // false when no window can be made. Titles are in the game's code page.
 bool CreateMainWindow(const char* title, int width, int height);
 void DestroyMainWindow();
-bool MainWindowExists();
 void SetMainWindowTitle(const char* title);
 
 // Desktop full screen with a 640 x 480 logical size (letterboxed); never a mode change.
 // Returns false when the switch could not be made (the window stays as it was).
 bool SetFullScreen(bool on);
-bool IsFullScreen();
 
 // Puts the window back to its client size after a maximise or a resize; nothing in full screen.
 void RestoreClientSize(int width, int height);

@@ -72,10 +72,6 @@ void DestroyMainWindow() {
     s.window = headless::WindowState{};
 }
 
-bool MainWindowExists() {
-    return headless::TheState().window.exists;
-}
-
 void SetMainWindowTitle(const char* title) {
     headless::State& s = headless::TheState();
     std::lock_guard<std::mutex> guard(s.lock);
@@ -88,10 +84,6 @@ bool SetFullScreen(bool on) {
     if (!s.window.exists) return false;
     s.window.fullScreen = on;
     return true;
-}
-
-bool IsFullScreen() {
-    return headless::TheState().window.fullScreen;
 }
 
 void RestoreClientSize(int width, int height) {
