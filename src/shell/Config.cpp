@@ -10,7 +10,6 @@
 
 #include "platform/Files.h"
 #include "shell/CApp.h"
-#include "shell/FileReplace.h"
 
 ConfigSettings g_Config;
 
@@ -162,7 +161,9 @@ void ApplyConfigValue(CApp& app, ConfigKey key, const char* value, bool fromVnCf
             CopyText(app.cdFolder, value);
             break;
         case ConfigKey::CacheSize:
-            if (ReadDecimal(value, number)) app.cacheSize = static_cast<uint32_t>(number);
+            // Taken as unsigned, a negative size would ask for the largest cache there is.
+            if (ReadDecimal(value, number) && number >= 0)
+                app.cacheSize = static_cast<uint32_t>(number);
             break;
         case ConfigKey::HdUsage:
             app.maxInstall = Is(value, "max") ? 1 : 0;
@@ -328,7 +329,7 @@ void WriteConfigValue(ConfigKey key, const char* value) {
         if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
         bytes += line;
     }
-    ReplaceFileContents(path, bytes, 0600);
+    platform::ReplaceFileContents(path, bytes, 0600);
 }
 
 void ScrambleString(char* text) {

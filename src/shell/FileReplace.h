@@ -1,10 +1,6 @@
 #pragma once
-// Rewriting a file that the program keeps (vn.cfg, the lists, the layouts) so that a failed
-// write never loses the old one.
-#include <string>
+// The rewriting of kept files lives in the files seam; this name stays for the hue table's writer
+// until it calls the seam itself.
+#include "platform/Files.h"
 
-#include <sys/types.h>
-
-// Writes bytes to a temporary file beside path and renames it over path. An existing file keeps
-// its permission bits; a new one gets modeIfNew. False (and path untouched) on any failure.
-bool ReplaceFileContents(const std::string& path, const std::string& bytes, mode_t modeIfNew);
+using platform::ReplaceFileContents;

@@ -1,9 +1,9 @@
 #pragma once
 // The calls the main window makes into parts that are not built yet: the target cursor, the
-// platform's mouse capture and keyboard focus, the desktop file and the gump factory, the
-// macro-key gump, war mode, the macros, the typed-text line, music and sound (the cursor
-// manager's are in MouseHooks.h, the login flow's in LoginHooks.h). Each default is safe and
-// does nothing until that part plugs its function in; tests record the calls.
+// desktop file and the gump factory, the macro-key gump, war mode, the macros, the typed-text line,
+// music and sound (the cursor manager's are in MouseHooks.h, the login flow's in LoginHooks.h).
+// Each default is safe and does nothing until that part plugs its function in; tests record the
+// calls.
 #include <cstdint>
 
 class CGump;
@@ -16,9 +16,6 @@ struct MacroKey {
 
 struct MainWindowHooks {
     bool (*targetArmed)() = [] { return false; };  // a target request is armed
-    // The window's mouse capture and keyboard focus, which the video seam has no call for yet.
-    void (*setMouseCapture)(bool captured) = [](bool) {};
-    void (*takeKeyboardFocus)() = [] {};
 
     // The gump factory's desktop file and windows, and the macro-key gump.
     void (*saveDesktop)() = [] {};              // CGumpManager::SaveDesktop

@@ -168,8 +168,8 @@ int32_t MainWndProc(const WindowMessage& msg) {
             return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
-            h.setMouseCapture(true);
-            h.takeKeyboardFocus();
+            platform::SetMouseCapture(true);
+            platform::TakeKeyboardFocus();
             if (msg.message == WM_LBUTTONDOWN)
                 g_MouseHooks.onLButtonDown(PointParamX(msg.lParam), PointParamY(msg.lParam));
             else
@@ -177,7 +177,7 @@ int32_t MainWndProc(const WindowMessage& msg) {
             return 0;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
-            h.setMouseCapture(false);
+            platform::SetMouseCapture(false);
             if (msg.message == WM_LBUTTONUP)
                 g_MouseHooks.onLButtonUp(PointParamX(msg.lParam), PointParamY(msg.lParam));
             else

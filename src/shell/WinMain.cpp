@@ -18,7 +18,6 @@
 #include "shell/Config.h"
 #include "shell/ErrorBox.h"
 #include "shell/GlobalObjects.h"
-#include "shell/MainWindowHooks.h"
 #include "shell/MainWndProc.h"
 #include "shell/MouseHooks.h"
 #include "shell/WindowMessagePump.h"
@@ -72,7 +71,7 @@ void StartUp() {
 
     s_netInfo = new CNetInfo;
     g_App->textInput = g_AppChatHooks.createTextInput();
-    g_MainWindowHooks.takeKeyboardFocus();
+    platform::TakeKeyboardFocus();
     g_App->connection = new CConnection;
 
     // The window has no menu, so the check marks of its commands are not shown.

@@ -87,6 +87,8 @@ TEST_F(ConfigReadTest, EveryValueFormIsRead) {
         {"CacheSize=120\r\n", "", [](const CApp& a) { return a.cacheSize == 120; }},
         {"CacheSize=12mb\r\n", "", [](const CApp& a) { return a.cacheSize == 12; }},
         {"CacheSize=5\r\nCacheSize=lots\r\n", "", [](const CApp& a) { return a.cacheSize == 5; }},
+        // a negative size is no size: it would become a cache of thousands of megabytes
+        {"CacheSize=5\r\nCacheSize=-1\r\n", "", [](const CApp& a) { return a.cacheSize == 5; }},
         {"SoundVol=300\r\nMusicVol=-1\r\n", "",
          [](const CApp&) { return g_Config.soundVolume == 44 && g_Config.musicVolume == 255; }},
         {"NextLoginKey=258\r\n", "", [](const CApp& a) { return a.nextLoginKey == 2; }},

@@ -46,6 +46,11 @@ inline void Record(const std::string& name, long long a) {
 inline void Record(const std::string& name, long long a, long long b) {
     Record(name + " " + std::to_string(a) + " " + std::to_string(b));
 }
+inline void RecordButton(const std::string& name, int x, int y) {
+    const headless::WindowState& w = headless::Window();
+    Record(name + " " + std::to_string(x) + " " + std::to_string(y) +
+           (w.mouseCaptured ? " captured" : " free") + " focus " + std::to_string(w.focusRequests));
+}
 
 // A gump that can hold the keyboard focus; what reaches its OnKey is recorded.
 class FocusGump : public CGump {
@@ -74,10 +79,11 @@ inline void InstallRecordingHooks() {
     m.cursorTimerProc = [](uint32_t, uintptr_t) {};
     m.lockDrawing = [] { Record("lockDrawing"); };
     m.unlockDrawing = [] { Record("unlockDrawing"); };
-    m.onLButtonDown = [](int x, int y) { Record("mouseOnLButtonDown", x, y); };
-    m.onLButtonUp = [](int x, int y) { Record("mouseOnLButtonUp", x, y); };
-    m.onRButtonDown = [](int x, int y) { Record("mouseOnRButtonDown", x, y); };
-    m.onRButtonUp = [](int x, int y) { Record("mouseOnRButtonUp", x, y); };
+    // With the window's capture and keyboard-focus requests as the cursor manager sees them.
+    m.onLButtonDown = [](int x, int y) { RecordButton("mouseOnLButtonDown", x, y); };
+    m.onLButtonUp = [](int x, int y) { RecordButton("mouseOnLButtonUp", x, y); };
+    m.onRButtonDown = [](int x, int y) { RecordButton("mouseOnRButtonDown", x, y); };
+    m.onRButtonUp = [](int x, int y) { RecordButton("mouseOnRButtonUp", x, y); };
     m.setCursor = [](int32_t kind) { Record("mouseSetCursor", kind); };
 
     g_LoginHooks = LoginHooks{};
@@ -86,8 +92,6 @@ inline void InstallRecordingHooks() {
     MainWindowHooks& h = g_MainWindowHooks;
     h = MainWindowHooks{};
     h.targetArmed = [] { return g_Fake.targetArmed; };
-    h.setMouseCapture = [](bool on) { Record("setMouseCapture", on); };
-    h.takeKeyboardFocus = [] { Record("takeKeyboardFocus"); };
     h.saveDesktop = [] { Record("saveDesktop"); };
     h.openGump = [](int id) { Record("openGump", id); };
     h.macroKeyGumpSetKey = [](CGump*, uint32_t vk, uint32_t keyData) {

@@ -234,11 +234,10 @@ TEST_F(KeyRoutingTest, MouseButtonsCaptureAndPassSignedClientPoints) {
         headless::PushEvent(ev);
     }
     Pump();
-    EXPECT_EQ(g_Fake.calls, (std::vector<std::string>{
-                                "setMouseCapture 1", "takeKeyboardFocus", "mouseOnLButtonDown -3 7",
-                                "setMouseCapture 0", "mouseOnLButtonUp -3 7", "setMouseCapture 1",
-                                "takeKeyboardFocus", "mouseOnRButtonDown 700 -20",
-                                "setMouseCapture 0", "mouseOnRButtonUp 700 -20"}));
+    EXPECT_EQ(g_Fake.calls, (std::vector<std::string>{"mouseOnLButtonDown -3 7 captured focus 1",
+                                                      "mouseOnLButtonUp -3 7 free focus 1",
+                                                      "mouseOnRButtonDown 700 -20 captured focus 2",
+                                                      "mouseOnRButtonUp 700 -20 free focus 2"}));
 }
 
 TEST_F(KeyRoutingTest, ActivationShowsTheTargetCursorWhileATargetIsArmed) {

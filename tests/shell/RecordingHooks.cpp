@@ -89,7 +89,6 @@ RecordingHooks::RecordingHooks()
 
     g_MainWindowHooks = MainWindowHooks{};
     g_MainWindowHooks.musicOnMciNotify = [] { Log("music.onMciNotify"); };
-    g_MainWindowHooks.takeKeyboardFocus = [] { Log("mainWindow.takeKeyboardFocus"); };
     g_LoginHooks = LoginHooks{};
 
     g_MouseHooks = MouseHooks{};

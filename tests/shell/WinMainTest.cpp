@@ -54,7 +54,6 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
                                        "display.createWorldViewGump",
                                        "display.newMainMenuGump",
                                        "createTextInput",
-                                       "mainWindow.takeKeyboardFocus",
                                        "showSystemMessage 0 3 VN Version 1.25.",
                                        "music.playSong 8 1 0",
                                        "mouse.lockDrawing",
@@ -66,6 +65,7 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
     EXPECT_EQ(headless::Window().title, "Veldrun");
     EXPECT_TRUE(headless::Window().fullScreen);
     EXPECT_FALSE(headless::Window().systemCursorShown);
+    EXPECT_EQ(headless::Window().focusRequests, 1);
     EXPECT_TRUE(g_Hues.Exists());
     EXPECT_TRUE(g_FontTable.Exists());
     EXPECT_EQ(g_Display->worldView, RecordingHooks::worldView);

@@ -38,6 +38,8 @@ struct WindowState {
     std::string title;
     bool fullScreen = false;
     bool systemCursorShown = true;
+    bool mouseCaptured = false;
+    int focusRequests = 0;  // calls of TakeKeyboardFocus
     int width = 0, height = 0;
 };
 const WindowState& Window();

@@ -72,10 +72,6 @@ void DestroyMainWindow() {
     s.window = headless::WindowState{};
 }
 
-bool MainWindowExists() {
-    return headless::TheState().window.exists;
-}
-
 void SetMainWindowTitle(const char* title) {
     headless::State& s = headless::TheState();
     std::lock_guard<std::mutex> guard(s.lock);
@@ -88,10 +84,6 @@ bool SetFullScreen(bool on) {
     if (!s.window.exists) return false;
     s.window.fullScreen = on;
     return true;
-}
-
-bool IsFullScreen() {
-    return headless::TheState().window.fullScreen;
 }
 
 void RestoreClientSize(int width, int height) {
@@ -109,6 +101,19 @@ void ShowSystemCursor(bool shown) {
 
 bool WindowHasFocus() {
     return headless::TheState().focused;
+}
+
+void TakeKeyboardFocus() {
+    headless::State& s = headless::TheState();
+    std::lock_guard<std::mutex> guard(s.lock);
+    ++s.window.focusRequests;
+    s.focused = true;
+}
+
+void SetMouseCapture(bool captured) {
+    headless::State& s = headless::TheState();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.window.mouseCaptured = captured;
 }
 
 void GetPointerPosition(int& x, int& y) {

@@ -1,8 +1,13 @@
 #include "platform/Files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace platform {
 
@@ -41,8 +46,8 @@ std::string FindFileNoCase(const std::string& folder, const std::string& name) {
     size_t start = 0;
     while (start <= name.size()) {
         size_t slash = name.find('/', start);
-        std::string component = name.substr(start, slash == std::string::npos ? std::string::npos
-                                                                               : slash - start);
+        std::string component =
+            name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!component.empty()) {
             std::string found;
             if (!FindEntryNoCase(path, component, found)) return JoinPath(folder, name);
@@ -52,6 +57,34 @@ std::string FindFileNoCase(const std::string& folder, const std::string& name) {
         start = slash + 1;
     }
     return path;
+}
+
+static bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, uint32_t modeIfNew) {
+    mode_t mode = static_cast<mode_t>(modeIfNew);
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
+
+    std::string temp = path + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
 }
 
 }  // namespace platform

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Files.h"
+
 namespace posix {
 
 namespace {
@@ -105,19 +107,6 @@ bool ReadWholeFile(const std::string& path, std::string& text, bool& missing) {
     return true;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Creates folder and its missing parents.
 bool MakeFolders(const std::string& folder) {
     for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
@@ -125,18 +114,6 @@ bool MakeFolders(const std::string& folder) {
         if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
         if (slash == std::string::npos) return true;
     }
-}
-
-// Writes text to a temporary file beside path and renames it over path.
-bool ReplaceFile(const std::string& path, const std::string& text, mode_t mode) {
-    std::string temp = path + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return true;
-    ::unlink(temp.c_str());
-    return false;
 }
 
 }  // namespace
@@ -191,13 +168,10 @@ bool SettingsFile::Write(const std::string& name, const std::string& value) cons
     }
     if (!written) text += newLine + "\n";
 
-    mode_t mode = 0644;
-    struct stat st;
-    if (!missing && ::stat(path_.c_str(), &st) == 0) mode = st.st_mode & 07777;
     size_t slash = path_.rfind('/');
     if (missing && slash != std::string::npos && slash > 0 && !MakeFolders(path_.substr(0, slash)))
         return false;
-    return ReplaceFile(path_, text, mode);
+    return platform::ReplaceFileContents(path_, text, 0644);
 }
 
 }  // namespace posix

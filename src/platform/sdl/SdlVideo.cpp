@@ -129,10 +129,6 @@ void DestroyMainWindow() {
     s.focused = false;
 }
 
-bool MainWindowExists() {
-    return sdl::TheState().window != nullptr;
-}
-
 void SetMainWindowTitle(const char* title) {
     sdl::State& s = sdl::TheState();
     if (s.window) SDL_SetWindowTitle(s.window, Windows1252ToUtf8(title ? title : "").c_str());
@@ -147,21 +143,25 @@ bool SetFullScreen(bool on) {
     return true;
 }
 
-bool IsFullScreen() {
-    sdl::State& s = sdl::TheState();
-    return s.window && (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-}
-
 void RestoreClientSize(int width, int height) {
     sdl::State& s = sdl::TheState();
     // In full screen the window covers the desktop and the frame is scaled into it.
-    if (!s.window || IsFullScreen()) return;
+    if (!s.window || (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
     if (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(s.window);
     SDL_SetWindowSize(s.window, width, height);
 }
 
 void ShowSystemCursor(bool shown) {
     SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void TakeKeyboardFocus() {
+    sdl::State& s = sdl::TheState();
+    if (s.window) SDL_RaiseWindow(s.window);
+}
+
+void SetMouseCapture(bool captured) {
+    if (sdl::TheState().window) SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
 }
 
 bool WindowHasFocus() {
