@@ -8,7 +8,6 @@
 
 #include "platform/Files.h"
 #include "shell/CApp.h"
-#include "shell/FileReplace.h"
 #include "world/LittleEndian.h"
 #include "world/PixelFormat.h"
 
@@ -53,7 +52,7 @@ void WriteBlankHuesFile(const std::string& path) {
     std::string bytes(kHuesFileSize, '\0');
     for (int32_t i = 0; i < kHueCount; ++i)
         bytes.replace(EntryOffset(i) + 68, sizeof kBlankName - 1, kBlankName);
-    ReplaceFileContents(path, bytes, 0644);
+    platform::ReplaceFileContents(path, bytes, 0644);
 }
 
 // Reads the number that "%d" would, without its overflow: leading blanks, a sign, digits.
