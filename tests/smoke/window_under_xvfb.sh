@@ -40,10 +40,14 @@ wait_size() {
 }
 wait_size 640x480 || fail "window is $(size), not 640x480"
 
+# ImageMagick's own convert, even where another program of that name comes first on PATH.
+convert=/usr/bin/convert
+[ -x "$convert" ] || convert=convert
+
 # A pixel of the window, as "r g b" in 0-255.
 pixel() {
     import -window "$window" "$work/shot.png" 2>/dev/null &&
-        convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
+        "$convert" "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
 }
 red=""
 for _ in $(seq 50); do
