@@ -3,12 +3,6 @@
 
 namespace {
 
-struct LayoutCase {
-    const char* name;
-    Build build;
-    Bytes expected;
-};
-
 class BuildActionMsgs : public BuildTest {};
 
 TEST_F(BuildActionMsgs, LayoutsAreExact) {
@@ -44,7 +38,7 @@ TEST_F(BuildActionMsgs, LayoutsAreExact) {
         {"death menu", [](uint8_t* m) { CProtocol::BuildMsgDeathMenu(m, 2); }, Bytes{0x2C, 0x02}},
         {"keep-alive", [](uint8_t* m) { CProtocol::BuildMsgPing(m, 0); }, Bytes{0x73, 0x00}},
     };
-    for (const LayoutCase& c : cases) EXPECT_EQ(Sent(c.build), c.expected) << c.name;
+    ExpectLayouts(cases);
 }
 
 }  // namespace

@@ -7,12 +7,6 @@ namespace {
 
 constexpr uint64_t kMB = 1ull << 20;
 
-struct LayoutCase {
-    const char* name;
-    Build build;
-    Bytes expected;
-};
-
 class BuildLoginMsgs : public BuildTest {};
 
 TEST_F(BuildLoginMsgs, LayoutsAreExact) {
@@ -46,7 +40,7 @@ TEST_F(BuildLoginMsgs, LayoutsAreExact) {
         {"logout", [](uint8_t* m) { CProtocol::BuildMsgLogout(m); },
          Bytes{0x01, 0xFF, 0xFF, 0xFF, 0xFF}},
     };
-    for (const LayoutCase& c : cases) EXPECT_EQ(Sent(c.build), c.expected) << c.name;
+    ExpectLayouts(cases);
 }
 
 TEST_F(BuildLoginMsgs, CreateCharacterCarriesEveryFieldOfTheRecord) {

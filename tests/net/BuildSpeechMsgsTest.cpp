@@ -3,12 +3,6 @@
 
 namespace {
 
-struct LayoutCase {
-    const char* name;
-    Build build;
-    Bytes expected;
-};
-
 class BuildSpeechMsgs : public BuildTest {
 protected:
     void SetUp() override {
@@ -39,7 +33,7 @@ TEST_F(BuildSpeechMsgs, LayoutsAreExact) {
         {"help request", [](uint8_t* m) { CProtocol::BuildMsgHelpRequest(m, 2, "help"); },
          Bytes{0x9B, 0x02} + Chars("help") + Zeros(252)},
     };
-    for (const LayoutCase& c : cases) EXPECT_EQ(Sent(c.build), c.expected) << c.name;
+    ExpectLayouts(cases);
 }
 
 TEST_F(BuildSpeechMsgs, HelpTextOfTheFieldsSizeHasNoTerminator) {

@@ -49,4 +49,15 @@ protected:
         c.SendMsg(buffer.data());
         return Bytes(c.sendBuffer, c.sendBuffer + c.sendFill);
     }
+
+    // One row of a layout table: a builder call and the bytes it must put on the wire.
+    struct LayoutCase {
+        const char* name;
+        Build build;
+        Bytes expected;
+    };
+    template <size_t N>
+    void ExpectLayouts(const LayoutCase (&cases)[N]) {
+        for (const LayoutCase& c : cases) EXPECT_EQ(Sent(c.build), c.expected) << c.name;
+    }
 };

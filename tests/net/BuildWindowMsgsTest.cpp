@@ -8,12 +8,6 @@
 
 namespace {
 
-struct LayoutCase {
-    const char* name;
-    Build build;
-    Bytes expected;
-};
-
 class FakeBook : public BookPageSource {
 public:
     uint32_t serial = 0x40000020;
@@ -132,7 +126,7 @@ TEST_F(BuildWindowMsgs, LayoutsAreExact) {
         {"mobile name", [](uint8_t* m) { CProtocol::BuildMsgMobileName(m, 0x99); },
          Bytes{0x98, 0x00, 0x07, 0x00, 0x00, 0x00, 0x99}},
     };
-    for (const LayoutCase& c : cases) EXPECT_EQ(Sent(c.build), c.expected) << c.name;
+    ExpectLayouts(cases);
 }
 
 // The lists below are longer than any window keeps; each message is built into a buffer of
