@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Hardware.h"
@@ -71,6 +72,21 @@ bool WriteText(const char* name, const char (&field)[kHWProfileTextSize]) {
                                   std::string(field, strnlen(field, sizeof field)));
 }
 
+// The ten stored values in their order, each passed to visit(name, field) until one fails.
+template <class Record, class Visit>
+bool EachStoredValue(Record& record, Visit visit) {
+    return visit("processorType", record.processorType) &&
+           visit("processorClock", record.processorClock) &&
+           visit("nProcessors", record.nProcessors) &&
+           visit("szVideoCardDescrip1", record.szVideoCardDescrip1) &&
+           visit("szVideoCardDescrip2", record.szVideoCardDescrip2) &&
+           visit("szModemManufacturer", record.szModemManufacturer) &&
+           visit("szModemDescrip", record.szModemDescrip) &&
+           visit("totalRAMInMB", record.totalRAMInMB) &&
+           visit("largestPartitionInMB", record.largestPartitionInMB) &&
+           visit("timeZoneBias", record.timeZoneBias);
+}
+
 }  // namespace
 
 int HWProfile::Gather(HWProfile& record) {
@@ -108,29 +124,21 @@ int HWProfile::Gather(HWProfile& record) {
 }
 
 int HWProfile::Load(HWProfile& record) {
-    bool read = ReadNumber("processorType", record.processorType) &&
-                ReadNumber("processorClock", record.processorClock) &&
-                ReadNumber("nProcessors", record.nProcessors) &&
-                ReadText("szVideoCardDescrip1", record.szVideoCardDescrip1) &&
-                ReadText("szVideoCardDescrip2", record.szVideoCardDescrip2) &&
-                ReadText("szModemManufacturer", record.szModemManufacturer) &&
-                ReadText("szModemDescrip", record.szModemDescrip) &&
-                ReadNumber("totalRAMInMB", record.totalRAMInMB) &&
-                ReadNumber("largestPartitionInMB", record.largestPartitionInMB) &&
-                ReadNumber("timeZoneBias", record.timeZoneBias);
+    bool read = EachStoredValue(record, [](const char* name, auto& field) {
+        if constexpr (std::is_array_v<std::remove_reference_t<decltype(field)>>)
+            return ReadText(name, field);
+        else
+            return ReadNumber(name, field);
+    });
     return read ? 1 : 0;
 }
 
 int HWProfile::Save(const HWProfile& record) {
-    bool written = WriteNumber("processorType", record.processorType) &&
-                   WriteNumber("processorClock", record.processorClock) &&
-                   WriteNumber("nProcessors", record.nProcessors) &&
-                   WriteText("szVideoCardDescrip1", record.szVideoCardDescrip1) &&
-                   WriteText("szVideoCardDescrip2", record.szVideoCardDescrip2) &&
-                   WriteText("szModemManufacturer", record.szModemManufacturer) &&
-                   WriteText("szModemDescrip", record.szModemDescrip) &&
-                   WriteNumber("totalRAMInMB", record.totalRAMInMB) &&
-                   WriteNumber("largestPartitionInMB", record.largestPartitionInMB) &&
-                   WriteNumber("timeZoneBias", record.timeZoneBias);
+    bool written = EachStoredValue(record, [](const char* name, const auto& field) {
+        if constexpr (std::is_array_v<std::remove_reference_t<decltype(field)>>)
+            return WriteText(name, field);
+        else
+            return WriteNumber(name, field);
+    });
     return written ? 1 : 0;
 }
