@@ -8,7 +8,6 @@ class MsgReader {
 public:
     MsgReader(const uint8_t* msg, uint32_t length) : msg_(msg), length_(length) {}
 
-    uint8_t Id() const { return msg_[0]; }
     uint32_t Length() const { return length_; }
     // 1 or 3: where the body starts.
     uint32_t BodyOffset() const;

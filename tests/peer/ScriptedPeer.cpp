@@ -205,7 +205,6 @@ bool ScriptedPeer::ReadMessage(std::vector<uint8_t>& message) {
     size_t have = message.size();
     message.resize(static_cast<size_t>(length));
     if (!ReadExact(message.data() + have, message.size() - have)) return Fail("message cut short");
-    received_.push_back(message);
     return true;
 }
 

@@ -47,9 +47,8 @@ public:
     // wrong, empty when every step passed in time. The records below are valid afterwards.
     std::string Finish(uint32_t timeoutMs = kPeerWaitMs);
 
-    // The seed of each accepted connection, and every message taken by an Expect step.
+    // The seed of each accepted connection.
     const std::vector<uint32_t>& Seeds() const { return seeds_; }
-    const std::vector<std::vector<uint8_t>>& Received() const { return received_; }
 
 private:
     struct Step {
@@ -83,7 +82,6 @@ private:
     std::atomic<bool> stop_{false};
     std::string failure_;
     std::vector<uint32_t> seeds_;
-    std::vector<std::vector<uint8_t>> received_;
 };
 
 // Polls the application's current connection, as the main loop does (re-reading it on every
