@@ -9,7 +9,7 @@
 #include "gump/GumpWalk.h"
 #include "shell/CApp.h"
 #include "shell/MainWndProc.h"
-#include "shell/MouseHooks.h"
+#include "shell/CMouse.h"
 #include "world/BackBufferRing.h"
 #include "world/GumpBlitter.h"
 
@@ -276,7 +276,7 @@ void CGump::OnMouseOver(int32_t, int32_t) {
 }
 
 void CGump::OnMouseLeave() {
-    g_MouseHooks.setCursor(0);
+    if (g_Mouse.Exists()) g_Mouse->SetCursor(0);
 }
 
 void CGump::SaveUnder(const Rect& clip) {

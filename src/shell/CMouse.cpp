@@ -23,7 +23,6 @@ Global<CMouse> g_Mouse;
 namespace {
 
 constexpr int32_t kCentreX = kViewWidth / 2, kCentreY = kViewHeight / 2;
-constexpr uint32_t kCursorTimerUser = 1;
 
 bool s_busy = false;  // guarded by the application lock
 std::atomic<bool> s_tickRunning{false};
@@ -309,6 +308,11 @@ void CMouse::EraseFromFrame() {
     }
     saved = false;
     changed.exchange(0);
+}
+
+std::unique_lock<std::recursive_mutex> LockCursorDrawing() {
+    if (!g_Mouse.Exists()) return {};
+    return std::unique_lock(g_Mouse->drawingLock);
 }
 
 void CursorTimerProc(uint32_t timerId, uintptr_t user) {

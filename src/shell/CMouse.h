@@ -23,6 +23,8 @@ constexpr uint32_t kFirstCursorArt = 24659, kLastCursorArt = 24697;
 constexpr int32_t kCursorPictures = kLastCursorArt - kFirstCursorArt + 1;
 constexpr int32_t kPlainCursorKind = 17;
 constexpr uint16_t kHotSpotMarker = 0x03E0;
+constexpr uint32_t kCursorTimerPeriodMs = 25;
+constexpr uintptr_t kCursorTimerUser = 1;
 
 struct CursorRecord {
     int32_t firstArt = 0, lastArt = 0;
@@ -115,6 +117,10 @@ private:
 };
 
 extern Global<CMouse> g_Mouse;
+
+// Holds the cursor's drawing lock (around a presentation, a screen-mode switch); holds nothing
+// while there is no cursor manager.
+std::unique_lock<std::recursive_mutex> LockCursorDrawing();
 
 // The screen direction (0 up, clockwise) of an offset from the centre, y growing downwards.
 int32_t PointerDirectionOf(int32_t dx, int32_t dy);

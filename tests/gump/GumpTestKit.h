@@ -11,12 +11,13 @@
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpHooks.h"
+#include "net/LoginHooks.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "shell/Config.h"
 #include "shell/MainWndProc.h"
-#include "shell/MouseHooks.h"
+#include "shell/CMouse.h"
 #include "support/TempFolder.h"
 #include "world/BackBufferRing.h"
 
@@ -133,10 +134,6 @@ inline FakeObject* AsFake(CRenderObj* object) {
 inline void InstallTestHooks() {
     GumpHooks& h = g_GumpHooks;
     h = GumpHooks{};
-    g_MouseHooks = MouseHooks{};
-    g_MouseHooks.setCursor = [](int32_t kind) {
-        g_Calls.push_back("cursor " + std::to_string(kind));
-    };
     h.isPlayer = [](CRenderObj* o) { return AsFake(o)->player; };
     h.isMobile = [](CRenderObj* o) { return AsFake(o)->mobile; };
     h.isContainer = [](CRenderObj* o) { return AsFake(o)->container; };
@@ -185,14 +182,15 @@ protected:
         InstallTestHooks();
         g_App.Construct();
         g_GumpManager.Construct();
+        g_Mouse.Construct();
     }
     void TearDown() override {
+        g_Mouse.Destroy();
         g_GumpManager.Destroy();
         g_Display.Destroy();  // the draw tests' display
         g_App.Destroy();
         g_WorldEnteredFlag = 0;
         g_GumpHooks = GumpHooks{};
-        g_MouseHooks = MouseHooks{};
         g_ClosingFlag = 0;
         g_RingOffset = 0;
         g_Config.use565 = false;
@@ -245,7 +243,7 @@ protected:
     void SetUp() override {
         GumpFixture::SetUp();
         g_GumpHooks.tickAnimations = [] { g_Calls.push_back("tick animations"); };
-        g_MouseHooks.lockDrawing = [] { g_Calls.push_back("present"); };
+        headless::SetPresentListener([] { g_Calls.push_back("present"); });
         std::strcpy(g_App->installFolder, folder_.Path().c_str());
         g_Display.Construct();
         Manager().RecreateMemoryDC();

@@ -314,10 +314,13 @@ TEST_F(GumpTree, MinimizeAndRestoreKeepEachFacesPosition) {
 // The pointer over a plain gump asks for the cursor of object kind 0 (type 17); leaving it
 // gives cursor 0.
 TEST_F(GumpTree, PointerOverAndLeavingSetTheCursor) {
+    g_LoginHooks.inGame = [] { return true; };
     TestGump* g = Top("G");
     g->OnMouseOver(1, 1);
+    EXPECT_EQ(g_Mouse->requestedKind.load(), 17u);
     g->OnMouseLeave();
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"cursor 17", "cursor 0"}));
+    EXPECT_EQ(g_Mouse->requestedKind.load(), 0u);
+    g_LoginHooks = LoginHooks{};
 }
 
 }  // namespace

@@ -212,3 +212,22 @@ TEST_F(MouseTest, DrawingIntoTheFrameAndErasingLeavesTheFrameAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MouseTest, BetweenFramesTheCursorAsksForTheFrameToBeShownAgain) {
+    OpenArt({});
+    g_Mouse->Redraw();  // no cursor chosen yet
+    EXPECT_FALSE(g_Mouse->TakePresentRequest());
+    g_Mouse->currentType = kPlainCursorKind;
+    g_Mouse->Redraw();  // drawing not enabled
+    EXPECT_FALSE(g_Mouse->TakePresentRequest());
+    g_Mouse->EnableDrawing(true);
+    g_Mouse->changed = 1;
+    g_Mouse->Redraw();
+    EXPECT_TRUE(g_Mouse->TakePresentRequest());
+    EXPECT_FALSE(g_Mouse->TakePresentRequest());
+    EXPECT_EQ(g_Mouse->changed.load(), 0u);
+}
+
+}  // namespace
