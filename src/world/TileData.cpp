@@ -2,11 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "shell/CVersionOverlay.h"
+#include "world/FileBytes.h"
 #include "world/LittleEndian.h"
 
 Global<CTileData> g_TileData;
@@ -73,10 +72,8 @@ CTileData::~CTileData() {
 }
 
 bool CTileData::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes)) return false;
     uint64_t size = bytes.size();
     for (uint32_t group = 0; group < uint32_t{kTileGroups}; ++group) {
         uint64_t offset = GroupOffset(group);
