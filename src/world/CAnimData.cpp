@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/Files.h"
+#include "shell/CApp.h"
 #include "shell/CVersionOverlay.h"
 #include "world/FileBytes.h"
 
@@ -31,6 +33,7 @@ CAnimData::CAnimData() : previousPatch_(g_VerDataHooks.patchAnimData) {
     g_VerDataHooks.patchAnimData = [](uint32_t group, const uint8_t* data, uint32_t length) {
         if (g_AnimData.Exists()) g_AnimData->ApplyGroup(group, data, length);
     };
+    if (g_App.Exists()) Load(platform::FindFileNoCase(g_App->installFolder, "animdata.mul"));
 }
 
 CAnimData::~CAnimData() {

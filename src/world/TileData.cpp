@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/Files.h"
+#include "shell/CApp.h"
 #include "shell/CVersionOverlay.h"
 #include "world/FileBytes.h"
 #include "world/LittleEndian.h"
@@ -132,6 +134,11 @@ const TileDataItem& CTileData::Item(int32_t id) const {
 }
 const TileDataLand& CTileData::Land(int32_t id) const {
     return Checked(land_, id);
+}
+
+std::string TileDataPath() {
+    return g_App.Exists() ? platform::FindFileNoCase(g_App->installFolder, "tiledata.mul")
+                          : std::string();
 }
 
 const TileDataItem& GetTileDataItem(int32_t id) {

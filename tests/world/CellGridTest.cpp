@@ -301,4 +301,41 @@ TEST_F(CellGrid, PlayerSurvivesEveryPurgeAndIsInsertedAgain) {
     EXPECT_TRUE(player.inCell);
 }
 
+TEST_F(CellGrid, SetPositionUnpacksSignedXAndY) {
+    TestObj& obj = Make(Kind::Effect, 0, 0);
+    obj.SetPosition(0xFFF6'1388u, -5);  // x 5000, y -10
+    EXPECT_EQ(obj.x, 5000);
+    EXPECT_EQ(obj.y, -10);
+    EXPECT_EQ(obj.z, -5);
+    obj.SetPosition(0x0001'FFFFu, 0);
+    EXPECT_EQ(obj.x, -1);
+    EXPECT_EQ(obj.y, 1);
+}
+
+TEST_F(CellGrid, DestroyingAnObjectInACellUnlinksItAndMarksItDirty) {
+    auto effect = std::make_unique<TestObj>(Kind::Effect, 4, 4, 0);
+    effect->InsertIntoCell();
+    TestObj& other = Put(Kind::Effect, 4, 4);
+    dirty.clear();
+    Rect box{effect->left, effect->top, effect->right, effect->bottom};
+    effect.reset();
+    EXPECT_EQ(List(4, 4), (std::vector<const CRenderObj*>{&other}));
+    EXPECT_EQ(dirty, std::vector<Rect>{box});
+}
+
+TEST_F(CellGrid, PurgingASliceTakesItOffItsOwnersChain) {
+    TestObj& corpse = Make(Kind::Corpse, 0, 0);
+    corpse.boxAtTile = {-22, 0, 22, 44 + 88};  // slices in (1, 1) and (2, 2)
+    corpse.InsertIntoCell();
+    CRenderSlice* nearer = static_cast<CRenderSlice*>(g_WorldGrid->CellHead(1, 1));
+    CRenderSlice* further = static_cast<CRenderSlice*>(g_WorldGrid->CellHead(2, 2));
+    ASSERT_EQ(corpse.chain.head, further);  // the newest slice is the head
+    g_WorldGrid->PurgeCell(2, 2);
+    EXPECT_EQ(corpse.chain.head, nearer);
+    EXPECT_EQ(nearer->chainPrev, nullptr);
+    EXPECT_EQ(corpse.released, 0);
+    corpse.RemoveFromCell();
+    EXPECT_TRUE(List(1, 1).empty());
+}
+
 }  // namespace
