@@ -104,7 +104,6 @@ public:
     int32_t draws = 0;
 
     // What the hooks answer for this gump.
-    uint32_t buttonMode = 0;
     uint32_t creationTick = 0, lifetime = 0;
     CGump* attached = nullptr;
     bool newest = false;
@@ -144,7 +143,6 @@ inline void InstallTestHooks() {
     h.forgetGump = [](CRenderObj* o, CGump*) {
         g_Calls.push_back(std::string("forget ") + AsFake(o)->name);
     };
-    h.buttonMode = [](const CGump* g) { return AsTest(g)->buttonMode; };
     h.barkCreationTick = [](const CGump* g) { return AsTest(g)->creationTick; };
     h.barkLifetime = [](const CGump* g) { return AsTest(g)->lifetime; };
     h.barkAttachedGump = [](const CGump* g) { return AsTest(g)->attached; };
@@ -165,7 +163,6 @@ inline void InstallTestHooks() {
     };
     h.updateRadar = [](CGump* g) { g_Calls.push_back("radar " + Label(g)); };
     h.redrawStackGump = [](CGump* g) { g_Calls.push_back("finish stack " + Label(g)); };
-    h.renderInputControlText = [](CGump* g) { g_Calls.push_back("finish input " + Label(g)); };
     h.endBookEdit = [](CGump* g) { g_Calls.push_back("finish book " + Label(g)); };
     h.redrawMacroKeyGump = [](CGump* g) { g_Calls.push_back("finish macro key " + Label(g)); };
     h.renderBBMsgBody = [](CGump* g) { g_Calls.push_back("finish board message " + Label(g)); };
