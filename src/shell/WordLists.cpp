@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "gump/TextUtil.h"
 #include "platform/Files.h"
 #include "shell/CApp.h"
 #include "shell/Config.h"
@@ -11,7 +12,7 @@
 const char* const kDefaultObsceneWords[kDefaultObsceneWordCount] = {
     "fuck",   "shit",   "cunt",     "bitch",    "bastard",      "asshole",  "dick",     "cock",
     "pussy",  "whore",  "slut",     "wanker",   "twat",         "prick",    "bollocks", "nigger",
-    "faggot", "retard", "dickhead", "arsehole", "motherfucker", "bullshit", "piss",
+    "faggot", "retard", "dickhead", "arsehole", "shithead", "bullshit", "piss",
 };
 
 namespace {
@@ -127,4 +128,25 @@ bool IsIgnored(uint32_t serial) {
     for (int32_t i = 0; i < app.ignoreCount && i < kMaxIgnored; ++i)
         if (app.ignoreSerials[i] == serial) return true;
     return false;
+}
+
+void FilterProfanity(char* text) {
+    static constexpr char kMask[] = "!@#$%&*";
+    const CApp& app = *g_App;
+    const int32_t count = app.obsceneCount < kMaxObsceneWords ? app.obsceneCount : kMaxObsceneWords;
+    for (int32_t i = 0; i < count; ++i) {
+        const char* word = app.obsceneWords[i];
+        const size_t length = strnlen(word, kNameSize);
+        // An empty word would be found forever; and since a mask character may stand for
+        // itself, each search goes on behind the occurrence it replaced.
+        if (length == 0 || length == kNameSize) continue;
+        for (char* from = text; *from;) {
+            const int32_t at = FindTextNoCase(word, from);
+            if (at < 0) break;
+            char* hit = from + at;
+            for (size_t k = 0; k < length; ++k)
+                hit[k] = kMask[static_cast<unsigned char>(hit[k]) % 7];
+            from = hit + length;
+        }
+    }
 }
