@@ -89,6 +89,18 @@ TEST_F(TextGumpTest, TheWindowTakesTheScrollsWidthAndItsTextArea) {
     EXPECT_EQ(window->minimisedHeight, 20);
 }
 
+TEST_F(TextGumpTest, LinesAreDrawnFromTheTopEntryBelowEachOtherWithinTheTextArea) {
+    AddBLines(3);
+    CTextGump* window = OpenWindow();
+    window->rowOffset = 3;
+    window->Layout();
+    const Bitmap16* face = window->frames[0].picture.get();
+    // b0 from row 65 (its first three rows cut by the area's top), b1 from 75, b2 from 85 to 94.
+    for (int32_t y : {68, 74, 75, 84, 85, 94}) EXPECT_EQ(PixelOf(face, 38, y), kInk) << y;
+    for (int32_t y : {67, 95}) EXPECT_NE(PixelOf(face, 38, y), kInk) << y;
+    EXPECT_NE(PixelOf(face, 42, 70), kInk);  // the "0" has no glyph
+}
+
 TEST_F(TextGumpTest, ScrollToEndPutsTheNewestRowFourPixelsAboveTheFoot) {
     // 150 rows to fill: the last row of b4 and the fifteen entries b5 to b19.
     AddBLines(20);
