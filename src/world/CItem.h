@@ -27,6 +27,9 @@ std::string GetItemName(int32_t id, bool plural);
 // Within range tiles of the terrain map's centre in x and in y.
 bool InRangeOfCentre(int32_t x, int32_t y, int32_t range);
 
+// The container or mobile that holds an item; null for anything else.
+CContainer* HolderOf(CRenderObj* item);
+
 class CItem : public CObject {
 public:
     // Takes an item from its pool and links it as the world's newest object.
