@@ -72,6 +72,7 @@ void CContainer::InsertIntoCell() {
 bool CContainer::AddItem(CItem* item, CContainer* container, int16_t x, int16_t y, int16_t z) {
     // A container inside itself would be released with it before it is used again.
     if (!item || !container || item == container || container->IsHeldBy(item)) return false;
+    if (!item->unplaced) item->Detach();  // no list may keep an item that went elsewhere
     auto place = [&] {
         item->parent = container;
         item->x = x;

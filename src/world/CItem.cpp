@@ -230,6 +230,7 @@ bool CItem::IsMovable() const {
 void CItem::Equip(CMobile* mobile, int32_t newLayer) {
     if (!mobile || newLayer < 0 || newLayer >= kLayerCount) return;
     if (mobile == this || mobile->IsHeldBy(this)) return;
+    if (!unplaced) Detach();  // no list may keep an item that went elsewhere
     layer = static_cast<uint8_t>(newLayer);
     mobile->layers[newLayer] = this;
     parent = mobile;
