@@ -25,6 +25,8 @@ int32_t MobileDrawKey(int32_t z);
 // The cell of a stepping mobile: the larger x and y of the step's two ends. A mobile stands
 // at the step's end, the player (the walker) at its start.
 CellXY MobileStepCell(int32_t x, int32_t y, int32_t direction, bool isPlayer);
+// The cell of a mobile or the player: (x, y) while no step is under way.
+CellXY MobileCell(int32_t x, int32_t y, int32_t direction, bool stepping, bool isPlayer);
 
 // The common insert: iso column and row, the key, the link into cell (cellX, cellY), then
 // CalcScreenBox and, unless culled, Invalidate.

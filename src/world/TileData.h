@@ -55,12 +55,14 @@ struct TileGroupChanges {
     uint32_t landTexture = 0;      // land: the texture id differs
     uint32_t itemFlagsOrHue = 0;   // items: the flags or the static hue differ
     bool lightOrAnimated = false;  // items: some record's flags differ in 0x800000 or 0x1000000
+    bool fileWritten = false;      // PatchGroup: the group reached tiledata.mul
 };
 
 class CTileData {
 public:
-    // Both tables all zero.
+    // Both tables all zero; installs the version overlay's patch of these tables.
     CTileData();
+    ~CTileData();
     CTileData(const CTileData&) = delete;
     CTileData& operator=(const CTileData&) = delete;
 
@@ -85,6 +87,7 @@ public:
 private:
     TileDataItem items_[kTileDataEntries];
     TileDataLand land_[kTileDataEntries];
+    void (*previousPatch_)(uint32_t, const uint8_t*, uint32_t);
 };
 
 // The world object manager constructs and loads the tables; before that, and for an id outside
