@@ -4,6 +4,7 @@
 // texts of removed objects. The lists it walks are the world's object lists (ObjectLists.h),
 // which the objects link themselves into.
 #include <cstdint>
+#include <cstdlib>
 
 #include "gump/GumpRef.h"
 #include "shell/Global.h"
@@ -11,7 +12,6 @@
 
 class CObject;
 class CItem;
-class CContainer;
 class CMobile;
 class CRenderObj;
 
@@ -26,9 +26,10 @@ struct DragRecord {
     uint16_t hue = 0;
     uint16_t amount = 0;
     uint32_t tileFlags = 0;
-    CContainer* container = nullptr;  // the container it came from
-    CMobile* wearer = nullptr;        // the mobile that wore it
-    int32_t layer = 0;                // the layer in which it was worn
+    // Serials, not pointers: the holder may go before the server answers.
+    uint32_t containerSerial = 0;  // the container it came from
+    uint32_t wearerSerial = 0;     // the mobile that wore it
+    int32_t layer = 0;             // the layer in which it was worn
 };
 
 class CWorld {
@@ -61,11 +62,15 @@ public:
     int32_t GetTopZ(int32_t x, int32_t y) const;
     // The newest placed object at (x, y) whose height range holds z; null when none.
     CObject* FindSurfaceAt(uint32_t xy, int32_t z) const;
-    // Tile-data updates from the server: 32 records in the file's byte order.
-    void PatchTileDataLand(int32_t group, const uint8_t* records);
-    void PatchTileDataItems(int32_t group, const uint8_t* records);
+    // Tile-data updates from the server: one group as in tiledata.mul (a 4-byte header and 32
+    // records in the file's byte order), land groups 0-511 and item groups 512-1023.
+    void PatchTileDataLand(uint32_t group, const uint8_t* data, uint32_t length);
+    void PatchTileDataItems(uint32_t group, const uint8_t* data, uint32_t length);
     // Steps every animated tile that is due; the end of UpdateMovement.
     void AnimateTiles();
+
+    // IdleAnimation's draw; the runtime's generator unless a test sets another.
+    int (*idleRandom)() = std::rand;
 
     GumpRef<> dragGump;  // the gump of the item being dragged
     DragRecord drag;
@@ -75,9 +80,33 @@ public:
     uint32_t animateCounter = 0;     // calls of AnimateTiles
     uint32_t lastObjectUsed = 0;     // the serial of the last object used; macros read it
     bool movesPerTileShown = false;  // the zero frames-per-tile box appears once per run
+
+private:
+    // Step 6 of an update for a mobile: the step queue and following; false when following
+    // failed and the update ends there.
+    bool UpdateMobile(CMobile& mobile, int32_t x, int32_t y, int32_t z, uint16_t graphic,
+                      uint8_t direction, uint16_t hue, uint8_t statusFlags);
+    void UpdateMobileStep(CMobile& mobile);
+    // MovesPerTile, at least 1.
+    int32_t FramesPerStep(const CMobile& mobile);
+    void UpdatePlayerIdle();
+    void RebuildSideLists();
+    void PatchTileData(uint32_t group, const uint8_t* data, uint32_t length);
 };
 
 extern Global<CWorld> g_World;
+
+// A mobile's frames for one tile step: more while it drops down, fewer while it runs.
+int32_t MovesPerTile(const CMobile& mobile);
+// The idle fidget of a standing mobile or the player, now and then.
+void IdleAnimation(CMobile* mobile);
+// The player in war mode turns to face the combatant.
+void FaceCombatant();
+
+// Tile flags of a graphic: a container, a map; the graphics the scroll command reads.
+bool IsContainerGraphic(uint32_t graphic);
+bool IsMapGraphic(uint32_t graphic);
+bool IsScrollGraphic(uint32_t graphic);
 
 // Start the use of an object (a double-click): nothing for statics.
 void UseObject(CObject* object);

@@ -30,13 +30,24 @@ struct WorldHooks {
     void (*deactivatePath)() = [] {};
 
     // --- mobile animation ---
-    // PlayAnimation(mobile, action, frames, 0, 1, 0, last); StopAction ends a playing action and
-    // unregisters its animation; ClearAnimations empties the mobile animation list.
+    // PlayAnimation(mobile, action, frames, 0, 1, 0, last); ClearAnimations empties the mobile
+    // animation list.
     void (*playAnimation)(CMobile* mobile, int32_t action, int32_t frameCount, int32_t a, int32_t b,
                           int32_t c, int32_t last) = [](CMobile*, int32_t, int32_t, int32_t,
                                                         int32_t, int32_t, int32_t) {};
-    void (*stopAction)(CMobile* mobile) = [](CMobile*) {};
     void (*clearAnimations)() = [] {};
+
+    // --- the terrain map ---
+    // The height of the land cell (x, y); 0 while no map is loaded.
+    int32_t (*landHeight)(int32_t x, int32_t y) = [](int32_t, int32_t) -> int32_t { return 0; };
+
+    // --- barks ---
+    // CBarkGump's text, hue and font; false for a gump that is no bark.
+    bool (*barkText)(const CGump* bark, const char*& text, uint16_t& hue, uint16_t& font) =
+        [](const CGump*, const char*&, uint16_t&, uint16_t&) { return false; };
+    // Gives a bark the creation tick and lifetime of the one it stands for.
+    void (*setBarkTimes)(CGump* bark, uint32_t creationTick,
+                         uint32_t lifetime) = [](CGump*, uint32_t, uint32_t) {};
 
     // --- combat ---
     // The serial of the combatant that the server named; 0 for none.
