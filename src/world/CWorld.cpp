@@ -1,7 +1,5 @@
 #include "world/CWorld.h"
 
-#include <cstdio>
-
 #include "gump/GumpHooks.h"
 #include "shell/AppHooks.h"
 #include "shell/CApp.h"
@@ -22,10 +20,8 @@ namespace {
 
 constexpr uint32_t kItemSerialBit = 0x40000000;
 constexpr uint16_t kMultiGraphicBase = 0x4000;
-constexpr int32_t kWorldRange = 18;
 constexpr int32_t kFollowRange = 3;
 constexpr int32_t kFollowNodeLimit = 100;
-constexpr uint32_t kRunningBit = 0x80;
 
 // The terrain map's centre; the player's tile while the map has none.
 bool CentreTile(int32_t& x, int32_t& y) {
@@ -48,15 +44,6 @@ CItem* MakeObject(uint32_t serial, uint16_t graphic, int8_t frameOffset) {
     if (flags & kTileFlagMapItem) return new CMapItem(serial, graphic, frameOffset);
     if (flags & kTileFlagContainer) return new CContainer(serial, graphic, frameOffset);
     return CItem::Create(serial, graphic, frameOffset);
-}
-
-// Takes a mobile out of its cell and back in around a change of its picture or position.
-template <class Change>
-void ReinsertAround(CMobile& mobile, Change&& change) {
-    const bool wasInCell = mobile.inCell != 0;
-    if (wasInCell) mobile.RemoveFromCell();
-    change();
-    if (wasInCell) mobile.InsertIntoCell();
 }
 
 // The state the server's update is compared with: the last queued step, else the mobile now.

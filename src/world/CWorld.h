@@ -8,12 +8,27 @@
 
 #include "gump/GumpRef.h"
 #include "shell/Global.h"
+#include "world/CRenderObj.h"
 #include "world/PendingTexts.h"
 
 class CObject;
 class CItem;
 class CMobile;
-class CRenderObj;
+class CPlayer;
+
+// Objects further than this from the player, in x or in y, leave the world.
+constexpr int32_t kWorldRange = 18;
+// Bit 0x80 of a direction byte: running.
+constexpr uint8_t kRunningBit = 0x80;
+
+// Takes an object out of its cell and back in around a change of its picture or position.
+template <class Change>
+void ReinsertAround(CRenderObj& object, Change&& change) {
+    const bool wasInCell = object.inCell != 0;
+    if (wasInCell) object.RemoveFromCell();
+    change();
+    if (wasInCell) object.InsertIntoCell();
+}
 
 // What was picked up, kept until the server answers the pick-up.
 struct DragRecord {
@@ -89,7 +104,7 @@ private:
     void UpdateMobileStep(CMobile& mobile);
     // MovesPerTile, at least 1.
     int32_t FramesPerStep(const CMobile& mobile);
-    void UpdatePlayerIdle();
+    void UpdatePlayerIdle(CPlayer& player);
     void RebuildSideLists();
     void PatchTileData(uint32_t group, const uint8_t* data, uint32_t length);
 };

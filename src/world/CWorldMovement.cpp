@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kWorldRange = 18;
 constexpr uint32_t kIdleAfterMs = 2000;
 constexpr uint32_t kFidgetAfterMs = 15000;
 constexpr int32_t kIdleAnimationCounter = 3;
@@ -22,7 +21,6 @@ constexpr int32_t kFidgetOdds = 120;
 constexpr int32_t kDropStepHeight = 22;
 constexpr uint32_t kFaceAfterSeconds = 3;
 constexpr int32_t kLightLayer = 2;
-constexpr uint32_t kRunningBit = 0x80;
 
 // Bodies whose picture moves while they stand: these ones, and people with a light in hand.
 bool AnimatesStanding(const CMobile& m) {
@@ -71,7 +69,7 @@ void CWorld::UpdateMovement() {
             while (next && next->parent) next = next->older;
             object->Release();
         } else if (object->IsPlayer()) {
-            UpdatePlayerIdle();
+            UpdatePlayerIdle(static_cast<CPlayer&>(*object));
         } else if (object->IsMobile()) {
             UpdateMobileStep(static_cast<CMobile&>(*object));
         }
@@ -80,15 +78,9 @@ void CWorld::UpdateMovement() {
     AnimateTiles();
 }
 
-void CWorld::UpdatePlayerIdle() {
-    CPlayer& player = *g_Player;
+void CWorld::UpdatePlayerIdle(CPlayer& player) {
     if (!player.idle) return;
-    if (AnimatesStanding(player)) {
-        const bool wasInCell = player.inCell != 0;
-        if (wasInCell) player.RemoveFromCell();
-        g_WorldHooks.advanceWalkerAnimation();
-        if (wasInCell) player.InsertIntoCell();
-    }
+    if (AnimatesStanding(player)) ReinsertAround(player, g_WorldHooks.advanceWalkerAnimation);
     if (player.warMode)
         FaceCombatant();
     else if (!player.actionPlaying)
