@@ -202,4 +202,22 @@ TEST_F(WorldMovementTest, AFollowedMobileOutOfReachEndsTheUpdateWithAMessage) {
     g_AppChatHooks.showSystemMessage = [](uint16_t, uint16_t, const char*) {};
 }
 
+TEST_F(WorldMovementTest, TheTextsOverAMobileFollowItWhileItMoves) {
+    static int32_t placements = 0;
+    placements = 0;
+    g_GumpHooks.placeBarkChain = [](CGump*) { ++placements; };
+    Send({101, 100, 0, kEast});
+    CMobile* m = Mobile(kMob);
+    g_World->UpdateMovement();
+    EXPECT_EQ(placements, 0);  // no texts
+    m->AddOverheadText("hi", 0, 3, nullptr);
+    g_World->UpdateMovement();
+    EXPECT_EQ(placements, 0);  // standing
+    Send({102, 100, 0, kEast});
+    for (int32_t i = 0; i < 4; ++i) g_World->UpdateMovement();  // the step and its 3 frames
+    EXPECT_EQ(placements, 4);
+    g_World->UpdateMovement();
+    EXPECT_EQ(placements, 4);
+}
+
 }  // namespace
