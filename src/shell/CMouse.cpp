@@ -340,6 +340,7 @@ void CursorTimerProc(uint32_t timerId, uintptr_t user) {
 }
 
 void AcquireBusyLock() {
+    if (!g_App.Exists()) return;
     for (;;) {
         {
             std::lock_guard lock(g_App->appLock);
@@ -353,6 +354,7 @@ void AcquireBusyLock() {
 }
 
 void ReleaseBusyLock() {
+    if (!g_App.Exists()) return;
     std::lock_guard lock(g_App->appLock);
     s_busy = false;
 }

@@ -11,7 +11,7 @@
 #include "shell/Config.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/SongTable.h"
-#include "shell/SoundHooks.h"
+#include "shell/CMouse.h"
 #include "shell/WindowMessagePump.h"
 
 Global<CMusic> g_Music;
@@ -89,9 +89,9 @@ int32_t CMusic::PlaySong(int32_t index, bool replace, bool force) {
     if (SongIsPlaying() && !force && now - startTick < kSongKeptMs) return 1;
     if (index < 0 || index >= kSongCount) return 0;
     if (!enabled || index == currentSong) return 1;
-    g_SoundHooks.acquireBusyLock();
+    AcquireBusyLock();
     const bool opened = OpenSong(kSongNames[index], replace);
-    g_SoundHooks.releaseBusyLock();
+    ReleaseBusyLock();
     if (!opened) return 0;
     if (!volumeApplied) {
         ApplyVolume();

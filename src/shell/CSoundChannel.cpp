@@ -7,7 +7,7 @@
 #include "platform/Clock.h"
 #include "shell/CDataFiles.h"
 #include "shell/CSoundSystem.h"
-#include "shell/SoundHooks.h"
+#include "shell/CMouse.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ constexpr float kSilentVolume = -2500.0f;
 // Holds the busy lock for a scope.
 class BusyLock {
 public:
-    BusyLock() { g_SoundHooks.acquireBusyLock(); }
-    ~BusyLock() { g_SoundHooks.releaseBusyLock(); }
+    BusyLock() { AcquireBusyLock(); }
+    ~BusyLock() { ReleaseBusyLock(); }
     BusyLock(const BusyLock&) = delete;
     BusyLock& operator=(const BusyLock&) = delete;
 };

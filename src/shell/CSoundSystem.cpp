@@ -8,7 +8,9 @@
 #include "shell/CDataFiles.h"
 #include "shell/Config.h"
 #include "shell/ErrorBox.h"
-#include "shell/SoundHooks.h"
+#include "shell/CApp.h"
+#include "world/CPlayer.h"
+#include "world/MapDistance.h"
 
 Global<CSoundSystem> g_SoundSystem;
 
@@ -158,9 +160,9 @@ int32_t CSoundSystem::PlaySound(uint32_t id, int32_t pan, int32_t volumeArg, boo
 
 int32_t CSoundSystem::PlaySoundAt(uint32_t id, int32_t x, int32_t y, float factor, bool loop,
                                   int32_t pitchSpread, bool allowDuplicate) {
-    int32_t px = 0, py = 0;
-    if (!g_SoundHooks.playerPosition(px, py)) return -1;
-    const float d = static_cast<float>(g_SoundHooks.mapDistance(x, y, px, py));
+    if (!g_Player) return -1;
+    const int32_t px = g_Player->x, py = g_Player->y;
+    const float d = static_cast<float>(MapDistanceXY(x, y, px, py));
     const float far = std::min(d / kHearingTiles, 1.0f);
     const auto volumeAt = static_cast<int32_t>(far * factor * kSilent);
     const float side = static_cast<float>((x - px) - (y - py)) * 0.5f / kHearingTiles;

@@ -16,7 +16,7 @@
 #include "shell/CSoundSystem.h"
 #include "shell/Config.h"
 #include "shell/MainWndProc.h"
-#include "shell/MouseHooks.h"
+#include "shell/CMouse.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void SetMusic(bool on) {
 // Plays the open movie frame by frame at its own pace until it ends or the pump stops it.
 void PlayFrames() {
     g_MovieFlag = true;
-    g_MouseHooks.enableDrawing(false);
+    if (g_Mouse.Exists()) g_Mouse->EnableDrawing(false);
     g_CallbackCount = 0;
     const uint32_t start = platform::TickCount();
     platform::MovieFrame frame{};
@@ -104,7 +104,7 @@ void PlayFrames() {
     if (stopped)
         while (platform::PollEvent(ev)) {
         }
-    g_MouseHooks.enableDrawing(true);
+    if (g_Mouse.Exists()) g_Mouse->EnableDrawing(true);
     g_MovieFlag = false;
 }
 

@@ -15,12 +15,12 @@
 #include "shell/Config.h"
 #include "shell/IntroMovie.h"
 #include "shell/MainWndProc.h"
-#include "shell/MouseHooks.h"
+#include "shell/CMouse.h"
 #include "shell/WindowMessagePump.h"
 
 namespace {
 
-std::vector<bool> s_drawing;  // the cursor drawing switched on and off
+std::vector<bool> s_drawing;  // whether the cursor was drawn, at each frame shown
 
 class IntroMovieTest : public ::testing::Test {
 protected:
@@ -32,13 +32,14 @@ protected:
         g_MainWindow.Construct().mainWindow = true;
         g_Music.Construct();
         s_drawing.clear();
-        g_MouseHooks.enableDrawing = [](bool on) { s_drawing.push_back(on); };
+        g_Mouse.Construct().EnableDrawing(true);
+        headless::SetPresentListener([] { s_drawing.push_back(g_Mouse->drawingEnabled != 0); });
     }
     ~IntroMovieTest() override {
         g_SoundSystem.Destroy();
         g_Music.Destroy();
         g_MainWindow.Destroy();
-        g_MouseHooks = MouseHooks{};
+        g_Mouse.Destroy();
         headless::ResetMovie();
         headless::ResetMusic();
         headless::ResetAudio();
@@ -84,7 +85,8 @@ TEST_F(IntroMovieTest, PlaysWholeMovieCentredAndLeavesEverythingAsItWas) {
     EXPECT_EQ(frame[360 * 640 + 479], 0);
 
     EXPECT_FALSE(g_MovieFlag);
-    EXPECT_EQ(s_drawing, (std::vector<bool>{false, true}));
+    EXPECT_EQ(s_drawing, std::vector<bool>(11, false));  // no cursor over the movie
+    EXPECT_TRUE(g_Mouse->drawingEnabled);
     EXPECT_EQ(g_Music->enabled, 1u);
 }
 
@@ -156,7 +158,7 @@ TEST_F(IntroMovieTest, NoIntroFilePlaysNothingAndRestoresSound) {
     EXPECT_EQ(headless::PresentCount(), 0);
     EXPECT_TRUE(g_SoundSystem->IsOpen());
     EXPECT_EQ(g_Music->enabled, 1u);
-    EXPECT_TRUE(s_drawing.empty());
+    EXPECT_TRUE(g_Mouse->drawingEnabled);
 }
 
 TEST_F(IntroMovieTest, HiddenWindowPlaysNothing) {

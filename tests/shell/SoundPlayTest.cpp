@@ -50,13 +50,13 @@ class SoundPositionTest : public SoundTest, public ::testing::WithParamInterface
 
 TEST_P(SoundPositionTest, DistanceLowersAndSidePans) {
     const PositionCase c = GetParam();
-    g_SoundHooks.playerPosition = [](int32_t& x, int32_t& y) {
-        x = 1000;
-        y = 2000;
-        return true;
-    };
+    CPlayer player(1, 400, 0);
+    player.x = 1000;
+    player.y = 2000;
+    g_Player = &player;
     CSoundSystem& sound = Start(Sounds(2, 100));
     const int32_t channel = sound.PlaySoundAt(1, 1000 + c.dx, 2000 + c.dy, 1.0f, false, 0, false);
+    g_Player = nullptr;
     ASSERT_GE(channel, 0);
     EXPECT_EQ(Buffer(channel).volume, c.volume);
     EXPECT_EQ(Buffer(channel).pan, c.pan);

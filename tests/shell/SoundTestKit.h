@@ -13,7 +13,8 @@
 #include "platform/headless/Headless.h"
 #include "shell/CSoundSystem.h"
 #include "shell/Config.h"
-#include "shell/SoundHooks.h"
+#include "shell/CApp.h"
+#include "world/CPlayer.h"
 
 class SoundTest : public ::testing::Test {
 protected:
@@ -27,7 +28,6 @@ protected:
         g_SoundSystem.Destroy();
         headless::ResetAudio();
         g_Config = ConfigSettings{};
-        g_SoundHooks = SoundHooks{};
     }
 
     // Writes the sound files (entry i is sound i), opens the data files and starts the sound

@@ -1,3 +1,0 @@
-#include "shell/SoundHooks.h"
-
-SoundHooks g_SoundHooks;
