@@ -1,7 +1,7 @@
 #include "gump/CSignGump.h"
 
 #include "gump/ContainerGumpArt.h"
-#include "gump/SimpleGumpHooks.h"
+#include "gump/ControlHooks.h"
 
 namespace {
 
@@ -38,6 +38,6 @@ bool CSignGump::HitTest(int32_t localX, int32_t localY) {
 }
 
 void CSignGump::OnRButtonUp(int32_t, int32_t) {
-    g_SimpleGumpHooks.releaseMouseCapture(this);
+    g_ControlHooks.releaseMouseCapture();
     delete this;
 }

@@ -3,7 +3,7 @@
 #include "gump/BlitRows.h"
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
-#include "gump/SimpleGumpHooks.h"
+#include "gump/ControlHooks.h"
 #include "world/BackBufferRing.h"
 #include "world/CFontTable.h"
 #include "world/GumpBlitter.h"
@@ -98,7 +98,7 @@ void GumpDrag::Move(CGump& gump, int32_t x, int32_t y) const {
     if (dragging) gump.MoveBy(x - gump.grabX, y - gump.grabY, true);
 }
 
-void GumpDrag::End(CGump& gump) {
+void GumpDrag::End() {
     dragging = 0;
-    g_SimpleGumpHooks.releaseMouseCapture(&gump);
+    g_ControlHooks.releaseMouseCapture();
 }

@@ -44,7 +44,7 @@ int32_t DialogBaseline();
 struct GumpDrag {
     void Begin(CGump& gump, int32_t x, int32_t y);
     void Move(CGump& gump, int32_t x, int32_t y) const;
-    void End(CGump& gump);
+    void End();
 
     uint32_t dragging = 0;
 };

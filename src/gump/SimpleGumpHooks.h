@@ -7,9 +7,8 @@
 class CGump;
 
 struct SimpleGumpHooks {
-    // CMouse's capture gump: set it, and CMouse::ReleaseCapture(gump).
+    // Makes the gump the mouse manager's capture gump (ControlHooks lets it go).
     void (*setMouseCapture)(CGump* gump) = [](CGump*) {};
-    void (*releaseMouseCapture)(CGump* gump) = [](CGump*) {};
     // CMouse::GetPosition.
     void (*pointerPosition)(int32_t& x, int32_t& y) = [](int32_t& x, int32_t& y) { x = y = 0; };
     // The bark's journal line: the journal's next-line kind before the call (1 plain, 2 the
