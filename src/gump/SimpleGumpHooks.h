@@ -1,7 +1,7 @@
 #pragma once
 // What the simple, bark and drag gumps call in parts of the program that plug themselves in
-// later: the mouse manager's capture and pointer, the journal. Each hook is named after the
-// function it stands for; the defaults do nothing and answer no.
+// later: the mouse manager's capture and pointer, the world view's grab point. Each hook is named
+// after the function it stands for; the defaults do nothing and answer no.
 #include <cstdint>
 
 class CGump;
@@ -11,10 +11,9 @@ struct SimpleGumpHooks {
     void (*setMouseCapture)(CGump* gump) = [](CGump*) {};
     // CMouse::GetPosition.
     void (*pointerPosition)(int32_t& x, int32_t& y) = [](int32_t& x, int32_t& y) { x = y = 0; };
-    // The bark's journal line: the journal's next-line kind before the call (1 plain, 2 the
-    // speaker's name, 3 "You see: "), then CJournal::AddBarkLine(text, hue).
-    uint8_t (*addBarkJournalLine)(const char* text, uint16_t hue) =
-        [](const char*, uint16_t) -> uint8_t { return 1; };
+    // The world view gump's grab point (the point last pressed in the world view), in screen
+    // pixels; left unchanged while there is no world view.
+    void (*worldViewGrabPoint)(int32_t& x, int32_t& y) = [](int32_t&, int32_t&) {};
 };
 
 extern SimpleGumpHooks g_SimpleGumpHooks;
