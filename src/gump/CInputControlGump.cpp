@@ -183,12 +183,7 @@ void CInputControlGump::RenderText() {
             fonts.DrawText((width - shownWidth) / 2, startY, font, hue, shown, pixels, pitch, clip);
         else
             fonts.DrawText(startX, startY, font, hue, shown, pixels, pitch, clip);
-    } else if (multiline) {
-        fonts.DrawTextWrapped(leftMargin, topMargin, font, hue, shown, width - 2 * leftMargin,
-                              pixels, pitch, clip, 0, 0);
-    } else if (focused || password || !centred) {
-        fonts.DrawText(startX, startY, font, hue, fromScroll, pixels, pitch, clip);
-    } else {
+    } else if (centred && !focused && !password) {
         if (shownWidth + 2 * leftMargin >= width)
             fonts.DrawTextEllipsis(leftMargin, startY, font, hue, shown, pixels, pitch, clip);
         else
@@ -197,6 +192,11 @@ void CInputControlGump::RenderText() {
             DrawGump(BlitRowTransparent, kDropDownArrowArt,
                      width - leftMargin - kDropDownArrowWidth, 1, pixels, picture->width,
                      picture->height);
+    } else if (multiline && (focused || !password)) {
+        fonts.DrawTextWrapped(leftMargin, topMargin, font, hue, shown, width - 2 * leftMargin,
+                              pixels, pitch, clip, 0, 0);
+    } else {
+        fonts.DrawText(startX, startY, font, hue, fromScroll, pixels, pitch, clip);
     }
     if (focused) DrawCaret(*picture, baseline, shown);
 }

@@ -1,5 +1,6 @@
 #include "ControlTestKit.h"
 #include "gump/CInputControlGump.h"
+#include "net/CConnection.h"
 #include "shell/AppHooks.h"
 
 namespace {
@@ -158,7 +159,14 @@ TEST_F(InputControlMouse, ThePickedMobileGoesIntoTheFieldAndItsNameFollows) {
     FakeObject mobile;
     mobile.mobile = true;
     g_Calls.clear();
+    auto connection = std::make_unique<CConnection>();
+    g_App->connection = connection.get();
     Field::OnTargetAnswer(mobile.Obj(), 0x00012345);
+    g_App->connection = nullptr;
+    // The name request: id 0x98, length 7, the serial.
+    EXPECT_EQ(
+        std::vector<uint8_t>(connection->sendBuffer, connection->sendBuffer + connection->sendFill),
+        (std::vector<uint8_t>{0x98, 0x00, 0x07, 0x00, 0x01, 0x23, 0x45}));
     EXPECT_EQ(field->numberValue, 0x12345);
     EXPECT_STREQ(field->text, "(mobile)");
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"disarm", "changed"}));
