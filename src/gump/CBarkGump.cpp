@@ -60,7 +60,11 @@ bool NewBarkAnchor(CObject* owner, uint8_t journalKind, int32_t& x, int32_t& y) 
         // Effects over a mobile raise its box; the text stays on the mobile's own picture.
         y += static_cast<int32_t>(static_cast<const CMobile*>(owner)->effectMarginY);
     } else if (journalKind == kJournalSeen) {
-        g_SimpleGumpHooks.worldViewGrabPoint(x, y);
+        if (CGump* view = g_SimpleGumpHooks.worldViewGump()) {
+            x = view->grabX;
+            y = view->grabY;
+            CGump::LocalToScreen(view, x, y);
+        }
     }
     return true;
 }

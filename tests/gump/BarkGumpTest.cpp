@@ -279,13 +279,14 @@ TEST_F(ObjectBarks, AnItemsBarkStandsOverItsHoldersGumpAndIsNotMadeWhileItIsClos
 }
 
 TEST_F(ObjectBarks, WhatThePlayerLooksAtIsNamedAtThePointPressedInTheWorldView) {
-    g_SimpleGumpHooks.worldViewGrabPoint = [](int32_t& x, int32_t& y) {
-        x = 300;
-        y = 250;
-    };
+    static TestGump* view = nullptr;
+    view = Add(nullptr, "world view", 100, 50, 640, 480);
+    view->grabX = 200;
+    view->grabY = 200;
+    g_SimpleGumpHooks.worldViewGump = []() -> CGump* { return view; };
     g_Journal.SetNextLine(kJournalSeen, "");
     CBarkGump* bark = Over(statue, "b");
-    EXPECT_EQ(bark->x, 298);
+    EXPECT_EQ(bark->x, 298);  // the point pressed: (300, 250) on the screen
     EXPECT_EQ(bark->y, 235);
     EXPECT_EQ(LastJournalLines(1), std::vector<std::string>{"You see: b 33"});
 }

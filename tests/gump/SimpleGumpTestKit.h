@@ -78,6 +78,8 @@ protected:
         Manager().RecreateMemoryDC();
     }
 
+    const std::string& ProgramFolder() const { return files_->ProgramFolder(); }
+
     static uint16_t At(int32_t x, int32_t y) { return g_Display->backBuffer[RingIndex(x, y)]; }
     static uint16_t PixelOf(const Bitmap16* picture, int32_t x, int32_t y) {
         return picture->Pixels()[y * picture->width + x];
