@@ -176,22 +176,24 @@ void CDragGump::OnMouseMove(int32_t localX, int32_t localY) {
 
 void CDragGump::OnRButtonDown(int32_t localX, int32_t localY) {
     rightButtonDown = 1;
-    LocalToScreen(this, localX, localY);
-    if (CGump* view = WorldViewAt(localX, localY)) {
-        ScreenToLocal(view, localX, localY);
-        view->OnMouseOver(localX, localY);
-        view->OnRButtonDown(localX, localY);
-    }
+    PassRightButton(localX, localY, true);
 }
 
 void CDragGump::OnRButtonUp(int32_t localX, int32_t localY) {
     rightButtonDown = 0;
+    PassRightButton(localX, localY, false);
+}
+
+void CDragGump::PassRightButton(int32_t localX, int32_t localY, bool down) {
     LocalToScreen(this, localX, localY);
-    if (CGump* view = WorldViewAt(localX, localY)) {
-        ScreenToLocal(view, localX, localY);
-        view->OnMouseOver(localX, localY);
+    CGump* view = WorldViewAt(localX, localY);
+    if (!view) return;
+    ScreenToLocal(view, localX, localY);
+    view->OnMouseOver(localX, localY);
+    if (down)
+        view->OnRButtonDown(localX, localY);
+    else
         view->OnRButtonUp(localX, localY);
-    }
 }
 
 void CDragGump::OnIdle() {

@@ -34,6 +34,8 @@ private:
     Drop DropOnGround(CRenderObj* picked);
     Drop DropOnPaperdoll(CGump* paperdoll, int32_t screenX, int32_t screenY);
     void ForgetTargetPaperdoll();
+    // The right button's press or release, handed on to the world view under the pointer.
+    void PassRightButton(int32_t x, int32_t y, bool down);
     // The world view gump when it lies under the screen point, else null.
     CGump* WorldViewAt(int32_t screenX, int32_t screenY);
 };

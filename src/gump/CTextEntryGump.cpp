@@ -20,7 +20,6 @@ namespace {
 
 constexpr int32_t kNormalArt = 8, kMinimisedArt = 21;
 constexpr int32_t kScreenRight = 639, kScreenBottom = 479;
-constexpr uint16_t kDialogHue = 902;
 constexpr uint16_t kFieldHue = 14;
 constexpr int32_t kFieldLength = 30;
 // Moving this far from the press in x or y turns it into a drag.
@@ -71,12 +70,9 @@ CTextEntryGump::CTextEntryGump(uint32_t number, bool startMinimised, const char*
     AllocateFrames(2);
     frames[0].picture = std::make_unique<Bitmap16>(width, height);
     DrawArtInto(*frames[0].picture, kNormalArt, BlitRowTransparent, 0, 0);
-    frames[1].picture = ArtPicture16(kMinimisedArt, BlitRowTransparent);
-    if (!frames[1].picture) frames[1].picture = std::make_unique<Bitmap16>(0, 0);
-    // The small face's line stays empty: the field over it shows the prompt.
-    Bitmap16& small = *frames[1].picture;
-    DrawLineInto(small, 26, DialogBaseline() + 6, 1, kDialogHue, "",
-                 Rect{0, 0, small.width, small.height});
+    frames[1].picture = ArtFace(kMinimisedArt);
+    // The small face has a line at (26, A + 6) for a text; it stays empty, since the field
+    // over it shows the prompt.
 
     AddHotSpot(this, 153, 108, 167, 123, DeleteThis, 0);
     AddHotSpot(this, 153, 8, 167, 19, Minimise, 0);

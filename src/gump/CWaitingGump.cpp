@@ -42,10 +42,8 @@ CWaitingGump::CWaitingGump(int32_t left, int32_t top, const char* message, CGump
     }
 
     AllocateFrames(2);
-    auto face = ArtPicture16(gumpArtId, BlitRowTransparent);
-    if (!face) face = std::make_unique<Bitmap16>(0, 0);
-    width = stride = face->width;
-    height = face->height;
+    auto face = ArtFace(gumpArtId);
+    SizeToFace(*this, *face);
     if (large) {
         x = kLargeX;
         y = kLargeY;

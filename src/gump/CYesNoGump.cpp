@@ -24,10 +24,8 @@ CYesNoGump::CYesNoGump(const char* text, CButtonGump::Callback yes, CButtonGump:
     if (CGumpManager* manager = CGumpManager::Live()) manager->modal = this;
     gumpArtId = kQuestionArt;
     AllocateFrames(1);
-    auto face = ArtPicture16(kQuestionArt, BlitRowTransparent);
-    if (!face) face = std::make_unique<Bitmap16>(0, 0);
-    width = stride = face->width;
-    height = face->height;
+    auto face = ArtFace(kQuestionArt);
+    SizeToFace(*this, *face);
     x = 320 - width / 2;
     y = 240 - height / 2;
     DrawWrappedInto(*face, 33, 30, 1, kDialogHue, text, 115, Rect{33, 30, 148, 63});

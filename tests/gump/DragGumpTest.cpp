@@ -4,9 +4,14 @@
 #include "net/CConnection.h"
 #include "world/CContainer.h"
 #include "world/CMobile.h"
+#include "world/CPlayer.h"
 #include "world/CWorld.h"
+#include "world/CWorldGrid.h"
+#include "world/CWorldView.h"
+#include "world/GridTestSupport.h"
 #include "world/ObjectHooks.h"
 #include "world/TileData.h"
+#include "world/WorldHooks.h"
 
 namespace {
 
@@ -272,6 +277,108 @@ TEST_F(Drags, AScrollGoesIntoASpellbook) {
     EXPECT_FALSE(alive);
     spellbook->owner = nullptr;
     delete book;
+}
+
+}  // namespace
+
+namespace {
+
+// The world view, which takes every drop, over the whole screen.
+class FakeWorldView : public TestGump {
+public:
+    FakeWorldView() : TestGump(0, 0, 640, 480, 0, 1, "world view") {}
+    bool IsMapGump() override { return true; }
+    bool AcceptsDrop() override { return true; }
+};
+
+// A land tile of the grid under the ground drop's point, with the terrain map's centre and the
+// player at (100, 100).
+class GroundDrops : public Drags {
+protected:
+    void SetUp() override {
+        Drags::SetUp();
+        g_WorldGrid.Construct();
+        g_WorldGrid->ScrollTo(100, 100);
+        g_WorldView.Construct();
+        g_WorldView->roofZ = kNoRoof;
+        g_ObjectHooks.mapCentre = [](int32_t& x, int32_t& y) {
+            x = y = 100;
+            return true;
+        };
+        sights.clear();
+        g_ObjectHooks.lineOfSight = [](int32_t x0, int32_t y0, int32_t z0, int32_t x1, int32_t y1,
+                                       int32_t z1, uint32_t mask) {
+            sights.push_back({x0, y0, z0, x1, y1, z1, static_cast<int32_t>(mask)});
+            return true;
+        };
+        g_WorldHooks.landHeight = [](int32_t x, int32_t y) {
+            return x == 103 ? 7 : y == 102 ? 9 : 0;
+        };
+        player = new CPlayer(1, 400, 0);
+        player->x = player->y = 100;
+        player->z = 2;
+        g_Player = player;
+        (new FakeWorldView)->AddToParent(nullptr);
+    }
+    void TearDown() override {
+        land.reset();
+        g_Player = nullptr;
+        delete player;
+        g_WorldView.Destroy();
+        g_WorldGrid.Destroy();
+        g_GridHooks = GridHooks{};
+        g_WorldHooks = WorldHooks{};
+        Drags::TearDown();
+    }
+    // Land at the tile, its diamond's centre where a drag released at (300, 200) of an 8 x 6
+    // picture looks for the ground: (278, 178).
+    void LandAt(int32_t x, int32_t y) {
+        land = std::make_unique<TestObj>(Kind::Land, x, y, 0);
+        land->InsertIntoCell();
+        offsetX = (land->left + land->right) / 2 - 278;
+        offsetY = land->top + 22 - 178;
+        g_GridHooks.getViewOffset = [](int32_t& ox, int32_t& oy) {
+            ox = offsetX;
+            oy = offsetY;
+        };
+    }
+
+    std::unique_ptr<TestObj> land;
+    CPlayer* player = nullptr;
+    static inline int32_t offsetX = 0, offsetY = 0;
+    static inline std::vector<std::vector<int32_t>> sights;
+};
+
+TEST_F(GroundDrops, GroundWithinThreeTilesTakesTheItemAtTheLandsHeight) {
+    LandAt(102, 101);
+    CDragGump* drag = Drag(kRock, 1);
+    GumpRef<> alive(drag);
+    ReleaseAt(drag, 300, 200);
+    EXPECT_EQ(Wire(), (Bytes{0x08, 0x40, 0x00, 0x00, 0x10, 0x00, 0x66, 0x00, 0x65, 0x08, 0xFF, 0xFF,
+                             0xFF, 0xFF}));
+    EXPECT_FALSE(alive);
+    // In sight from 12 above the player's feet to the tile at height 0.
+    EXPECT_EQ(sights, (std::vector<std::vector<int32_t>>{{100, 100, 14, 102, 101, 0, 0x40}}));
+}
+
+TEST_F(GroundDrops, GroundFourTilesAwayRefusesWithASoundAndTheDragGoesOn) {
+    LandAt(104, 100);
+    CDragGump* drag = Drag(kRock, 1);
+    GumpRef<> alive(drag);
+    ReleaseAt(drag, 300, 200);
+    EXPECT_TRUE(alive);
+    EXPECT_EQ(sounds, std::vector<int32_t>{81});
+    EXPECT_TRUE(Wire().empty());
+    delete drag;
+}
+
+TEST_F(GroundDrops, NothingUnderTheDropPointIsNoDropAndNoSound) {
+    CDragGump* drag = Drag(kRock, 1);
+    GumpRef<> alive(drag);
+    ReleaseAt(drag, 300, 200);
+    EXPECT_TRUE(alive);
+    EXPECT_TRUE(sounds.empty());
+    delete drag;
 }
 
 }  // namespace
