@@ -9,14 +9,16 @@
 
 #include "gump/CGump.h"
 
+class CObject;
+
 class CBarkGump : public CGump {
 public:
     static constexpr int32_t kTextSize = 1024;
 
     // Logs the journal line, then makes the bark, places it, stacks it on its chain and links
     // it at top level. Null (the journal line kept) when the bark cannot be shown: its font is
-    // missing.
-    static CBarkGump* Create(CRenderObj* owner, const char* text, uint16_t hue, uint16_t font,
+    // missing, or the owner is an item in a container or on a mobile whose gump is closed.
+    static CBarkGump* Create(CObject* owner, const char* text, uint16_t hue, uint16_t font,
                              CGump* attached);
     ~CBarkGump() override;
 
@@ -51,6 +53,9 @@ private:
 // The manager's re-placing of a chain after the view scrolled: every bark from the newest is
 // placed again, then the chain of a world object is restacked.
 void PlaceBarkChain(CBarkGump* newest);
+// While frozen (an object deleting all its texts), a bark that goes leaves the rest of its
+// chain where it is.
+void FreezeBarkChains(bool frozen);
 // An ownerless bark moved so that its centre is (centreX, centreY).
 CBarkGump* ShowCentredBark(const char* text, uint16_t hue, uint16_t font, int32_t centreX,
                            int32_t centreY);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gump/CDumbGump.h"
+#include "gump/ControlHooks.h"
 #include "gump/SimpleGumpHooks.h"
 #include "shell/CDisplay.h"
 #include "world/BitmapRoutines.h"
@@ -80,7 +81,7 @@ void CResizeGump::SizeTo(int32_t localX, int32_t localY) {
 }
 
 void CResizeGump::OnLButtonUp(int32_t, int32_t) {
-    g_SimpleGumpHooks.releaseMouseCapture(this);
+    g_ControlHooks.releaseMouseCapture();
     GumpRef<> self(this);
     if (CGump* resized = target) resized->Resize(currentWidth, currentHeight);
     if (self) delete this;

@@ -1,7 +1,7 @@
 #include "gump/CSignGump.h"
 
 #include "gump/ContainerGumpArt.h"
-#include "gump/SimpleGumpHooks.h"
+#include "gump/ControlHooks.h"
 
 namespace {
 
@@ -18,10 +18,8 @@ CSignGump::CSignGump(int32_t left, int32_t top, int32_t art, uint32_t /*unused*/
     owner = object;
     gumpArtId = art;
     AllocateFrames(1);
-    auto picture = ArtPicture16(art, BlitRowTransparent);
-    if (!picture) picture = std::make_unique<Bitmap16>(0, 0);
-    width = stride = picture->width;
-    height = picture->height;
+    auto picture = ArtFace(art);
+    SizeToFace(*this, *picture);
     Rect r;
     GetGumpContentRect(art, r);
     DrawWrappedInto(*picture, r.left, r.top, kSignFont, kDialogHue, text, r.right - r.left + 1, r);
@@ -38,6 +36,6 @@ bool CSignGump::HitTest(int32_t localX, int32_t localY) {
 }
 
 void CSignGump::OnRButtonUp(int32_t, int32_t) {
-    g_SimpleGumpHooks.releaseMouseCapture(this);
+    g_ControlHooks.releaseMouseCapture();
     delete this;
 }

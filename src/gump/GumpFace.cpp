@@ -3,7 +3,7 @@
 #include "gump/BlitRows.h"
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
-#include "gump/SimpleGumpHooks.h"
+#include "gump/ControlHooks.h"
 #include "world/BackBufferRing.h"
 #include "world/CFontTable.h"
 #include "world/GumpBlitter.h"
@@ -14,13 +14,18 @@ constexpr int32_t kDialogFont = 1;
 
 }  // namespace
 
-std::unique_ptr<Bitmap16> ArtPicture16(int32_t art, const RowPainter& painter) {
+std::unique_ptr<Bitmap16> ArtFace(int32_t art) {
     int32_t width = 0, height = 0;
     if (art >= 0) GetGumpSize(static_cast<uint32_t>(art), &width, &height);
-    if (width <= 0 || height <= 0) return nullptr;
+    if (width <= 0 || height <= 0) return std::make_unique<Bitmap16>(0, 0);
     auto picture = std::make_unique<Bitmap16>(width, height);
-    DrawArtInto(*picture, art, painter, 0, 0);
+    DrawArtInto(*picture, art, BlitRowTransparent, 0, 0);
     return picture;
+}
+
+void SizeToFace(CGump& gump, const Bitmap16& face) {
+    gump.width = gump.stride = face.width;
+    gump.height = face.height;
 }
 
 void DrawArtInto(Bitmap16& picture, int32_t art, const RowPainter& painter, int32_t x, int32_t y) {
@@ -98,7 +103,7 @@ void GumpDrag::Move(CGump& gump, int32_t x, int32_t y) const {
     if (dragging) gump.MoveBy(x - gump.grabX, y - gump.grabY, true);
 }
 
-void GumpDrag::End(CGump& gump) {
+void GumpDrag::End() {
     dragging = 0;
-    g_SimpleGumpHooks.releaseMouseCapture(&gump);
+    g_ControlHooks.releaseMouseCapture();
 }

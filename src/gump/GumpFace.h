@@ -11,9 +11,11 @@
 
 class CGump;
 
-// A zeroed picture of the art's size with the art drawn into it through the painter; null when
+// A zeroed picture of the art's size with the art drawn into it, zero transparent; 0 x 0 when
 // the art is missing.
-std::unique_ptr<Bitmap16> ArtPicture16(int32_t art, const RowPainter& painter);
+std::unique_ptr<Bitmap16> ArtFace(int32_t art);
+// The gump takes the face's size as its own (stride included).
+void SizeToFace(CGump& gump, const Bitmap16& face);
 // The art drawn through the painter at (x, y) into the picture, clipped to it.
 void DrawArtInto(Bitmap16& picture, int32_t art, const RowPainter& painter, int32_t x, int32_t y);
 
@@ -44,7 +46,7 @@ int32_t DialogBaseline();
 struct GumpDrag {
     void Begin(CGump& gump, int32_t x, int32_t y);
     void Move(CGump& gump, int32_t x, int32_t y) const;
-    void End(CGump& gump);
+    void End();
 
     uint32_t dragging = 0;
 };

@@ -1,5 +1,8 @@
 #include "SimpleGumpTestKit.h"
 #include "gump/CBarkGump.h"
+#include "ingame/CJournal.h"
+#include "world/CContainer.h"
+#include "world/CMobile.h"
 
 namespace {
 
@@ -18,11 +21,6 @@ class Barks : public SimpleGumpFixture {
 protected:
     void SetUp() override {
         SimpleGumpFixture::SetUp();
-        journal.clear();
-        g_SimpleGumpHooks.addBarkJournalLine = [](const char* text, uint16_t hue) -> uint8_t {
-            journal.push_back(std::string(text) + " " + std::to_string(hue));
-            return 1;
-        };
         headless::SetTickCount(5000);
         std::vector<std::optional<FixtureFont>> fonts(3, BlockFont());
         fonts[kBarkFont] = TallFont();
@@ -37,8 +35,13 @@ protected:
         for (CBarkGump* b = Manager().ownerlessBarks; b; b = b->older) ys.push_back(b->y);
         return ys;
     }
-
-    static inline std::vector<std::string> journal;
+    // The journal's last count lines, oldest first, each as its text and hue.
+    static std::vector<std::string> LastJournalLines(int32_t count) {
+        std::vector<std::string> lines;
+        for (JournalEntry* e = g_Journal.tail; e && count-- > 0; e = e->previous)
+            lines.insert(lines.begin(), std::string(e->text) + " " + std::to_string(e->hue));
+        return lines;
+    }
 };
 
 TEST_F(Barks, LifetimeIsFourSecondsForEachWhole15Pixels) {
@@ -119,7 +122,7 @@ TEST_F(Barks, EveryBarkEntersTheJournalEvenOneThatCannotBeShown) {
     EXPECT_EQ(CBarkGump::Create(nullptr, "a", 7, 20, nullptr), nullptr);  // no font 20
     EXPECT_EQ(Manager().head, nullptr);
     Say("b");
-    EXPECT_EQ(journal, (std::vector<std::string>{"a 7", "b 33"}));
+    EXPECT_EQ(LastJournalLines(2), (std::vector<std::string>{"a 7", "b 33"}));
 }
 
 TEST_F(Barks, TextIsCutWithItsTerminatorAndAnEmptyOneShowsABlank) {
@@ -148,6 +151,144 @@ TEST_F(Barks, CentredBarkStandsAroundItsCentre) {
     EXPECT_EQ(bark->height, 44);
     EXPECT_EQ(bark->x, 316);
     EXPECT_EQ(bark->y, 218);
+}
+
+}  // namespace
+
+namespace {
+
+// Barks over world objects: the box of an object in world-screen pixels with the view offset
+// at 0, so that the anchor is the middle of the box and 4 below its top.
+class ObjectBarks : public Barks {
+protected:
+    void SetUp() override {
+        Barks::SetUp();
+        g_GumpHooks.holderOf = [](CRenderObj* o) -> CRenderObj* {
+            return o->IsDynamic() ? static_cast<CItem*>(o)->parent : nullptr;
+        };
+        g_GumpHooks.isMobile = [](CRenderObj* o) { return o->IsMobile(); };
+        g_GumpHooks.isContainer = [](CRenderObj* o) { return o->IsContainer(); };
+        g_GumpHooks.forgetGump = [](CRenderObj*, CGump*) {};
+        SetBox(statue, 100, 200, 140);
+    }
+    static void SetBox(CRenderObj& object, int32_t left, int32_t top, int32_t right) {
+        object.left = left;
+        object.top = top;
+        object.right = right;
+        object.bottom = top + 50;
+    }
+    static CBarkGump* Over(CObject& object, const char* text) {
+        return CBarkGump::Create(&object, text, 33, kBarkFont, nullptr);
+    }
+    static std::vector<int32_t> Ys(CObject& object) {
+        std::vector<int32_t> ys;
+        for (auto* b = static_cast<CBarkGump*>(object.overheadTexts.Get()); b; b = b->older)
+            ys.push_back(b->y);
+        return ys;
+    }
+
+    CObject statue;
+};
+
+TEST_F(ObjectBarks, BarksOfOneOwnerStackUpFromItsHeadNewestLowest) {
+    CBarkGump* first = Over(statue, "b");  // 15 tall, 4 wide
+    EXPECT_EQ(first->x, 118);
+    EXPECT_EQ(first->y, 189);
+    EXPECT_EQ(first->owner, &statue);
+    EXPECT_EQ(statue.overheadTexts.Get(), first);
+    Over(statue, "a");  // 14
+    Over(statue, "e");  // 20
+    EXPECT_EQ(Ys(statue), (std::vector<int32_t>{184, 170, 155}));
+    EXPECT_EQ(Manager().ownerlessBarks.Get(), nullptr);
+}
+
+TEST_F(ObjectBarks, AnOwnersChainTallerThan479LosesItsOldest) {
+    SetBox(statue, 100, 500, 140);  // the anchor lies below the screen: 504
+    GumpRef<> first(Over(statue, "c"));
+    for (int i = 0; i < 10; ++i) Over(statue, "c");
+    EXPECT_FALSE(first);
+    std::vector<int32_t> ys = Ys(statue);
+    ASSERT_EQ(ys.size(), 10u);
+    // The newest would end below the screen: the chain is laid out upwards from 480.
+    EXPECT_EQ(ys.front(), 436);
+    EXPECT_EQ(ys.back(), 436 - 9 * 44);
+}
+
+TEST_F(ObjectBarks, AMobilesBarkStandsOnItsOwnPictureBelowItsEffects) {
+    auto* mobile = new CMobile(5, 400, 0);
+    SetBox(*mobile, 100, 200, 140);
+    mobile->effectMarginY = 10;
+    CBarkGump* bark = Over(*mobile, "b");
+    EXPECT_EQ(bark->y, 200 + 4 + 10 - 15);
+    delete mobile;
+    EXPECT_EQ(Manager().head, nullptr);  // the owner took its texts with it
+}
+
+TEST_F(ObjectBarks, PlacingFollowsTheOwnerAfterTheViewScrolled) {
+    CBarkGump* older = Over(statue, "b");
+    CBarkGump* newest = Over(statue, "a");
+    SetBox(statue, 130, 180, 170);  // 30 right, 20 up
+    PlaceBarkChain(newest);
+    EXPECT_EQ(newest->x, 148);
+    EXPECT_EQ(newest->y, 170);
+    EXPECT_EQ(older->x, 148);
+    EXPECT_EQ(older->y, 155);
+}
+
+TEST_F(ObjectBarks, DeletingABarkPlacesTheRestOfItsChainAgain) {
+    CBarkGump* oldest = Over(statue, "b");
+    CBarkGump* middle = Over(statue, "a");
+    CBarkGump* newest = Over(statue, "e");
+    SetBox(statue, 130, 200, 170);
+    delete middle;
+    EXPECT_EQ(newest->older, oldest);
+    EXPECT_EQ(newest->x, 148);
+    EXPECT_EQ(oldest->x, 148);
+    delete newest;
+    EXPECT_EQ(statue.overheadTexts.Get(), oldest);
+    // While frozen (the owner deleting all its texts) the rest stays where it is.
+    CBarkGump* again = Over(statue, "a");
+    SetBox(statue, 200, 200, 240);
+    FreezeBarkChains(true);
+    delete again;
+    FreezeBarkChains(false);
+    EXPECT_EQ(oldest->x, 148);
+}
+
+TEST_F(ObjectBarks, AnItemsBarkStandsOverItsHoldersGumpAndIsNotMadeWhileItIsClosed) {
+    auto* box = new CContainer(2, 0x0E75, 0);
+    auto* item = new CContainer(3, 0x0E75, 0);
+    item->parent = box;
+    int32_t lines = g_Journal.count;
+    EXPECT_EQ(Over(*item, "b"), nullptr);
+    EXPECT_EQ(Manager().head, nullptr);
+    EXPECT_EQ(LastJournalLines(1), std::vector<std::string>{"b 33"});
+    EXPECT_EQ(g_Journal.count, std::min(lines + 1, int32_t{CJournal::kMaxEntries}));
+
+    TestGump* open = Add(nullptr, "box", 50, 60, 100, 100, kContainer);
+    open->owner = box;
+    open->grabX = 7;
+    open->grabY = 8;
+    CBarkGump* bark = Over(*item, "b");
+    ASSERT_NE(bark, nullptr);
+    EXPECT_EQ(bark->x, 55);
+    EXPECT_EQ(bark->y, 53);
+    open->owner = nullptr;
+    delete item;
+    delete box;
+}
+
+TEST_F(ObjectBarks, WhatThePlayerLooksAtIsNamedAtThePointPressedInTheWorldView) {
+    static TestGump* view = nullptr;
+    view = Add(nullptr, "world view", 100, 50, 640, 480);
+    view->grabX = 200;
+    view->grabY = 200;
+    g_SimpleGumpHooks.worldViewGump = []() -> CGump* { return view; };
+    g_Journal.SetNextLine(kJournalSeen, "");
+    CBarkGump* bark = Over(statue, "b");
+    EXPECT_EQ(bark->x, 298);  // the point pressed: (300, 250) on the screen
+    EXPECT_EQ(bark->y, 235);
+    EXPECT_EQ(LastJournalLines(1), std::vector<std::string>{"You see: b 33"});
 }
 
 }  // namespace

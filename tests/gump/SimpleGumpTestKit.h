@@ -13,6 +13,7 @@
 #include "fixtures/FixtureBytes.h"
 #include "fixtures/FontsFile.h"
 #include "fixtures/PictureEntries.h"
+#include "gump/ControlHooks.h"
 #include "gump/SimpleGumpHooks.h"
 #include "world/CFontTable.h"
 
@@ -47,8 +48,8 @@ protected:
             capture = g;
             g_Calls.push_back("capture");
         };
-        g_SimpleGumpHooks.releaseMouseCapture = [](CGump* g) {
-            if (capture == g) capture = nullptr;
+        g_ControlHooks.releaseMouseCapture = [] {
+            capture = nullptr;
             g_Calls.push_back("release");
         };
         g_SimpleGumpHooks.pointerPosition = [](int32_t& x, int32_t& y) {
@@ -61,6 +62,7 @@ protected:
         GumpFixture::TearDown();
         files_.reset();
         g_SimpleGumpHooks = SimpleGumpHooks{};
+        g_ControlHooks = ControlHooks{};
     }
 
     // Writes the art, fonts 0 to 3 of blocks (or the fonts given), opens the data files and
@@ -75,6 +77,8 @@ protected:
         g_Display.Construct();
         Manager().RecreateMemoryDC();
     }
+
+    const std::string& ProgramFolder() const { return files_->ProgramFolder(); }
 
     static uint16_t At(int32_t x, int32_t y) { return g_Display->backBuffer[RingIndex(x, y)]; }
     static uint16_t PixelOf(const Bitmap16* picture, int32_t x, int32_t y) {

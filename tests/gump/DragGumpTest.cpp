@@ -1,0 +1,384 @@
+#include "SimpleGumpTestKit.h"
+#include "fixtures/TileDataFile.h"
+#include "gump/CDragGump.h"
+#include "net/CConnection.h"
+#include "world/CContainer.h"
+#include "world/CMobile.h"
+#include "world/CPlayer.h"
+#include "world/CWorld.h"
+#include "world/CWorldGrid.h"
+#include "world/CWorldView.h"
+#include "world/GridTestSupport.h"
+#include "world/ObjectHooks.h"
+#include "world/TileData.h"
+#include "world/WorldHooks.h"
+
+namespace {
+
+constexpr uint16_t kPile = 654;     // a pile graphic: three pictures by the amount
+constexpr uint16_t kCoins = 100;    // stackable
+constexpr uint16_t kRock = 101;     // not stackable
+constexpr uint16_t kShirt = 102;    // wearable in layer 5
+constexpr uint16_t kScroll = 3827;  // a spell scroll
+constexpr uint32_t kItem = 0x40000010;
+constexpr uint16_t kArtColour = 0x0421;
+
+// A window that takes drops, of the kinds a test chooses.
+class DropTarget : public TestGump {
+public:
+    DropTarget(uint32_t kinds, bool spellbook = false)
+        : TestGump(400, 300, 100, 100, kinds), spellbook(spellbook) {}
+    bool AcceptsDrop() override { return true; }
+    bool IsSpellbookGump() override { return spellbook; }
+    bool spellbook;
+};
+
+class Drags : public SimpleGumpFixture {
+protected:
+    void SetUp() override {
+        SimpleGumpFixture::SetUp();
+        auto solid = [](uint16_t w, uint16_t h) {
+            return PictureEntry{
+                StaticArtFromPixels(w, h, std::vector<uint16_t>(size_t{w} * h, kArtColour))};
+        };
+        WriteArtFiles(ProgramFolder(), {{kFirstStaticArt + kPile, solid(10, 4)},
+                                        {kFirstStaticArt + kPile + 1, solid(11, 4)},
+                                        {kFirstStaticArt + kPile + 2, solid(12, 4)},
+                                        {kFirstStaticArt + kCoins, solid(8, 6)},
+                                        {kFirstStaticArt + kRock, solid(8, 6)},
+                                        {kFirstStaticArt + kShirt, solid(8, 6)},
+                                        {kFirstStaticArt + kScroll, solid(8, 6)}});
+        Open({});
+        g_World.Construct();
+        std::map<int, FixtureItem> group3;  // ids 96 to 127
+        group3[kCoins % 32].flags = kTileFlagStackable;
+        group3[kShirt % 32].flags = 0x400000;
+        group3[kShirt % 32].layer = 5;
+        std::string group = ItemGroup(0, group3);
+        ASSERT_TRUE(g_TileData->ApplyGroup(kLandGroups + 3,
+                                           reinterpret_cast<const uint8_t*>(group.data()),
+                                           static_cast<uint32_t>(group.size())));
+        g_App->connection = new CConnection;
+        sounds.clear();
+        g_SimpleGumpHooks.playSound = [](int32_t id) { sounds.push_back(id); };
+        g_SimpleGumpHooks.paperdollLayerAtPoint = [](CGump*, int32_t, int32_t) {
+            return layerUnderPointer;
+        };
+        g_SimpleGumpHooks.setPaperdollHighlight = [](CGump* g, int32_t layer) {
+            g_Calls.push_back(Label(g) + " highlight " + std::to_string(layer));
+        };
+        g_ObjectHooks.redrawPaperdoll = [](CGump* g) { g_Calls.push_back("redraw " + Label(g)); };
+        pointerX = 300;
+        pointerY = 200;
+    }
+    void TearDown() override {
+        delete g_App->connection;
+        g_App->connection = nullptr;
+        g_ObjectHooks = ObjectHooks{};
+        SimpleGumpFixture::TearDown();
+        g_World.Destroy();
+    }
+    static CDragGump* Drag(uint16_t graphic, uint16_t amount, uint16_t hue = 0,
+                           uint32_t serial = kItem) {
+        DragRecord& d = g_World->drag;
+        d = DragRecord{};
+        d.serial = serial;
+        d.graphic = graphic;
+        d.amount = amount;
+        d.hue = hue;
+        d.tileFlags = GetTileDataItem(graphic).flags;
+        return new CDragGump;
+    }
+    // Releases the drag at a screen point.
+    static void ReleaseAt(CDragGump* drag, int32_t x, int32_t y) {
+        CGump::ScreenToLocal(drag, x, y);
+        drag->OnLButtonUp(x, y);
+    }
+    static void MoveTo(CDragGump* drag, int32_t x, int32_t y) {
+        CGump::ScreenToLocal(drag, x, y);
+        drag->OnMouseMove(x, y);
+    }
+    static Bytes Wire() {
+        CConnection& c = *g_App->connection;
+        return Bytes(c.sendBuffer, c.sendBuffer + c.sendFill);
+    }
+
+    static inline std::vector<int32_t> sounds;
+    static inline int32_t layerUnderPointer = -1;
+};
+
+TEST_F(Drags, PictureFollowsTheAmount) {
+    struct Case {
+        const char* name;
+        uint16_t graphic, amount;
+        int32_t width, height;
+    };
+    const Case cases[] = {
+        {"one of a pile", kPile, 1, 10, 4},     {"two of a pile", kPile, 2, 11, 4},
+        {"five of a pile", kPile, 5, 11, 4},    {"six of a pile", kPile, 6, 12, 4},
+        {"one coin", kCoins, 1, 8, 6},          {"a stack shows twice", kCoins, 2, 13, 11},
+        {"rocks do not stack", kRock, 3, 8, 6},
+    };
+    for (const Case& c : cases) {
+        CDragGump* drag = Drag(c.graphic, c.amount);
+        EXPECT_EQ(drag->width, c.width) << c.name;
+        EXPECT_EQ(drag->height, c.height) << c.name;
+        // Centred on the pointer.
+        EXPECT_EQ(drag->x, 300 - c.width / 2) << c.name;
+        EXPECT_EQ(drag->y, 200 - c.height / 2) << c.name;
+        delete drag;
+    }
+}
+
+TEST_F(Drags, AStackIsDrawnTwiceFivePixelsApart) {
+    CDragGump* drag = Drag(kCoins, 7);
+    const Bitmap16* p = drag->CurrentPicture();
+    EXPECT_EQ(PixelOf(p, 0, 0), kArtColour);
+    EXPECT_EQ(PixelOf(p, 12, 10), kArtColour);
+    EXPECT_EQ(PixelOf(p, 12, 0), 0);
+    EXPECT_EQ(PixelOf(p, 0, 10), 0);
+    EXPECT_EQ(Manager().head, drag);
+    EXPECT_EQ(capture.Get(), drag);
+    EXPECT_FALSE(drag->ClosesOnEscape());
+    delete drag;
+}
+
+TEST_F(Drags, OnA565ScreenEachPixelIsConvertedOnce) {
+    g_Config.use565 = true;
+    CDragGump* drag = Drag(kRock, 1);
+    // 0x0421 is red 1, green 1, blue 1: green moves up one bit.
+    EXPECT_EQ(PixelOf(drag->CurrentPicture(), 3, 3), 0x0841);
+    delete drag;
+}
+
+TEST_F(Drags, ReleasingOverNothingOrAGumpThatTakesNoDropGoesOn) {
+    CDragGump* drag = Drag(kRock, 1);
+    GumpRef<> alive(drag);
+    ReleaseAt(drag, 10, 10);
+    Add(nullptr, "plain", 0, 0, 100, 100);
+    ReleaseAt(drag, 10, 10);
+    EXPECT_TRUE(alive);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(Wire().empty());
+    delete drag;
+}
+
+TEST_F(Drags, AWindowThatTakesDropsButNotThisOneRefusesWithASound) {
+    auto* shop = new DropTarget(0);
+    shop->AddToParent(nullptr);
+    CDragGump* drag = Drag(kRock, 1);
+    GumpRef<> alive(drag);
+    ReleaseAt(drag, 410, 310);
+    EXPECT_TRUE(alive);
+    EXPECT_EQ(sounds, std::vector<int32_t>{81});
+    // A container window whose container is not in reach refuses too.
+    auto* container = new DropTarget(kContainer);
+    container->AddToParent(nullptr);
+    ReleaseAt(drag, 410, 310);
+    EXPECT_EQ(sounds, (std::vector<int32_t>{81, 81}));
+    EXPECT_TRUE(Wire().empty());
+    // Without an item only the world view takes the drag.
+    delete drag;
+    drag = Drag(kRock, 1, 0, 0xFFFFFFFF);
+    alive = drag;
+    ReleaseAt(drag, 410, 310);
+    EXPECT_TRUE(alive);
+    EXPECT_EQ(sounds.size(), 2u);
+    delete drag;
+}
+
+TEST_F(Drags, ADropOnAPaperdollsBackpackGoesIntoIt) {
+    auto* mobile = new CMobile(0x00001234, 400, 0);
+    auto* backpack = new CContainer(0x40000077, 0x0E75, 0);
+    mobile->layers[21] = backpack;
+    auto* paperdoll = new DropTarget(kPaperdoll);
+    paperdoll->label = "doll";
+    paperdoll->owner = mobile;
+    paperdoll->AddToParent(nullptr);
+    CDragGump* drag = Drag(kRock, 1);
+    GumpRef<> alive(drag);
+    layerUnderPointer = 21;
+    g_Calls.clear();
+    ReleaseAt(drag, 410, 310);
+    EXPECT_EQ(Wire(), (Bytes{0x08, 0x40, 0x00, 0x00, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x40, 0x00,
+                             0x00, 0x77}));
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"doll highlight -1", "redraw doll", "release"}));
+    mobile->layers[21] = nullptr;
+    paperdoll->owner = nullptr;
+    delete backpack;
+    delete mobile;
+}
+
+TEST_F(Drags, AWearableItemMarksItsFreeSlotAndIsWornOnRelease) {
+    auto* mobile = new CMobile(0x00001234, 400, 0);
+    auto* paperdoll = new DropTarget(kPaperdoll);
+    paperdoll->label = "doll";
+    paperdoll->owner = mobile;
+    paperdoll->AddToParent(nullptr);
+    CDragGump* drag = Drag(kShirt, 1);
+    GumpRef<> alive(drag);
+    g_Calls.clear();
+    MoveTo(drag, 410, 310);
+    EXPECT_EQ(drag->targetPaperdoll.Get(), paperdoll);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"doll highlight 5", "redraw doll"}));
+    // Away from the paperdoll the mark goes; back over it, it comes again.
+    g_Calls.clear();
+    MoveTo(drag, 10, 10);
+    EXPECT_EQ(drag->targetPaperdoll.Get(), nullptr);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"doll highlight -1", "redraw doll"}));
+    MoveTo(drag, 410, 310);
+    layerUnderPointer = 9;
+    g_Calls.clear();
+    ReleaseAt(drag, 410, 310);
+    EXPECT_EQ(Wire(), (Bytes{0x13, 0x40, 0x00, 0x00, 0x10, 0x05, 0x00, 0x00, 0x12, 0x34}));
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"doll highlight -1", "redraw doll", "release"}));
+    paperdoll->owner = nullptr;
+    delete mobile;
+}
+
+TEST_F(Drags, AnItemThatCannotBeWornThereIsRefused) {
+    auto* mobile = new CMobile(0x00001234, 400, 0);
+    auto* worn = new CContainer(0x40000099, 0x0E75, 0);
+    mobile->layers[5] = worn;  // the shirt's layer is taken, and it is no container
+    auto* paperdoll = new DropTarget(kPaperdoll);
+    paperdoll->owner = mobile;
+    paperdoll->AddToParent(nullptr);
+    CDragGump* drag = Drag(kShirt, 1);
+    GumpRef<> alive(drag);
+    MoveTo(drag, 410, 310);
+    EXPECT_EQ(drag->targetPaperdoll.Get(), nullptr);
+    layerUnderPointer = 5;
+    mobile->layers[5] = nullptr;
+    ReleaseAt(drag, 410, 310);  // not the marked paperdoll
+    EXPECT_TRUE(alive);
+    EXPECT_EQ(sounds, std::vector<int32_t>{81});
+    delete drag;
+    paperdoll->owner = nullptr;
+    delete worn;
+    delete mobile;
+}
+
+TEST_F(Drags, AScrollGoesIntoASpellbook) {
+    auto* book = new CContainer(0x40000055, 0x0EFA, 0);
+    auto* spellbook = new DropTarget(0, true);
+    spellbook->owner = book;
+    spellbook->AddToParent(nullptr);
+    CDragGump* rock = Drag(kRock, 1);
+    ReleaseAt(rock, 410, 310);
+    EXPECT_EQ(sounds, std::vector<int32_t>{81});
+    delete rock;
+    CDragGump* drag = Drag(kScroll, 1);
+    GumpRef<> alive(drag);
+    ReleaseAt(drag, 410, 310);
+    EXPECT_EQ(Wire(), (Bytes{0x08, 0x40, 0x00, 0x00, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x40, 0x00,
+                             0x00, 0x55}));
+    EXPECT_FALSE(alive);
+    spellbook->owner = nullptr;
+    delete book;
+}
+
+}  // namespace
+
+namespace {
+
+// The world view, which takes every drop, over the whole screen.
+class FakeWorldView : public TestGump {
+public:
+    FakeWorldView() : TestGump(0, 0, 640, 480, 0, 1, "world view") {}
+    bool IsMapGump() override { return true; }
+    bool AcceptsDrop() override { return true; }
+};
+
+// A land tile of the grid under the ground drop's point, with the terrain map's centre and the
+// player at (100, 100).
+class GroundDrops : public Drags {
+protected:
+    void SetUp() override {
+        Drags::SetUp();
+        g_WorldGrid.Construct();
+        g_WorldGrid->ScrollTo(100, 100);
+        g_WorldView.Construct();
+        g_WorldView->roofZ = kNoRoof;
+        g_ObjectHooks.mapCentre = [](int32_t& x, int32_t& y) {
+            x = y = 100;
+            return true;
+        };
+        sights.clear();
+        g_ObjectHooks.lineOfSight = [](int32_t x0, int32_t y0, int32_t z0, int32_t x1, int32_t y1,
+                                       int32_t z1, uint32_t mask) {
+            sights.push_back({x0, y0, z0, x1, y1, z1, static_cast<int32_t>(mask)});
+            return true;
+        };
+        g_WorldHooks.landHeight = [](int32_t x, int32_t y) {
+            return x == 103 ? 7 : y == 102 ? 9 : 0;
+        };
+        player = new CPlayer(1, 400, 0);
+        player->x = player->y = 100;
+        player->z = 2;
+        g_Player = player;
+        (new FakeWorldView)->AddToParent(nullptr);
+    }
+    void TearDown() override {
+        land.reset();
+        g_Player = nullptr;
+        delete player;
+        g_WorldView.Destroy();
+        g_WorldGrid.Destroy();
+        g_GridHooks = GridHooks{};
+        g_WorldHooks = WorldHooks{};
+        Drags::TearDown();
+    }
+    // Land at the tile, its diamond's centre where a drag released at (300, 200) of an 8 x 6
+    // picture looks for the ground: (278, 178).
+    void LandAt(int32_t x, int32_t y) {
+        land = std::make_unique<TestObj>(Kind::Land, x, y, 0);
+        land->InsertIntoCell();
+        offsetX = (land->left + land->right) / 2 - 278;
+        offsetY = land->top + 22 - 178;
+        g_GridHooks.getViewOffset = [](int32_t& ox, int32_t& oy) {
+            ox = offsetX;
+            oy = offsetY;
+        };
+    }
+
+    std::unique_ptr<TestObj> land;
+    CPlayer* player = nullptr;
+    static inline int32_t offsetX = 0, offsetY = 0;
+    static inline std::vector<std::vector<int32_t>> sights;
+};
+
+TEST_F(GroundDrops, GroundWithinThreeTilesTakesTheItemAtTheLandsHeight) {
+    LandAt(102, 101);
+    CDragGump* drag = Drag(kRock, 1);
+    GumpRef<> alive(drag);
+    ReleaseAt(drag, 300, 200);
+    EXPECT_EQ(Wire(), (Bytes{0x08, 0x40, 0x00, 0x00, 0x10, 0x00, 0x66, 0x00, 0x65, 0x08, 0xFF, 0xFF,
+                             0xFF, 0xFF}));
+    EXPECT_FALSE(alive);
+    // In sight from 12 above the player's feet to the tile at height 0.
+    EXPECT_EQ(sights, (std::vector<std::vector<int32_t>>{{100, 100, 14, 102, 101, 0, 0x40}}));
+}
+
+TEST_F(GroundDrops, GroundFourTilesAwayRefusesWithASoundAndTheDragGoesOn) {
+    LandAt(104, 100);
+    CDragGump* drag = Drag(kRock, 1);
+    GumpRef<> alive(drag);
+    ReleaseAt(drag, 300, 200);
+    EXPECT_TRUE(alive);
+    EXPECT_EQ(sounds, std::vector<int32_t>{81});
+    EXPECT_TRUE(Wire().empty());
+    delete drag;
+}
+
+TEST_F(GroundDrops, NothingUnderTheDropPointIsNoDropAndNoSound) {
+    CDragGump* drag = Drag(kRock, 1);
+    GumpRef<> alive(drag);
+    ReleaseAt(drag, 300, 200);
+    EXPECT_TRUE(alive);
+    EXPECT_TRUE(sounds.empty());
+    delete drag;
+}
+
+}  // namespace
