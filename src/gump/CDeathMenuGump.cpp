@@ -8,7 +8,7 @@
 #include "net/CProtocol.h"
 #include "net/MsgTable.h"
 #include "shell/CApp.h"
-#include "shell/MouseHooks.h"
+#include "shell/CMouse.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void CDeathMenuGump::OnRButtonUp(int32_t, int32_t) {
 }
 
 void CDeathMenuGump::OnMouseOver(int32_t, int32_t) {
-    g_MouseHooks.setCursor(kMenuCursor);
+    if (g_Mouse.Exists()) g_Mouse->SetCursor(kMenuCursor);
 }
 
 void OnPlayAsGhost(CGump* menu) {

@@ -6,6 +6,7 @@
 
 #include "gump/CButtonGump.h"
 #include "gump/CGumpManager.h"
+#include "gump/CInputControlGump.h"
 #include "gump/GumpHooks.h"
 
 namespace {
@@ -88,7 +89,8 @@ CWaitingGump::~CWaitingGump() {
             manager->focus = previous;
             g_GumpHooks.echoTextInput();
         }
-        if (previous->IsInputControlGump()) g_GumpHooks.renderInputControlText(previous);
+        if (previous->IsInputControlGump())
+            static_cast<CInputControlGump*>(previous)->RenderText();
     } else {
         manager->ReleaseFocus();
     }

@@ -68,7 +68,7 @@ CTextGump::CTextGump(int32_t left, int32_t top) {
     height = 300;
     AllocateFrames(2);
     frames[0].picture = std::make_unique<Bitmap16>(width, height);
-    frames[1].picture = ArtPicture16(kMinimisedArt, BlitRowTransparent);
+    frames[1].picture = ArtFace(kMinimisedArt);
     GetGumpSize(kMinimisedArt, &minimisedWidth, &minimisedHeight);
     SetTextArea();
 

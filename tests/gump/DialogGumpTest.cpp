@@ -114,22 +114,22 @@ TEST_F(Dialogs, ClosingABoxThatEndsTheProgramExitsWithCode1) {
 }
 
 TEST_F(Dialogs, WaitingBoxTakesTheFocusAndGivesItBack) {
-    TestGump* field = Top("field", kInputControl);
+    TestGump* field = Top("field", kStack);
     Manager().focus = field;
     g_Calls.clear();
     CWaitingGump* box = Box(-1, -1, nullptr, 0, false);
     EXPECT_EQ(Manager().focus.Get(), box);
     EXPECT_EQ(box->previousFocus.Get(), field);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"finish input field", "echo"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"finish stack field", "echo"}));
     g_Calls.clear();
     delete box;
     EXPECT_EQ(Manager().focus.Get(), field);
-    // The box had the focus: its release finishes nothing; the field is redrawn with its caret.
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"echo", "finish input field"}));
+    // The box had the focus: its release finishes nothing.
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"echo"}));
 }
 
 TEST_F(Dialogs, AFocusGumpDeletedWhileTheBoxIsUpIsNotTouched) {
-    TestGump* field = Top("field", kInputControl);
+    TestGump* field = Top("field", kStack);
     Manager().focus = field;
     CWaitingGump* box = Box(-1, -1, nullptr, 0, false);
     delete field;

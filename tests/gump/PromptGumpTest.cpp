@@ -13,10 +13,6 @@ protected:
         // Art 8 is 170 wide: the big face is 176.
         Open({{8, SolidArt(170, 130, 0x0222)}, {21, SolidArt(180, 40, 0x0333)}});
         g_App->connection = new CConnection;
-        // The real fields lose the focus as the manager will have them do.
-        g_GumpHooks.renderInputControlText = [](CGump* g) {
-            static_cast<CInputControlGump*>(g)->RenderText();
-        };
     }
     void TearDown() override {
         delete g_App->connection;
@@ -178,9 +174,9 @@ TEST_F(Prompts, DeathMenuOffersItsTwoChoices) {
     EXPECT_EQ(ghost->gumpArtId, 5050);
     EXPECT_EQ(ghost->pressedArt, 5051);
 
-    g_Calls.clear();
+    g_Mouse->requestedKind = 5;
     menu->OnMouseOver(5, 5);
-    EXPECT_EQ(g_Calls, std::vector<std::string>{"cursor 17"});
+    EXPECT_EQ(g_Mouse->requestedKind.load(), 17u);
     Manager().CloseEscapableGumps();
     GumpRef<> alive(menu);
     ASSERT_TRUE(alive);
