@@ -17,13 +17,16 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 & wm=$!
 sleep 0.5
 
-mkdir -p "$work/data" "$work/config/veldrun"
+mkdir -p "$work/data" "$work/config/veldrun" "$work/run"
+chmod 700 "$work/run"
 "$makedata" "$work/data" "$work/config" || fail "could not write the data folder"
 
 # The X and GL libraries keep allocations to the end of the process; leaks are checked by
-# the unit tests, not here.
+# the unit tests, not here. The single-instance locks live in a runtime folder of the test's
+# own, so that other copies of the program on this machine cannot refuse it.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
-    XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy "$veldrun" 2>"$work/stderr" & app=$!
+    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy \
+    "$veldrun" 2>"$work/stderr" & app=$!
 
 window=""
 for _ in $(seq 100); do
