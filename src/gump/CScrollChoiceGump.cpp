@@ -60,8 +60,9 @@ CScrollChoiceGump::CScrollChoiceGump(CGump* openerGump, int32_t artId)
 }
 
 CScrollChoiceGump::~CScrollChoiceGump() {
-    CGumpManager* gumps = CGumpManager::Live();
-    if (!gumps || gumps->teardown) return;
+    // Nothing to go back to while the program or the manager closes.
+    if (!g_GumpManager.Exists()) return;
+    CGumpManager* gumps = &*g_GumpManager;
     if (gumps->modal == this) gumps->modal = nullptr;
     if (!cancelled) {
         delete gumps->messageGump.Get();

@@ -11,6 +11,7 @@
 #include "net/ConnectionSettings.h"
 #include "net/LoginFlow.h"
 #include "net/LoginWorldHooks.h"
+#include "net/MachineAddress.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
 #include "shell/AppHooks.h"
@@ -115,7 +116,8 @@ void OnMsgRelayToGameServer(MsgReader& msg) {
         return;
     }
     SetWindowTitle("Connecting...");
-    if (address != login->localAddress) {
+    // A server on this machine that names the machine's own address keeps the connection.
+    if (address != MachineAddress()) {
         CConnection* game = ConnectToGameServer(address, port);
         if (!game) {
             ReplaceMessageGump(kCouldNotAttach, g_GumpManager->acctLoginGump, true, true);

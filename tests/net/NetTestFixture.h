@@ -41,6 +41,7 @@ protected:
     }
     void TearDown() override {
         delete g_App->connection;
+        g_App->connection = nullptr;
         g_GumpManager.Destroy();
         g_Display.Destroy();
         g_App.Destroy();
