@@ -18,6 +18,12 @@ void DeleteParent(CGump* parent) {
     delete parent;
 }
 
+// Deletes the button itself: the window's only child.
+void DeleteButton(CGump* parent) {
+    ++g_Callbacks;
+    delete parent->firstChild;
+}
+
 class ButtonGump : public ControlFixture {
 protected:
     void SetUp() override {
@@ -165,21 +171,28 @@ TEST_F(ButtonGump, PushAndToggleButtonsDoNotRepeat) {
     }
 }
 
-TEST_F(ButtonGump, ACallbackThatDeletesTheWindowLeavesTheButtonUntouched) {
+TEST_F(ButtonGump, ACallbackThatDeletesTheWindowOrTheButtonLeavesBothUntouched) {
     OpenButtonArt();
-    for (uint32_t type : {CButtonGump::kPush, CButtonGump::kToggle, CButtonGump::kAutoRepeat}) {
-        g_Callbacks = 0;
-        g_Calls.clear();
-        RecordingParent* parent = Parent();
-        CButtonGump* button = Button(parent, type, DeleteParent);
-        button->buttonValue = 4;
-        button->hasValue = 1;
-        button->OnLButtonDown(0, 0);
-        if (type != CButtonGump::kAutoRepeat) button->OnLButtonUp(0, 0);
-        // The sanitizer reports any touch of the deleted button; the parent heard nothing.
-        EXPECT_EQ(g_Callbacks, 1) << type;
-        EXPECT_EQ(Changes(), 0) << type;
-        EXPECT_EQ(Manager().head, nullptr) << type;
+    for (CButtonGump::Callback callback : {DeleteParent, DeleteButton}) {
+        for (uint32_t type : {CButtonGump::kPush, CButtonGump::kToggle, CButtonGump::kAutoRepeat}) {
+            g_Callbacks = 0;
+            g_Calls.clear();
+            RecordingParent* parent = Parent();
+            CButtonGump* button = Button(parent, type, callback);
+            button->buttonValue = 4;
+            button->hasValue = 1;
+            button->OnLButtonDown(0, 0);
+            if (type != CButtonGump::kAutoRepeat) button->OnLButtonUp(0, 0);
+            // The sanitizer reports any touch of a deleted gump; the window heard nothing.
+            EXPECT_EQ(g_Callbacks, 1) << type;
+            EXPECT_EQ(Changes(), 0) << type;
+            if (callback == DeleteParent) {
+                EXPECT_EQ(Manager().head, nullptr) << type;
+            } else {
+                EXPECT_EQ(parent->firstChild, nullptr) << type;
+                delete parent;
+            }
+        }
     }
 }
 

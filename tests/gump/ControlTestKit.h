@@ -13,6 +13,7 @@
 #include "fixtures/FontsFile.h"
 #include "fixtures/HuesFile.h"
 #include "fixtures/PictureEntries.h"
+#include "gump/CInputControlGump.h"
 #include "gump/ControlHooks.h"
 #include "ingame/CHues.h"
 #include "world/CFontTable.h"
@@ -52,8 +53,38 @@ inline PictureEntry SolidArt(int32_t w, int32_t h, uint16_t colour) {
     return GumpEntryFromPixels(w, h, std::vector<uint16_t>(size_t(w) * h, colour));
 }
 
+// The font of the control tests (font 9, every pixel hued): letters and digits 2 wide and 3
+// tall, each in a colour of its own (0x0C00 + the character); "*" 3 x 3, "_" 2 x 1, the blank
+// 1 x 1, "." 1 x 1, and character 253 2 x 3. Other characters have no glyph.
+constexpr int32_t kControlFont = 9;
+inline uint16_t GlyphColour(char c) {
+    return static_cast<uint16_t>(0x0C00 + static_cast<uint8_t>(c));
+}
+inline std::vector<std::optional<FixtureFont>> ControlFonts() {
+    FixtureFont font;
+    for (const char* set :
+         {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "0123456789"})
+        for (const char* c = set; *c; ++c) font[uint8_t(*c)] = SolidGlyph(2, 3, 0, GlyphColour(*c));
+    font['*'] = SolidGlyph(3, 3, 0, GlyphColour('*'));
+    font['_'] = SolidGlyph(2, 1, 0, GlyphColour('_'));
+    font[' '] = SolidGlyph(1, 1, 0, 0);
+    font['.'] = SolidGlyph(1, 1, 0, GlyphColour('.'));
+    font[253] = SolidGlyph(2, 3, 0, 0x0CFD);  // the code of the Up key
+    std::vector<std::optional<FixtureFont>> fonts(kControlFont + 1);
+    fonts[0] = font;
+    fonts[kControlFont] = font;
+    return fonts;
+}
+
 class ControlFixture : public DrawFixture {
 protected:
+    void SetUp() override {
+        DrawFixture::SetUp();
+        // As the manager calls it: a field that loses the focus is redrawn without its caret.
+        g_GumpHooks.renderInputControlText = [](CGump* g) {
+            static_cast<CInputControlGump*>(g)->RenderText();
+        };
+    }
     void TearDown() override {
         g_ControlHooks = ControlHooks{};
         g_FontTable.Destroy();

@@ -1,0 +1,251 @@
+#include "ControlTestKit.h"
+#include "gump/CInputControlGump.h"
+#include "net/CConnection.h"
+#include "shell/AppHooks.h"
+
+namespace {
+
+using Field = CInputControlGump;
+
+bool g_TargetArmed = false;
+
+class InputControlMouse : public ControlFixture {
+protected:
+    void SetUp() override {
+        ControlFixture::SetUp();
+        savedChat_ = g_AppChatHooks;
+        g_AppChatHooks.showSystemMessage = [](uint16_t, uint16_t, const char* text) {
+            g_Calls.push_back(std::string("message ") + text);
+        };
+        g_TargetArmed = false;
+        g_ControlHooks.releaseMouseCapture = [] { g_Calls.push_back("release capture"); };
+        g_ControlHooks.isTargetArmed = [] { return g_TargetArmed; };
+        g_ControlHooks.armTarget = [] {
+            g_TargetArmed = true;
+            g_Calls.push_back("arm");
+        };
+        g_ControlHooks.disarmTarget = [] {
+            g_TargetArmed = false;
+            g_Calls.push_back("disarm");
+        };
+        OpenData({}, {}, ControlFonts());
+        parent = Parent();
+    }
+    void TearDown() override {
+        g_AppChatHooks = savedChat_;
+        ControlFixture::TearDown();
+    }
+    Field* Make(uint8_t type, bool editable = true) {
+        auto* field =
+            new Field(5, 5, parent, 60, 12, type, 30, kControlFont, 0, editable, false, false);
+        field->AddToParent(parent);
+        return field;
+    }
+    static void Click(Field* field, int32_t x = 1, int32_t y = 1) {
+        field->OnLButtonDown(x, y);
+        field->OnLButtonUp(x, y);
+    }
+    static int Count(const std::string& call) {
+        return static_cast<int>(std::count(g_Calls.begin(), g_Calls.end(), call));
+    }
+
+    RecordingParent* parent = nullptr;
+
+private:
+    AppChatHooks savedChat_;
+};
+
+TEST_F(InputControlMouse, AClickOnAnEditableFieldTakesTheFocusAndPlacesTheCaret) {
+    Top("other");
+    Field* field = Make(Field::kText);
+    std::strcpy(field->text, "abcd");
+    field->OnLButtonDown(6, 3);  // x - 1 = 5: in the third character
+    EXPECT_EQ(Manager().head, parent);
+    EXPECT_EQ(Manager().focus, field);
+    EXPECT_EQ(field->caret, 2);
+    EXPECT_EQ(g_Calls.front(), "click");
+
+    field->password = 1;  // the stars are 3 wide
+    field->OnLButtonDown(6, 3);
+    EXPECT_EQ(field->caret, 1);
+
+    Field* number = Make(Field::kNumber);
+    number->numberValue = 1234;
+    number->OnLButtonDown(1, 1);
+    EXPECT_EQ(Manager().focus, number);
+    EXPECT_EQ(number->caret, 4);
+}
+
+TEST_F(InputControlMouse, FieldsThatAreNotEditableOrAreLocked) {
+    Field* list = Make(Field::kList, false);
+    list->OnLButtonDown(1, 1);
+    EXPECT_EQ(Manager().focus, nullptr);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"click", "list field"}));
+
+    g_Calls.clear();
+    list->locked = 1;
+    list->OnLButtonDown(1, 1);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"click"}));
+
+    Field* locked = Make(Field::kText);
+    locked->locked = 1;
+    locked->OnLButtonDown(1, 1);
+    EXPECT_EQ(Manager().focus, nullptr);
+}
+
+TEST_F(InputControlMouse, ASecondClickWithinTheDoubleClickTimeIsADoubleClick) {
+    Field* field = Make(Field::kText);
+    headless::SetTickCount(1000);
+    Click(field);
+    headless::AdvanceClock(500);
+    field->OnIdle();
+    Click(field);
+    EXPECT_EQ(Count("double click"), 1);
+    EXPECT_EQ(field->clickCount, 0u);
+    Click(field);  // a third click starts over
+    EXPECT_EQ(field->clickCount, 1u);
+    EXPECT_EQ(Count("double click"), 1);
+}
+
+TEST_F(InputControlMouse, ASecondClickAfterTheDoubleClickTimeIsAClickOfItsOwn) {
+    Field* field = Make(Field::kText);
+    Click(field);
+    headless::AdvanceClock(501);
+    field->OnIdle();
+    EXPECT_EQ(field->clickCount, 0u);
+    EXPECT_EQ(field->longPress, 0u);  // the button was up
+    Click(field);
+    EXPECT_EQ(Count("double click"), 0);
+    EXPECT_EQ(field->clickCount, 1u);
+}
+
+TEST_F(InputControlMouse, APressHeldPastTheDoubleClickTimeMakesNoClick) {
+    Field* field = Make(Field::kText);
+    field->pickMobile = 1;
+    field->OnLButtonDown(1, 1);
+    headless::AdvanceClock(501);
+    field->OnIdle();
+    EXPECT_EQ(field->longPress, 1u);
+    field->OnLButtonUp(1, 1);
+    EXPECT_EQ(field->longPress, 0u);
+    EXPECT_EQ(field->clickCount, 0u);
+    Click(field);  // the next press is a first click again
+    EXPECT_EQ(Count("double click"), 0);
+    EXPECT_EQ(Count("arm"), 0);
+    EXPECT_EQ(Count("release capture"), 2);
+}
+
+TEST_F(InputControlMouse, ADoubleClickOnAPickMobileFieldArmsTheTargetCursorOnce) {
+    Field* field = Make(Field::kNumber);
+    field->pickMobile = 1;
+    Click(field);
+    Click(field);
+    EXPECT_EQ(Count("message Select a player."), 1);
+    EXPECT_EQ(Count("arm"), 1);
+    EXPECT_EQ(Field::TargetReceiver(), field);
+    // Armed already: not again, but the window still hears the double click.
+    Click(field);
+    Click(field);
+    EXPECT_EQ(Count("arm"), 1);
+    EXPECT_EQ(Count("message Select a player."), 1);
+    EXPECT_EQ(Count("double click"), 2);
+}
+
+TEST_F(InputControlMouse, ThePickedMobileGoesIntoTheFieldAndItsNameFollows) {
+    Field* field = Make(Field::kNumber);
+    field->pickMobile = 1;
+    Click(field);
+    Click(field);
+    FakeObject mobile;
+    mobile.mobile = true;
+    g_Calls.clear();
+    auto connection = std::make_unique<CConnection>();
+    g_App->connection = connection.get();
+    Field::OnTargetAnswer(mobile.Obj(), 0x00012345);
+    g_App->connection = nullptr;
+    // The name request: id 0x98, length 7, the serial.
+    EXPECT_EQ(
+        std::vector<uint8_t>(connection->sendBuffer, connection->sendBuffer + connection->sendFill),
+        (std::vector<uint8_t>{0x98, 0x00, 0x07, 0x00, 0x01, 0x23, 0x45}));
+    EXPECT_EQ(field->numberValue, 0x12345);
+    EXPECT_STREQ(field->text, "(mobile)");
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"disarm", "changed"}));
+    EXPECT_EQ(Field::TargetReceiver(), nullptr);
+    EXPECT_EQ(Field::FieldWaitingForName(), field);
+
+    Field::OnMobileName("A long name of a mobile that passes the thirty characters");
+    EXPECT_STREQ(field->text, "A long name of a mobile that p");
+    EXPECT_EQ(Field::FieldWaitingForName(), nullptr);
+    Field::OnMobileName("Again");  // nobody waits
+    EXPECT_STREQ(field->text, "A long name of a mobile that p");
+}
+
+TEST_F(InputControlMouse, AnythingButAMobileIsRefused) {
+    Field* field = Make(Field::kNumber);
+    field->pickMobile = 1;
+    Click(field);
+    Click(field);
+    FakeObject item;
+    g_Calls.clear();
+    Field::OnTargetAnswer(item.Obj(), 77);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"disarm", "message Not a mobile."}));
+    EXPECT_EQ(field->numberValue, 0);
+    EXPECT_EQ(Field::FieldWaitingForName(), nullptr);
+}
+
+TEST_F(InputControlMouse, ADeletedFieldIsForgottenAsTargetReceiverAndAsWaitingForAName) {
+    FakeObject mobile;
+    mobile.mobile = true;
+    Field* field = Make(Field::kNumber);
+    field->pickMobile = 1;
+    Click(field);
+    Click(field);
+    delete field;
+    EXPECT_EQ(Field::TargetReceiver(), nullptr);
+    g_Calls.clear();
+    Field::OnTargetAnswer(mobile.Obj(), 5);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"disarm"}));
+
+    Field* other = Make(Field::kNumber);
+    other->pickMobile = 1;
+    Click(other);
+    Click(other);
+    Field::OnTargetAnswer(mobile.Obj(), 6);
+    delete other;
+    EXPECT_EQ(Field::FieldWaitingForName(), nullptr);
+    Field::OnMobileName("Nobody");  // the sanitizer sees any write to the deleted field
+}
+
+TEST_F(InputControlMouse, ADeletedFocusFieldLeavesTheFocusWithoutBeingFinished) {
+    g_GumpHooks.renderInputControlText = [](CGump*) { g_Calls.push_back("finish"); };
+    Field* field = Make(Field::kText);
+    field->OnLButtonDown(1, 1);
+    ASSERT_EQ(Manager().focus, field);
+    g_Calls.clear();
+    delete field;
+    EXPECT_EQ(Manager().focus, nullptr);
+    EXPECT_EQ(Count("finish"), 0);
+}
+
+TEST_F(InputControlMouse, ARightReleaseLetsGoOfTheMouseAndGoesToTheParent) {
+    Field* field = Make(Field::kText);
+    field->OnRButtonUp(4, 2);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"release capture", "right up 4,2"}));
+}
+
+TEST_F(InputControlMouse, AWindowDeletedByTheClickIsNotTouchedAgain) {
+    struct Closing : RecordingParent {
+        using RecordingParent::RecordingParent;
+        void OnChildClick(CGump*) override { delete this; }
+    };
+    auto* window = new Closing(0, 0, 100, 100);
+    window->AddToParent(nullptr);
+    auto* field =
+        new Field(5, 5, window, 60, 12, Field::kText, 30, kControlFont, 0, true, false, false);
+    field->AddToParent(window);
+    field->OnLButtonDown(1, 1);
+    EXPECT_EQ(Manager().head, parent);  // the window of the fixture is all that is left
+    EXPECT_EQ(Manager().focus, nullptr);
+}
+
+}  // namespace
