@@ -4,6 +4,8 @@
 
 #include "gump/CButtonGump.h"
 #include "gump/CGumpManager.h"
+#include "gump/CInputControlGump.h"
+#include "gump/CThumbGump.h"
 #include "gump/ControlHooks.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
@@ -20,21 +22,33 @@ constexpr int32_t kListFont = 5;
 constexpr uint16_t kPlainHue = 902;
 constexpr uint16_t kPointedHue = 33;
 
+constexpr int32_t kThumbArt = 1227;
+constexpr int32_t kThumbTop = 36;
+constexpr int32_t kThumbTrackEnd = 248;
+
 struct ChoiceLayout {
     int32_t art;
     Rect text;
+    int32_t thumbX;
     Rect up, down;  // the hot spots, inclusive corners
 };
 
 constexpr ChoiceLayout kLayouts[] = {
-    {1226, {34, 34, 204, 253}, {185, 2, 210, 20}, {178, 264, 204, 284}},
-    {1228, {34, 34, 360, 253}, {354, 4, 378, 22}, {350, 264, 372, 286}},
+    {1226, {34, 34, 204, 253}, 198, {185, 2, 210, 20}, {178, 264, 204, 284}},
+    {1228, {34, 34, 360, 253}, 362, {354, 4, 378, 22}, {350, 264, 372, 286}},
 };
 
 }  // namespace
 
+CScrollChoiceGump::CScrollChoiceGump(CGump* openerGump, CInputControlGump* field, int32_t artId)
+    : CScrollChoiceGump(openerGump, artId) {
+    serverList = 0;
+    cancelled = 0;
+    targetField = field;
+}
+
 CScrollChoiceGump::CScrollChoiceGump(CGump* openerGump, int32_t artId)
-    : art(artId), opener(openerGump) {
+    : art(artId), opener(openerGump), serverList(1), cancelled(1) {
     name = "scrollchoice gump";
     GetGumpSize(static_cast<uint32_t>(art), &width, &height);
     stride = width;
@@ -48,6 +62,8 @@ CScrollChoiceGump::CScrollChoiceGump(CGump* openerGump, int32_t artId)
         textTop = layout.text.top;
         textRight = layout.text.right;
         textBottom = layout.text.bottom;
+        thumb = new CThumbGump(layout.thumbX, kThumbTop, true, kThumbTrackEnd, this, kThumbArt);
+        thumb->AddToParent(this);
         const Rect* spots[] = {&layout.up, &layout.down};
         CButtonGump::Callback calls[] = {ScrollUp, ScrollDown};
         for (int i = 0; i < 2; ++i) {
@@ -64,6 +80,8 @@ CScrollChoiceGump::~CScrollChoiceGump() {
     if (!g_GumpManager.Exists()) return;
     CGumpManager* gumps = &*g_GumpManager;
     if (gumps->modal == this) gumps->modal = nullptr;
+    if (opener && targetField) opener->OnChoiceMade();
+    if (!serverList) return;
     if (!cancelled) {
         delete gumps->messageGump.Get();
         gumps->messageGump = gumps->ShowMessage("Connecting... ", nullptr, true, false);
@@ -158,6 +176,15 @@ void CScrollChoiceGump::OnIdle() {
 void CScrollChoiceGump::Choose() {
     int32_t entry = EntryAt(pressX, pressY);
     if (entry < 0) return;
+    if (CInputControlGump* field = targetField) {
+        field->numberValue = static_cast<int32_t>(ids[entry]);
+        field->SetText(texts[entry]);
+        field->RenderText();
+        if (opener) opener->OnChildChanged(field);
+        delete this;
+        return;
+    }
+    if (!serverList) return;
     uint8_t msg[8];
     CProtocol::BuildMsgSelectServer(msg, static_cast<uint16_t>(ids[entry]));
     if (g_App->connection) g_App->connection->SendMsg(msg);
@@ -172,14 +199,27 @@ void CScrollChoiceGump::OnRButtonUp(int32_t, int32_t) {
     delete this;
 }
 
+void CScrollChoiceGump::OnThumbMove(int32_t position, int32_t range, CGump*) {
+    if (range <= 0) return;
+    int32_t entry = position * count / range;
+    firstShown = entry < count ? entry : count - 1;
+    if (firstShown < 0) firstShown = 0;
+    Redraw();
+}
+
+void CScrollChoiceGump::PlaceThumb() {
+    Redraw();
+    if (thumb) thumb->SetThumbPosition(firstShown, count);
+}
+
 void CScrollChoiceGump::ScrollUp(CGump* list) {
     auto* self = static_cast<CScrollChoiceGump*>(list);
     if (self->firstShown > 0) --self->firstShown;
-    self->Redraw();
+    self->PlaceThumb();
 }
 
 void CScrollChoiceGump::ScrollDown(CGump* list) {
     auto* self = static_cast<CScrollChoiceGump*>(list);
     if (self->firstShown < self->count - 1) ++self->firstShown;
-    self->Redraw();
+    self->PlaceThumb();
 }

@@ -1,10 +1,14 @@
 #pragma once
-// A modal list, centred on the screen, from which the player picks one entry with the mouse.
-// This form is the login server list: the choice is sent to the login server.
+// A modal list, centred on the screen, from which the player picks one entry with the mouse:
+// the choice goes into a list field of the window that opened it, or, in the login server
+// list, to the login server.
 #include <cstdint>
 
 #include "gump/CGump.h"
 #include "gump/GumpRef.h"
+
+class CInputControlGump;
+class CThumbGump;
 
 constexpr int32_t kMaxChoices = 100;
 constexpr int32_t kChoiceTextSize = 80;  // 79 characters
@@ -12,6 +16,8 @@ constexpr int32_t kServerChoiceArt = 1226;
 
 class CScrollChoiceGump : public CGump {
 public:
+    // A choice list that writes into targetField of opener.
+    CScrollChoiceGump(CGump* opener, CInputControlGump* targetField, int32_t art);
     // The login server list: no target field; cancelled until a choice is made.
     CScrollChoiceGump(CGump* opener, int32_t art);
     ~CScrollChoiceGump() override;
@@ -27,6 +33,7 @@ public:
     void OnMouseOver(int32_t x, int32_t y) override;
     void OnMouseLeave() override;
     void OnIdle() override;
+    void OnThumbMove(int32_t position, int32_t range, CGump* thumb) override;
 
     // The scroll hot spots' callbacks, called with the list.
     static void ScrollUp(CGump* list);
@@ -43,7 +50,10 @@ public:
     uint16_t hues[kMaxChoices] = {};
     char texts[kMaxChoices][kChoiceTextSize] = {};
     GumpRef<> opener;
-    uint32_t cancelled = 1;
+    GumpRef<CThumbGump> thumb;
+    GumpRef<CInputControlGump> targetField;
+    uint32_t serverList = 0;  // the login server list
+    uint32_t cancelled = 0;
 
 private:
     // Line height and baseline of font 5; false without the font.
@@ -52,6 +62,8 @@ private:
     int32_t EntryAt(int32_t x, int32_t y) const;
     // Takes the entry under the pressed point, then the list deletes itself.
     void Choose();
+    // Places the thumb for the first entry shown.
+    void PlaceThumb();
 };
 
 // The entry under the pointer in the one choice list that exists, -1 when none.

@@ -187,3 +187,62 @@ TEST_F(ScrollChoice, EntriesPastAHundredAreDroppedAndTextsCut) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window with a list field, that also hears when its choice list closes.
+class Opener : public RecordingParent {
+public:
+    Opener() : RecordingParent(10, 10, 200, 100) {}
+    void OnChoiceMade() override { g_Calls.push_back("choice made"); }
+};
+
+class FieldChoice : public ScrollChoice {
+protected:
+    void SetUp() override {
+        ScrollChoice::SetUp();
+        OpenArtAndFont();
+        opener = new Opener;
+        opener->AddToParent(nullptr);
+        field = new CInputControlGump(5, 5, opener, 100, 16, CInputControlGump::kList, 30, 5, 0,
+                                      false, false, false);
+        field->AddToParent(opener);
+        field->numberValue = 99;
+        g_Calls.clear();
+        list = new CScrollChoiceGump(opener, field, 1228);
+        list->AddChoice(8251, "Short", 0);
+        list->AddChoice(8252, "Long", 0);
+        list->AddToParent(nullptr);
+    }
+    Opener* opener = nullptr;
+    CInputControlGump* field = nullptr;
+    CScrollChoiceGump* list = nullptr;
+};
+
+TEST_F(FieldChoice, ChoiceGoesIntoTheFieldAndTheOpenerHearsBoth) {
+    GumpRef<> ref = list;
+    list->OnLButtonDown(40, 34 + 10);
+    list->OnIdle();
+    EXPECT_EQ(ref, nullptr);
+    EXPECT_EQ(field->numberValue, 8252);
+    EXPECT_STREQ(field->text, "Long");
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"changed", "choice made"}));
+    EXPECT_TRUE(g_Shown.empty()) << "a field's list shows no waiting text";
+}
+
+TEST_F(FieldChoice, RightButtonStillTellsTheOpener) {
+    list->OnRButtonUp(5, 5);
+    EXPECT_EQ(field->numberValue, 99);
+    EXPECT_EQ(g_Calls, std::vector<std::string>{"choice made"});
+    EXPECT_TRUE(g_Shown.empty());
+}
+
+TEST_F(FieldChoice, ThumbMovesTheFirstEntryWithinTheList) {
+    const int32_t cases[][3] = {{0, 100, 0}, {50, 100, 1}, {100, 100, 1}, {5, 0, 1}};
+    for (const auto& c : cases) {
+        list->OnThumbMove(c[0], c[1], nullptr);
+        EXPECT_EQ(list->firstShown, c[2]) << c[0] << "/" << c[1];
+    }
+}
+
+}  // namespace

@@ -67,13 +67,14 @@ TEST_F(LoginRoadTest, RelayToAGameServerOnANewConnectionSeededWithTheKey) {
     game.Start();
     LoginServerAt(login.Port());
     CConnection* loginConnection = g_App->connection;
+    const uint32_t ownAddress = loginConnection->localAddress;
 
     LogInAndPickTheServer(road);
     PlayTheCharacter(road);
 
     EXPECT_EQ(login.Finish(), "");
     EXPECT_EQ(game.Finish(), "");
-    EXPECT_EQ(login.Seeds(), std::vector<uint32_t>{loginConnection->localAddress})
+    EXPECT_EQ(login.Seeds(), std::vector<uint32_t>{ownAddress})
         << "a run's first seed is the machine's own address";
     EXPECT_EQ(game.Seeds(), std::vector<uint32_t>{road.relayKey});
     EXPECT_NE(g_App->connection, loginConnection);
