@@ -204,6 +204,10 @@ TEST_F(CharacterList, UpdateRefillsTheListAfterADeletion) {
     list->visible = 0;
     std::strcpy(g_App->characterNames[1], "Birch");
     Screen(g_GumpManager->messageGump);
+    PeerBytes cut = CharacterListUpdateMsg(characters);
+    cut.resize(cut.size() - 1);
+    Deliver(cut);
+    EXPECT_EQ(list->rows[1], "Birch") << "a cut update is dropped";
     Deliver(CharacterListUpdateMsg(characters));
     const std::string rows[5] = {"Ash", "", "Cedar", "", ""};
     for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(list->rows[slot], rows[slot]) << slot;

@@ -34,10 +34,12 @@ protected:
         g_Config.loginServers.current = 0;
     }
 
-    // The account screen's OK, then the player's pick of the first server in the list.
+    // The account screen's OK with the configured key, then the player's pick of the first
+    // server in the list.
     static void LogInAndPickTheServer(const LoginRoad& road) {
+        g_App->nextLoginKey = road.accountKey;
         ASSERT_EQ(ConnectToLoginServer(), 1);
-        RequestAccountLogin(road.account.c_str(), road.password.c_str(), road.accountKey);
+        RequestAccountLogin(road.account.c_str(), road.password.c_str(), g_App->nextLoginKey);
         auto serverList = [] {
             return dynamic_cast<CScrollChoiceGump*>(g_GumpManager->modal.Get());
         };
