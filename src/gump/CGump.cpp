@@ -5,11 +5,12 @@
 #include <algorithm>
 
 #include "gump/CGumpManager.h"
+#include "gump/CButtonGump.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
 #include "shell/CApp.h"
 #include "shell/MainWndProc.h"
-#include "shell/MouseHooks.h"
+#include "shell/CMouse.h"
 #include "world/BackBufferRing.h"
 #include "world/GumpBlitter.h"
 
@@ -218,7 +219,7 @@ CGump* CGump::ChildAt(int32_t localX, int32_t localY, CGump* excluded) {
         for (CGump* child = hit->firstChild; child; child = child->next) {
             if (!child->visible || child == excluded) continue;
             // A button belongs either to the normal or to the minimised face of its parent.
-            if (child->IsButtonGump() && g_GumpHooks.buttonMode(child) != face) continue;
+            if (child->IsButtonGump() && ButtonMode(child) != face) continue;
             if (child->page != 0 && child->page != hit->page) continue;
             int32_t childX = screenX, childY = screenY;
             ScreenToLocal(child, childX, childY);
@@ -276,7 +277,7 @@ void CGump::OnMouseOver(int32_t, int32_t) {
 }
 
 void CGump::OnMouseLeave() {
-    g_MouseHooks.setCursor(0);
+    if (g_Mouse.Exists()) g_Mouse->SetCursor(0);
 }
 
 void CGump::SaveUnder(const Rect& clip) {

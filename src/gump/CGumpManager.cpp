@@ -1,5 +1,6 @@
 #include "gump/CGumpManager.h"
 
+#include "gump/CInputControlGump.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
 #include "platform/Clock.h"
@@ -18,7 +19,7 @@ void FinishInput(CGump* gump) {
     if (gump->IsStackGump())
         g_GumpHooks.redrawStackGump(gump);
     else if (gump->IsInputControlGump())
-        g_GumpHooks.renderInputControlText(gump);
+        static_cast<CInputControlGump*>(gump)->RenderText();
     else if (gump->IsBookGump())
         g_GumpHooks.endBookEdit(gump);
     else if (gump->IsMacroKeyGump())

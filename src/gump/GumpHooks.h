@@ -20,8 +20,6 @@ struct GumpHooks {
     void (*forgetGump)(CRenderObj* owner, CGump* gump) = [](CRenderObj*, CGump*) {};
 
     // --- gump classes of their own parts ---
-    // CButtonGump's mode: the parent's minimised state in which the button takes hits.
-    uint32_t (*buttonMode)(const CGump* button) = [](const CGump*) -> uint32_t { return 0; };
     // CBarkGump's creationTick, lifetime and attachedGump.
     uint32_t (*barkCreationTick)(const CGump* bark) = [](const CGump*) -> uint32_t { return 0; };
     uint32_t (*barkLifetime)(const CGump* bark) = [](const CGump*) -> uint32_t { return 0; };
@@ -53,11 +51,9 @@ struct GumpHooks {
     void (*tickAnimations)() = [] {};
 
     // --- finishing the input of a gump that loses the keyboard focus ---
-    // CStackGump's redraw without caret; CInputControlGump::RenderText; the book's end of
-    // edit; the macro key row's redraw; CBBMsgGump::RenderBody; CSkillGump::CommitGroupName;
+    // CStackGump's redraw without caret; the book's end of edit; the macro key row's redraw; CBBMsgGump::RenderBody; CSkillGump::CommitGroupName;
     // the edit list's end of edit.
     void (*redrawStackGump)(CGump* gump) = [](CGump*) {};
-    void (*renderInputControlText)(CGump* gump) = [](CGump*) {};
     void (*endBookEdit)(CGump* gump) = [](CGump*) {};
     void (*redrawMacroKeyGump)(CGump* gump) = [](CGump*) {};
     void (*renderBBMsgBody)(CGump* gump) = [](CGump*) {};

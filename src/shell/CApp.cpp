@@ -18,7 +18,7 @@
 #include "shell/CMainWindow.h"
 #include "shell/CMemory.h"
 #include "shell/Config.h"
-#include "shell/MouseHooks.h"
+#include "shell/CMouse.h"
 
 Global<CApp> g_App;
 
@@ -147,7 +147,7 @@ void CApp::GameTick() {
     g_AppWorldHooks.followPathStep();
     g_AppMusicHooks.update();
     g_AppSoundHooks.update();
-    g_MouseHooks.update();
+    if (g_Mouse.Exists()) g_Mouse->Update();
     g_AppWorldHooks.walkerUpdate();
     g_AppWorldHooks.updateMovement();
     if (secondPassed) g_AppWorldHooks.agePendingTexts();

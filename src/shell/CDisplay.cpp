@@ -11,7 +11,7 @@
 #include "shell/DeathFade.h"
 #include "shell/DibSection.h"
 #include "shell/DisplayHooks.h"
-#include "shell/MouseHooks.h"
+#include "shell/CMouse.h"
 #include "shell/RingPieces.h"
 #include "world/BackBufferRing.h"
 #include "world/GumpBlitter.h"
@@ -123,14 +123,13 @@ void DeleteBackBuffer() {
 }
 
 void PresentFrame() {
-    g_MouseHooks.lockDrawing();
-    g_MouseHooks.drawIntoFrame();
+    auto drawing = LockCursorDrawing();
+    if (g_Mouse.Exists()) g_Mouse->DrawIntoFrame();
     const uint16_t* frame = g_Display.Exists() ? g_Display->backBuffer : nullptr;
     if (frame) {
         platform::FramePiece pieces[4];
         int count = RingPresentPieces(frame, g_RingOffset, pieces);
         platform::PresentFrame(pieces, count, g_Config.use565);
     }
-    g_MouseHooks.eraseFromFrame();
-    g_MouseHooks.unlockDrawing();
+    if (g_Mouse.Exists()) g_Mouse->EraseFromFrame();
 }

@@ -8,7 +8,7 @@
 #include "shell/CApp.h"
 #include "shell/CDirectDrawScreen.h"
 #include "shell/MainWindowHooks.h"
-#include "shell/MouseHooks.h"
+#include "shell/CMouse.h"
 
 Global<CMainWindow> g_MainWindow;
 
@@ -63,10 +63,9 @@ void SwitchScreenMode() {
     if (g_DirectDrawScreen->fullScreenActive) {
         SetWindowedMode();
     } else {
-        g_MouseHooks.lockDrawing();
+        auto drawing = LockCursorDrawing();
         g_SizeCorrection = true;
         g_DirectDrawScreen->CreatePrimarySurface();
-        g_MouseHooks.unlockDrawing();
     }
     g_ModeSwitching = false;
 }
@@ -114,11 +113,10 @@ void ToggleFullScreen() {
 }
 
 void SetWindowedMode() {
-    g_MouseHooks.lockDrawing();
+    auto drawing = LockCursorDrawing();
     g_SizeCorrection = false;
     if (g_DirectDrawScreen.Exists()) g_DirectDrawScreen->Release();
     RestoreWindowSize();
-    g_MouseHooks.unlockDrawing();
 }
 
 void RestoreWindowSize() {

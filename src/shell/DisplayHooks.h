@@ -1,7 +1,6 @@
 #pragma once
 // What the display calls in parts of the program that are not built yet: the gump classes it
-// makes, the world's redraw, the barks and the frame counter (the cursor manager's hooks are in
-// MouseHooks.h).
+// makes, the world's redraw, the barks and the frame counter.
 // Each hook is named after the function it stands for; the defaults do nothing, so that the
 // display runs before those parts are plugged in.
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include "shell/CDirectDrawScreen.h"
 #include "shell/CDisplay.h"
 #include "shell/CMainWindow.h"
+#include "shell/CMouse.h"
 #include "world/CFontTable.h"
 
 namespace {
@@ -31,7 +32,7 @@ constexpr GlobalSlot Slot() {
 // table; the animation data; CRegionTable; CWeather; the diamond row tables; CMainWindow.
 // CMemory has no state and so no object.
 constexpr GlobalSlot kGlobals[] = {
-    Slot<g_App>(),       Slot<g_DataFiles>(),   Slot<g_Display>(),
+    Slot<g_App>(),       Slot<g_DataFiles>(),   Slot<g_Mouse>(),  Slot<g_Display>(),
     Slot<g_Protocol>(),  Slot<g_Hues>(),        Slot<g_DirectDrawScreen>(),
     Slot<g_FontTable>(), Slot<g_GumpManager>(), Slot<g_MainWindow>(),
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The calls the main window makes into parts that are not built yet: the target cursor, the
 // desktop file and the gump factory, the macro-key gump, war mode, the macros, the typed-text line,
-// music and sound (the cursor manager's are in MouseHooks.h, the login flow's in LoginHooks.h).
+// music and sound (the login flow's are in LoginHooks.h).
 // Each default is safe and does nothing until that part plugs its function in; tests record the
 // calls.
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "shell/CMainWindow.h"
 #include "shell/Config.h"
 #include "shell/MainWindowHooks.h"
-#include "shell/MouseHooks.h"
+#include "shell/CMouse.h"
 #include "shell/WindowMessagePump.h"
 
 bool g_SystemCursorShown = true;
@@ -20,8 +20,6 @@ uint32_t g_CursorTimerId = 0;
 
 namespace {
 
-constexpr uint32_t kCursorTimerPeriodMs = 25;
-constexpr uintptr_t kCursorTimerUser = 1;
 constexpr int kNavigationKeyOffset = 215;
 constexpr int kTargetCursor = 17;
 
@@ -139,9 +137,9 @@ int32_t MainWndProc(const WindowMessage& msg) {
     UpdateSystemCursor();
     switch (msg.message) {
         case WM_CREATE:
-            if (!g_Config.mouseSlow && g_MouseHooks.cursorTimerProc)
-                g_CursorTimerId = platform::StartPeriodicTimer(
-                    kCursorTimerPeriodMs, g_MouseHooks.cursorTimerProc, kCursorTimerUser);
+            if (!g_Config.mouseSlow)
+                g_CursorTimerId = platform::StartPeriodicTimer(kCursorTimerPeriodMs,
+                                                               CursorTimerProc, kCursorTimerUser);
             return 0;
         case WM_DESTROY:
             OnDestroy();
@@ -150,8 +148,8 @@ int32_t MainWndProc(const WindowMessage& msg) {
             OnSize(msg);
             return 0;
         case WM_ACTIVATE:
-            if (msg.wParam != kActivateInactive && h.targetArmed())
-                g_MouseHooks.setCursor(kTargetCursor);
+            if (msg.wParam != kActivateInactive && h.targetArmed() && g_Mouse.Exists())
+                g_Mouse->SetCursor(kTargetCursor);
             return DefWindowProc(msg);
         case WM_WINDOWPOSCHANGING:
             OnWindowPosChanging(msg);
@@ -170,18 +168,20 @@ int32_t MainWndProc(const WindowMessage& msg) {
         case WM_RBUTTONDOWN:
             platform::SetMouseCapture(true);
             platform::TakeKeyboardFocus();
+            if (!g_Mouse.Exists()) return 0;
             if (msg.message == WM_LBUTTONDOWN)
-                g_MouseHooks.onLButtonDown(PointParamX(msg.lParam), PointParamY(msg.lParam));
+                g_Mouse->OnLButtonDown(PointParamX(msg.lParam), PointParamY(msg.lParam));
             else
-                g_MouseHooks.onRButtonDown(PointParamX(msg.lParam), PointParamY(msg.lParam));
+                g_Mouse->OnRButtonDown(PointParamX(msg.lParam), PointParamY(msg.lParam));
             return 0;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
             platform::SetMouseCapture(false);
+            if (!g_Mouse.Exists()) return 0;
             if (msg.message == WM_LBUTTONUP)
-                g_MouseHooks.onLButtonUp(PointParamX(msg.lParam), PointParamY(msg.lParam));
+                g_Mouse->OnLButtonUp(PointParamX(msg.lParam), PointParamY(msg.lParam));
             else
-                g_MouseHooks.onRButtonUp(PointParamX(msg.lParam), PointParamY(msg.lParam));
+                g_Mouse->OnRButtonUp(PointParamX(msg.lParam), PointParamY(msg.lParam));
             return 0;
         case WM_COMMAND:
             HandleWindowCommand(msg.wParam & 0xFFFF);

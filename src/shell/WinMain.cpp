@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "gump/CGumpManager.h"
+#include "world/BackBufferRing.h"
 #include "net/CConnection.h"
 #include "net/CNetInfo.h"
 #include "platform/Clock.h"
@@ -19,7 +20,7 @@
 #include "shell/ErrorBox.h"
 #include "shell/GlobalObjects.h"
 #include "shell/MainWndProc.h"
-#include "shell/MouseHooks.h"
+#include "shell/CMouse.h"
 #include "shell/WindowMessagePump.h"
 
 namespace {
@@ -55,14 +56,14 @@ void StartUp() {
     g_AppChatHooks.loadWordLists();
     g_DataFiles->Open();
     g_DataFiles->LoadVerData();
-    g_MouseHooks.prepareCursors();
+    g_Mouse->PrepareCursors();
     g_App->CreatePlayer();
 
     // Without a window the program could only run unseen and never be closed.
     if (!g_MainWindow->Create()) ErrorBox("Unable to create the main window.", "ERROR", 1);
     if (g_SystemCursorShown) SetSystemCursorShown(false);
 
-    g_MouseHooks.enableDrawing(true);
+    g_Mouse->EnableDrawing(true);
     g_AppSoundHooks.init();
     if (g_Config.showIntroAnim) g_AppMusicHooks.playIntroMovie();
 
@@ -98,6 +99,10 @@ int RunMainLoop() {
         if (elapsed >= g_App->frameInterval) {
             g_App->GameTick();
             s_lastFrameTick = now;
+        } else if (g_Mouse->TakePresentRequest()) {
+            // The cursor moved between frames: the frame is shown again with the cursor where
+            // the pointer is now (the screen cannot be drawn on from the timer's thread).
+            g_GumpManager->DrawGumpsAndPresent({0, 0, kViewWidth, kViewHeight}, true);
         } else {
             platform::WaitForEvent(std::min(g_App->frameInterval - elapsed, kMaxWaitMs));
         }
@@ -119,12 +124,15 @@ void ShutDown() {
 }  // namespace
 
 void KillCursorTimer() {
-    g_MouseHooks.lockDrawing();
-    if (g_CursorTimerId != 0) {
-        platform::StopPeriodicTimer(g_CursorTimerId);
+    // Stopping waits for a running tick, which takes the drawing lock: the lock is taken only
+    // to clear the id, never while waiting.
+    uint32_t timer;
+    {
+        auto drawing = LockCursorDrawing();
+        timer = g_CursorTimerId;
         g_CursorTimerId = 0;
     }
-    g_MouseHooks.unlockDrawing();
+    if (timer != 0) platform::StopPeriodicTimer(timer);
 }
 
 int WinMain() {

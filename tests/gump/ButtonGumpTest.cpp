@@ -252,7 +252,6 @@ TEST_F(ButtonGump, HitTestByArtPixelsOrByTheBox) {
 
 TEST_F(ButtonGump, TheModeNamesTheFaceOfTheWindowThatTakesTheHit) {
     OpenButtonArt();
-    g_GumpHooks.buttonMode = ButtonMode;
     RecordingParent* parent = Parent(0, 0, 50, 50);
     auto* normalFace = new CButtonGump(0, 0, 9, 9, parent, CButtonGump::kPush, 0, Count, 0);
     normalFace->AddToParent(parent);

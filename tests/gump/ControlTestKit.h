@@ -80,10 +80,6 @@ class ControlFixture : public DrawFixture {
 protected:
     void SetUp() override {
         DrawFixture::SetUp();
-        // As the manager calls it: a field that loses the focus is redrawn without its caret.
-        g_GumpHooks.renderInputControlText = [](CGump* g) {
-            static_cast<CInputControlGump*>(g)->RenderText();
-        };
     }
     void TearDown() override {
         g_ControlHooks = ControlHooks{};

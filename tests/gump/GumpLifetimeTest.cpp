@@ -213,7 +213,7 @@ TEST_F(GumpLifetime, ACallerLearnsWhetherItsGumpSurvivedTheCallback) {
 
 TEST_F(GumpLifetime, TheFocusGumpMayDeleteItselfFromItsHandler) {
     g_WorldEnteredFlag = 1;
-    TestGump* field = Top("field", kInputControl);
+    TestGump* field = Top("field", kStack);
     Manager().SetFocus(field);
     g_Calls.clear();
     field->onTick = [](TestGump& g) { delete &g; };
@@ -224,7 +224,7 @@ TEST_F(GumpLifetime, TheFocusGumpMayDeleteItselfFromItsHandler) {
 }
 
 TEST_F(GumpLifetime, ReleasingTheFocusWhileChildrenGoDoesNotFinishIt) {
-    TestGump* field = Top("field", kInputControl);
+    TestGump* field = Top("field", kStack);
     TestGump* parent = Top("P");
     TestGump* child = Add(parent, "c", 0, 0, 1, 1);
     bool tearingDown = false;

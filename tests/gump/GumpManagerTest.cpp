@@ -99,16 +99,15 @@ TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {
         uint32_t kinds;
         const char* finish;  // "" for none
     };
+    // A text field is finished by its own class (the input control tests show its redraw).
     const Case cases[] = {
         {kStack, "finish stack F"},
-        {kInputControl, "finish input F"},
         {kBook, "finish book F"},
         {kMacroKey, "finish macro key F"},
         {kBBMsg, "finish board message F"},
         {kSkill, "finish skill F"},
         {kEditList, "finish edit list F"},
         {kStack | kInputControl | kEditList, "finish stack F"},  // the first kind in order
-        {kInputControl | kBook, "finish input F"},
         {0, ""},
     };
     for (const Case& c : cases) {
@@ -129,7 +128,7 @@ TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {
 }
 
 TEST_F(GumpManager, NoInputIsFinishedDuringTeardownOrWhileClosing) {
-    TestGump* field = Top("F", kInputControl);
+    TestGump* field = Top("F", kStack);
     for (int i = 0; i < 2; ++i) {
         Manager().teardown = i == 0;
         g_ClosingFlag = i == 1;
@@ -145,7 +144,7 @@ TEST_F(GumpManager, NoInputIsFinishedDuringTeardownOrWhileClosing) {
 }
 
 TEST_F(GumpManager, SetFocusReleasesTheOldFocusFirst) {
-    TestGump* a = Top("A", kInputControl);
+    TestGump* a = Top("A", kStack);
     TestGump* b = Top("B");
     Manager().SetFocus(a);
     EXPECT_EQ(Manager().focus, a);
@@ -153,7 +152,7 @@ TEST_F(GumpManager, SetFocusReleasesTheOldFocusFirst) {
     Manager().SetFocus(a);
     EXPECT_TRUE(g_Calls.empty());
     Manager().SetFocus(b);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"finish input A", "echo"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"finish stack A", "echo"}));
     EXPECT_EQ(Manager().focus, b);
 }
 

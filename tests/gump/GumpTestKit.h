@@ -11,12 +11,13 @@
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpHooks.h"
+#include "net/LoginHooks.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "shell/Config.h"
 #include "shell/MainWndProc.h"
-#include "shell/MouseHooks.h"
+#include "shell/CMouse.h"
 #include "support/TempFolder.h"
 #include "world/BackBufferRing.h"
 
@@ -103,7 +104,6 @@ public:
     int32_t draws = 0;
 
     // What the hooks answer for this gump.
-    uint32_t buttonMode = 0;
     uint32_t creationTick = 0, lifetime = 0;
     CGump* attached = nullptr;
     bool newest = false;
@@ -133,10 +133,6 @@ inline FakeObject* AsFake(CRenderObj* object) {
 inline void InstallTestHooks() {
     GumpHooks& h = g_GumpHooks;
     h = GumpHooks{};
-    g_MouseHooks = MouseHooks{};
-    g_MouseHooks.setCursor = [](int32_t kind) {
-        g_Calls.push_back("cursor " + std::to_string(kind));
-    };
     h.isPlayer = [](CRenderObj* o) { return AsFake(o)->player; };
     h.isMobile = [](CRenderObj* o) { return AsFake(o)->mobile; };
     h.isContainer = [](CRenderObj* o) { return AsFake(o)->container; };
@@ -147,7 +143,6 @@ inline void InstallTestHooks() {
     h.forgetGump = [](CRenderObj* o, CGump*) {
         g_Calls.push_back(std::string("forget ") + AsFake(o)->name);
     };
-    h.buttonMode = [](const CGump* g) { return AsTest(g)->buttonMode; };
     h.barkCreationTick = [](const CGump* g) { return AsTest(g)->creationTick; };
     h.barkLifetime = [](const CGump* g) { return AsTest(g)->lifetime; };
     h.barkAttachedGump = [](const CGump* g) { return AsTest(g)->attached; };
@@ -168,7 +163,6 @@ inline void InstallTestHooks() {
     };
     h.updateRadar = [](CGump* g) { g_Calls.push_back("radar " + Label(g)); };
     h.redrawStackGump = [](CGump* g) { g_Calls.push_back("finish stack " + Label(g)); };
-    h.renderInputControlText = [](CGump* g) { g_Calls.push_back("finish input " + Label(g)); };
     h.endBookEdit = [](CGump* g) { g_Calls.push_back("finish book " + Label(g)); };
     h.redrawMacroKeyGump = [](CGump* g) { g_Calls.push_back("finish macro key " + Label(g)); };
     h.renderBBMsgBody = [](CGump* g) { g_Calls.push_back("finish board message " + Label(g)); };
@@ -185,14 +179,15 @@ protected:
         InstallTestHooks();
         g_App.Construct();
         g_GumpManager.Construct();
+        g_Mouse.Construct();
     }
     void TearDown() override {
+        g_Mouse.Destroy();
         g_GumpManager.Destroy();
         g_Display.Destroy();  // the draw tests' display
         g_App.Destroy();
         g_WorldEnteredFlag = 0;
         g_GumpHooks = GumpHooks{};
-        g_MouseHooks = MouseHooks{};
         g_ClosingFlag = 0;
         g_RingOffset = 0;
         g_Config.use565 = false;
@@ -245,7 +240,7 @@ protected:
     void SetUp() override {
         GumpFixture::SetUp();
         g_GumpHooks.tickAnimations = [] { g_Calls.push_back("tick animations"); };
-        g_MouseHooks.lockDrawing = [] { g_Calls.push_back("present"); };
+        headless::SetPresentListener([] { g_Calls.push_back("present"); });
         std::strcpy(g_App->installFolder, folder_.Path().c_str());
         g_Display.Construct();
         Manager().RecreateMemoryDC();

@@ -1,4 +1,5 @@
 #include "GumpTestKit.h"
+#include "gump/CButtonGump.h"
 
 namespace {
 
@@ -264,13 +265,21 @@ TEST_F(GumpTree, ChildAtPassesOverWhatIsNotShown) {
     };
     for (const Case& c : cases) {
         TestGump* parent = Add(nullptr, "P", 100, 100, 50, 50);
-        TestGump* child = Add(parent, "c", 10, 10, 20, 20, c.button ? kButton : 0);
+        CGump* child = nullptr;
+        if (c.button) {
+            // A hot spot over the child's 20 x 20 box, taking hits in the given mode.
+            child = new CButtonGump(10, 10, 29, 29, parent, CButtonGump::kPush, 0, nullptr, c.mode);
+            child->AddToParent(parent);
+        } else {
+            child = Add(parent, "c", 10, 10, 20, 20);
+        }
         parent->page = c.parentPage;
         parent->minimised = c.minimised;
         child->page = c.childPage;
-        child->buttonMode = c.mode;
         child->visible = c.visible;
-        EXPECT_EQ(Label(parent->ChildAt(c.x, 15, c.excluded ? child : nullptr)), c.found) << c.what;
+        const std::string found = c.found;
+        CGump* expected = found == "c" ? child : found == "P" ? parent : nullptr;
+        EXPECT_EQ(parent->ChildAt(c.x, 15, c.excluded ? child : nullptr), expected) << c.what;
         delete parent;
     }
 }
@@ -314,10 +323,13 @@ TEST_F(GumpTree, MinimizeAndRestoreKeepEachFacesPosition) {
 // The pointer over a plain gump asks for the cursor of object kind 0 (type 17); leaving it
 // gives cursor 0.
 TEST_F(GumpTree, PointerOverAndLeavingSetTheCursor) {
+    g_LoginHooks.inGame = [] { return true; };
     TestGump* g = Top("G");
     g->OnMouseOver(1, 1);
+    EXPECT_EQ(g_Mouse->requestedKind.load(), 17u);
     g->OnMouseLeave();
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"cursor 17", "cursor 0"}));
+    EXPECT_EQ(g_Mouse->requestedKind.load(), 0u);
+    g_LoginHooks = LoginHooks{};
 }
 
 }  // namespace

@@ -216,15 +216,13 @@ TEST_F(InputControlMouse, ADeletedFieldIsForgottenAsTargetReceiverAndAsWaitingFo
     Field::OnMobileName("Nobody");  // the sanitizer sees any write to the deleted field
 }
 
+// Finishing the deleted field would redraw a half-destroyed gump: the sanitizers see it.
 TEST_F(InputControlMouse, ADeletedFocusFieldLeavesTheFocusWithoutBeingFinished) {
-    g_GumpHooks.renderInputControlText = [](CGump*) { g_Calls.push_back("finish"); };
     Field* field = Make(Field::kText);
     field->OnLButtonDown(1, 1);
     ASSERT_EQ(Manager().focus, field);
-    g_Calls.clear();
     delete field;
     EXPECT_EQ(Manager().focus, nullptr);
-    EXPECT_EQ(Count("finish"), 0);
 }
 
 TEST_F(InputControlMouse, ARightReleaseLetsGoOfTheMouseAndGoesToTheParent) {

@@ -119,10 +119,16 @@ TEST_F(ToggleControlGump, AClickFlipsTheStateUnlessDisabled) {
 }
 
 TEST_F(ToggleControlGump, HoverRedrawsOnlyWithAHoverLookAndSetsNoCursorWhenDisabled) {
+    // A kind no control asks for shows whether the cursor was set.
+    constexpr uint32_t kUntouched = 5;
     CToggleControlGump* toggle = Toggle(nullptr);
+    g_Mouse->requestedKind = kUntouched;
     toggle->OnMouseOver(1, 1);
     EXPECT_EQ(Pixel(*toggle, 0, 0), kOffColour);
+    EXPECT_EQ(g_Mouse->requestedKind.load(), 17u);  // one cursor per hover
+    g_Mouse->requestedKind = kUntouched;
     toggle->OnMouseLeave();
+    EXPECT_EQ(g_Mouse->requestedKind.load(), kUntouched);  // none on leaving
     toggle->hoverOffArt = kHoverOff;
     toggle->hoverOnArt = kHoverOn;
     toggle->OnMouseOver(1, 1);
@@ -131,11 +137,10 @@ TEST_F(ToggleControlGump, HoverRedrawsOnlyWithAHoverLookAndSetsNoCursorWhenDisab
     toggle->OnMouseLeave();
     EXPECT_EQ(toggle->hovered, 0u);
     EXPECT_EQ(Pixel(*toggle, 0, 0), kOffColour);
-    size_t cursorCalls = g_Calls.size();
-    EXPECT_EQ(cursorCalls, 2u);  // one cursor per hover, no cursor on leaving
     toggle->disabled = 1;
+    g_Mouse->requestedKind = kUntouched;
     toggle->OnMouseOver(1, 1);
-    EXPECT_EQ(g_Calls.size(), cursorCalls);
+    EXPECT_EQ(g_Mouse->requestedKind.load(), kUntouched);
 }
 
 TEST_F(ToggleControlGump, HitTestIsThePictureBoxAndARightReleaseGoesToTheParent) {

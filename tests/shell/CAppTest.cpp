@@ -6,6 +6,7 @@
 #include "gump/CGumpManager.h"
 #include "net/CConnection.h"
 #include "shell/CDirectDrawScreen.h"
+#include "shell/CMouse.h"
 #include "shell/CMemory.h"
 
 namespace {
@@ -185,12 +186,19 @@ TEST_F(CAppDeathTest, ASecondCopyEndsWithCodeZero) {
 
 TEST_F(CAppDeathTest, OutOfMemoryLeavesFullScreenThenEndsWithCodeOne) {
     g_DirectDrawScreen.Construct().fullScreenActive = 1;
-    g_MouseHooks.lockDrawing = [] { std::fputs("windowed\n", stderr); };
-    EXPECT_EXIT(OutOfMemoryHandler(), ::testing::ExitedWithCode(1),
-                "windowed\n\\[Out of memory\\] There is not enough memory to continue execution.  "
+    g_Mouse.Construct();
+    // At the exit the program is no longer full screen.
+    auto run = [] {
+        std::atexit([] {
+            if (!g_DirectDrawScreen->fullScreenActive) std::fputs("windowed\n", stderr);
+        });
+        OutOfMemoryHandler();
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(1),
+                "\\[Out of memory\\] There is not enough memory to continue execution.  "
                 "If you do not have virtual memory enabled, this could be the problem. "
                 "Otherwise, you may be low on disk space, or may need to increase the amount of "
-                "space allocated for virtual memory.");
+                "space allocated for virtual memory.\n*windowed\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "DisplayTestSupport.h"
+#include "shell/CMouse.h"
 #include "shell/RingPieces.h"
 
 namespace {
@@ -106,33 +107,34 @@ TEST_F(DisplayPresent, ScreenPixelIsTheRingPixel) {
     EXPECT_EQ(headless::PresentCount(), 16);
 }
 
-// The cursor is drawn into the frame before it is shown and taken out after, all under the
-// drawing lock.
-void Note(const char* what) {
-    HookLog().push_back(std::string(what) + " " + std::to_string(headless::PresentCount()));
-}
-
-void RecordCursorHooks() {
-    g_MouseHooks.lockDrawing = [] { Note("lock"); };
-    g_MouseHooks.drawIntoFrame = [] { Note("draw cursor"); };
-    g_MouseHooks.eraseFromFrame = [] { Note("erase cursor"); };
-    g_MouseHooks.unlockDrawing = [] { Note("unlock"); };
-}
-
-TEST_F(DisplayPresent, DrawsTheCursorUnderTheDrawingLock) {
-    RecordCursorHooks();
+// The cursor is drawn into the frame that is shown and taken out of the back buffer after.
+TEST_F(DisplayPresent, ShowsTheCursorInTheFrameAndLeavesTheBackBufferAsItWas) {
     CreateBackBuffer();
+    for (int32_t i = 0; i < kRingSize; ++i) g_Display->backBuffer[i] = static_cast<uint16_t>(i);
+    const std::vector<uint16_t> before(g_Display->backBuffer, g_Display->backBuffer + kRingSize);
+    CMouse& mouse = g_Mouse.Construct();
+    CursorPicture& picture = mouse.pictures[0];
+    picture.width = 2;
+    picture.height = 2;
+    picture.pixels = {0x7FFF, 0, 0x7FFF, 0x7FFF};  // top right transparent
+    mouse.currentArt = kFirstCursorArt;
+    mouse.EnableDrawing(true);
+    headless::SetPointerPosition(100, 50);
     PresentFrame();
-    EXPECT_EQ(HookLog(),
-              (std::vector<std::string>{"lock 0", "draw cursor 0", "erase cursor 1", "unlock 1"}));
+    const std::vector<uint16_t>& shown = headless::LastFrame();
+    EXPECT_EQ(shown[50 * 640 + 100], 0x7FFF);
+    EXPECT_EQ(shown[50 * 640 + 101], before[50 * 640 + 101]);
+    EXPECT_EQ(shown[51 * 640 + 101], 0x7FFF);
+    EXPECT_EQ(std::vector<uint16_t>(g_Display->backBuffer, g_Display->backBuffer + kRingSize),
+              before);
+    g_Mouse.Destroy();
 }
 
-TEST_F(DisplayPresent, WithoutBackBufferOnlyTheCursorIsHandled) {
-    RecordCursorHooks();
+TEST_F(DisplayPresent, WithoutBackBufferNothingIsShown) {
+    g_Mouse.Construct().EnableDrawing(true);
     PresentFrame();
     EXPECT_EQ(headless::PresentCount(), 0);
-    EXPECT_EQ(HookLog(),
-              (std::vector<std::string>{"lock 0", "draw cursor 0", "erase cursor 0", "unlock 0"}));
+    g_Mouse.Destroy();
 }
 
 }  // namespace

@@ -60,8 +60,7 @@ struct DisplayRenderFrame : DisplayWithGumpsTest {
                                 " font " + std::to_string(font) + " at " + std::to_string(x) + "," +
                                 std::to_string(y));
         };
-        // The presentation is the only user of the drawing lock here.
-        g_MouseHooks.lockDrawing = [] { HookLog().push_back("present"); };
+        headless::SetPresentListener([] { HookLog().push_back("present"); });
         g_DisplayHooks.clearBarkDirtyRects = [] { HookLog().push_back("clear bark rects"); };
         g_DisplayHooks.updateFpsDisplay = [] { HookLog().push_back("fps"); };
         g_App->connection = new CConnection;

@@ -15,7 +15,6 @@
 #include "shell/Config.h"
 #include "shell/DeathFade.h"
 #include "shell/DisplayHooks.h"
-#include "shell/MouseHooks.h"
 #include "support/TempFolder.h"
 #include "world/BackBufferRing.h"
 
@@ -33,7 +32,6 @@ struct DisplayTest : ::testing::Test {
         HookLog().clear();
         g_DisplayHooks = DisplayHooks{};
         g_GumpHooks = GumpHooks{};
-        g_MouseHooks = MouseHooks{};
         g_Config = ConfigSettings{};
         g_RingOffset = 0;
         g_DeathFadeCounter = 0;
@@ -46,7 +44,6 @@ struct DisplayTest : ::testing::Test {
         g_App.Destroy();
         g_DisplayHooks = DisplayHooks{};
         g_GumpHooks = GumpHooks{};
-        g_MouseHooks = MouseHooks{};
         g_Config = ConfigSettings{};
         g_RingOffset = 0;
         g_DeathFadeCounter = 0;

@@ -16,23 +16,21 @@ using Log = std::vector<std::string>;
 // the cursor manager's lock show the display's render step.
 const Log kBody = {
     "followPathStep",    "music.update",        "sound.update",
-    "mouse.update",      "walker.update",       "world.updateMovement",
+    "walker.update",     "world.updateMovement",
     "weather.update",    "gump.tick",           "display.redrawDirtyRects",
-    "mouse.lockDrawing", "mouse.unlockDrawing",
+    "present",
 };
 const Log kBodyWithSecond = {
     "followPathStep",
     "music.update",
     "sound.update",
-    "mouse.update",
     "walker.update",
     "world.updateMovement",
     "world.agePendingTexts",
     "weather.update",
     "gump.tick",
     "display.redrawDirtyRects",
-    "mouse.lockDrawing",
-    "mouse.unlockDrawing",
+    "present",
 };
 
 // The application with the display, the gump manager (one gump at top level) and a connection.

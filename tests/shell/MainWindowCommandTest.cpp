@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "MainWindowFixture.h"
+#include "shell/CMouse.h"
 #include "net/CConnection.h"
 
 namespace {
@@ -105,21 +106,20 @@ TEST_F(WindowCommandTest, AcceleratorsNeedTheirExactModifiers) {
 }
 
 TEST(SetCursorForKind, PlainForObjectKindsTargetOtherwise) {
-    int shown = -1;
-    static int* sink;
-    sink = &shown;
-    g_MouseHooks.setCursor = [](int32_t type) { *sink = type; };
     g_App.Construct();
+    g_Mouse.Construct();
+    g_LoginHooks.inGame = [] { return true; };
     const struct {
         int kind, type;
     } cases[] = {{0, 17},  {1, 0},  {5, 0},  {8, 0},   {9, 17},
                  {30, 17}, {31, 0}, {38, 0}, {39, 17}, {-1, 17}};
     for (const auto& c : cases) {
         g_App->SetCursorForKind(c.kind);
-        EXPECT_EQ(shown, c.type) << c.kind;
+        EXPECT_EQ(g_Mouse->requestedKind.load(), uint32_t(c.type)) << c.kind;
     }
+    g_LoginHooks = LoginHooks{};
+    g_Mouse.Destroy();
     g_App.Destroy();
-    g_MouseHooks = MouseHooks{};
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "shell/CMainWindow.h"
 #include "shell/Config.h"
 #include "shell/MainWindowHooks.h"
-#include "shell/MouseHooks.h"
+#include "shell/CMouse.h"
 #include "shell/WindowMessagePump.h"
 
 enum class FocusKind { None, Plain, MacroKey, InputControl };
@@ -52,6 +52,18 @@ inline void RecordButton(const std::string& name, int x, int y) {
            (w.mouseCaptured ? " captured" : " free") + " focus " + std::to_string(w.focusRequests));
 }
 
+// A gump over the whole screen that records the buttons the cursor manager gives it, with the
+// window's capture and keyboard-focus requests as they stand then.
+class ButtonRecordingGump : public CGump {
+public:
+    ButtonRecordingGump() : CGump(0, 0, nullptr, nullptr, 1, 640, 480) {}
+    bool HitTest(int32_t, int32_t) override { return true; }
+    void OnLButtonDown(int32_t x, int32_t y) override { RecordButton("gumpOnLButtonDown", x, y); }
+    void OnLButtonUp(int32_t x, int32_t y) override { RecordButton("gumpOnLButtonUp", x, y); }
+    void OnRButtonDown(int32_t x, int32_t y) override { RecordButton("gumpOnRButtonDown", x, y); }
+    void OnRButtonUp(int32_t x, int32_t y) override { RecordButton("gumpOnRButtonUp", x, y); }
+};
+
 // A gump that can hold the keyboard focus; what reaches its OnKey is recorded.
 class FocusGump : public CGump {
 public:
@@ -74,18 +86,6 @@ inline CTextInput* FakeTextInput() {
 }
 
 inline void InstallRecordingHooks() {
-    MouseHooks& m = g_MouseHooks;
-    m = MouseHooks{};
-    m.cursorTimerProc = [](uint32_t, uintptr_t) {};
-    m.lockDrawing = [] { Record("lockDrawing"); };
-    m.unlockDrawing = [] { Record("unlockDrawing"); };
-    // With the window's capture and keyboard-focus requests as the cursor manager sees them.
-    m.onLButtonDown = [](int x, int y) { RecordButton("mouseOnLButtonDown", x, y); };
-    m.onLButtonUp = [](int x, int y) { RecordButton("mouseOnLButtonUp", x, y); };
-    m.onRButtonDown = [](int x, int y) { RecordButton("mouseOnRButtonDown", x, y); };
-    m.onRButtonUp = [](int x, int y) { RecordButton("mouseOnRButtonUp", x, y); };
-    m.setCursor = [](int32_t kind) { Record("mouseSetCursor", kind); };
-
     g_LoginHooks = LoginHooks{};
     g_LoginHooks.inGame = [] { return g_Fake.inGame; };
 
@@ -159,10 +159,12 @@ protected:
         g_Display.Construct();
         g_DirectDrawScreen.Construct();
         g_GumpManager.Construct();
+        g_Mouse.Construct();
         g_MainWindow.Construct();
     }
     void TearDown() override {
         g_MainWindow.Destroy();
+        g_Mouse.Destroy();
         g_GumpManager.Destroy();
         g_DirectDrawScreen.Destroy();
         g_Display.Destroy();
@@ -170,7 +172,6 @@ protected:
         g_AppChatHooks = chatHooks_;
         g_AppWorldHooks = worldHooks_;
         g_MainWindowHooks = MainWindowHooks{};
-        g_MouseHooks = MouseHooks{};
         g_LoginHooks = LoginHooks{};
         ResetWindowMessages();
         headless::Reset();

@@ -4,8 +4,6 @@ namespace {
 
 using platform::EventType;
 
-const std::vector<std::string> kLockedSwitch = {"lockDrawing", "unlockDrawing"};
-
 TEST_F(MainWindowTest, CreateMakesTheWindowAndItsTitle) {
     struct Case {
         const char* acctId;
@@ -65,8 +63,7 @@ TEST_F(MainWindowTest, AltEnterAndBothCommandsSwitchScreenModes) {
     EXPECT_EQ(g_DirectDrawScreen->fullScreenActive, 1u);
     // The key goes on after its command, and types no character.
     EXPECT_EQ(g_Fake.calls,
-              (std::vector<std::string>{"lockDrawing", "unlockDrawing",
-                                        "textInputOnKeyDown 13 " + std::to_string(KeyData(0x1C))}));
+              (std::vector<std::string>{"textInputOnKeyDown 13 " + std::to_string(KeyData(0x1C))}));
 
     // Left by the other command, with the window put back to its client size.
     platform::RestoreClientSize(1920, 1080);
@@ -76,7 +73,7 @@ TEST_F(MainWindowTest, AltEnterAndBothCommandsSwitchScreenModes) {
     EXPECT_EQ(g_DirectDrawScreen->fullScreenActive, 0u);
     EXPECT_EQ(headless::Window().width, 640);
     EXPECT_EQ(headless::Window().height, 480);
-    EXPECT_EQ(g_Fake.calls, kLockedSwitch);
+    EXPECT_TRUE(g_Fake.calls.empty());
 
     SendCommand(40043);
     EXPECT_TRUE(headless::Window().fullScreen);

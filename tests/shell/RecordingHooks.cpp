@@ -71,7 +71,6 @@ CMapGump* const RecordingHooks::worldView = reinterpret_cast<CMapGump*>(&s_objec
 
 RecordingHooks::RecordingHooks()
     : mainWindow_(g_MainWindowHooks),
-      mouse_(g_MouseHooks),
       login_(g_LoginHooks),
       display_(g_DisplayHooks),
       gump_(g_GumpHooks),
@@ -91,13 +90,7 @@ RecordingHooks::RecordingHooks()
     g_MainWindowHooks.musicOnMciNotify = [] { Log("music.onMciNotify"); };
     g_LoginHooks = LoginHooks{};
 
-    g_MouseHooks = MouseHooks{};
-    g_MouseHooks.prepareCursors = [] { Log("mouse.prepareCursors"); };
-    g_MouseHooks.enableDrawing = [](bool on) { Log("mouse.enableDrawing " + std::to_string(on)); };
-    g_MouseHooks.update = [] { Log("mouse.update"); };
-    g_MouseHooks.cursorTimerProc = [](uint32_t, uintptr_t) {};
-    g_MouseHooks.lockDrawing = [] { Log("mouse.lockDrawing"); };
-    g_MouseHooks.unlockDrawing = [] { Log("mouse.unlockDrawing"); };
+    headless::SetPresentListener([] { Log("present"); });
 
     g_DisplayHooks = DisplayHooks{};
     g_DisplayHooks.createWorldViewGump = [] {
@@ -175,7 +168,6 @@ RecordingHooks::RecordingHooks()
 RecordingHooks::~RecordingHooks() {
     DestroyGlobalObjects();
     g_MainWindowHooks = mainWindow_;
-    g_MouseHooks = mouse_;
     g_LoginHooks = login_;
     g_DisplayHooks = display_;
     g_GumpHooks = gump_;

@@ -14,7 +14,6 @@
 #include "shell/CVersionOverlay.h"
 #include "shell/DisplayHooks.h"
 #include "shell/MainWindowHooks.h"
-#include "shell/MouseHooks.h"
 
 // A 10 x 10 gump at the top left, one colour, that logs its ticks ("gump.tick") and the keys it
 // gets ("gump.onKey code").
@@ -47,7 +46,6 @@ public:
 
 private:
     MainWindowHooks mainWindow_;
-    MouseHooks mouse_;
     LoginHooks login_;
     DisplayHooks display_;
     GumpHooks gump_;

@@ -8,6 +8,7 @@
 #include "fixtures/VerDataFile.h"
 #include "gump/CGumpManager.h"
 #include "ingame/CHues.h"
+#include "shell/CMouse.h"
 #include "net/ConnectionSettings.h"
 #include "platform/Clock.h"
 #include "shell/CDataFiles.h"
@@ -43,12 +44,7 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
                                        "createMultiPreview",
                                        "loadWordLists",
                                        "world.patchTileData 0",  // the data files are open
-                                       "mouse.prepareCursors",
                                        "createPlayer 0",
-                                       // the window: "FullScreen" switches under the lock
-                                       "mouse.lockDrawing",
-                                       "mouse.unlockDrawing",
-                                       "mouse.enableDrawing 1",
                                        "sound.init",
                                        "music.playIntroMovie",
                                        "display.createWorldViewGump",
@@ -56,11 +52,11 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
                                        "createTextInput",
                                        "showSystemMessage 0 3 VN Version 1.25.",
                                        "music.playSong 8 1 0",
-                                       "mouse.lockDrawing",
-                                       "mouse.unlockDrawing",
                                        "deletePlayer ok",
                                        "deleteTextInput ok",
                                    }));
+    EXPECT_TRUE(g_Mouse->records[0].prepared);  // once the data files were open
+    EXPECT_TRUE(g_Mouse->drawingEnabled);
     EXPECT_TRUE(headless::Window().exists);
     EXPECT_EQ(headless::Window().title, "Veldrun");
     EXPECT_TRUE(headless::Window().fullScreen);
@@ -126,15 +122,15 @@ TEST_F(WinMainTest, MainLoopPassOrder) {
     auto start =
         std::find(RecordingHooks::log.begin(), RecordingHooks::log.end(), "music.playSong 8 1 0");
     ASSERT_NE(start, RecordingHooks::log.end());
-    Log loop(start + 1, RecordingHooks::log.end() - 4);  // up to the shutdown
-    const Log frame = {"display.redrawDirtyRects", "mouse.lockDrawing", "mouse.unlockDrawing"};
+    Log loop(start + 1, RecordingHooks::log.end() - 2);  // up to the shutdown
+    const Log frame = {"display.redrawDirtyRects", "present"};
     Log expected = {"music.onMciNotify", "sound.update", "music.onMciNotify", "sound.update",
                     "gumps.newWaitingGump Connection lost"};
     expected.insert(expected.end(), frame.begin(), frame.end());
     // At 76 ms both the frame interval and the 76 ms of the frame tick's body have passed.
     for (const char* step :
-         {"sound.update", "followPathStep", "music.update", "sound.update", "mouse.update",
-          "walker.update", "world.updateMovement", "weather.update", "gump.tick"})
+         {"sound.update", "followPathStep", "music.update", "sound.update", "walker.update",
+          "world.updateMovement", "weather.update", "gump.tick"})
         expected.push_back(step);
     expected.insert(expected.end(), frame.begin(), frame.end());
     EXPECT_EQ(loop, expected);

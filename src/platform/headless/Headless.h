@@ -47,6 +47,8 @@ const WindowState& Window();
 const std::vector<uint16_t>& LastFrame();
 bool LastFrameIs565();
 int PresentCount();
+// Called after every presentation (null: none), so that tests can see when frames go out.
+void SetPresentListener(void (*listener)());
 
 // System.
 struct MessageBoxRecord {

@@ -20,6 +20,7 @@ void Reset() {
     s.focused = true;
     s.pointerX = s.pointerY = 0;
     s.window = WindowState{};
+    s.presentListener = nullptr;
     s.frame.clear();
     s.frameIs565 = false;
     s.presents = 0;

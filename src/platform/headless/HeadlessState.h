@@ -31,6 +31,7 @@ struct State {
     std::vector<uint16_t> frame;
     bool frameIs565 = false;
     int presents = 0;
+    void (*presentListener)() = nullptr;
     std::vector<MessageBoxRecord> boxes;
     std::string clipboard;
     bool clipboardPresent = false;

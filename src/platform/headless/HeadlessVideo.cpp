@@ -47,6 +47,12 @@ int PresentCount() {
     return TheState().presents;
 }
 
+void SetPresentListener(void (*listener)()) {
+    State& s = TheState();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.presentListener = listener;
+}
+
 }  // namespace headless
 
 namespace platform {
@@ -126,7 +132,7 @@ void GetPointerPosition(int& x, int& y) {
 void PresentFrame(const FramePiece* pieces, int count, bool is565) {
     constexpr int kWidth = 640, kHeight = 480;
     headless::State& s = headless::TheState();
-    std::lock_guard<std::mutex> guard(s.lock);
+    std::unique_lock<std::mutex> guard(s.lock);
     s.frame.resize(kWidth * kHeight);
     for (int i = 0; i < count; ++i) {
         const FramePiece& p = pieces[i];
@@ -141,6 +147,9 @@ void PresentFrame(const FramePiece* pieces, int count, bool is565) {
     }
     s.frameIs565 = is565;
     ++s.presents;
+    void (*listener)() = s.presentListener;
+    guard.unlock();
+    if (listener) listener();
 }
 
 }  // namespace platform

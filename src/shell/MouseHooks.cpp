@@ -1,3 +1,0 @@
-#include "shell/MouseHooks.h"
-
-MouseHooks g_MouseHooks;
