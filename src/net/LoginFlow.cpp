@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "gump/CGumpManager.h"
+#include "gump/CInputGump.h"
 #include "gump/GumpHooks.h"
+#include "ingame/CTextInput.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/LoginWorldHooks.h"
@@ -86,7 +88,8 @@ int32_t CompareMachineInfo(const HWProfile& stored, const HWProfile& current) {
 
 void CompleteLogin() {
     g_AppChatHooks.loadMacros(*g_App);
-    g_LoginWorldHooks.showTypedLine();
+    if (CTextInput* input = g_App->textInput; input && input->inputGump)
+        input->inputGump->visible = 1;
     g_LoginFlow.inGame = 1;
     g_GumpHooks.echoTextInput();
     g_LoginWorldHooks.closeAllGumps();

@@ -1,6 +1,6 @@
 #pragma once
 // What the login flow calls in parts of the program that plug themselves in later: the world
-// and the player object, the character list screen, the typed line and the window layout. Each
+// and the player object, the character list screen and the window layout. Each
 // hook is named after the function it stands for; the defaults do nothing and answer no.
 #include <cstdint>
 
@@ -32,8 +32,6 @@ struct LoginWorldHooks {
     const char* (*selectedCharacter)(CGump* list) = [](CGump*) -> const char* { return nullptr; };
 
     // --- finishing the login ---
-    // Makes the typed-line gump visible.
-    void (*showTypedLine)() = [] {};
     // CGumpManager::CloseAll, then CGumpManager::RestoreDesktop (slot).
     void (*closeAllGumps)() = [] {};
     void (*restoreDesktop)(uint32_t slot) = [](uint32_t) {};

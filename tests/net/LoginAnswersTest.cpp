@@ -2,6 +2,8 @@
 // into the world and the end of the login.
 #include <cstring>
 
+#include "gump/CInputGump.h"
+#include "ingame/CTextInput.h"
 #include "net/LoginFlowFixture.h"
 #include "peer/ScriptedPeer.h"
 #include "shell/CDisplay.h"
@@ -215,9 +217,15 @@ TEST_F(LoginAnswers, EnteringTheWorldPlacesThePlayerAndClearsTheFrontEnd) {
 
 TEST_F(LoginAnswers, LoginCompleteRestoresTheLayoutOfTheSlotAndIsInGame) {
     g_App->currentSlot = 3;
+    CTextInput typed;
+    typed.inputGump = new CInputGump("", 0, 3);
+    typed.inputGump->visible = 0;
+    g_App->textInput = &typed;
     Deliver({0x55});
-    EXPECT_EQ(g_WorldRecord.calls, (std::vector<std::string>{"loadMacros", "showTypedLine", "echo",
-                                                             "closeAll", "restoreDesktop 3"}));
+    g_App->textInput = nullptr;
+    EXPECT_EQ(g_WorldRecord.calls,
+              (std::vector<std::string>{"loadMacros", "echo", "closeAll", "restoreDesktop 3"}));
+    EXPECT_EQ(typed.inputGump->visible, 1u) << "the typed line shows";
     EXPECT_EQ(g_LoginFlow.inGame, 1u);
 }
 

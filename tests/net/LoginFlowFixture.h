@@ -139,7 +139,6 @@ private:
             auto* fake = static_cast<FakeLoginGump*>(list);
             return fake->rows[fake->selected].c_str();
         };
-        h.showTypedLine = [] { g_WorldRecord.calls.push_back("showTypedLine"); };
         h.closeAllGumps = [] { g_WorldRecord.calls.push_back("closeAll"); };
         h.restoreDesktop = [](uint32_t slot) {
             g_WorldRecord.calls.push_back("restoreDesktop " + std::to_string(slot));
