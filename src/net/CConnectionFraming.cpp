@@ -55,7 +55,7 @@ void CConnection::SplitMsgs() {
             continue;
         }
         int32_t start = done + heldBytes;
-        if (receiveFill <= start + 1) break;
+        if (receiveFill <= start) break;
         uint8_t* msg = receiveBuffer + start;
         if (!MsgIdKnown(msg[0])) return OnProtocolError();
         int32_t length = MsgTable[msg[0]].length;

@@ -24,13 +24,14 @@ TEST_F(Framing, OneByteAtATimeGivesTheSameDispatchList) {
     EXPECT_EQ(Connection().receiveFill, 0);
 }
 
-TEST_F(Framing, OneByteMessageAsTheLastByteWaitsForOneMore) {
+// The login's last message (0x55) is often the last byte the server sends for a while: it is
+// handled at once, not when the next byte comes.
+TEST_F(Framing, OneByteMessageAsTheLastByteIsHandledAtOnce) {
     for (uint8_t id : {0x29, 0x31, 0x55}) {
         RecordAllHandlers();
         Feed({id});
-        EXPECT_TRUE(Dispatched().empty()) << int(id);
-        Feed({0x22});
         EXPECT_EQ(Dispatched(), std::vector<Bytes>{{id}}) << int(id);
+        EXPECT_EQ(Connection().receiveFill, 0) << int(id);
         Connection().Empty();
     }
 }
