@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "gump/CGumpManager.h"
+#include "net/MachineAddress.h"
 #include "net/ConnectionLost.h"
 #include "net/ConnectionSettings.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
 #include "shell/CApp.h"
 
-CConnection::CConnection() : localAddress(platform::LocalHostAddress()) {}
+CConnection::CConnection() : localAddress(MachineAddress()) {}
 
 CConnection::~CConnection() = default;
 
