@@ -6,6 +6,9 @@
 #include <cstdint>
 
 #include "shell/Rect.h"
+#include "world/CLandTile.h"
+#include "world/DirtyRects.h"
+#include "world/ViewOffset.h"
 
 class CRenderObj;
 
@@ -20,16 +23,27 @@ struct ObjectFacts {
 
 struct GridHooks {
     // Adds a back-buffer rectangle to the world's dirty list.
-    void (*addDirtyRect)(const Rect& rect) = [](const Rect&) {};
+    void (*addDirtyRect)(const Rect& rect) = AddDirtyRect;
     // The view offset: world-screen pixels less it are back-buffer pixels.
-    void (*getViewOffset)(int32_t& x, int32_t& y) = [](int32_t& x, int32_t& y) { x = y = 0; };
+    void (*getViewOffset)(int32_t& x, int32_t& y) = [](int32_t& x, int32_t& y) {
+        x = g_ViewOffset.x;
+        y = g_ViewOffset.y;
+    };
     // InvalidateLightArea of every worn item of the mobile (layers 0-25) that gives light.
     void (*invalidateWornLights)(const CRenderObj& mobile) = [](const CRenderObj&) {};
     // The land tile id of the terrain map at a land tile's place; -1 when unknown.
-    int32_t (*landTileId)(const CRenderObj& land) = [](const CRenderObj&) { return -1; };
+    int32_t (*landTileId)(const CRenderObj& land) = [](const CRenderObj& land) {
+        return static_cast<int32_t>(LandTileIdOf(land));
+    };
     // Fills facts for an object (IsObject); false when nothing is known of it.
     bool (*objectFacts)(const CRenderObj& object,
                         ObjectFacts& facts) = [](const CRenderObj&, ObjectFacts&) { return false; };
+    // CRadarGump::Render when the radar gump is open: the terrain map loaded new blocks.
+    void (*renderRadar)() = [] {};
+    // The multi placement preview: put at the tile under the pointer before the world is
+    // redrawn (when the pointer is over the world view), taken out again afterwards.
+    void (*placeMultiPreview)() = [] {};
+    void (*removeMultiPreview)() = [] {};
     // Whether world-screen point (x, y) lies on a run of the frame that a corpse or mobile
     // would draw (for a body of 400 and above, or of its worn items).
     bool (*bodyFrameHit)(const CRenderObj& object, int32_t x,
