@@ -8,6 +8,7 @@
 #include "shell/CDisplay.h"
 #include "world/ArtPicture.h"
 #include "world/BackBufferRing.h"
+#include "world/CLandTile.h"
 #include "world/CObject.h"
 #include "world/CPlayer.h"
 #include "world/CWorldGrid.h"
@@ -31,9 +32,7 @@ struct WorldPoint {
 };
 
 WorldPoint ToWorld(int32_t x, int32_t y) {
-    int32_t offsetX = 0, offsetY = 0;
-    g_GridHooks.getViewOffset(offsetX, offsetY);
-    return {x + offsetX, y + offsetY};
+    return {x + g_ViewOffset.x, y + g_ViewOffset.y};
 }
 
 bool BoxHolds(const CRenderObj& obj, WorldPoint p) {
@@ -115,8 +114,7 @@ void InvalidateLandArt(uint32_t landArtId) {
     for (CRenderObj* head : g_WorldGrid->cells)
         for (CRenderObj* obj = head; obj; obj = obj->next) {
             if (!obj->IsLand()) continue;
-            int32_t id = g_GridHooks.landTileId(*obj);
-            if (id >= 0 && (uint32_t(id) & 0x7FFF) == (landArtId & 0x7FFF)) obj->Invalidate();
+            if ((LandTileIdOf(*obj) & 0x7FFF) == (landArtId & 0x7FFF)) obj->Invalidate();
         }
 }
 

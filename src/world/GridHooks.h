@@ -1,14 +1,11 @@
 #pragma once
-// What the cell grid and the world view call in parts of the world that are not plugged in
-// yet: the dirty-rectangle list and the light areas, the terrain map's land ids, the frames
-// of bodies, and what the object classes know of an object. Each hook is named after what it
-// stands for; the defaults change nothing and find nothing.
+// What the cell grid, the world view and the terrain map call in parts of the world that are
+// not plugged in yet: the light areas of worn items, the frames of bodies, what the object
+// classes know of an object, the radar and the multi placement preview. Each hook is named after
+// what it stands for; the defaults change nothing and find nothing.
 #include <cstdint>
 
 #include "shell/Rect.h"
-#include "world/CLandTile.h"
-#include "world/DirtyRects.h"
-#include "world/ViewOffset.h"
 
 class CRenderObj;
 
@@ -22,19 +19,8 @@ struct ObjectFacts {
 };
 
 struct GridHooks {
-    // Adds a back-buffer rectangle to the world's dirty list.
-    void (*addDirtyRect)(const Rect& rect) = AddDirtyRect;
-    // The view offset: world-screen pixels less it are back-buffer pixels.
-    void (*getViewOffset)(int32_t& x, int32_t& y) = [](int32_t& x, int32_t& y) {
-        x = g_ViewOffset.x;
-        y = g_ViewOffset.y;
-    };
     // InvalidateLightArea of every worn item of the mobile (layers 0-25) that gives light.
     void (*invalidateWornLights)(const CRenderObj& mobile) = [](const CRenderObj&) {};
-    // The land tile id of the terrain map at a land tile's place; -1 when unknown.
-    int32_t (*landTileId)(const CRenderObj& land) = [](const CRenderObj& land) {
-        return static_cast<int32_t>(LandTileIdOf(land));
-    };
     // Fills facts for an object (IsObject); false when nothing is known of it.
     bool (*objectFacts)(const CRenderObj& object,
                         ObjectFacts& facts) = [](const CRenderObj&, ObjectFacts&) { return false; };

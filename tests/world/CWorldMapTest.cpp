@@ -22,9 +22,11 @@ TEST_F(MapTest, CornersComeNorthEastSouthWestWithTheWholeMapWrap) {
         LandCorners corners;
     };
     const Case cases[] = {
-        {10, 10, {1, 2, 3, 4}}, {6143, 4095, {5, 6, 7, 8}},  // east and south neighbours across the
-                                                             // edges
-        {-1, 5, {0, 0, 0, 0}},  {6144, 0, {0, 0, 0, 0}},    {0, 4096, {0, 0, 0, 0}},
+        {10, 10, {1, 2, 3, 4}},
+        {6143, 4095, {5, 6, 7, 8}},  // neighbours across the east and south edges
+        {-1, 5, {0, 0, 0, 0}},
+        {6144, 0, {0, 0, 0, 0}},
+        {0, 4096, {0, 0, 0, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(g_WorldMap->GetLandTile(c.x, c.y), c.corners) << c.x << "," << c.y;

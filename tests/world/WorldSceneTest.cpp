@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "MapTestSupport.h"
+#include "fixtures/IndexedFile.h"
+#include "fixtures/LightFile.h"
 #include "shell/CDisplay.h"
 #include "world/BackBufferRing.h"
 #include "world/CWorldView.h"
+#include "world/LightFiles.h"
 #include "world/ObjectDraw.h"
+#include "world/PixelFormat.h"
 #include "world/RedrawDirtyRects.h"
 #include "world/RoofCut.h"
 #include "world/ShadeTables.h"
@@ -121,6 +125,17 @@ public:
         g_ViewOffset = {22 * (x - y + 6144) - 22 - px, 22 * (x + y) - 4 * z - py};
     }
     uint16_t At(int32_t x, int32_t y) const { return frame[y * kViewWidth + x]; }
+    // The files opened, the player away, a flat tile of land 3 at (100, 100) shown with its
+    // box at back-buffer (200, 100), and the dirty list empty.
+    void OpenWithLand() {
+        Open();
+        MovePlayer(140, 140);
+        CLandTile* land = CLandTile::Alloc();
+        land->Init(3, PackXY(100, 100), 0);
+        land->InsertIntoCell();
+        ShowTileAt(100, 100, 0, 200, 100);
+        ClearDirtyRects();
+    }
     std::vector<uint16_t> frame = std::vector<uint16_t>(kRingSize, kBackground);
 };
 
@@ -193,13 +208,7 @@ TEST_F(SceneTest, NeverDrawnObjectsAndHuesAbove60000AreLeftOut) {
 }
 
 TEST_F(SceneTest, TheRedrawLightsEachDirtyRectangleAndEmptiesTheList) {
-    Open();
-    MovePlayer(140, 140);
-    CLandTile* land = CLandTile::Alloc();
-    land->Init(3, PackXY(100, 100), 0);
-    land->InsertIntoCell();
-    ShowTileAt(100, 100, 0, 200, 100);
-    ClearDirtyRects();
+    OpenWithLand();
     g_WorldLight = {16, 0};  // each channel halved
     AddDirtyRect({200, 100, 244, 144});
     EXPECT_EQ(RedrawDirtyRects(), 1);
@@ -211,13 +220,7 @@ TEST_F(SceneTest, TheRedrawLightsEachDirtyRectangleAndEmptiesTheList) {
 }
 
 TEST_F(SceneTest, TheRedrawFindsTheRingPieceOfEachRectangle) {
-    Open();
-    MovePlayer(140, 140);
-    CLandTile* land = CLandTile::Alloc();
-    land->Init(3, PackXY(100, 100), 0);
-    land->InsertIntoCell();
-    ShowTileAt(100, 100, 0, 200, 100);
-    ClearDirtyRects();
+    OpenWithLand();
     g_RingOffset = 640 * 50;  // view row 430 is ring row 0
     AddDirtyRect({200, 100, 244, 144});
     RedrawDirtyRects();
@@ -286,6 +289,118 @@ TEST_F(MapTest, TheRoofCutJoinsRoofPiecesWithinSixOfEachOther) {
         g_WorldView->UpdateRoofCut();  // out from under the roof: none, redrawn
         EXPECT_EQ(g_WorldView->roofZ, kNoRoof);
     }
+}
+
+TEST_F(SceneTest, OnlyWhatTheTranslucencyRuleHidesIsSeenThrough) {
+    OpenWithLand();
+    SetTileFlags(0x300, kTileFlagTranslucent);
+    g_WorldView->roofZ = 20;
+    // The land's row 42, column 22: art pixel 1008, numbered 1009.
+    constexpr uint16_t kLandPixel = 1009;
+    struct Case {
+        uint32_t cachedAnswer;  // the translucency rule's answer
+        int16_t z;              // at the roof z the static is hidden for good
+        uint16_t pixel;         // the static's lower right pixel
+    };
+    const Case cases[] = {
+        // Seen through with flags 0x20000 and 0x8: mode 0x20008, the land keeps three quarters.
+        {0, 0, 0x0404},                                         // drawn as it is
+        {1, 0, Blend3To1(kLandPixel, 0x0404, kBlendMasks555)},  // seen through
+        {1, 20, kBackground},                                   // above the roof: hidden
+    };
+    for (const Case& c : cases) {
+        CObject* tree = CObject::Alloc(0x300);
+        PlaceObject(tree, PackXY(100, 100), c.z);
+        tree->cullCache = c.cachedAnswer;
+        std::fill(frame.begin(), frame.end(), kBackground);
+        g_WorldView->DrawRect({0, 0, 640, 480});
+        EXPECT_EQ(At(222, 142 - 4 * c.z), c.pixel) << c.cachedAnswer << " " << c.z;
+        tree->Release();
+    }
+}
+
+TEST_F(SceneTest, AStretchedTileIsTexturedAndShadedByItsCornerLight) {
+    map.Fill(95, 95, 105, 105, 3, 0);
+    SetLandTexture(3, 1);
+    fixtures::TextureFixture texture;
+    texture.pixels.assign(64 * 64, 0x7FFF);
+    fixtures::WriteTextures(files->ProgramFolder(), {{1, texture}});
+    Open();
+    MovePlayer(140, 140);
+    struct Case {
+        LandCorners corners;
+        bool drawn;
+    };
+    // The land around is flat, so every corner has light level 5: 31 * 27 / 32 = 26.
+    const uint16_t shaded = 26 << 10 | 26 << 5 | 26;
+    const Case cases[] = {{{0, 0, 1, 0}, true}, {{0, 0, 11, 0}, false}};
+    for (const Case& c : cases) {
+        CStretchedLandTile* tile = CStretchedLandTile::Alloc();
+        tile->Init(3, PackXY(100, 100), c.corners, 100, 100);
+        tile->InsertIntoCell();
+        ShowTileAt(100, 100, 0, 200, 100);
+        std::fill(frame.begin(), frame.end(), kBackground);
+        tile->Draw({0, 0, 640, 480});
+        // The middle of the diamond: L + 22, R + 20.
+        EXPECT_EQ(At(222, 120), c.drawn ? shaded : kBackground);
+        tile->Release();
+    }
+}
+
+class LightSourceTest : public SceneTest {
+public:
+    void SetUp() override {
+        SceneTest::SetUp();
+        fixtures::WriteIndexedPair(files->ProgramFolder(), "lightidx.mul", "light.mul",
+                                   {fixtures::LightEntry(20, 10, std::vector<int8_t>(200, 4))});
+    }
+    void TearDown() override {
+        UnloadLight();
+        SceneTest::TearDown();
+    }
+};
+
+TEST_F(LightSourceTest, ALightBehindSomethingTallerAtTheTileSouthEastGivesNone) {
+    OpenWithLand();
+    LoadLight();
+    FixtureItem lamp;
+    lamp.flags = kTileFlagLightSource;
+    SetTile(0x301, lamp);
+    SetTileFlags(0x302, 0);
+    SetTileFlags(0x303, 0x4);
+    CObject* torch = CObject::Alloc(0x301);
+    PlaceObject(torch, PackXY(100, 100), 0);
+    ShowTileAt(100, 100, 0, 200, 100);
+    struct Case {
+        uint16_t graphic;  // at (101, 101); 0 for nothing
+        int16_t z;
+        int32_t spots;
+    };
+    const Case cases[] = {
+        {0, 0, 1},
+        {0x302, 5, 0},  // above the torch's z + 4
+        {0x302, 4, 1},
+        {0x303, 9, 1},  // flag 0x4: the light passes
+    };
+    for (const Case& c : cases) {
+        CObject* wall = nullptr;
+        if (c.graphic) {
+            wall = CObject::Alloc(c.graphic);
+            PlaceObject(wall, PackXY(101, 101), c.z);
+        }
+        LightSpot spots[kMaxLightSpots];
+        ASSERT_EQ(GatherLightSpots(spots), c.spots) << c.graphic << " " << c.z;
+        if (c.spots) {
+            // Centre (222, 100 + 43); the 20 x 10 light from 10 left and 5 + 22 up.
+            EXPECT_EQ(spots[0].left, 212);
+            EXPECT_EQ(spots[0].top, 116);
+        }
+        if (wall) wall->Release();
+    }
+    ClearDirtyRects();
+    InvalidateLightArea(torch);
+    ASSERT_EQ(g_DirtyList.count, 1);
+    EXPECT_EQ(g_DirtyList.rects[0], (Rect{212, 116, 232, 126}));
 }
 
 }  // namespace
