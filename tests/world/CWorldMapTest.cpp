@@ -22,11 +22,9 @@ TEST_F(MapTest, CornersComeNorthEastSouthWestWithTheWholeMapWrap) {
         LandCorners corners;
     };
     const Case cases[] = {
-        {10, 10, {1, 2, 3, 4}},
-        {6143, 4095, {5, 6, 7, 8}},  // neighbours across the east and south edges
-        {-1, 5, {0, 0, 0, 0}},
-        {6144, 0, {0, 0, 0, 0}},
-        {0, 4096, {0, 0, 0, 0}},
+        {10, 10, {1, 2, 3, 4}}, {6143, 4095, {5, 6, 7, 8}},  // neighbours across the east and south
+                                                             // edges
+        {-1, 5, {0, 0, 0, 0}},  {6144, 0, {0, 0, 0, 0}},    {0, 4096, {0, 0, 0, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(g_WorldMap->GetLandTile(c.x, c.y), c.corners) << c.x << "," << c.y;
@@ -170,6 +168,31 @@ TEST_F(MapTest, SteppingAcrossTheSeamMovesEveryObjectBy5120) {
     EXPECT_NE(LandAt(-1, 100), nullptr);
     EXPECT_EQ(LandAt(5119, 100), nullptr);
     EXPECT_TRUE(g_DirtyList.allDirty);
+}
+
+TEST_F(MapTest, TheCentreWrapsOnlyInTheWesternPart) {
+    Open();
+    struct Case {
+        int32_t x, y, dx, dy;
+        int32_t centreX, centreY;
+        int32_t playerX, playerY;  // where the player's tile has been moved to
+    };
+    const Case cases[] = {
+        {100, 100, 1, -1, 101, 99, 100, 100},
+        {100, 0, 0, -1, 100, 4095, 100, 4096},    // north past y 0
+        {0, 100, -1, 0, 5119, 100, 5120, 100},    // west past x 0
+        {5200, 100, 1, 1, 5201, 101, 5200, 100},  // the eastern part just moves
+        {5200, 4095, 0, 1, 5200, 4096, 5200, 4095},
+    };
+    for (const Case& c : cases) {
+        MovePlayer(c.x, c.y);
+        g_WorldMap->SetCenter(c.x, c.y, 0, 0);
+        g_WorldMap->ShiftWindow(c.dx, c.dy, 0);
+        EXPECT_EQ(g_WorldMap->centreX, c.centreX) << c.x << "," << c.y;
+        EXPECT_EQ(g_WorldMap->centreY, c.centreY) << c.x << "," << c.y;
+        EXPECT_EQ(g_Player->x, c.playerX) << c.x << "," << c.y;
+        EXPECT_EQ(g_Player->y, c.playerY) << c.x << "," << c.y;
+    }
 }
 
 TEST_F(MapTest, LineOfSightIsBlockedOnlyBetweenTheEnds) {

@@ -7,6 +7,7 @@
 #include "fixtures/LightFile.h"
 #include "shell/CDisplay.h"
 #include "world/BackBufferRing.h"
+#include "world/CMobile.h"
 #include "world/CWorldView.h"
 #include "world/LightFiles.h"
 #include "world/ObjectDraw.h"
@@ -401,6 +402,41 @@ TEST_F(LightSourceTest, ALightBehindSomethingTallerAtTheTileSouthEastGivesNone) 
     InvalidateLightArea(torch);
     ASSERT_EQ(g_DirtyList.count, 1);
     EXPECT_EQ(g_DirtyList.rects[0], (Rect{212, 116, 232, 126}));
+}
+
+TEST_F(LightSourceTest, AWornLightShinesFromItsWearer) {
+    OpenWithLand();
+    LoadLight();
+    FixtureItem lamp;
+    lamp.flags = kTileFlagLightSource;
+    SetTile(0x301, lamp);
+    Describe(0x200, 400, 140, 141);
+    Describe(0x40000300, 0x301, 140, 141);
+    CMobile* wearer = Mobile(0x200);
+    CItem* torch = g_World->FindObject(0x40000300);
+    ASSERT_NE(wearer, nullptr);
+    ASSERT_NE(torch, nullptr);
+    torch->Equip(wearer, 1);
+    ShowTileAt(140, 141, 0, 200, 100);
+    struct Case {
+        int32_t stepX, stepY, drawnZ;
+        Rect area;
+    };
+    // Centre (222 + 1 - step x, 100 + 4 * (5 - drawn z) - step y); the 20 x 10 light from 10
+    // left and 5 + 22 up.
+    const Case cases[] = {
+        {0, 0, 0, {213, 93, 233, 103}},
+        {4, -2, 2, {209, 87, 229, 97}},
+    };
+    for (const Case& c : cases) {
+        wearer->stepOffsetX = c.stepX;
+        wearer->stepOffsetY = c.stepY;
+        wearer->drawnZ = c.drawnZ;
+        ClearDirtyRects();
+        InvalidateLightArea(torch);
+        ASSERT_EQ(g_DirtyList.count, 1);
+        EXPECT_EQ(g_DirtyList.rects[0], c.area);
+    }
 }
 
 }  // namespace
