@@ -348,6 +348,27 @@ TEST_F(SceneTest, AStretchedTileIsTexturedAndShadedByItsCornerLight) {
     }
 }
 
+TEST_F(SceneTest, TheDeadSeeGreyLandAndNoBlending) {
+    OpenWithLand();
+    g_Display.Construct();
+    SetTileFlags(0x300, kTileFlagBlended);
+    CObject* ghostly = CObject::Alloc(0x300);
+    PlaceObject(ghostly, PackXY(100, 100), 0);
+    g_Player->graphic = 402;
+    g_WorldView->DrawRect({0, 0, 640, 480});
+    // Land through the display's grey table; the blended static copied as it is (there is no
+    // hue table here, so the ghost hue leaves its colours).
+    EXPECT_EQ(At(222, 100), 0);  // blue 2: grey (160 x 2) / 800 = 0
+    EXPECT_EQ(At(222, 142), 0x0404);
+    g_Player->graphic = 400;
+    std::fill(frame.begin(), frame.end(), kBackground);
+    g_WorldView->DrawRect({0, 0, 640, 480});
+    EXPECT_EQ(At(222, 100), 2);
+    EXPECT_EQ(At(222, 142), Blend3To1(0x0404, 1009, kBlendMasks555));  // flag 0x8: blended
+    ghostly->Release();
+    g_Display.Destroy();
+}
+
 class LightSourceTest : public SceneTest {
 public:
     void SetUp() override {
