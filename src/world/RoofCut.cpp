@@ -29,6 +29,12 @@ const CRenderObj* RoofPieceAt(int32_t x, int32_t y, int32_t reference) {
     return nullptr;
 }
 
+// Objects, not land nor mobiles (nor slices or effect pictures), between the player's head and
+// the roof found so far.
+bool IsRoofCandidate(const CRenderObj& o, int32_t pz, int32_t roofZ) {
+    return o.IsObject() && !o.IsLand() && !o.IsMobile() && pz + kAbovePlayer < o.z && o.z < roofZ;
+}
+
 struct FillStep {
     int32_t x, y, reference;
 };
@@ -67,14 +73,14 @@ void CWorldView::UpdateRoofCut() {
     if (!g_Player || !g_Player->inCell || !g_WorldGrid.Exists()) return;
     const int32_t px = g_Player->x, py = g_Player->y, pz = g_Player->z;
     for (const CRenderObj* o = g_WorldGrid->CellHead(px, py); o; o = o->next) {
-        if (o->IsLand() || o->IsMobile() || !(pz + kAbovePlayer < o->z && o->z < roofZ)) continue;
+        if (!IsRoofCandidate(*o, pz, roofZ)) continue;
         const uint32_t flags = o->GetTileFlags();
         if (flags & (kTileFlagTranslucent | kIgnoredByRoofSearch)) continue;
         if (!(flags & kTileFlagRoof) || (flags & kTileFlagSurface)) roofZ = o->z;
     }
     connectedRoofZ = roofZ;
     for (const CRenderObj* o = g_WorldGrid->CellHead(px + 1, py + 1); o; o = o->next) {
-        if (o->IsLand() || o->IsMobile() || !(pz + kAbovePlayer < o->z && o->z < roofZ)) continue;
+        if (!IsRoofCandidate(*o, pz, roofZ)) continue;
         const uint32_t flags = o->GetTileFlags();
         if ((flags & (kTileFlagSurface | kIgnoredByRoofSearch)) || !(flags & kTileFlagRoof))
             continue;
