@@ -2,6 +2,7 @@
 #include "fixtures/TileDataFile.h"
 #include "gump/CDragGump.h"
 #include "net/CConnection.h"
+#include "world/ViewOffset.h"
 #include "world/CContainer.h"
 #include "world/CMobile.h"
 #include "world/CPlayer.h"
@@ -327,6 +328,7 @@ protected:
         g_WorldView.Destroy();
         g_WorldGrid.Destroy();
         g_GridHooks = GridHooks{};
+        g_ViewOffset = ViewOffset{};
         g_WorldHooks = WorldHooks{};
         Drags::TearDown();
     }
@@ -335,17 +337,12 @@ protected:
     void LandAt(int32_t x, int32_t y) {
         land = std::make_unique<TestObj>(Kind::Land, x, y, 0);
         land->InsertIntoCell();
-        offsetX = (land->left + land->right) / 2 - 278;
-        offsetY = land->top + 22 - 178;
-        g_GridHooks.getViewOffset = [](int32_t& ox, int32_t& oy) {
-            ox = offsetX;
-            oy = offsetY;
-        };
+        g_ViewOffset.x = (land->left + land->right) / 2 - 278;
+        g_ViewOffset.y = land->top + 22 - 178;
     }
 
     std::unique_ptr<TestObj> land;
     CPlayer* player = nullptr;
-    static inline int32_t offsetX = 0, offsetY = 0;
     static inline std::vector<std::vector<int32_t>> sights;
 };
 
