@@ -142,9 +142,9 @@ void Rasterise(uint16_t* base, const LandTexture& texture, const LandVertex (&ve
                 for (int32_t x = x0; x < x1; ++x, u += du, v += dv, l += dl) {
                     const uint16_t c = texel(
                         texture.pixels[((u >> 12) & mask) + (((v >> 12) & mask) << sizeShift)]);
-                    const auto& shade = kShade[std::clamp(l >> 12, 0, 31)];
-                    row[x] = static_cast<uint16_t>(shade[(c >> 10) & 31] << 10 |
-                                                   shade[(c >> 5) & 31] << 5 | shade[c & 31]);
+                    const int32_t level = std::clamp(l >> 12, 0, 31);
+                    row[x] = static_cast<uint16_t>(kShadeHigh555[level][(c >> 5) & 1023] |
+                                                   kShade[level][c & 31]);
                 }
             }
         }

@@ -30,6 +30,22 @@ inline constexpr ChannelTable kRedChannel = MakeChannelTable(10);
 inline constexpr ChannelTable kGreenChannel = MakeChannelTable(5);
 inline constexpr ChannelTable kBlueChannel = MakeChannelTable(0);
 
+// The red and green channels of a 5-5-5 pixel shaded at once: entry [level][p >> 5] holds both
+// shaded channels in place (5-5-5, or 5-6-5 with green's lowest bit 0), so a pixel is shaded
+// with two lookups: kShadeHigh...[level][(p >> 5) & 1023] | kShade[level][p & 31].
+using ShadeHighTable = std::array<std::array<uint16_t, 1024>, kLightLevels>;
+
+constexpr ShadeHighTable MakeShadeHighTable(int32_t greenShift) {
+    ShadeHighTable table{};
+    for (int32_t level = 0; level < kLightLevels; ++level)
+        for (int32_t hi = 0; hi < 1024; ++hi)
+            table[level][hi] = static_cast<uint16_t>(kShade[level][hi >> 5] << (greenShift + 5) |
+                                                     kShade[level][hi & 31] << greenShift);
+    return table;
+}
+inline constexpr ShadeHighTable kShadeHigh555 = MakeShadeHighTable(5);
+inline constexpr ShadeHighTable kShadeHigh565 = MakeShadeHighTable(6);
+
 // One row of the land diamond: its first column, its pixel count and where it starts in the
 // land art's 1012 pixels. The upper half is drawn whole; each row of the lower half one pixel
 // narrower at each side (row 43 draws nothing), so neighbouring diamonds never overlap.
