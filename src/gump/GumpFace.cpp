@@ -69,17 +69,31 @@ bool FacePixelHit(const Bitmap16* picture, int32_t x, int32_t y) {
     return FaceBoxHit(picture, x, y) && picture->Pixels()[y * picture->width + x] != 0;
 }
 
+namespace {
+
+// The clip held to the picture: text never reaches past a picture smaller than its area.
+bool ClipToPicture(const Bitmap16& picture, const Rect& clip, Rect& held) {
+    const Rect bounds{0, 0, picture.width, picture.height};
+    if (!RectsIntersect(bounds, clip)) return false;
+    ClipRect(bounds, clip, held);
+    return true;
+}
+
+}  // namespace
+
 void DrawWrappedInto(Bitmap16& picture, int32_t x, int32_t y, int32_t font, uint16_t hue,
                      const char* text, int32_t wrapWidth, const Rect& clip) {
-    if (!g_FontTable.Exists() || !text) return;
+    Rect held;
+    if (!g_FontTable.Exists() || !text || !ClipToPicture(picture, clip, held)) return;
     g_FontTable->DrawTextWrapped(x, y, font, hue, text, wrapWidth, picture.Pixels(), picture.width,
-                                 clip, 0, 0);
+                                 held, 0, 0);
 }
 
 void DrawLineInto(Bitmap16& picture, int32_t x, int32_t y, int32_t font, uint16_t hue,
                   const char* text, const Rect& clip) {
-    if (!g_FontTable.Exists() || !text) return;
-    g_FontTable->DrawText(x, y, font, hue, text, picture.Pixels(), picture.width, clip);
+    Rect held;
+    if (!g_FontTable.Exists() || !text || !ClipToPicture(picture, clip, held)) return;
+    g_FontTable->DrawText(x, y, font, hue, text, picture.Pixels(), picture.width, held);
 }
 
 int32_t DialogBaseline() {

@@ -253,3 +253,17 @@ TEST_F(SimpleGumps, InputLineShowsTheFrameRateWithTheCounterOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box whose art is missing or smaller than its text area: the text stays inside the picture
+// (the sanitizers see any write past it).
+TEST(GumpFaceText, StaysInsideAPictureSmallerThanTheClip) {
+    Bitmap16 small(4, 3);
+    DrawWrappedInto(small, 0, 0, 0, 0, "a long text that would wrap over many lines", 200,
+                    {0, 0, 640, 480});
+    DrawLineInto(small, -10, -10, 0, 0, "text", {-50, -50, 640, 480});
+    SUCCEED();
+}
+
+}  // namespace
