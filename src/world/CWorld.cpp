@@ -73,7 +73,7 @@ void FollowTarget(const CMobile& m, int32_t& x, int32_t& y, int32_t& z) {
 
 CWorld::CWorld() {
     g_TileData.Construct();
-    if (g_App.Exists()) g_TileData->Load(g_App->GetDataPath("tiledata.mul"));
+    if (g_App.Exists()) g_TileData->Load(TileDataPath());
     g_WorldHooks.clearAnimations();
 }
 

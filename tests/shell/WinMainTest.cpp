@@ -19,14 +19,16 @@
 #include "shell/WindowMessagePump.h"
 #include "world/CFontTable.h"
 #include "world/CPlayer.h"
+#include "world/CWorld.h"
 #include "world/ObjectLists.h"
+#include "world/TileData.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
 // An installed program: every data file, the fonts, and a version overlay with a tile-data
-// patch of group 0, which shows in the log when the overlay is read.
+// patch of land group 0 ("x" bytes), which the world's tile data takes when the overlay is read.
 class WinMainTest : public ShellTest {
 protected:
     WinMainTest() {
@@ -50,7 +52,6 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
                                        "loadMacros",
                                        "createMultiPreview",
                                        "loadWordLists",
-                                       "world.patchTileData 0",  // the data files are open
                                        "sound.init, player 0",
                                        "music.playIntroMovie",
                                        "display.createWorldViewGump",
@@ -61,6 +62,10 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
                                        "deleteTextInput ok",
                                    }));
     EXPECT_TRUE(g_Mouse->records[0].prepared);  // once the data files were open
+    // The overlay's group 0: land records 0-31, each flags and texture of "x" bytes.
+    EXPECT_EQ(GetTileDataLand(0).flags, 0x78787878u);
+    EXPECT_EQ(GetTileDataLand(31).textureId, 0x7878);
+    EXPECT_EQ(GetTileDataLand(32).flags, 0u);
     EXPECT_TRUE(g_Mouse->drawingEnabled);
     EXPECT_TRUE(headless::Window().exists);
     EXPECT_EQ(headless::Window().title, "Veldrun");
@@ -103,6 +108,7 @@ TEST_F(WinMainTest, WithoutTheProgramFolderOnlyTheInstallationErrorIsShown) {
     // Nothing after the application object was made: it would have looked in the current folder.
     EXPECT_TRUE(g_App.Exists());
     EXPECT_FALSE(g_DataFiles.Exists());
+    EXPECT_FALSE(g_World.Exists());
     EXPECT_FALSE(g_Hues.Exists());
     EXPECT_FALSE(g_FontTable.Exists());
     EXPECT_FALSE(g_MainWindow.Exists());
