@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "gump/CGumpManager.h"
 #include "gump/CButtonGump.h"
+#include "gump/CGumpManager.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
 #include "shell/CApp.h"
-#include "shell/MainWndProc.h"
 #include "shell/CMouse.h"
 #include "world/BackBufferRing.h"
+#include "world/CRenderObj.h"
 #include "world/GumpBlitter.h"
 
 namespace {
@@ -39,7 +39,7 @@ CGump::CGump(int32_t x, int32_t y, CGump* /*parent*/, CRenderObj* owner, int32_t
       minimisedX(x),
       minimisedY(y) {
     AllocateFrames(frameCount);
-    if (owner && g_GumpHooks.isPlayer(owner)) gumpArtId = 0;
+    if (owner && owner->IsPlayer()) gumpArtId = 0;
 }
 
 CGump::~CGump() {
@@ -47,8 +47,6 @@ CGump::~CGump() {
     CGumpManager* manager = CGumpManager::Live();
     if (manager && manager->focus == this) manager->ReleaseFocus();
     ForgetReferences();
-    // While closing, the world objects may be gone already.
-    if (owner && !g_ClosingFlag) g_GumpHooks.forgetGump(owner, this);
     DeleteChildren();
     // A child's destructor may have pointed something at this gump again.
     ForgetReferences();

@@ -8,6 +8,7 @@
 #include "shell/CDisplay.h"
 #include "shell/MainWndProc.h"
 #include "world/BackBufferRing.h"
+#include "world/CContainer.h"
 
 Global<CGumpManager> g_GumpManager;
 CGumpManager* CGumpManager::live_ = nullptr;
@@ -144,8 +145,8 @@ void CGumpManager::CloseEscapableGumps() {
 
 CGump* CGumpManager::FindGumpForObject(CRenderObj* object, bool wantPaperdoll, CGump* first) {
     if (!object) return nullptr;
-    bool container = g_GumpHooks.isContainer(object);
-    bool mobile = g_GumpHooks.isMobile(object);
+    bool container = object->IsContainer();
+    bool mobile = object->IsMobile();
     for (CGump* g = first; g; g = g->next) {
         if (g->owner == object) {
             if (g->IsCourseGump() || g->IsStackGump()) return g;
@@ -187,10 +188,9 @@ void CGumpManager::RecreateMemoryDC() {
 CGump* FindHolderGump(CRenderObj* item) {
     CGumpManager* manager = g_GumpManager.Get();
     if (!manager || !item) return nullptr;
-    CRenderObj* holder = g_GumpHooks.holderOf(item);
+    CContainer* holder = HolderOf(item);
     if (!holder) return nullptr;
-    bool mobile = g_GumpHooks.isMobile(holder);
-    if (!mobile && !g_GumpHooks.isContainer(holder)) return nullptr;
+    bool mobile = holder->IsMobile();
     for (CGump* g = manager->head; g; g = g->next)
         if (g->owner == holder && (mobile ? g->IsPaperdollGump() : g->IsContainerGump())) return g;
     return nullptr;

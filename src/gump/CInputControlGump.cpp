@@ -15,6 +15,7 @@
 #include "shell/AppHooks.h"
 #include "shell/CApp.h"
 #include "world/CFontTable.h"
+#include "world/CRenderObj.h"
 #include "world/GumpBlitter.h"
 
 GumpRef<CInputControlGump> CInputControlGump::targetReceiver_;
@@ -321,7 +322,7 @@ void CInputControlGump::OnTargetAnswer(CRenderObj* picked, uint32_t serial) {
     targetReceiver_ = nullptr;
     g_ControlHooks.disarmTarget();
     if (!field) return;
-    if (!picked || !g_GumpHooks.isMobile(picked)) {
+    if (!picked || !picked->IsMobile()) {
         ShowSystemMessage("Not a mobile.");
         return;
     }

@@ -5,20 +5,8 @@
 #include <cstdint>
 
 class CGump;
-class CRenderObj;
 
 struct GumpHooks {
-    // --- world objects that gumps show ---
-    // CRenderObj::IsPlayer, IsMobile, IsContainer.
-    bool (*isPlayer)(CRenderObj* object) = [](CRenderObj*) { return false; };
-    bool (*isMobile)(CRenderObj* object) = [](CRenderObj*) { return false; };
-    bool (*isContainer)(CRenderObj* object) = [](CRenderObj*) { return false; };
-    // The container or mobile that holds an item, or null.
-    CRenderObj* (*holderOf)(CRenderObj* item) = [](CRenderObj*) -> CRenderObj* { return nullptr; };
-    // Clears the owner's links to a gump that goes: its link to the gump and, for a container,
-    // its container-gump link.
-    void (*forgetGump)(CRenderObj* owner, CGump* gump) = [](CRenderObj*, CGump*) {};
-
     // --- gump classes of their own parts ---
     // CBarkGump's creationTick, lifetime and attachedGump.
     uint32_t (*barkCreationTick)(const CGump* bark) = [](const CGump*) -> uint32_t { return 0; };
@@ -51,8 +39,8 @@ struct GumpHooks {
     void (*tickAnimations)() = [] {};
 
     // --- finishing the input of a gump that loses the keyboard focus ---
-    // CStackGump's redraw without caret; the book's end of edit; the macro key row's redraw; CBBMsgGump::RenderBody; CSkillGump::CommitGroupName;
-    // the edit list's end of edit.
+    // CStackGump's redraw without caret; the book's end of edit; the macro key row's redraw;
+    // CBBMsgGump::RenderBody; CSkillGump::CommitGroupName; the edit list's end of edit.
     void (*redrawStackGump)(CGump* gump) = [](CGump*) {};
     void (*endBookEdit)(CGump* gump) = [](CGump*) {};
     void (*redrawMacroKeyGump)(CGump* gump) = [](CGump*) {};

@@ -15,12 +15,8 @@ AppWorldHooks g_AppWorldHooks = {
     .followPathStep = [] {},
     .walkerUpdate = [] {},
     .onWalkKey = [](int) {},
-    .updateMovement = [] {},
-    .agePendingTexts = [] {},
     .weatherUpdate = [] {},
     .createMultiPreview = [] {},
-    .createPlayer = [](uint32_t) -> CPlayer* { return nullptr; },
-    .deletePlayer = [](CPlayer*) {},
 };
 
 AppChatHooks g_AppChatHooks = {

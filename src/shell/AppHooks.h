@@ -6,7 +6,6 @@
 #include <cstdint>
 
 class CApp;
-class CPlayer;
 class CTextInput;
 struct MacroRecord;
 
@@ -21,17 +20,13 @@ struct AppMusicHooks {
     void (*playIntroMovie)();
 };
 
-// The world: walking, path following, movement, weather, the preview and the player object.
+// The world: walking, path following, weather and the preview.
 struct AppWorldHooks {
     void (*followPathStep)();
     void (*walkerUpdate)();            // CWalker::Update
     void (*onWalkKey)(int direction);  // CWalker::OnWalkKey
-    void (*updateMovement)();          // CWorld::UpdateMovement
-    void (*agePendingTexts)();         // CWorld::AgePendingTexts
     void (*weatherUpdate)();           // CWeather::Update
     void (*createMultiPreview)();
-    CPlayer* (*createPlayer)(uint32_t serial);
-    void (*deletePlayer)(CPlayer* player);
 };
 
 // Word lists, macros, the typed-text line and system messages.

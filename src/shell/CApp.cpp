@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "gump/CGumpManager.h"
@@ -17,8 +18,10 @@
 #include "shell/CDisplay.h"
 #include "shell/CMainWindow.h"
 #include "shell/CMemory.h"
-#include "shell/Config.h"
 #include "shell/CMouse.h"
+#include "shell/Config.h"
+#include "world/CPlayer.h"
+#include "world/CWorld.h"
 
 Global<CApp> g_App;
 
@@ -122,7 +125,7 @@ char* CApp::GetCDDataPath(const char* name) {
 }
 
 void CApp::CreatePlayer() {
-    g_Player = g_AppWorldHooks.createPlayer(playerSerial);
+    g_Player = new (std::nothrow) CPlayer(playerSerial, 0, 0);
 }
 
 void CApp::GameTick() {
@@ -149,8 +152,8 @@ void CApp::GameTick() {
     g_AppSoundHooks.update();
     if (g_Mouse.Exists()) g_Mouse->Update();
     g_AppWorldHooks.walkerUpdate();
-    g_AppWorldHooks.updateMovement();
-    if (secondPassed) g_AppWorldHooks.agePendingTexts();
+    if (g_World.Exists()) g_World->UpdateMovement();
+    if (secondPassed && g_World.Exists()) g_World->AgePendingTexts();
     g_AppWorldHooks.weatherUpdate();
     g_GumpManager->TickGumps();
     g_Display->RenderFrame();

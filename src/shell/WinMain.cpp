@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "gump/CGumpManager.h"
-#include "world/BackBufferRing.h"
 #include "net/CConnection.h"
 #include "net/CNetInfo.h"
 #include "platform/Clock.h"
@@ -16,12 +15,14 @@
 #include "shell/CDataFiles.h"
 #include "shell/CDisplay.h"
 #include "shell/CMainWindow.h"
+#include "shell/CMouse.h"
 #include "shell/Config.h"
 #include "shell/ErrorBox.h"
 #include "shell/GlobalObjects.h"
 #include "shell/MainWndProc.h"
-#include "shell/CMouse.h"
 #include "shell/WindowMessagePump.h"
+#include "world/BackBufferRing.h"
+#include "world/CPlayer.h"
 
 namespace {
 
@@ -111,8 +112,7 @@ int RunMainLoop() {
 
 void ShutDown() {
     KillCursorTimer();
-    g_AppWorldHooks.deletePlayer(g_Player);
-    g_Player = nullptr;
+    if (g_Player) g_Player->Release();  // the player's destructor clears g_Player
     g_AppChatHooks.deleteTextInput(g_App->textInput);
     g_App->textInput = nullptr;
     delete g_App->connection;

@@ -1,7 +1,7 @@
 #include "world/CWorld.h"
 
 #include "gump/GumpHooks.h"
-#include "shell/AppHooks.h"
+#include "ingame/CTextInput.h"
 #include "shell/CApp.h"
 #include "world/CCorpse.h"
 #include "world/CMapItem.h"
@@ -73,7 +73,7 @@ void FollowTarget(const CMobile& m, int32_t& x, int32_t& y, int32_t& z) {
 
 CWorld::CWorld() {
     g_TileData.Construct();
-    if (g_App.Exists()) g_TileData->Load(g_App->GetDataPath("tiledata.mul"));
+    if (g_App.Exists()) g_TileData->Load(TileDataPath());
     g_WorldHooks.clearAnimations();
 }
 
@@ -193,7 +193,7 @@ bool CWorld::UpdateMobile(CMobile& m, int32_t x, int32_t y, int32_t z, uint16_t 
     g_WorldHooks.freePathLists();
     if (!g_WorldHooks.findPath(g_Player->x, g_Player->y, g_Player->z, toX, toY, toZ,
                                kFollowNodeLimit, 1)) {
-        g_AppChatHooks.showSystemMessage(0, 3, "Can't get there (follow)");
+        ShowSystemMessage(0, 3, "Can't get there (follow)");
         g_WorldHooks.deactivatePath();
         return false;
     }

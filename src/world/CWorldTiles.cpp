@@ -89,8 +89,7 @@ void CWorld::PatchTileDataItems(uint32_t group, const uint8_t* data, uint32_t le
 void CWorld::PatchTileData(uint32_t group, const uint8_t* data, uint32_t length) {
     if (!g_TileData.Exists() || !g_App.Exists()) return;
     TileGroupChanges changes;
-    if (!g_TileData->PatchGroup(g_App->GetDataPath("tiledata.mul"), group, data, length, changes))
-        return;
+    if (!g_TileData->PatchGroup(TileDataPath(), group, data, length, changes)) return;
     // The redraws follow the new records, so that boxes and lists see the new values.
     const bool land = group < static_cast<uint32_t>(kLandGroups);
     const int32_t firstId = static_cast<int32_t>(land ? group : group - kLandGroups) * 32;

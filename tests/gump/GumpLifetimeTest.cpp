@@ -127,21 +127,34 @@ TEST_F(GumpLifetime, ReferencesLeftByAChildsDestructorAreClearedToo) {
     EXPECT_EQ(Manager().focus, nullptr);
 }
 
-TEST_F(GumpLifetime, TheOwnerForgetsItsGumpUnlessTheProgramCloses) {
-    FakeObject item{.name = "item"};
-    TestGump* shown = Top("shown");
-    shown->owner = item.Obj();
+TEST_F(GumpLifetime, TheOwnersLinksToAGumpClearWhenTheGumpGoes) {
+    CItem* book = NewItem(1);
+    CContainer* chest = NewChest(2);
+    TestGump* view = Top("view");
+    view->owner = book;
+    book->viewGump = view;
+    TestGump* open = Top("open");
+    open->owner = chest;
+    chest->openGump = open;
+    chest->stackGump = open;  // one gump in two links of its owner
     TestGump* ownerless = Top("ownerless");
-    delete shown;
+    delete view;
+    EXPECT_EQ(book->viewGump, nullptr);
+    EXPECT_EQ(chest->openGump, open);
     delete ownerless;
-    EXPECT_EQ(g_Calls, std::vector<std::string>{"forget item"});
+    delete open;
+    EXPECT_EQ(chest->openGump, nullptr);
+    EXPECT_EQ(chest->stackGump, nullptr);
+}
 
-    g_Calls.clear();
-    g_ClosingFlag = 1;
+TEST_F(GumpLifetime, AGumpOutlivingItsOwnerGoesWithoutTouchingIt) {
+    // As while the program closes: the world object goes before the gump that shows it.
+    CMobile* mobile = NewMobile(1);
     TestGump* late = Top("late");
-    late->owner = item.Obj();
+    late->owner = mobile;
+    mobile->Release();
     delete late;
-    EXPECT_TRUE(g_Calls.empty());
+    EXPECT_EQ(Manager().head, nullptr);
 }
 
 TEST_F(GumpLifetime, AWalkGoesOnPastADeletedGump) {

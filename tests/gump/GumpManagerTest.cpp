@@ -209,72 +209,77 @@ TEST_F(GumpManager, CloseEscapableGumpsLeavesTheOthers) {
 }
 
 TEST_F(GumpManager, FindGumpForObjectByOwnerAndKind) {
-    FakeObject mobile{.mobile = true, .container = true};
-    FakeObject chest{.container = true};
-    FakeObject item;
+    CMobile* mobile = NewMobile(1);
+    CContainer* chest = NewChest(2);
+    CItem* item = NewItem(3);
     struct Window {
         const char* label;
-        FakeObject* owner;
+        CItem* owner;
         uint32_t kinds;
     };
     struct Case {
         const char* what;
         std::vector<Window> gumps;  // front to back
-        FakeObject* object;
+        CItem* object;
         bool wantPaperdoll;
         const char* found;
     };
     const Case cases[] = {
-        {"course", {{"c", &item, kCourse}}, &item, false, "c"},
-        {"stack", {{"s", &item, kStack}}, &item, true, "s"},
-        {"plain gump of an item", {{"g", &item, 0}}, &item, false, "null"},
-        {"container", {{"c", &chest, kContainer}}, &chest, false, "c"},
-        {"container, paperdoll wanted", {{"c", &chest, kContainer}}, &chest, true, "null"},
-        {"paperdoll", {{"s", &mobile, 0}, {"p", &mobile, kPaperdoll}}, &mobile, true, "p"},
-        {"not the paperdoll", {{"p", &mobile, kPaperdoll}, {"s", &mobile, 0}}, &mobile, false, "s"},
-        {"another owner", {{"p", &mobile, kPaperdoll}}, &chest, false, "null"},
+        {"course", {{"c", item, kCourse}}, item, false, "c"},
+        {"stack", {{"s", item, kStack}}, item, true, "s"},
+        {"plain gump of an item", {{"g", item, 0}}, item, false, "null"},
+        {"container", {{"c", chest, kContainer}}, chest, false, "c"},
+        {"container, paperdoll wanted", {{"c", chest, kContainer}}, chest, true, "null"},
+        {"paperdoll", {{"s", mobile, 0}, {"p", mobile, kPaperdoll}}, mobile, true, "p"},
+        {"not the paperdoll", {{"p", mobile, kPaperdoll}, {"s", mobile, 0}}, mobile, false, "s"},
+        {"another owner", {{"p", mobile, kPaperdoll}}, chest, false, "null"},
     };
     for (const Case& c : cases) {
         for (auto w = c.gumps.rbegin(); w != c.gumps.rend(); ++w)
-            Add(nullptr, w->label, 0, 0, 1, 1, w->kinds)->owner = w->owner->Obj();
-        EXPECT_EQ(
-            Label(Manager().FindGumpForObject(c.object->Obj(), c.wantPaperdoll, Manager().head)),
-            c.found)
+            Add(nullptr, w->label, 0, 0, 1, 1, w->kinds)->owner = w->owner;
+        EXPECT_EQ(Label(Manager().FindGumpForObject(c.object, c.wantPaperdoll, Manager().head)),
+                  c.found)
             << c.what;
         while (Manager().head) delete Manager().head;
     }
 
     // Children are searched, and the search starts where it is told.
     TestGump* later = Add(nullptr, "later", 0, 0, 1, 1, kContainer);
-    later->owner = chest.Obj();
+    later->owner = chest;
     TestGump* trade = Top("trade");
-    Add(trade, "side", 0, 0, 1, 1, kContainer)->owner = chest.Obj();
+    Add(trade, "side", 0, 0, 1, 1, kContainer)->owner = chest;
     TestGump* first = Add(nullptr, "first", 0, 0, 1, 1, kCourse);
-    first->owner = item.Obj();
-    EXPECT_EQ(Label(Manager().FindGumpForObject(chest.Obj(), false, Manager().head)), "side");
-    EXPECT_EQ(Label(Manager().FindGumpForObject(chest.Obj(), false, later)), "later");
-    EXPECT_EQ(Label(Manager().FindGumpForObject(item.Obj(), false, trade)), "null");
+    first->owner = item;
+    EXPECT_EQ(Label(Manager().FindGumpForObject(chest, false, Manager().head)), "side");
+    EXPECT_EQ(Label(Manager().FindGumpForObject(chest, false, later)), "later");
+    EXPECT_EQ(Label(Manager().FindGumpForObject(item, false, trade)), "null");
     EXPECT_EQ(Manager().FindGumpForObject(nullptr, false, Manager().head), nullptr);
     while (Manager().head) delete Manager().head;  // before their owners go
 }
 
 TEST_F(GumpManager, FindHolderGumpLooksForThePaperdollOrTheContainerGump) {
-    FakeObject mobile{.mobile = true, .container = true};
-    FakeObject chest{.container = true};
-    FakeObject worn{.holder = &mobile};
-    FakeObject inside{.holder = &chest};
-    FakeObject loose;
-    Add(nullptr, "pack", 0, 0, 1, 1, kContainer)->owner = mobile.Obj();
-    EXPECT_EQ(FindHolderGump(worn.Obj()), nullptr);  // the paperdoll is closed
-    Add(nullptr, "doll", 0, 0, 1, 1, kPaperdoll)->owner = mobile.Obj();
-    EXPECT_EQ(Label(FindHolderGump(worn.Obj())), "doll");
+    CMobile* mobile = NewMobile(1);
+    CContainer* chest = NewChest(2);
+    CItem* worn = NewItem(3);
+    worn->Equip(mobile, 1);
+    CItem* inside = NewItem(4);
+    ASSERT_TRUE(CContainer::AddItem(inside, chest, 10, 10, 0));
+    CItem* loose = NewItem(5);
+    Add(nullptr, "pack", 0, 0, 1, 1, kContainer)->owner = mobile;
+    EXPECT_EQ(FindHolderGump(worn), nullptr);  // the paperdoll is closed
+    Add(nullptr, "doll", 0, 0, 1, 1, kPaperdoll)->owner = mobile;
+    EXPECT_EQ(Label(FindHolderGump(worn)), "doll");
 
     TestGump* trade = Top("trade");
-    Add(trade, "side", 0, 0, 1, 1, kContainer)->owner = chest.Obj();
-    EXPECT_EQ(FindHolderGump(inside.Obj()), nullptr);  // only top-level gumps count
-    Add(nullptr, "chest", 0, 0, 1, 1, kContainer)->owner = chest.Obj();
-    EXPECT_EQ(Label(FindHolderGump(inside.Obj())), "chest");
-    EXPECT_EQ(FindHolderGump(loose.Obj()), nullptr);
+    Add(trade, "side", 0, 0, 1, 1, kContainer)->owner = chest;
+    EXPECT_EQ(FindHolderGump(inside), nullptr);  // only top-level gumps count
+    Add(nullptr, "chest", 0, 0, 1, 1, kContainer)->owner = chest;
+    EXPECT_EQ(Label(FindHolderGump(inside)), "chest");
+    EXPECT_EQ(FindHolderGump(loose), nullptr);
+    // A container's holder gump is its container gump, never another kind.
+    while (Manager().head) delete Manager().head;
+    Add(nullptr, "chest doll", 0, 0, 1, 1, kPaperdoll)->owner = chest;
+    EXPECT_EQ(FindHolderGump(inside), nullptr);
     while (Manager().head) delete Manager().head;  // before their owners go
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A gump class whose type answers and handlers a test chooses, hooks that record what the
-// framework asks of the parts not built yet, and a fixture with a live gump manager.
+// A gump class whose type answers and handlers a test chooses, world objects to own gumps,
+// hooks that record what the framework asks of the parts not built yet, and a fixture with a
+// live gump manager.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,11 +16,15 @@
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
+#include "shell/CMouse.h"
 #include "shell/Config.h"
 #include "shell/MainWndProc.h"
-#include "shell/CMouse.h"
 #include "support/TempFolder.h"
 #include "world/BackBufferRing.h"
+#include "world/CContainer.h"
+#include "world/CMobile.h"
+#include "world/CPlayer.h"
+#include "world/ObjectLists.h"
 
 // Type answers of a TestGump.
 constexpr uint32_t kBark = 1u << 0;
@@ -119,30 +124,24 @@ inline std::string Label(const CGump* gump) {
     return gump ? AsTest(gump)->label : "null";
 }
 
-// Stands in for a world object; the hooks read it back.
-struct FakeObject {
-    const char* name = "object";
-    bool mobile = false, container = false, player = false;
-    FakeObject* holder = nullptr;
-    CRenderObj* Obj() { return reinterpret_cast<CRenderObj*>(this); }
-};
-inline FakeObject* AsFake(CRenderObj* object) {
-    return reinterpret_cast<FakeObject*>(object);
+// World objects for gumps to show, made unplaced; GumpFixture releases what is left of them.
+constexpr uint32_t kItemSerial = 0x40000000;
+inline CMobile* NewMobile(uint32_t serial) {
+    return new CMobile(serial, 400, 0);
+}
+inline CPlayer* NewPlayer(uint32_t serial) {
+    return new CPlayer(serial, 400, 0);
+}
+inline CContainer* NewChest(uint32_t serial) {
+    return new CContainer(kItemSerial | serial, 0x0E75, 0);
+}
+inline CItem* NewItem(uint32_t serial) {
+    return CItem::Create(kItemSerial | serial, 0x0EED, 0);
 }
 
 inline void InstallTestHooks() {
     GumpHooks& h = g_GumpHooks;
     h = GumpHooks{};
-    h.isPlayer = [](CRenderObj* o) { return AsFake(o)->player; };
-    h.isMobile = [](CRenderObj* o) { return AsFake(o)->mobile; };
-    h.isContainer = [](CRenderObj* o) { return AsFake(o)->container; };
-    h.holderOf = [](CRenderObj* o) -> CRenderObj* {
-        return AsFake(o)->holder ? AsFake(o)->holder->Obj() : nullptr;
-    };
-    // Called while the gump is half destroyed: only the owner may be looked at.
-    h.forgetGump = [](CRenderObj* o, CGump*) {
-        g_Calls.push_back(std::string("forget ") + AsFake(o)->name);
-    };
     h.barkCreationTick = [](const CGump* g) { return AsTest(g)->creationTick; };
     h.barkLifetime = [](const CGump* g) { return AsTest(g)->lifetime; };
     h.barkAttachedGump = [](const CGump* g) { return AsTest(g)->attached; };
@@ -176,6 +175,7 @@ protected:
     void SetUp() override {
         headless::Reset();
         g_Calls.clear();
+        g_ObjectLists = ObjectLists{};
         InstallTestHooks();
         g_App.Construct();
         g_GumpManager.Construct();
@@ -187,6 +187,9 @@ protected:
         g_Display.Destroy();  // the draw tests' display
         g_App.Destroy();
         g_WorldEnteredFlag = 0;
+        for (int32_t guard = 0; g_ObjectLists.newestObject && guard < 1000; ++guard)
+            g_ObjectLists.newestObject->Release();
+        g_ObjectLists = ObjectLists{};
         g_GumpHooks = GumpHooks{};
         g_ClosingFlag = 0;
         g_RingOffset = 0;

@@ -35,10 +35,10 @@ TEST_F(GumpTree, ConstructorsSetTheirFields) {
         EXPECT_EQ(art.parent, nullptr);  // the caller links it
     }
 
-    FakeObject player{.mobile = true, .container = true, .player = true};
-    FakeObject other{.mobile = true, .container = true};
-    EXPECT_EQ(CGump(0, 0, nullptr, player.Obj(), 1, 8, 8).gumpArtId, 0);
-    EXPECT_EQ(CGump(0, 0, nullptr, other.Obj(), 1, 8, 8).gumpArtId, -1);
+    CPlayer* player = NewPlayer(1);
+    CMobile* other = NewMobile(2);
+    EXPECT_EQ(CGump(0, 0, nullptr, player, 1, 8, 8).gumpArtId, 0);
+    EXPECT_EQ(CGump(0, 0, nullptr, other, 1, 8, 8).gumpArtId, -1);
 }
 
 TEST_F(GumpTree, NewGumpsAreLinkedInFront) {

@@ -156,12 +156,11 @@ TEST_F(InputControlMouse, ThePickedMobileGoesIntoTheFieldAndItsNameFollows) {
     field->pickMobile = 1;
     Click(field);
     Click(field);
-    FakeObject mobile;
-    mobile.mobile = true;
+    CMobile* mobile = NewMobile(0x00012345);
     g_Calls.clear();
     auto connection = std::make_unique<CConnection>();
     g_App->connection = connection.get();
-    Field::OnTargetAnswer(mobile.Obj(), 0x00012345);
+    Field::OnTargetAnswer(mobile, 0x00012345);
     g_App->connection = nullptr;
     // The name request: id 0x98, length 7, the serial.
     EXPECT_EQ(
@@ -185,17 +184,21 @@ TEST_F(InputControlMouse, AnythingButAMobileIsRefused) {
     field->pickMobile = 1;
     Click(field);
     Click(field);
-    FakeObject item;
-    g_Calls.clear();
-    Field::OnTargetAnswer(item.Obj(), 77);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"disarm", "message Not a mobile."}));
+    // A plain item, and a container (a mobile is one too), are not mobiles.
+    CItem* targets[] = {NewItem(77), NewChest(78)};
+    for (CItem* target : targets) {
+        g_Calls.clear();
+        Field::OnTargetAnswer(target, target->serial);
+        EXPECT_EQ(g_Calls, (std::vector<std::string>{"disarm", "message Not a mobile."}));
+        Click(field);
+        Click(field);
+    }
     EXPECT_EQ(field->numberValue, 0);
     EXPECT_EQ(Field::FieldWaitingForName(), nullptr);
 }
 
 TEST_F(InputControlMouse, ADeletedFieldIsForgottenAsTargetReceiverAndAsWaitingForAName) {
-    FakeObject mobile;
-    mobile.mobile = true;
+    CMobile* mobile = NewMobile(5);
     Field* field = Make(Field::kNumber);
     field->pickMobile = 1;
     Click(field);
@@ -203,14 +206,14 @@ TEST_F(InputControlMouse, ADeletedFieldIsForgottenAsTargetReceiverAndAsWaitingFo
     delete field;
     EXPECT_EQ(Field::TargetReceiver(), nullptr);
     g_Calls.clear();
-    Field::OnTargetAnswer(mobile.Obj(), 5);
+    Field::OnTargetAnswer(mobile, 5);
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"disarm"}));
 
     Field* other = Make(Field::kNumber);
     other->pickMobile = 1;
     Click(other);
     Click(other);
-    Field::OnTargetAnswer(mobile.Obj(), 6);
+    Field::OnTargetAnswer(mobile, 6);
     delete other;
     EXPECT_EQ(Field::FieldWaitingForName(), nullptr);
     Field::OnMobileName("Nobody");  // the sanitizer sees any write to the deleted field

@@ -7,6 +7,12 @@
 #include "net/CConnection.h"
 #include "shell/CDisplay.h"
 #include "world/BackBufferRing.h"
+#include "world/CMobile.h"
+#include "world/CPlayer.h"
+#include "world/CWorld.h"
+#include "world/CWorldGrid.h"
+#include "world/CWorldView.h"
+#include "world/ObjectPlacement.h"
 
 namespace {
 
@@ -15,18 +21,10 @@ using Log = std::vector<std::string>;
 // The ticking gump shows the gump manager's tick; the world's redraw and the presentation under
 // the cursor manager's lock show the display's render step.
 const Log kBody = {
-    "followPathStep",    "music.update",        "sound.update",
-    "walker.update",     "world.updateMovement",
-    "weather.update",    "gump.tick",           "display.redrawDirtyRects",
-    "present",
-};
-const Log kBodyWithSecond = {
     "followPathStep",
     "music.update",
     "sound.update",
     "walker.update",
-    "world.updateMovement",
-    "world.agePendingTexts",
     "weather.update",
     "gump.tick",
     "display.redrawDirtyRects",
@@ -81,15 +79,59 @@ TEST_F(GameTickTest, BodyRunsAtMostEvery76MsInItsFixedOrder) {
     EXPECT_EQ(headless::PresentCount(), 4);
 }
 
-TEST_F(GameTickTest, OnceASecondThePendingTextsAge) {
-    TickAt(500);
-    RecordingHooks::log.clear();
-    TickAt(1000);
-    EXPECT_EQ(RecordingHooks::log, kBodyWithSecond);
-    RecordingHooks::log.clear();
-    TickAt(1900);
-    EXPECT_EQ(RecordingHooks::log, kBody);
-    EXPECT_EQ(g_FrameTime, 1u);
+// The frame tick with a world: the player in a cell at (100, 100).
+class GameTickWorldTest : public GameTickTest {
+protected:
+    void SetUp() override {
+        GameTickTest::SetUp();
+        g_WorldGrid.Construct();
+        g_WorldView.Construct();
+        g_World.Construct();
+        g_App->CreatePlayer();
+        ASSERT_NE(g_Player, nullptr);
+        PlaceObject(g_Player, PackXY(100, 100), 0);
+    }
+    void TearDown() override {
+        g_World->ReleaseAll();
+        g_Player->Release();
+        g_World.Destroy();
+        g_WorldView.Destroy();
+        g_WorldGrid.Destroy();
+        GameTickTest::TearDown();
+    }
+};
+
+TEST_F(GameTickWorldTest, TheBodyPlaysTheNextStepOfAMobile) {
+    constexpr uint32_t kMobile = 0x300;
+    constexpr uint16_t kBody = 100;  // walks a tile in 4 frames
+    constexpr uint8_t kEast = 2;
+    g_World->CreateOrUpdateObject(kMobile, kBody, 0, 1, 101, 100, 0, kEast, 0, 0);
+    g_World->CreateOrUpdateObject(kMobile, kBody, 0, 1, 102, 100, 0, kEast, 0, 0);
+    CItem* found = g_World->FindObject(kMobile);
+    ASSERT_TRUE(found && found->IsMobile());
+    auto* mobile = static_cast<CMobile*>(found);
+    ASSERT_EQ(mobile->stepCount, 1);
+
+    TickAt(50);  // before the body is due
+    EXPECT_EQ(mobile->x, 101);
+    EXPECT_EQ(mobile->stepCount, 1);
+    TickAt(100);
+    EXPECT_EQ(mobile->x, 102);
+    EXPECT_EQ(mobile->stepCount, 0);
+    // Three frames of the step are left, drawn 22 * 3 / 4 pixels back towards the old tile.
+    EXPECT_EQ(mobile->stepFramesLeft, 3);
+    EXPECT_EQ(mobile->stepOffsetX, 16);
+    EXPECT_EQ(mobile->stepOffsetY, 16);
+}
+
+TEST_F(GameTickWorldTest, PendingTextsAgeOnceASecond) {
+    g_World->pendingTexts.Append(0x300, "over a chest", 0, 3, 0, 0);
+    // Bodies every 100 ms; the seconds end at 1000, 2000, 3000 and 4000. A text goes at its
+    // fifth aging.
+    for (uint32_t ms = 100; ms <= 4900; ms += 100) TickAt(ms);
+    EXPECT_EQ(g_World->pendingTexts.Count(), 1);
+    TickAt(5000);
+    EXPECT_EQ(g_World->pendingTexts.Count(), 0);
 }
 
 TEST_F(GameTickTest, ClockGainsAStepEverySecond) {
@@ -125,7 +167,7 @@ TEST_F(GameTickTest, FirstKeepAliveGoes61SecondsAfterAFlagIsSet) {
         RecordingHooks::log.clear();
         TickAt(now_ + 1000);
         EXPECT_TRUE(Sent().empty());
-        EXPECT_EQ(RecordingHooks::log, kBodyWithSecond) << "the frame goes on as before";
+        EXPECT_EQ(RecordingHooks::log, kBody) << "the frame goes on as before";
     }
 }
 

@@ -9,10 +9,11 @@
 #include "shell/GlobalObjects.h"
 #include "shell/MainWndProc.h"
 #include "shell/WindowMessagePump.h"
+#include "world/CPlayer.h"
 
 namespace {
 
-char s_objects[3];
+char s_objects[2];
 int s_soundUpdates = 0;
 
 void Log(const std::string& entry) {
@@ -65,9 +66,8 @@ std::vector<std::string> RecordingHooks::log;
 uint32_t RecordingHooks::soundAdvanceMs = 0;
 int RecordingHooks::quitOnSoundUpdate = 1;
 int RecordingHooks::quitCode = 0;
-CPlayer* const RecordingHooks::player = reinterpret_cast<CPlayer*>(&s_objects[0]);
-CTextInput* const RecordingHooks::textInput = reinterpret_cast<CTextInput*>(&s_objects[1]);
-CMapGump* const RecordingHooks::worldView = reinterpret_cast<CMapGump*>(&s_objects[2]);
+CTextInput* const RecordingHooks::textInput = reinterpret_cast<CTextInput*>(&s_objects[0]);
+CMapGump* const RecordingHooks::worldView = reinterpret_cast<CMapGump*>(&s_objects[1]);
 
 RecordingHooks::RecordingHooks()
     : mainWindow_(g_MainWindowHooks),
@@ -132,16 +132,8 @@ RecordingHooks::RecordingHooks()
         .followPathStep = [] { Log("followPathStep"); },
         .walkerUpdate = [] { Log("walker.update"); },
         .onWalkKey = [](int direction) { Log("walker.onWalkKey " + std::to_string(direction)); },
-        .updateMovement = [] { Log("world.updateMovement"); },
-        .agePendingTexts = [] { Log("world.agePendingTexts"); },
         .weatherUpdate = [] { Log("weather.update"); },
         .createMultiPreview = [] { Log("createMultiPreview"); },
-        .createPlayer =
-            [](uint32_t serial) {
-                Log("createPlayer " + std::to_string(serial));
-                return player;
-            },
-        .deletePlayer = [](CPlayer* p) { Log("deletePlayer" + Checked(p, player)); },
     };
     g_AppChatHooks = {
         .loadWordLists = [] { Log("loadWordLists"); },
@@ -166,6 +158,8 @@ RecordingHooks::RecordingHooks()
 }
 
 RecordingHooks::~RecordingHooks() {
+    // A player that start-up made and no shutdown released goes while its world still stands.
+    if (g_Player) g_Player->Release();
     DestroyGlobalObjects();
     g_MainWindowHooks = mainWindow_;
     g_LoginHooks = login_;

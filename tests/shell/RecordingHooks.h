@@ -40,7 +40,6 @@ public:
     static int quitCode;
 
     // Objects of parts not built yet, handed out by their creation hooks and never looked into.
-    static CPlayer* const player;
     static CTextInput* const textInput;
     static CMapGump* const worldView;
 

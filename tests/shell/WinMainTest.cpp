@@ -8,23 +8,27 @@
 #include "fixtures/VerDataFile.h"
 #include "gump/CGumpManager.h"
 #include "ingame/CHues.h"
-#include "shell/CMouse.h"
 #include "net/ConnectionSettings.h"
 #include "platform/Clock.h"
 #include "shell/CDataFiles.h"
 #include "shell/CDisplay.h"
 #include "shell/CMainWindow.h"
+#include "shell/CMouse.h"
 #include "shell/MainWndProc.h"
 #include "shell/WinMain.h"
 #include "shell/WindowMessagePump.h"
 #include "world/CFontTable.h"
+#include "world/CPlayer.h"
+#include "world/CWorld.h"
+#include "world/ObjectLists.h"
+#include "world/TileData.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
 // An installed program: every data file, the fonts, and a version overlay with a tile-data
-// patch of group 0, which shows in the log when the overlay is read.
+// patch of land group 0 ("x" bytes), which the world's tile data takes when the overlay is read.
 class WinMainTest : public ShellTest {
 protected:
     WinMainTest() {
@@ -37,25 +41,31 @@ protected:
 
 TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
     PostQuitMessage(7);  // the loop ends at its first look for messages
+    // The sound starts after the player object was made.
+    g_AppSoundHooks.init = [] {
+        RecordingHooks::log.push_back(
+            g_Player ? "sound.init, player " + std::to_string(g_Player->serial) : "sound.init");
+    };
 
     EXPECT_EQ(WinMain(), 7);
     EXPECT_EQ(RecordingHooks::log, (Log{
                                        "loadMacros",
                                        "createMultiPreview",
                                        "loadWordLists",
-                                       "world.patchTileData 0",  // the data files are open
-                                       "createPlayer 0",
-                                       "sound.init",
+                                       "sound.init, player 0",
                                        "music.playIntroMovie",
                                        "display.createWorldViewGump",
                                        "display.newMainMenuGump",
                                        "createTextInput",
                                        "showSystemMessage 0 3 VN Version 1.25.",
                                        "music.playSong 8 1 0",
-                                       "deletePlayer ok",
                                        "deleteTextInput ok",
                                    }));
     EXPECT_TRUE(g_Mouse->records[0].prepared);  // once the data files were open
+    // The overlay's group 0: land records 0-31, each flags and texture of "x" bytes.
+    EXPECT_EQ(GetTileDataLand(0).flags, 0x78787878u);
+    EXPECT_EQ(GetTileDataLand(31).textureId, 0x7878);
+    EXPECT_EQ(GetTileDataLand(32).flags, 0u);
     EXPECT_TRUE(g_Mouse->drawingEnabled);
     EXPECT_TRUE(headless::Window().exists);
     EXPECT_EQ(headless::Window().title, "Veldrun");
@@ -73,7 +83,9 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
     EXPECT_EQ(headless::RunningTimerCount(), 0);
     EXPECT_EQ(g_App->connection, nullptr);
     EXPECT_EQ(g_App->textInput, nullptr);
+    // The player was released, not only forgotten.
     EXPECT_EQ(g_Player, nullptr);
+    EXPECT_EQ(g_ObjectLists.newestObject, nullptr);
 }
 
 TEST_F(WinMainTest, IntroMovieOnlyWithShowIntroAnim) {
@@ -96,6 +108,7 @@ TEST_F(WinMainTest, WithoutTheProgramFolderOnlyTheInstallationErrorIsShown) {
     // Nothing after the application object was made: it would have looked in the current folder.
     EXPECT_TRUE(g_App.Exists());
     EXPECT_FALSE(g_DataFiles.Exists());
+    EXPECT_FALSE(g_World.Exists());
     EXPECT_FALSE(g_Hues.Exists());
     EXPECT_FALSE(g_FontTable.Exists());
     EXPECT_FALSE(g_MainWindow.Exists());
@@ -122,15 +135,14 @@ TEST_F(WinMainTest, MainLoopPassOrder) {
     auto start =
         std::find(RecordingHooks::log.begin(), RecordingHooks::log.end(), "music.playSong 8 1 0");
     ASSERT_NE(start, RecordingHooks::log.end());
-    Log loop(start + 1, RecordingHooks::log.end() - 2);  // up to the shutdown
+    Log loop(start + 1, RecordingHooks::log.end() - 1);  // up to the shutdown
     const Log frame = {"display.redrawDirtyRects", "present"};
     Log expected = {"music.onMciNotify", "sound.update", "music.onMciNotify", "sound.update",
                     "gumps.newWaitingGump Connection lost"};
     expected.insert(expected.end(), frame.begin(), frame.end());
     // At 76 ms both the frame interval and the 76 ms of the frame tick's body have passed.
-    for (const char* step :
-         {"sound.update", "followPathStep", "music.update", "sound.update", "walker.update",
-          "world.updateMovement", "weather.update", "gump.tick"})
+    for (const char* step : {"sound.update", "followPathStep", "music.update", "sound.update",
+                             "walker.update", "weather.update", "gump.tick"})
         expected.push_back(step);
     expected.insert(expected.end(), frame.begin(), frame.end());
     EXPECT_EQ(loop, expected);

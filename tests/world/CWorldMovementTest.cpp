@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "WorldTestSupport.h"
+#include "fixtures/FontsFile.h"
+#include "gump/CBarkGump.h"
+#include "gump/CGumpManager.h"
 #include "shell/AnimInfo.h"
+#include "world/CFontTable.h"
 
 namespace {
 
@@ -177,13 +181,14 @@ TEST_F(WorldMovementTest, ThePlayerInWarModeTurnsToItsCombatant) {
 }
 
 TEST_F(WorldMovementTest, AFollowedMobileOutOfReachEndsTheUpdateWithAMessage) {
-    static std::vector<std::string> messages;
+    // The system line shows as an ownerless bark in font 3.
+    FixtureFont font;
+    for (FixtureGlyph& glyph : font.glyphs) glyph = SolidGlyph(4, 6, 0, 0x7FFF);
+    folder.Write("fonts.mul", FontsFile({std::nullopt, std::nullopt, std::nullopt, font}));
+    g_FontTable.Construct();
+    g_GumpManager.Construct();
     static int32_t searches = 0;
-    messages.clear();
     searches = 0;
-    g_AppChatHooks.showSystemMessage = [](uint16_t hue, uint16_t font, const char* text) {
-        messages.push_back(std::to_string(hue) + "/" + std::to_string(font) + " " + text);
-    };
     g_WorldHooks.findPath = [](int32_t, int32_t, int32_t, int32_t toX, int32_t, int32_t,
                                int32_t limit, int32_t) {
         ++searches;
@@ -196,10 +201,17 @@ TEST_F(WorldMovementTest, AFollowedMobileOutOfReachEndsTheUpdateWithAMessage) {
     g_Player->followedSerial = kMob;
     Send({103, 100, 0, kEast});  // within 3 tiles: no search
     EXPECT_EQ(searches, 0);
+    EXPECT_EQ(g_GumpManager->ownerlessBarks, nullptr);
     Send({106, 100, 0, kEast});
     EXPECT_EQ(searches, 1);
-    EXPECT_EQ(messages, std::vector<std::string>{"0/3 Can't get there (follow)"});
-    g_AppChatHooks.showSystemMessage = [](uint16_t, uint16_t, const char*) {};
+    CBarkGump* bark = g_GumpManager->ownerlessBarks;
+    ASSERT_NE(bark, nullptr);
+    EXPECT_STREQ(bark->text, "Can't get there (follow)");
+    EXPECT_EQ(bark->hue, 0);
+    EXPECT_EQ(bark->font, 3);
+    EXPECT_EQ(bark->older, nullptr);
+    g_GumpManager.Destroy();
+    g_FontTable.Destroy();
 }
 
 TEST_F(WorldMovementTest, TheTextsOverAMobileFollowItWhileItMoves) {
