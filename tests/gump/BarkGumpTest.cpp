@@ -163,12 +163,6 @@ class ObjectBarks : public Barks {
 protected:
     void SetUp() override {
         Barks::SetUp();
-        g_GumpHooks.holderOf = [](CRenderObj* o) -> CRenderObj* {
-            return o->IsDynamic() ? static_cast<CItem*>(o)->parent : nullptr;
-        };
-        g_GumpHooks.isMobile = [](CRenderObj* o) { return o->IsMobile(); };
-        g_GumpHooks.isContainer = [](CRenderObj* o) { return o->IsContainer(); };
-        g_GumpHooks.forgetGump = [](CRenderObj*, CGump*) {};
         SetBox(statue, 100, 200, 140);
     }
     static void SetBox(CRenderObj& object, int32_t left, int32_t top, int32_t right) {
