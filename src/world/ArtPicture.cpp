@@ -6,8 +6,8 @@
 
 #include "shell/CDataFiles.h"
 #include "shell/ErrorBox.h"
+#include "world/CWorldView.h"
 #include "world/LittleEndian.h"
-#include "world/PictureHooks.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ void UpdateArt(const uint8_t* data, uint32_t length, uint32_t artId, int32_t pre
         g_DataFiles->WriteEntry(kArtIndexFile, kArtDataFile, artId, extra, bytes,
                                 static_cast<int32_t>(size));
     if (artId < kFirstStaticArt)
-        g_PictureHooks.invalidateLandArt(artId);
+        InvalidateLandArt(artId);
     else
-        g_PictureHooks.reinsertStaticsWithArt(artId - kFirstStaticArt);
+        ReinsertStaticsWithArt(artId - kFirstStaticArt);
 }

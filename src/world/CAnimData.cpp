@@ -1,11 +1,12 @@
 #include "world/CAnimData.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "platform/Files.h"
+#include "shell/CApp.h"
 #include "shell/CVersionOverlay.h"
+#include "world/FileBytes.h"
 
 Global<CAnimData> g_AnimData;
 
@@ -32,6 +33,7 @@ CAnimData::CAnimData() : previousPatch_(g_VerDataHooks.patchAnimData) {
     g_VerDataHooks.patchAnimData = [](uint32_t group, const uint8_t* data, uint32_t length) {
         if (g_AnimData.Exists()) g_AnimData->ApplyGroup(group, data, length);
     };
+    if (g_App.Exists()) Load(platform::FindFileNoCase(g_App->installFolder, "animdata.mul"));
 }
 
 CAnimData::~CAnimData() {
@@ -40,10 +42,8 @@ CAnimData::~CAnimData() {
 
 bool CAnimData::Load(const std::string& path) {
     for (AnimDataEntry& entry : entries_) entry = AnimDataEntry{};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes)) return false;
     for (uint32_t group = 0; group < uint32_t{kAnimDataGroups}; ++group) {
         uint64_t offset = uint64_t{group} * kAnimDataGroupBytes;
         if (offset >= bytes.size()) break;

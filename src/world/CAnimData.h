@@ -30,7 +30,8 @@ struct AnimDataEntry {
 
 class CAnimData {
 public:
-    // Every entry cleared with interval 8; installs the version overlay's patch of this table.
+    // Installs the version overlay's patch of this table and loads animdata.mul from the
+    // program folder (every entry cleared with interval 8 when there is none).
     CAnimData();
     ~CAnimData();
     CAnimData(const CAnimData&) = delete;

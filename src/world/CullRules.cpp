@@ -75,6 +75,10 @@ ObjectCull ObjectCullBeforeTranslucency(const CRenderObj& obj, uint32_t tileFlag
     return (tileFlags & kTileFlagTranslucent) ? ObjectCull::Translucent : ObjectCull::Drawn;
 }
 
+bool RecomputingCull() {
+    return g_WorldView.Exists() && g_WorldView->recomputingCull;
+}
+
 int32_t TranslucencyGroup(uint16_t graphic) {
     for (int32_t n = 0; n < int32_t(std::size(kTranslucencyGroups)); ++n)
         if (graphic >= kTranslucencyGroups[n].first && graphic <= kTranslucencyGroups[n].last)

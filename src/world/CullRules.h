@@ -29,6 +29,32 @@ bool HidesPlayer(const CRenderObj& obj, const CRenderObj& player);
 bool PeerHidesPlayer(const CRenderObj& obj, uint16_t graphic, const CRenderObj& peer,
                      uint16_t peerGraphic, const CRenderObj& player);
 
+// Whether the view is recomputing the cached translucency answers (the roof cut).
+bool RecomputingCull();
+
+// The whole object test. Past the first tests, a translucent object answers from cullCache
+// unless the view recomputes, which stores the new answer there: in no group, whether it hides
+// the player; in a group, whether some peer does (PeerHidesPlayer). forEachPeer(visit) calls
+// visit(peer, peerGraphic) for each object of the world's translucent list until it returns
+// true.
+template <class ForEachPeer>
+bool ObjectCulled(const CRenderObj& obj, uint32_t tileFlags, uint16_t graphic, uint32_t& cullCache,
+                  const CRenderObj* player, ForEachPeer forEachPeer) {
+    ObjectCull first = ObjectCullBeforeTranslucency(obj, tileFlags, player);
+    if (first != ObjectCull::Translucent) return first == ObjectCull::Culled;
+    if (!RecomputingCull()) return cullCache != 0;
+    bool hides = false;
+    if (TranslucencyGroup(graphic) < 0)
+        hides = HidesPlayer(obj, *player);
+    else
+        forEachPeer([&](const CRenderObj& peer, uint16_t peerGraphic) {
+            hides = PeerHidesPlayer(obj, graphic, peer, peerGraphic, *player);
+            return hides;
+        });
+    cullCache = hides ? 1 : 0;
+    return hides;
+}
+
 // Mobiles but the player: not in a cell, at or above the roof, a land tile earlier in the list
 // above the z cut, or each of the five cells (x, y), (x + 1, y + 1), (x + 1, y), (x, y + 1),
 // (x + 2, y + 2) holds a roof or floor (0x10000000 or 0x200) 20 or more above it.

@@ -2,11 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "platform/Files.h"
+#include "shell/CApp.h"
 #include "shell/CVersionOverlay.h"
+#include "world/FileBytes.h"
 #include "world/LittleEndian.h"
 
 Global<CTileData> g_TileData;
@@ -73,10 +74,8 @@ CTileData::~CTileData() {
 }
 
 bool CTileData::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes)) return false;
     uint64_t size = bytes.size();
     for (uint32_t group = 0; group < uint32_t{kTileGroups}; ++group) {
         uint64_t offset = GroupOffset(group);
@@ -135,6 +134,11 @@ const TileDataItem& CTileData::Item(int32_t id) const {
 }
 const TileDataLand& CTileData::Land(int32_t id) const {
     return Checked(land_, id);
+}
+
+std::string TileDataPath() {
+    return g_App.Exists() ? platform::FindFileNoCase(g_App->installFolder, "tiledata.mul")
+                          : std::string();
 }
 
 const TileDataItem& GetTileDataItem(int32_t id) {

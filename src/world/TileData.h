@@ -94,5 +94,8 @@ private:
 // 0..16383, the accessors give an all-zero record.
 extern Global<CTileData> g_TileData;
 
+// tiledata.mul in the program folder, which the tables are loaded from and patched into.
+std::string TileDataPath();
+
 const TileDataItem& GetTileDataItem(int32_t id);
 const TileDataLand& GetTileDataLand(int32_t id);

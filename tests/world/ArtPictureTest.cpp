@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BlitterTestSupport.h"
+#include "GridTestSupport.h"
 #include "shell/CDataFiles.h"
 #include "world/ArtPicture.h"
 
@@ -15,7 +16,39 @@ Bytes GappedArt() {
     return StaticArtEntry(6, 2, {{{1, {A, B}}, {2, {C}}}, {}});
 }
 
-using ArtPictures = PictureFilesTest;
+// Land tiles of land ids 7, 100 and 0x3FFF and statics of graphics 0, 0x10 and 0xFF in the
+// grid, so that what the art update redraws shows.
+struct ArtPictures : PictureFilesTest, GridFixture {
+    void SetUp() override {
+        PictureFilesTest::SetUp();
+        StartGrid();
+        int32_t x = 0;
+        for (uint16_t id : {7, 100, 0x3FFF}) Put(Kind::Land, ++x, 0).graphic = id;
+        g_TestPlayer = &Make(Kind::Player, 0, 0);
+        for (uint16_t graphic : {0, 0x10, 0xFF}) Put(Kind::Static, ++x, 0).graphic = graphic;
+        dirty.clear();
+    }
+    void TearDown() override {
+        StopGrid();
+        PictureFilesTest::TearDown();
+    }
+    // The land ids of the tiles marked dirty.
+    std::vector<uint32_t> InvalidatedLand() const {
+        std::vector<uint32_t> ids;
+        for (const Rect& r : dirty)
+            for (const auto& obj : objects)
+                if (obj->IsLand() && obj->left == r.left && obj->top == r.top)
+                    ids.push_back(obj->graphic);
+        return ids;
+    }
+    // The graphics of the statics inserted again.
+    std::vector<uint32_t> ReinsertedGraphics() const {
+        std::vector<uint32_t> graphics;
+        for (const auto& obj : objects)
+            if (obj->boxesComputed > 1) graphics.push_back(obj->graphic);
+        return graphics;
+    }
+};
 
 // Entry id's bytes as the data files hold them now; empty when missing.
 Bytes StoredArt(uint32_t id) {
@@ -137,8 +170,8 @@ TEST_F(ArtPictures, UpdateRefusesIdsPast65535) {
               "Tried to update art less than 0 or greater then 65535.");
     EXPECT_EQ(headless::MessageBoxes()[0].caption, "damn art bug");
     EXPECT_EQ(StoredArt(0x4005), GappedArt());
-    EXPECT_TRUE(invalidatedLand.empty());
-    EXPECT_TRUE(reinsertedGraphics.empty());
+    EXPECT_TRUE(InvalidatedLand().empty());
+    EXPECT_TRUE(ReinsertedGraphics().empty());
 }
 
 TEST_F(ArtPictures, UpdateWithPresenceMinusOneRemovesTheEntry) {
@@ -149,10 +182,10 @@ TEST_F(ArtPictures, UpdateWithPresenceMinusOneRemovesTheEntry) {
     uint32_t length = 1, extra = 0;
     EXPECT_EQ(g_DataFiles->GetEntry(3, 4, 0x4010, length, extra), nullptr);
     EXPECT_EQ(extra, 0xABCDu);
-    EXPECT_EQ(reinsertedGraphics, std::vector<uint32_t>{0x10});
+    EXPECT_EQ(ReinsertedGraphics(), std::vector<uint32_t>{0x10});
     UpdateArt(nullptr, 0, 7, -1, 0);
     EXPECT_FALSE(GetArt(7));
-    EXPECT_EQ(invalidatedLand, std::vector<uint32_t>{7});
+    EXPECT_EQ(InvalidatedLand(), std::vector<uint32_t>{7});
 }
 
 TEST_F(ArtPictures, UpdateWritesOnlyTheBytesOfTheEntry) {
@@ -162,7 +195,7 @@ TEST_F(ArtPictures, UpdateWritesOnlyTheBytesOfTheEntry) {
     UpdateArt(land.data(), 2100, 0x3FFF, 0, 5);
     EXPECT_EQ(StoredArt(0x3FFF), Bytes(land.begin(), land.begin() + 2048));
     EXPECT_TRUE(GetArt(0x3FFF));
-    EXPECT_EQ(invalidatedLand, std::vector<uint32_t>{0x3FFF});
+    EXPECT_EQ(InvalidatedLand(), std::vector<uint32_t>{0x3FFF});
 
     // Run length: 8 + 2 x height + the header's byte count of run data.
     Bytes art = GappedArt();
@@ -171,7 +204,7 @@ TEST_F(ArtPictures, UpdateWritesOnlyTheBytesOfTheEntry) {
     UpdateArt(message.data(), static_cast<uint32_t>(message.size()), 0x40FF, 1, 0);
     EXPECT_EQ(StoredArt(0x40FF), art);
     EXPECT_EQ(GetArtPixel(GetArt(0x40FF), 5, 0), C);
-    EXPECT_EQ(reinsertedGraphics, std::vector<uint32_t>{0xFF});
+    EXPECT_EQ(ReinsertedGraphics(), std::vector<uint32_t>{0xFF});
 }
 
 TEST_F(ArtPictures, UpdateDropsShortData) {
@@ -185,8 +218,8 @@ TEST_F(ArtPictures, UpdateDropsShortData) {
     UpdateArt(nullptr, 0, 0x4000, 0, 0);
     EXPECT_EQ(StoredArt(100), Bytes(2048, 7));
     EXPECT_EQ(StoredArt(0x4000), GappedArt());
-    EXPECT_TRUE(invalidatedLand.empty());
-    EXPECT_TRUE(reinsertedGraphics.empty());
+    EXPECT_TRUE(InvalidatedLand().empty());
+    EXPECT_TRUE(ReinsertedGraphics().empty());
     EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
@@ -195,7 +228,7 @@ TEST_F(ArtPictures, NothingWithoutTheDataFiles) {
     EXPECT_FALSE(GetArt(0x4000));
     Bytes art = GappedArt();
     UpdateArt(art.data(), static_cast<uint32_t>(art.size()), 0x4000, 0, 0);
-    EXPECT_EQ(reinsertedGraphics, std::vector<uint32_t>{0});  // the world still redraws
+    EXPECT_EQ(ReinsertedGraphics(), std::vector<uint32_t>{0});  // the world still redraws
 }
 
 }  // namespace

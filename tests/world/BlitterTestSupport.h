@@ -18,7 +18,6 @@
 #include "shell/Config.h"
 #include "support/TempFolder.h"
 #include "world/CurrentHue.h"
-#include "world/PictureHooks.h"
 
 // Hue 5 (entry 4): colour 0 pure green, colour 16 pure blue, colour 31 pure red, the others
 // (1, 1, 1).
@@ -61,24 +60,16 @@ struct BlitterTest : ::testing::Test {
 };
 
 // The data files in a program folder, with the picture files written by each test before it
-// opens them, and the art update's world hooks recording what they were asked.
+// opens them.
 struct PictureFilesTest : BlitterTest {
     std::optional<fixtures::DataFilesEnvironment> files;
-    static inline std::vector<uint32_t> invalidatedLand, reinsertedGraphics;
 
     void SetUp() override {
         BlitterTest::SetUp();
         files.emplace();
         fixtures::WriteMinimalDataFiles(files->ProgramFolder());
-        invalidatedLand.clear();
-        reinsertedGraphics.clear();
-        g_PictureHooks.invalidateLandArt = [](uint32_t id) { invalidatedLand.push_back(id); };
-        g_PictureHooks.reinsertStaticsWithArt = [](uint32_t graphic) {
-            reinsertedGraphics.push_back(graphic);
-        };
     }
     void TearDown() override {
-        g_PictureHooks = PictureHooks{};
         files.reset();
         BlitterTest::TearDown();
     }

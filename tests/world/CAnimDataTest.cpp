@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "fixtures/TileDataFile.h"
+#include "platform/headless/Headless.h"
+#include "shell/CApp.h"
 #include "shell/CVersionOverlay.h"
+#include "shell/Config.h"
 #include "support/TempFolder.h"
 #include "world/CAnimData.h"
 
@@ -29,6 +33,17 @@ TEST_F(AnimDataTest, LoadsEntryNFromRecordNMod8OfGroupNDiv8) {
     EXPECT_EQ(e.CurrentFrame(), 2);
     // Records without data have interval 0 from the file.
     EXPECT_EQ(g_AnimData->Get(42).interval, 0);
+}
+
+TEST_F(AnimDataTest, ConstructionLoadsTheProgramFoldersFile) {
+    folder.Write("AnimData.mul", AnimDataFile({{9, {"\x04", 0, 1, 3, 0}}}));
+    headless::Reset();
+    g_Config = ConfigSettings{};
+    g_App.Construct();
+    std::strcpy(g_App->installFolder, (folder.Path() + "/").c_str());
+    g_AnimData.Construct();
+    EXPECT_EQ(g_AnimData->Get(9).interval, 3);
+    g_App.Destroy();
 }
 
 TEST_F(AnimDataTest, MissingFileLeavesTheTableClearedWithInterval8) {

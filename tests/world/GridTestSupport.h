@@ -116,13 +116,13 @@ struct TestObj : CRenderObj {
 };
 
 // The grid and the view of one test, the objects it makes, and the dirty rectangles.
-struct GridTest : ::testing::Test {
+struct GridFixture {
     std::vector<std::unique_ptr<TestObj>> objects;
     static inline std::vector<Rect> dirty;
     static inline int32_t viewInvalidations = 0;
     static inline int32_t offsetX = 0, offsetY = 0;
 
-    void SetUp() override {
+    void StartGrid() {
         g_WorldGrid.Construct();
         g_WorldView.Construct();
         g_WorldView->roofZ = kNoRoof;
@@ -147,7 +147,7 @@ struct GridTest : ::testing::Test {
         };
         g_DisplayHooks.invalidateView = [] { ++viewInvalidations; };
     }
-    void TearDown() override {
+    void StopGrid() {
         objects.clear();
         g_TestPlayer = nullptr;
         g_GridHooks = GridHooks{};
@@ -172,4 +172,9 @@ struct GridTest : ::testing::Test {
         for (const CRenderObj* o = g_WorldGrid->CellHead(x, y); o; o = o->next) list.push_back(o);
         return list;
     }
+};
+
+struct GridTest : ::testing::Test, GridFixture {
+    void SetUp() override { StartGrid(); }
+    void TearDown() override { StopGrid(); }
 };

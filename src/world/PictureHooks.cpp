@@ -1,3 +1,0 @@
-#include "world/PictureHooks.h"
-
-PictureHooks g_PictureHooks;
