@@ -1,0 +1,3 @@
+#include "gump/ControlHooks.h"
+
+ControlHooks g_ControlHooks;

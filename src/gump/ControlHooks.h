@@ -1,0 +1,34 @@
+#pragma once
+// What the controls call in parts of the program that plug themselves in later: the mouse
+// manager's capture and the target cursor. Each hook is named after what it stands for; the
+// defaults do nothing and answer no.
+#include <cstdint>
+
+class CGump;
+
+// What a scroll thumb needs of the journal text gump that is its parent: its lines, the first
+// one shown and how far into it the view starts, and the text area's left and right columns.
+struct TextListView {
+    int32_t lineCount = 0;
+    int32_t firstVisible = 0;
+    int32_t pixelOffset = 0;
+    int32_t left = 0, right = 0;
+    // Line i (0 <= i < lineCount) of the text list, zero-terminated.
+    const char* (*line)(CGump* textList, int32_t i) = nullptr;
+};
+
+struct ControlHooks {
+    // Clears the mouse manager's capture gump (a control lets go of the mouse on release).
+    void (*releaseMouseCapture)() = [] {};
+    // The target cursor: whether it is armed, arming it for a mobile pick whose answer comes
+    // back through CInputControlGump::OnTargetAnswer, and disarming it.
+    bool (*isTargetArmed)() = [] { return false; };
+    void (*armTarget)() = [] {};
+    void (*disarmTarget)() = [] {};
+    // The journal text gump's lines and view; false when the gump is none.
+    bool (*textListView)(CGump* textList, TextListView& view) = [](CGump*, TextListView&) {
+        return false;
+    };
+};
+
+extern ControlHooks g_ControlHooks;
