@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/Events.h"
 #include "platform/System.h"
 #include "platform/Video.h"
@@ -66,5 +67,36 @@ void SetLockHeldElsewhere(const std::string& name, bool held);
 std::map<std::string, std::string>& SettingsStore();
 // Makes the store unreadable or unwritable.
 void SetSettingsStoreFails(bool fails);
+
+// Audio: the sound device and its buffers, whose play positions move with the fake clock.
+void ResetAudio();
+// Makes OpenAudio find no device.
+void SetAudioDeviceAbsent(bool absent);
+enum class AudioCall { CreateBuffer, StartOutput, StopOutput, SetFrequency, SetPan, SetVolume };
+// Makes every later call of that kind give result (Ok again to mend it).
+void SetAudioFailure(AudioCall call, platform::AudioResult result);
+bool AudioDeviceOpen();
+bool AudioOutputPlaying();
+struct SoundBufferState {
+    bool exists = false, playing = false;
+    uint32_t play = 0, frequency = 0;
+    int32_t pan = 0, volume = 0;
+    std::vector<uint8_t> bytes;
+};
+SoundBufferState SoundBuffer(int32_t id);
+
+// Music: what was asked of it, one line per call ("open PATH", "play", "close", "volume 0x...").
+void ResetMusic();
+const std::vector<std::string>& MusicCalls();
+// Makes the output report no volume control.
+void SetMusicVolumeControl(bool present);
+// The playing song reaches its end: it stops and the end callback runs.
+void EndSong();
+
+// Movie: files that open give frames frames of width x height, one every intervalMs.
+void ResetMovie();
+void SetMovie(int frames, int width, int height, uint32_t intervalMs);
+const std::vector<std::string>& OpenedMovies();
+int MovieFramesTaken();
 
 }  // namespace headless

@@ -1,0 +1,3 @@
+#include "shell/SoundHooks.h"
+
+SoundHooks g_SoundHooks;
