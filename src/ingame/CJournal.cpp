@@ -2,9 +2,20 @@
 
 #include <cstring>
 
+#include "gump/CGumpManager.h"
+#include "ingame/CTextGump.h"
+
 CJournal g_Journal;
 
 namespace {
+
+// Every open journal window.
+template <class Visit>
+void ForEachTextGump(Visit visit) {
+    if (!g_GumpManager.Exists()) return;
+    for (CGump* gump = g_GumpManager->head; gump; gump = gump->next)
+        if (gump->IsTextGump()) visit(*static_cast<CTextGump*>(gump));
+}
 
 void FreeEntry(JournalEntry* entry) {
     delete[] entry->text;
@@ -13,7 +24,9 @@ void FreeEntry(JournalEntry* entry) {
 
 }  // namespace
 
-CJournal::~CJournal() {
+CJournal::~CJournal() { Clear(); }
+
+void CJournal::Clear() {
     while (head) {
         JournalEntry* next = head->next;
         FreeEntry(head);
@@ -50,11 +63,13 @@ void CJournal::AddBarkLine(const char* text, uint32_t hue) {
 
 void CJournal::AddJoined(const char* first, const char* second, const char* text, uint32_t hue) {
     AppendJoined(first, second, text, hue);
+    ForEachTextGump([](CTextGump& window) { window.OnJournalLine(); });
 }
 
 void CJournal::AppendJoined(const char* first, const char* second, const char* text, uint32_t hue) {
     if (count >= kMaxEntries && head) {
         JournalEntry* oldest = head;
+        ForEachTextGump([oldest](CTextGump& window) { window.OnOldestDropped(oldest); });
         head = oldest->next;
         if (head)
             head->previous = nullptr;

@@ -25,6 +25,8 @@ public:
 
     CJournal() = default;
     ~CJournal();
+    // Frees every entry.
+    void Clear();
     CJournal(const CJournal&) = delete;
     CJournal& operator=(const CJournal&) = delete;
 

@@ -1,5 +1,6 @@
 #include "ingame/DotCommands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -61,7 +62,8 @@ void ProcessDotCommand(const char* line, bool echo) {
         case kAction:
             if (connection) {
                 uint8_t msg[8 + sizeof word];
-                const size_t length = std::strlen(argument);
+                // The id, length, type and terminator take 5 bytes of the buffer.
+                const size_t length = std::min(std::strlen(argument), sizeof msg - 5);
                 CProtocol::BuildMsgTextCommand(msg, kAction, argument,
                                                static_cast<uint16_t>(length));
                 connection->SendMsg(msg);

@@ -1,11 +1,10 @@
 #include "world/CContainer.h"
 
-#include "gump/CGump.h"
-#include "gump/CGumpManager.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "shell/CApp.h"
 #include "world/CellRules.h"
+#include "world/ObjectGumps.h"
 #include "world/ObjectHooks.h"
 
 namespace {
@@ -73,6 +72,7 @@ void CContainer::InsertIntoCell() {
 bool CContainer::AddItem(CItem* item, CContainer* container, int16_t x, int16_t y, int16_t z) {
     // A container inside itself would be released with it before it is used again.
     if (!item || !container || item == container || container->IsHeldBy(item)) return false;
+    if (!item->unplaced) item->Detach();  // no list may keep an item that went elsewhere
     auto place = [&] {
         item->parent = container;
         item->x = x;
@@ -86,11 +86,9 @@ bool CContainer::AddItem(CItem* item, CContainer* container, int16_t x, int16_t 
         LinkContent(container, FirstNotBelow(container, [&](CItem* c) { return c->x < x; }), item);
         place();
         if (open) g_ObjectHooks.redrawContainerItem(open, item);
-        CRenderObj* vendor = container->parent;
-        if (vendor && g_GumpManager.Exists())
-            for (CGump* g = g_GumpManager->head; g; g = g->next)
-                if (g->owner == vendor && g->IsShopGump() && !g_ObjectHooks.shopBeingDestroyed(g))
-                    g_ObjectHooks.dropShopQuantity(g, item->serial);
+        ForEachWindowOf(container->parent, [&](CGump* g) {
+            if (IsLiveShop(g)) g_ObjectHooks.dropShopQuantity(g, item->serial);
+        });
         return true;
     }
 

@@ -16,8 +16,9 @@ public:
     void Release() override { CRenderObj::Release(); }
     bool IsContainer() const override { return true; }
 
-    // Puts an item into a container at a position of its picture. Putting an item into itself
-    // or into something it holds is refused (false).
+    // Puts an item into a container at a position of its picture, detaching it first when it
+    // is placed elsewhere. Putting an item into itself or into something it holds is refused
+    // (false).
     static bool AddItem(CItem* item, CContainer* container, int16_t x, int16_t y, int16_t z);
     // Releases every item of the contents.
     void ReleaseContents();

@@ -2,14 +2,13 @@
 
 #include <cstdlib>
 
-#include "gump/CGump.h"
-#include "gump/CGumpManager.h"
 #include "shell/CApp.h"
 #include "shell/MainWndProc.h"
 #include "world/CContainer.h"
 #include "world/CMobile.h"
 #include "world/CPlayer.h"
 #include "world/MultiComponents.h"
+#include "world/ObjectGumps.h"
 #include "world/ObjectHooks.h"
 #include "world/ObjectLists.h"
 #include "world/ObjectPools.h"
@@ -26,28 +25,25 @@ ObjectPool<CItem, &CItem::older, kItemsPerBlock> g_ItemsPool;
 
 using ObjectListLinks = ListLinks<CItem, &CItem::older, &CItem::newer>;
 
-CGump* TopLevelGumps() {
-    return g_GumpManager.Exists() ? g_GumpManager->head : nullptr;
-}
-
 void RepaintPaperdolls(CRenderObj* mobile) {
-    for (CGump* g = TopLevelGumps(); g; g = g->next)
-        if (g->owner == mobile && g->IsPaperdollGump()) g_ObjectHooks.redrawPaperdoll(g);
+    ForEachWindowOf(mobile, [](CGump* g) {
+        if (g->IsPaperdollGump()) g_ObjectHooks.redrawPaperdoll(g);
+    });
 }
 
 // The last top-level shop gump of a vendor that is not going away.
 CGump* FindVendorShop(CRenderObj* vendor) {
     CGump* found = nullptr;
-    if (!vendor) return found;
-    for (CGump* g = TopLevelGumps(); g; g = g->next)
-        if (g->owner == vendor && g->IsShopGump() && !g_ObjectHooks.shopBeingDestroyed(g))
-            found = g;
+    ForEachWindowOf(vendor, [&](CGump* g) {
+        if (IsLiveShop(g)) found = g;
+    });
     return found;
 }
 
 // Every container gump of the holder, at top level or inside a top-level gump (a trade).
 void RedrawContainerArea(CRenderObj* holder, const Rect& area) {
-    for (CGump* g = TopLevelGumps(); g; g = g->next) {
+    if (!g_GumpManager.Exists()) return;
+    for (CGump* g = g_GumpManager->head; g; g = g->next) {
         if (g->owner == holder && g->IsContainerGump())
             g_ObjectHooks.drawContainerContents(g, area);
         for (CGump* child = g->firstChild; child; child = child->next)
@@ -234,6 +230,7 @@ bool CItem::IsMovable() const {
 void CItem::Equip(CMobile* mobile, int32_t newLayer) {
     if (!mobile || newLayer < 0 || newLayer >= kLayerCount) return;
     if (mobile == this || mobile->IsHeldBy(this)) return;
+    if (!unplaced) Detach();  // no list may keep an item that went elsewhere
     layer = static_cast<uint8_t>(newLayer);
     mobile->layers[newLayer] = this;
     parent = mobile;
@@ -247,6 +244,11 @@ void CItem::Equip(CMobile* mobile, int32_t newLayer) {
         g_ObjectHooks.invalidateLightArea(this);
     }
     RepaintPaperdolls(mobile);
+}
+
+CContainer* HolderOf(CRenderObj* item) {
+    if (!item || !item->IsObject() || !item->IsDynamic()) return nullptr;
+    return static_cast<CItem*>(item)->parent;
 }
 
 CItem* CItem::OutermostHolder() {

@@ -27,6 +27,9 @@ std::string GetItemName(int32_t id, bool plural);
 // Within range tiles of the terrain map's centre in x and in y.
 bool InRangeOfCentre(int32_t x, int32_t y, int32_t range);
 
+// The container or mobile that holds an item; null for anything else.
+CContainer* HolderOf(CRenderObj* item);
+
 class CItem : public CObject {
 public:
     // Takes an item from its pool and links it as the world's newest object.
@@ -45,7 +48,8 @@ public:
     bool IsWorn() const override;
     bool IsMovable() const override;
 
-    // Wears the item in a layer of the mobile; layers outside 0..29 are ignored.
+    // Wears the item in a layer of the mobile (detached first when placed elsewhere); layers
+    // outside 0..29, and a mobile that is the item or held by it, are ignored.
     void Equip(CMobile* mobile, int32_t layer);
     // Within range tiles of the terrain map's centre in x and in y (always for the player).
     bool IsInRange(int32_t range);

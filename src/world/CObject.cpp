@@ -4,7 +4,6 @@
 #include "shell/CApp.h"
 #include "shell/MainWndProc.h"
 #include "world/CPlayer.h"
-#include "world/CWorldView.h"
 #include "world/CellRules.h"
 #include "world/CullRules.h"
 #include "world/ObjectHooks.h"
@@ -143,28 +142,10 @@ void CObject::RemoveFromCell() {
 }
 
 bool CObject::IsCulled() const {
-    uint32_t flags = GetTileFlags();
-    switch (ObjectCullBeforeTranslucency(*this, flags, g_Player)) {
-        case ObjectCull::Culled:
-            return true;
-        case ObjectCull::Drawn:
-            return false;
-        case ObjectCull::Translucent:
-            break;
-    }
-    if (!g_WorldView.Exists() || !g_WorldView->recomputingCull) return cullCache != 0;
-    cullCache = 0;
-    if (!g_Player) return false;
-    if (TranslucencyGroup(graphic) < 0) {
-        cullCache = HidesPlayer(*this, *g_Player);
-    } else {
+    return ObjectCulled(*this, GetTileFlags(), graphic, cullCache, g_Player, [](auto visit) {
         for (CObject* peer = g_ObjectLists.translucentHead; peer; peer = peer->translucentNext)
-            if (PeerHidesPlayer(*this, graphic, *peer, peer->graphic, *g_Player)) {
-                cullCache = 1;
-                break;
-            }
-    }
-    return cullCache != 0;
+            if (visit(*peer, peer->graphic)) return;
+    });
 }
 
 uint32_t CObject::GetTileFlags() const {

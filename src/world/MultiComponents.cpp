@@ -106,9 +106,11 @@ void FreeMultiComponents(CItem* object) {
     MultiComponentList* list = object->componentList;
     if (!list) return;
     ClearMultiComponents(list);
-    // Kept components go with the placed list; only their nodes are freed here.
+    // Kept components go with the placed list; those out of range are in no list that is
+    // released, so they go now rather than come back without their multi.
     while (MultiComponent* node = list->head) {
         list->head = node->next;
+        if (node->object->unplaced) node->object->Release();
         delete node;
     }
     delete list;

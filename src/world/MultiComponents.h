@@ -34,5 +34,6 @@ void PlaceMulti(CItem* object, int16_t x, int16_t y, int16_t z, int32_t multiId)
 void ClearMultiComponents(MultiComponentList* list);
 // The components go with the placed list when the whole world is released.
 void KeepMultiComponents(MultiComponentList* list);
-// Clears the object's list and frees it.
+// Clears the object's list and frees it; of a kept list, the components that are not placed
+// are released.
 void FreeMultiComponents(CItem* object);

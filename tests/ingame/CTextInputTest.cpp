@@ -109,6 +109,22 @@ TEST_F(TextInputTest, TheLineIsShownInTheModesFontWithTheCaretWhileNoGumpHasTheF
     EXPECT_EQ(input->inputGump->width, 2 * 8);  // no caret
 }
 
+TEST_F(TextInputTest, TheFrameCounterRedrawsTheLineInTheSpeechFontWithoutItsCaret) {
+    g_App->textInput = input;
+    g_App->speechFont = 0;
+    g_App->emoteFont = 1;
+    Type(": ab");
+    UpdateFpsDisplay();
+    EXPECT_EQ(input->inputGump->width, 3 * 8);  // unchanged while the counter is off
+
+    g_Config.frameCounter = true;
+    UpdateFpsDisplay();
+    // "  0 fps ab" in font 0: ten characters of 4 pixels, no caret.
+    EXPECT_EQ(input->inputGump->width, 10 * 4);
+    g_Config.frameCounter = false;
+    g_App->textInput = nullptr;
+}
+
 TEST_F(TextInputTest, WalkKeysWalkOnlyWithAnEmptyLineInTheWorld) {
     struct Case {
         uint32_t vk;

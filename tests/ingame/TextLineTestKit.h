@@ -13,6 +13,12 @@
 
 using Bytes = std::vector<uint8_t>;
 
+// Font 0: the block font (letters, digits and blanks 4 wide) with a caret.
+inline FixtureFont BlockFontWithCaret() {
+    FixtureFont font = BlockFont();
+    font['_'] = SolidGlyph(4, 6, 0, kInk);
+    return font;
+}
 // Font 3: the block font (letters 4 wide, 'W' 12) with ':', '\'' and the caret '_', but no
 // glyph for ' ' and '.'. Font 1: every letter and the caret 8 wide.
 inline FixtureFont LineFont() {
@@ -33,7 +39,7 @@ class TextLineFixture : public SimpleGumpFixture {
 protected:
     void SetUp() override {
         SimpleGumpFixture::SetUp();
-        Open({}, {BlockFont(), WideFont(), BlockFont(), LineFont()});
+        Open({}, {BlockFontWithCaret(), WideFont(), BlockFont(), LineFont()});
         g_LoginHooks.inGame = [] { return inWorld; };
         inWorld = true;
         walks.clear();

@@ -33,6 +33,23 @@ protected:
     void SetUp() override { ConstructApp(); }
     void TearDown() override { g_App.Destroy(); }
 
+    // Name, text and the four values and flag of a region.
+    struct Fields {
+        const char *name, *text;
+        uint16_t value1, value2, value3;
+        uint8_t flag;
+        uint16_t value4;
+    };
+    static void ExpectFields(const CRegion* region, const Fields& f) {
+        ASSERT_NE(region, nullptr);
+        EXPECT_STREQ(region->name, f.name);
+        EXPECT_STREQ(region->text, f.text);
+        EXPECT_EQ(region->value1, f.value1);
+        EXPECT_EQ(region->value2, f.value2);
+        EXPECT_EQ(region->value3, f.value3);
+        EXPECT_EQ(region->flag, f.flag);
+        EXPECT_EQ(region->value4, f.value4);
+    }
     static void ExpectCoords(const CRegion* region, int slot) {
         ASSERT_NE(region, nullptr);
         for (int i = 0; i < 6; ++i) EXPECT_EQ(region->coords[i], slot + 1 + i) << i;
@@ -46,9 +63,7 @@ TEST_F(CRegionTableTest, AFileStartingWithLettersIsReadAsUntaggedShortRecords) {
     CRegionTable table;
     const CRegion* region = table.Region(5);
     ExpectCoords(region, 5);
-    EXPECT_STREQ(region->name, "Harbour");
-    EXPECT_STREQ(region->text, "");
-    EXPECT_EQ(region->value1 | region->value2 | region->value3 | region->value4 | region->flag, 0);
+    ExpectFields(region, {"Harbour", "", 0, 0, 0, 0, 0});
     ExpectCoords(table.Region(6), 6);
     EXPECT_EQ(table.Region(7), nullptr);
 }
@@ -63,13 +78,7 @@ TEST_F(CRegionTableTest, TheTagFaceIsFollowedByMiddleRecords) {
     CRegionTable table;
     const CRegion* region = table.Region(12);
     ExpectCoords(region, 12);
-    EXPECT_STREQ(region->name, "Moor");
-    EXPECT_STREQ(region->text, "second");
-    EXPECT_EQ(region->value1, 0x1111);
-    EXPECT_EQ(region->value2, 0x2222);
-    EXPECT_EQ(region->flag, 0x33);
-    EXPECT_EQ(region->value3, 0);
-    EXPECT_EQ(region->value4, 0);
+    ExpectFields(region, {"Moor", "second", 0x1111, 0x2222, 0, 0x33, 0});
 }
 
 TEST_F(CRegionTableTest, ATagAboveFaceIsFollowedByFullRecordsAndBadSlotsAreSkipped) {
@@ -89,13 +98,7 @@ TEST_F(CRegionTableTest, ATagAboveFaceIsFollowedByFullRecordsAndBadSlotsAreSkipp
     CRegionTable table;
     const CRegion* region = table.Region(8191);
     ExpectCoords(region, 8191);
-    EXPECT_STREQ(region->name, "Last");
-    EXPECT_STREQ(region->text, "inner");
-    EXPECT_EQ(region->value1, 1);
-    EXPECT_EQ(region->value2, 2);
-    EXPECT_EQ(region->value3, 3);
-    EXPECT_EQ(region->flag, 4);
-    EXPECT_EQ(region->value4, 5);
+    ExpectFields(region, {"Last", "inner", 1, 2, 3, 4, 5});
     EXPECT_EQ(table.Region(-1), nullptr);
     EXPECT_EQ(table.Region(8192), nullptr);
 }
@@ -139,15 +142,8 @@ TEST_F(CRegionTableTest, SetRegionStoresBlanksForUnderscoresDeletesOnEmptyNamesA
     EXPECT_EQ(folder.Read("regions.mul").size(), 2u + 107u);
     CRegionTable loaded;
     const CRegion* back = loaded.Region(40);
-    ASSERT_NE(back, nullptr);
-    EXPECT_STREQ(back->name, "Old Mill Road");
-    EXPECT_STREQ(back->text, "a_b");
+    ExpectFields(back, {"Old Mill Road", "a_b", 7, 8, 9, 0xAB, 0xCDEF});
     for (int i = 0; i < 6; ++i) EXPECT_EQ(back->coords[i], 100 + i);
-    EXPECT_EQ(back->value1, 7);
-    EXPECT_EQ(back->value2, 8);
-    EXPECT_EQ(back->value3, 9);
-    EXPECT_EQ(back->flag, 0xAB);
-    EXPECT_EQ(back->value4, 0xCDEF);
     EXPECT_EQ(loaded.Region(41), nullptr);
 }
 

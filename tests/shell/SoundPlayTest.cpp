@@ -31,6 +31,16 @@ INSTANTIATE_TEST_SUITE_P(
                       AttenuationCase{255, -2500, -2500}, AttenuationCase{255, -1250, -1250},
                       AttenuationCase{255, 0, 0}));
 
+TEST_F(SoundTest, MasterVolumeIsReappliedToPlayingSoundsAndUsedByLaterOnes) {
+    CSoundSystem& sound = Start(Sounds(3, 100000));
+    const int32_t playing = sound.PlaySound(1, 0, 0, false, 0, false);
+    sound.SetVolume(128);
+    EXPECT_EQ(Buffer(playing).volume, -1245);  // -2500 x (1 - 128 / 255)
+    EXPECT_EQ(Buffer(sound.PlaySound(2, 0, -1250, false, 0, false)).volume, -1872);
+    sound.SetVolume(0);
+    EXPECT_EQ(Buffer(playing).volume, -2500);
+}
+
 struct PositionCase {
     int32_t dx, dy;
     int32_t volume, pan;

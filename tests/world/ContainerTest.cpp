@@ -202,3 +202,25 @@ TEST_F(ContainerTest, EquipRefusesToPutAMobileOntoItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContainerTest, AnItemMovedWithoutADetachLeavesItsOldPlaceFirst) {
+    auto* bag = new CContainer(0x40000001, 0x0E76, 0);
+    auto* mobile = new CMobile(2, 400, 0);
+    CItem* ring = NewItem();
+    PlaceAtTile(ring, 101, 100, 0);
+    CContainer::AddItem(ring, bag, 0, 0, 0);
+    EXPECT_EQ(g_ObjectLists.placedTail, g_Player);
+    EXPECT_EQ(g_WorldGrid->CellHead(101, 100), nullptr);
+    ring->Equip(mobile, 8);
+    EXPECT_EQ(bag->contents, nullptr);
+    EXPECT_EQ(ring->parent, mobile);
+    CContainer::AddItem(ring, bag, 0, 0, 0);
+    EXPECT_EQ(mobile->layers[8], nullptr);
+    EXPECT_EQ(Contents(bag), std::vector<CItem*>{ring});
+    mobile->Release();
+    bag->Release();
+}
+
+}  // namespace

@@ -105,14 +105,17 @@ TEST_F(MultiComponentsTest, ReleasingTheMultiReleasesItsComponentsIntoTheStatics
     for (CObject* object : taken) object->Release();
 }
 
-TEST_F(MultiComponentsTest, KeptComponentsStayWhenTheMultiGoes) {
+TEST_F(MultiComponentsTest, KeptComponentsStayPlacedAndThoseOutOfRangeAreReleased) {
     CItem* house = CItem::Create(0x40000001, 1, 0);
     PlaceMulti(house, 100, 100, 0, 0);
     std::vector<CObject*> parts = Components(house);
+    parts[1]->Detach();  // out of range
     KeepMultiComponents(house->componentList);
     house->Release();
     EXPECT_EQ(parts[0]->unplaced, 0);  // still placed: the whole placed list goes next
-    EXPECT_EQ(g_ObjectLists.componentHead, parts[1]);
+    // The one out of range would never be released with the placed list.
+    EXPECT_EQ(g_ObjectLists.componentHead, parts[0]);
+    EXPECT_EQ(parts[0]->componentNext, nullptr);
 }
 
 }  // namespace

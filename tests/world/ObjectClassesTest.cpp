@@ -200,3 +200,21 @@ TEST_F(ObjectClassTest, TheDisplayNameIsPluralForAStackOfMoreThanOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimationStateTest, FrameCountAndCurrentFrameStayWithin64Frames) {
+    struct Case {
+        int32_t count, current;
+        uint16_t heldCount, heldCurrent;
+    } cases[] = {{5, 2, 5, 2}, {64, 63, 64, 63}, {65, 70, 64, 63}, {300, 299, 64, 63},
+                 {5, 9, 5, 4}, {0, 3, 0, 0},     {-2, -1, 0, 0}};
+    for (const Case& c : cases) {
+        AnimationState state;
+        state.SetFrames(c.count, c.current);
+        EXPECT_EQ(state.frameCount, c.heldCount) << c.count;
+        EXPECT_EQ(state.currentFrame, c.heldCurrent) << c.count;
+    }
+}
+
+}  // namespace

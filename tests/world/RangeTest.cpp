@@ -92,3 +92,20 @@ TEST_F(RangeTest, ReachNeedsRange3AndASightFrom12AboveThePlayersFeet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RangeTest, ABrokenParentChainIsNotFollowedForever) {
+    auto* a = new CContainer(0x40000001, 0x0E76, 0);
+    auto* b = new CContainer(0x40000002, 0x0E76, 0);
+    a->parent = b;  // a cycle no AddItem makes
+    b->parent = a;
+    EXPECT_FALSE(a->IsInRange(3));  // both still at -1, -1
+    EXPECT_TRUE(a->IsHeldBy(b));
+    EXPECT_FALSE(a->IsHeldBy(CItem::Create(0x40000003, 0x0100, 0)));
+    a->parent = b->parent = nullptr;
+    a->Release();
+    b->Release();
+}
+
+}  // namespace

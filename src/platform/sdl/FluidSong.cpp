@@ -20,7 +20,7 @@ bool FluidSong::EnsureSynth() {
     if (!settings_) return false;
     fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate_);
     synth_ = new_fluid_synth(settings_);
-    if (synth_ && fluid_synth_sfload(synth_, soundFont_, 1) != FLUID_FAILED) return true;
+    if (synth_ && fluid_synth_sfload(synth_, soundFont_.c_str(), 1) != FLUID_FAILED) return true;
     // Without the instruments no song can sound: do not try again for every song.
     soundFontFailed_ = true;
     if (synth_) delete_fluid_synth(synth_);

@@ -4,6 +4,7 @@
 #include <fluidsynth.h>
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -31,7 +32,7 @@ private:
     bool EnsureSynth();
 
     uint32_t sampleRate_;
-    const char* soundFont_;
+    std::string soundFont_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     bool soundFontFailed_ = false;

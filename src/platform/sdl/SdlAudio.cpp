@@ -12,9 +12,10 @@ struct AudioState {
     platform::AudioMixer mixer;
 };
 
+// Never destroyed: the device's thread may still mix while the program's statics go away.
 AudioState& TheAudio() {
-    static AudioState state;
-    return state;
+    static AudioState* state = new AudioState;
+    return *state;
 }
 
 void Callback(void*, uint8_t* stream, int bytes) {

@@ -23,9 +23,10 @@ struct MusicState {
     std::vector<float> right = std::vector<float>(platform::kAudioOutputRate);
 };
 
+// Never destroyed: the device's thread may still render while the program's statics go away.
 MusicState& TheMusic() {
-    static MusicState state;
-    return state;
+    static MusicState* state = new MusicState;
+    return *state;
 }
 
 // Holds the device's lock when a device is open.

@@ -1,0 +1,170 @@
+// The intro: which file plays, how it is shown, what stops it, and what it leaves behind.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fixtures/DataFilesEnvironment.h"
+#include "fixtures/FixtureBytes.h"
+#include "platform/Clock.h"
+#include "platform/headless/Headless.h"
+#include "shell/CMainWindow.h"
+#include "shell/CMusic.h"
+#include "shell/CSoundSystem.h"
+#include "shell/Config.h"
+#include "shell/IntroMovie.h"
+#include "shell/MainWndProc.h"
+#include "shell/MouseHooks.h"
+#include "shell/WindowMessagePump.h"
+
+namespace {
+
+std::vector<bool> s_drawing;  // the cursor drawing switched on and off
+
+class IntroMovieTest : public ::testing::Test {
+protected:
+    IntroMovieTest() {
+        headless::ResetMovie();
+        headless::ResetMusic();
+        headless::ResetAudio();
+        headless::SetMovie(10, 320, 240, 100);
+        g_MainWindow.Construct().mainWindow = true;
+        g_Music.Construct();
+        s_drawing.clear();
+        g_MouseHooks.enableDrawing = [](bool on) { s_drawing.push_back(on); };
+    }
+    ~IntroMovieTest() override {
+        g_SoundSystem.Destroy();
+        g_Music.Destroy();
+        g_MainWindow.Destroy();
+        g_MouseHooks = MouseHooks{};
+        headless::ResetMovie();
+        headless::ResetMusic();
+        headless::ResetAudio();
+        ResetWindowMessages();
+    }
+
+    std::string WriteIntro(const std::string& folder, const char* name) {
+        return fixtures::WriteFixtureFile(folder + "/music", name, "movie");
+    }
+    static void Push(platform::EventType type, platform::MouseButton button = {}) {
+        platform::Event ev{};
+        ev.type = type;
+        ev.button = button;
+        ev.virtualKey = 'A';
+        if (type == platform::EventType::Text) std::strcpy(ev.text, "a");
+        headless::PushEvent(ev);
+    }
+    static bool NothingReachesTheWindow() {
+        int exitCode = 0;
+        return PumpWindowMessage(exitCode) == PumpResult::None;
+    }
+
+    fixtures::DataFilesEnvironment env;
+};
+
+TEST_F(IntroMovieTest, PlaysWholeMovieCentredAndLeavesEverythingAsItWas) {
+    WriteIntro(env.ProgramFolder(), "intro.wve");
+    fixtures::WriteFixtureFile(env.ProgramFolder() + "/music", "eldmere.mid", "song");
+    ASSERT_EQ(g_Music->PlaySong(8, true, false), 1);
+    const uint32_t start = platform::TickCount();
+    PlayIntroMovie();
+    // The song was closed for the movie; music is on again afterwards.
+    EXPECT_EQ(headless::MusicCalls().back(), "close");
+    EXPECT_EQ(headless::MovieFramesTaken(), 10);
+    EXPECT_GE(platform::TickCount() - start, 900u);
+    // Ten frames and the black picture of the second callback.
+    EXPECT_EQ(headless::PresentCount(), 11);
+    const std::vector<uint16_t>& frame = headless::LastFrame();
+    EXPECT_EQ(frame[120 * 640 + 160], 0x7FFF);  // the frame's top left
+    EXPECT_EQ(frame[359 * 640 + 479], 0x7FFF);  // its bottom right
+    EXPECT_EQ(frame[119 * 640 + 160], 0);
+    EXPECT_EQ(frame[120 * 640 + 159], 0);
+    EXPECT_EQ(frame[360 * 640 + 479], 0);
+
+    EXPECT_FALSE(g_MovieFlag);
+    EXPECT_EQ(s_drawing, (std::vector<bool>{false, true}));
+    EXPECT_EQ(g_Music->enabled, 1u);
+}
+
+struct StopCase {
+    const char* name;
+    platform::EventType type;
+    platform::MouseButton button;
+    const char* file;
+    bool stops;
+};
+
+class IntroMovieStopTest : public IntroMovieTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(IntroMovieStopTest, InputEndsMovieAndIsNotPassedOn) {
+    const StopCase c = GetParam();
+    WriteIntro(env.ProgramFolder(), c.file);
+    Push(platform::EventType::MouseMove);
+    Push(c.type, c.button);
+    if (c.type == platform::EventType::KeyDown) Push(platform::EventType::Text);
+    PlayIntroMovie();
+    // The first frame shows at once; the next waits while the events are taken one by one.
+    EXPECT_EQ(headless::MovieFramesTaken(), c.stops ? 2 : 10);
+    EXPECT_TRUE(NothingReachesTheWindow());
+    EXPECT_FALSE(g_MovieFlag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IntroMovieStopTest,
+    ::testing::Values(StopCase{"Key", platform::EventType::KeyDown, {}, "intro.wve", true},
+                      StopCase{"LeftButton", platform::EventType::MouseDown,
+                               platform::MouseButton::Left, "intro.wve", true},
+                      StopCase{"RightButton", platform::EventType::MouseDown,
+                               platform::MouseButton::Right, "intro.wve", true},
+                      StopCase{"Close", platform::EventType::Close, {}, "intro.wve", true},
+                      StopCase{"KeyAvi", platform::EventType::KeyDown, {}, "intro.avi", true},
+                      StopCase{"RightButtonAviPlaysOn", platform::EventType::MouseDown,
+                               platform::MouseButton::Right, "intro.avi", false},
+                      StopCase{"KeyUpPlaysOn", platform::EventType::KeyUp, {}, "intro.wve", false}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; });
+
+TEST_F(IntroMovieTest, MusicOffStaysOff) {
+    WriteIntro(env.ProgramFolder(), "intro.wve");
+    g_Music->Enable(false);
+    PlayIntroMovie();
+    EXPECT_EQ(g_Music->enabled, 0u);
+}
+
+TEST_F(IntroMovieTest, WithoutWveTheAviPlaysAndSoundIsOpenAgainAfterwards) {
+    const std::string avi = WriteIntro(env.CdFolder(), "intro.avi");
+    g_SoundSystem.Construct().Init();
+    PlayIntroMovie();
+    EXPECT_EQ(headless::OpenedMovies(), std::vector<std::string>{avi});
+    EXPECT_TRUE(g_SoundSystem->IsOpen());
+    EXPECT_TRUE(headless::AudioDeviceOpen());
+    EXPECT_EQ(g_Music->enabled, 1u);
+}
+
+TEST_F(IntroMovieTest, WveInProgramFolderComesBeforeCdRom) {
+    const std::string wve = WriteIntro(env.ProgramFolder(), "intro.wve");
+    WriteIntro(env.CdFolder(), "intro.wve");
+    PlayIntroMovie();
+    EXPECT_EQ(headless::OpenedMovies(), std::vector<std::string>{wve});
+}
+
+TEST_F(IntroMovieTest, NoIntroFilePlaysNothingAndRestoresSound) {
+    g_SoundSystem.Construct().Init();
+    PlayIntroMovie();
+    EXPECT_TRUE(headless::OpenedMovies().empty());
+    EXPECT_EQ(headless::PresentCount(), 0);
+    EXPECT_TRUE(g_SoundSystem->IsOpen());
+    EXPECT_EQ(g_Music->enabled, 1u);
+    EXPECT_TRUE(s_drawing.empty());
+}
+
+TEST_F(IntroMovieTest, HiddenWindowPlaysNothing) {
+    WriteIntro(env.ProgramFolder(), "intro.wve");
+    g_MainWindow->mainWindow = false;
+    PlayIntroMovie();
+    PlayIntroAvi();
+    EXPECT_TRUE(headless::OpenedMovies().empty());
+}
+
+}  // namespace
