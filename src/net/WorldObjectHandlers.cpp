@@ -24,6 +24,63 @@ constexpr uint16_t kFlagsFollow = 0x4000;        // on y
 constexpr uint32_t kContentsRecordSize = 19;
 constexpr uint32_t kMaxCorpseRecords = 40;
 
+// An item in a container, as the add and the contents messages give it.
+struct ContainerRecord {
+    uint32_t serial;
+    uint16_t graphic;
+    uint8_t frameOffset;
+    uint16_t amount;
+    uint16_t x, y;  // in the container's picture
+    uint32_t container;
+    uint16_t hue;
+
+    void Put() const {
+        g_World->CreateObjectInContainer(serial, graphic, frameOffset, amount, x, y, container,
+                                         hue);
+    }
+};
+
+ContainerRecord ReadContainerRecord(FieldCursor& f) {
+    ContainerRecord r{};
+    r.serial = f.U32();
+    r.graphic = f.U16();
+    r.frameOffset = f.U8();
+    r.amount = f.U16();
+    r.x = f.U16();
+    r.y = f.U16();
+    r.container = f.U32();
+    r.hue = f.U16();
+    return r;
+}
+
+// A mobile as the mobile description and the mobile update give it.
+struct MobileFields {
+    uint32_t serial;
+    uint16_t body;
+    uint16_t x, y;
+    int8_t z;
+    uint8_t direction;
+    uint16_t hue;
+    uint8_t statusFlags;
+
+    void Describe() const {
+        g_World->CreateOrUpdateObject(serial, body, 0, 0, x, y, z, direction, hue, statusFlags);
+    }
+};
+
+MobileFields ReadMobileFields(FieldCursor& f) {
+    MobileFields m{};
+    m.serial = f.U32();
+    m.body = f.U16();
+    m.x = f.U16();
+    m.y = f.U16();
+    m.z = f.I8();
+    m.direction = f.U8();
+    m.hue = f.U16();
+    m.statusFlags = f.U8();
+    return m;
+}
+
 // A known item is taken off what holds it; an unknown one is made. Null for a serial that
 // names a mobile: a mobile is never worn.
 CItem* ItemToWear(uint32_t serial, uint16_t graphic, int8_t frameOffset, bool* known) {
@@ -103,17 +160,10 @@ void OnMsgDeleteObject(MsgReader& msg) {
 
 void OnMsgContainerAddItem(MsgReader& msg) {
     FieldCursor f(msg, 1);
-    const uint32_t serial = f.U32();
-    const uint16_t graphic = f.U16();
-    const uint8_t frameOffset = f.U8();
-    const uint16_t amount = f.U16();
-    const uint16_t x = f.U16();
-    const uint16_t y = f.U16();
-    const uint32_t container = f.U32();
-    const uint16_t hue = f.U16();
+    const ContainerRecord record = ReadContainerRecord(f);
     if (!f.Ok()) return;
     g_HandlerHooks.suspendContainerRedraws(false);
-    g_World->CreateObjectInContainer(serial, graphic, frameOffset, amount, x, y, container, hue);
+    record.Put();
 }
 
 void OnMsgContainerContents(MsgReader& msg) {
@@ -125,18 +175,10 @@ void OnMsgContainerContents(MsgReader& msg) {
     g_HandlerHooks.suspendContainerRedraws(true);
     uint32_t lastContainer = 0;
     for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t serial = f.U32();
-        const uint16_t graphic = f.U16();
-        const uint8_t frameOffset = f.U8();
-        const uint16_t amount = f.U16();
-        const uint16_t x = f.U16();
-        const uint16_t y = f.U16();
-        const uint32_t container = f.U32();
-        const uint16_t hue = f.U16();
-        if (i == 0) DeleteShopOfVendor(container);
-        g_World->CreateObjectInContainer(serial, graphic, frameOffset, amount, x, y, container,
-                                         hue);
-        lastContainer = container;
+        const ContainerRecord record = ReadContainerRecord(f);
+        if (i == 0) DeleteShopOfVendor(record.container);
+        record.Put();
+        lastContainer = record.container;
     }
     g_HandlerHooks.suspendContainerRedraws(false);
     if (count != 0) RedrawContainer(lastContainer);
@@ -167,18 +209,10 @@ void OnMsgEquipItem(MsgReader& msg) {
 
 void OnMsgMobileInfo(MsgReader& msg) {
     FieldCursor f(msg, 3);
-    const uint32_t serial = f.U32();
-    const uint16_t body = f.U16();
-    const uint16_t x = f.U16();
-    const uint16_t y = f.U16();
-    const int8_t z = f.I8();
-    const uint8_t direction = f.U8();
-    const uint16_t hue = f.U16();
-    const uint8_t statusFlags = f.U8();
+    const MobileFields fields = ReadMobileFields(f);
     if (!f.Ok()) return;
-    if (!IsPlayerSerial(serial))
-        g_World->CreateOrUpdateObject(serial, body, 0, 0, x, y, z, direction, hue, statusFlags);
-    CMobile* mobile = FindMobile(serial);
+    if (!IsPlayerSerial(fields.serial)) fields.Describe();
+    CMobile* mobile = FindMobile(fields.serial);
     if (!mobile) return;
     ReinsertAround(*mobile, [&] {
         // The list ends at a zero serial or where the message ends.
@@ -216,23 +250,13 @@ void OnMsgCorpseEquipment(MsgReader& msg) {
 
 void OnMsgMobileUpdate(MsgReader& msg) {
     FieldCursor f(msg, 1);
-    const uint32_t serial = f.U32();
-    const uint16_t body = f.U16();
-    const uint16_t x = f.U16();
-    const uint16_t y = f.U16();
-    const int8_t z = f.I8();
-    const uint8_t direction = f.U8();
-    const uint16_t hue = f.U16();
-    const uint8_t statusFlags = f.U8();
+    const MobileFields fields = ReadMobileFields(f);
     if (!f.Ok()) return;
-    if (!FindAnyObject(serial)) {
+    if (!FindAnyObject(fields.serial)) {
         g_HandlerHooks.setWalkerResync(true);
         SendMoveAck();
     }
-    if (!IsPlayerSerial(serial)) {
-        g_World->CreateOrUpdateObject(serial, body, 0, 0, x, y, z, direction, hue, statusFlags);
-        return;
-    }
+    if (!IsPlayerSerial(fields.serial)) return fields.Describe();
     // The place in the cell list follows the flags.
-    if (g_Player) ReinsertAround(*g_Player, [&] { g_Player->statusFlags = statusFlags; });
+    if (g_Player) ReinsertAround(*g_Player, [&] { g_Player->statusFlags = fields.statusFlags; });
 }

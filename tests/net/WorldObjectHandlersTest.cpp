@@ -9,6 +9,11 @@ using WorldObjectHandlersTest = HandlerTest;
 constexpr uint32_t kItem = 0x40000010;
 constexpr uint32_t kMobile = 0x00000200;
 
+// A mobile description up to its item list: body 400, direction 2, hue 0x33, no status flags.
+MsgBytes MobileInfoHead(uint32_t serial, uint16_t x, uint16_t y, uint8_t z) {
+    return MsgBytes(0x78, true).U32(serial).U16(0x0190).U16(x).U16(y).U8(z).U8(2).U16(0x33).U8(0);
+}
+
 TEST_F(WorldObjectHandlersTest, ObjectInfoReadsTheFlaggedFieldsInOrder) {
     struct Case {
         const char* name;
@@ -54,20 +59,8 @@ TEST_F(WorldObjectHandlersTest, ObjectInfoAndMobileInfoOfThePlayerCreateNothing)
     EXPECT_EQ(g_Player->x, 100);
     EXPECT_EQ(g_Player->graphic, 400);
     // The player is dressed, and keeps its body and place.
-    Feed(MsgBytes(0x78, true)
-             .U32(kPlayerSerial)
-             .U16(0x0190)
-             .U16(150)
-             .U16(150)
-             .U8(0)
-             .U8(0)
-             .U16(0)
-             .U8(0)
-             .U32(0x40000030)
-             .U16(0x1515)
-             .U8(5)
-             .U32(0)
-             .Done());
+    Feed(
+        MobileInfoHead(kPlayerSerial, 150, 150, 0).U32(0x40000030).U16(0x1515).U8(5).U32(0).Done());
     EXPECT_EQ(g_Player->x, 100);
     ASSERT_NE(g_Player->layers[5], nullptr);
     EXPECT_EQ(g_Player->layers[5]->serial, 0x40000030u);
@@ -75,32 +68,14 @@ TEST_F(WorldObjectHandlersTest, ObjectInfoAndMobileInfoOfThePlayerCreateNothing)
 
 TEST_F(WorldObjectHandlersTest, MobileInfoDressesTheMobileWithItsList) {
     // No items: the status flags and a zero serial end it.
-    Feed(MsgBytes(0x78, true)
-             .U32(kMobile)
-             .U16(0x0190)
-             .U16(101)
-             .U16(102)
-             .U8(0xFB)
-             .U8(2)
-             .U16(0x33)
-             .U8(0)
-             .U32(0)
-             .Done());
+    Feed(MobileInfoHead(kMobile, 101, 102, 0xFB).U32(0).Done());
     CMobile* mobile = Mobile(kMobile);
     ASSERT_NE(mobile, nullptr);
     EXPECT_EQ(mobile->z, -5);
     for (CItem* worn : mobile->layers) EXPECT_EQ(worn, nullptr);
 
     // Two items, the second with a hue; a layer of 30 or more is passed over.
-    Feed(MsgBytes(0x78, true)
-             .U32(kMobile)
-             .U16(0x0190)
-             .U16(101)
-             .U16(102)
-             .U8(0xFB)
-             .U8(2)
-             .U16(0x33)
-             .U8(0)
+    Feed(MobileInfoHead(kMobile, 101, 102, 0xFB)
              .U32(0x40000021)
              .U16(0x0E10)
              .U8(5)
