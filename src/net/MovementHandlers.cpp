@@ -55,7 +55,6 @@ void PutDraggedItemBack() {
         PlaceObject(item, PackXY(drag.x, drag.y), drag.z);
     }
     drag = DragRecord{};
-    if (CGump* gump = g_World->dragGump) delete gump;
 }
 
 }  // namespace
@@ -135,17 +134,18 @@ void OnMsgWorldBounds(MsgReader& msg) {
 
 void OnMsgPickUpReject(MsgReader& msg) {
     uint8_t reason = 0;
-    if (!msg.U8(1, reason)) return;
+    if (!msg.U8(1, reason) || !g_World.Exists()) return;
     PutDraggedItemBack();
+    if (CGump* gump = g_World->dragGump) delete gump;
     g_World->pickUpPending = 0;
     if (reason < std::size(kPickUpRefusals))
         ShowSystemMessage(kSystemHue, kSystemFont, kPickUpRefusals[reason]);
 }
 
 void OnMsgPickUpClear(MsgReader&) {
-    g_World->pickUpPending = 0;
+    if (g_World.Exists()) g_World->pickUpPending = 0;
 }
 
 void OnMsgPickUpDone(MsgReader&) {
-    g_World->pickUpPending = 0;
+    if (g_World.Exists()) g_World->pickUpPending = 0;
 }

@@ -35,6 +35,7 @@ struct ContainerRecord {
     uint16_t hue;
 
     void Put() const {
+        if (!g_World.Exists()) return;
         g_World->CreateObjectInContainer(serial, graphic, frameOffset, amount, x, y, container,
                                          hue);
     }
@@ -64,6 +65,7 @@ struct MobileFields {
     uint8_t statusFlags;
 
     void Describe() const {
+        if (!g_World.Exists()) return;
         g_World->CreateOrUpdateObject(serial, body, 0, 0, x, y, z, direction, hue, statusFlags);
     }
 };
@@ -141,7 +143,7 @@ void OnMsgObjectInfo(MsgReader& msg) {
     const uint8_t statusFlags = (rawY & kFlagsFollow) ? f.U8() : 0;
     if (!f.Ok()) return;
     const uint32_t serial = rawSerial & ~kAmountFollows;
-    if (IsPlayerSerial(serial)) return;
+    if (IsPlayerSerial(serial) || !g_World.Exists()) return;
     g_World->CreateOrUpdateObject(serial, rawGraphic & ~kFrameFollows, frameOffset, amount,
                                   rawX & ~kDirectionFollows, rawY & ~(kHueFollows | kFlagsFollow),
                                   z, direction, hue, statusFlags);
@@ -151,7 +153,7 @@ void OnMsgDeleteObject(MsgReader& msg) {
     FieldCursor f(msg, 1);
     const uint32_t serial = f.U32();
     if (!f.Ok() || IsPlayerSerial(serial)) return;
-    CItem* object = g_World->FindObject(serial);
+    CItem* object = FindAnyObject(serial);
     if (!object || object == g_Player) return;
     if (g_Player && g_Player->layers[0] == object) g_World->pickUpPending = 0;
     g_World->StashOverheadTexts(object);

@@ -107,3 +107,18 @@ TEST_F(CutShortMessagesTest, ACutMessageChangesNothingThatItCannotRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before the world is made (at the login) nothing that needs it is touched.
+TEST_F(CutShortMessagesTest, WorldMessagesBeforeTheWorldExistsAreDropped) {
+    g_World.Destroy();
+    for (const Bytes& msg : Samples()) Feed(msg);
+    Feed(Bytes{0x27, 0x01, 0x28, 0, 0, 0, 0, 0x29, 0x73, 0x00});
+    Feed(MsgBytes(0x77).U32(0x205).U16(0x190).U16(1).U16(1).U8(0).U8(0).U16(0).U8(0).Done());
+    g_World.Construct();
+    EXPECT_EQ(g_World->FindObject(0x40000011), nullptr);
+    EXPECT_EQ(g_World->FindObject(0x205), nullptr);
+}
+
+}  // namespace
