@@ -16,25 +16,18 @@
 #include "world/CWorld.h"
 #include "world/CWorldGrid.h"
 #include "world/CWorldView.h"
+#include "world/ObjectLists.h"
 #include "world/ObjectPlacement.h"
 
 namespace {
 
 constexpr uint32_t kPlayerSerial = 0x00000100;
 
-CConnection& EnterWorld() {
+CConnection& TheConnection() {
     static CConnection* connection = [] {
         g_App.Construct();
         g_App->playerSerial = kPlayerSerial;
         g_App->connection = new CConnection;
-        g_WorldGrid.Construct();
-        g_WorldView.Construct();
-        g_AnimData.Construct();
-        g_World.Construct();
-        g_GumpManager.Construct();
-        g_Player = new CPlayer(kPlayerSerial, 400, 0);
-        PlaceObject(g_Player, PackXY(100, 100), 0);
-        g_WorldEnteredFlag = 1;
         ResetMsgHandlers();
         RegisterWorldHandlers();
         return g_App->connection;
@@ -42,14 +35,42 @@ CConnection& EnterWorld() {
     return *connection;
 }
 
+// Every input starts in a fresh world that holds only the player, so that a finding replays
+// from its input alone.
+void EnterWorld() {
+    g_WorldGrid.Construct();
+    g_WorldView.Construct();
+    g_AnimData.Construct();
+    g_World.Construct();
+    g_GumpManager.Construct();
+    g_Player = new CPlayer(kPlayerSerial, 400, 0);
+    PlaceObject(g_Player, PackXY(100, 100), 0);
+    g_WorldEnteredFlag = 1;
+    g_DeathFadeCounter = 0;
+}
+
+void LeaveWorld() {
+    g_GumpManager.Destroy();
+    for (int32_t guard = 0; g_ObjectLists.newestObject && guard < 100000; ++guard)
+        g_ObjectLists.newestObject->Release();
+    for (int32_t guard = 0; g_ObjectLists.placedHead && guard < 100000; ++guard)
+        g_ObjectLists.placedHead->Release();
+    g_Player = nullptr;
+    g_World.Destroy();
+    g_AnimData.Destroy();
+    g_WorldView.Destroy();
+    g_WorldGrid.Destroy();
+    g_ObjectLists = ObjectLists{};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    CConnection& c = EnterWorld();
+    CConnection& c = TheConnection();
     c.Empty();
     c.sendFill = 0;
-    g_DeathFadeCounter = 0;
+    EnterWorld();
     size_t chunk = data[0] >= 0xF0 ? kConnectionBufferSize : data[0] % 97u + 1u;
     ++data;
     --size;
@@ -63,8 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         data += n;
         size -= n;
     }
-    // The next input starts from a world that holds only the player again.
-    g_World->ReleaseAll();
-    PlaceObject(g_Player, PackXY(100, 100), 0);
+    LeaveWorld();
     return 0;
 }
