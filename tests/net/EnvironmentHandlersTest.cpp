@@ -35,6 +35,22 @@ TEST_F(EnvironmentHandlersTest, GlobalLightIsHeldToItsRangeAndRedrawsOnChange) {
     EXPECT_EQ(hookCalls, (std::vector<std::string>{"light 12", "redraw", "light 31", "redraw"}));
 }
 
+TEST_F(EnvironmentHandlersTest, PersonalLightIsThePlayersAlone) {
+    Describe(0x200, 0x0190, 101, 101);
+    Feed(MsgBytes(0x4E).U32(kPlayerSerial).U8(0xFD).Done());
+    Feed(MsgBytes(0x4E).U32(0x200).U8(9).Done());
+    EXPECT_EQ(g_Player->lightLevel, -3);
+    EXPECT_EQ(Mobile(0x200)->lightLevel, 0);
+}
+
+TEST_F(EnvironmentHandlersTest, WeatherTakesTypeAndCount) {
+    g_HandlerHooks.setWeather = [](uint8_t type, uint8_t count) {
+        Call("weather " + std::to_string(type) + " " + std::to_string(count));
+    };
+    Feed(MsgBytes(0x65).U8(2).U8(0xEE).U8(40).Done());
+    EXPECT_EQ(hookCalls, std::vector<std::string>{"weather 2 40"});
+}
+
 TEST_F(EnvironmentHandlersTest, GameTimeSetsTheClock) {
     Feed(MsgBytes(0x5B).U8(13).U8(45).U8(2).Done());
     EXPECT_EQ(g_App->gameHour, 13);
