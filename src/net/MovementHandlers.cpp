@@ -48,7 +48,7 @@ void PutDraggedItemBack() {
     CMobile* wearer = drag.wearerSerial ? FindMobile(drag.wearerSerial) : nullptr;
     CItem* holder = drag.containerSerial ? FindAnyObject(drag.containerSerial) : nullptr;
     if (wearer) {
-        ReinsertAround(*wearer, [&] { item->Equip(wearer, drag.layer); });
+        ReinsertAround(*wearer, [&] { WearItem(item, wearer, drag.layer); });
     } else if (holder && holder->IsContainer()) {
         CContainer::AddItem(item, static_cast<CContainer*>(holder), drag.x, drag.y, drag.z);
     } else {

@@ -206,7 +206,7 @@ void OnMsgEquipItem(MsgReader& msg) {
         item->frameOffset = frameOffset;
     }
     item->hue = hue;
-    ReinsertAround(*wearer, [&] { item->Equip(wearer, layer); });
+    ReinsertAround(*wearer, [&] { WearItem(item, wearer, layer); });
 }
 
 void OnMsgMobileInfo(MsgReader& msg) {
@@ -230,7 +230,7 @@ void OnMsgMobileInfo(MsgReader& msg) {
             CItem* item = ItemToWear(itemSerial, rawGraphic & ~kHueFollows, 0, &known);
             if (!item) continue;
             item->hue = itemHue;
-            item->Equip(mobile, layer);
+            WearItem(item, mobile, layer);
         }
     });
 }

@@ -236,3 +236,26 @@ TEST_F(WorldObjectHandlersTest, CorpseEquipmentFillsTheLayerSlotsUpToLayer25) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldObjectHandlersTest, AnItemWornInAnOccupiedLayerReplacesTheOldOne) {
+    Feed(MobileInfoHead(kMobile, 101, 102, 0)
+             .U32(0x40000021)
+             .U16(0x0E10)
+             .U8(5)
+             .U32(0x40000022)
+             .U16(0x0E11)
+             .U8(5)
+             .U32(0)
+             .Done());
+    EXPECT_EQ(Mobile(kMobile)->layers[5]->serial, 0x40000022u);
+    EXPECT_EQ(g_World->FindObject(0x40000021), nullptr);
+    // The mobile goes with what it wears; nothing is left that names it.
+    Feed(MsgBytes(0x1D).U32(kMobile).Done());
+    Feed(MsgBytes(0x2E).U32(0x40000022).U16(0x0E10).U8(0).U8(5).U32(kPlayerSerial).U16(0).Done());
+    EXPECT_EQ(g_Player->layers[5]->serial, 0x40000022u);
+    EXPECT_EQ(g_Player->layers[5]->parent, g_Player);
+}
+
+}  // namespace
