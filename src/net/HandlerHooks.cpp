@@ -1,0 +1,3 @@
+#include "net/HandlerHooks.h"
+
+HandlerHooks g_HandlerHooks;

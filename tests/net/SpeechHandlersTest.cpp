@@ -1,0 +1,130 @@
+#include "net/HandlerTestSupport.h"
+
+namespace {
+
+constexpr uint32_t kSpeaker = 0x300;
+constexpr uint32_t kIgnored = 0x301;
+constexpr uint32_t kUnknown = 0x399;
+constexpr uint32_t kSystem = 0xFFFFFFFF;
+
+class SpeechHandlersTest : public HandlerTest {
+protected:
+    void SetUp() override {
+        HandlerTest::SetUp();
+        Describe(kSpeaker, 0x0190, 101, 101);
+        Describe(kIgnored, 0x0190, 102, 102);
+        g_App->ignoreSerials[0] = kIgnored;
+        g_App->ignoreCount = 1;
+    }
+
+    static Bytes Speech(uint32_t serial, uint8_t type, const std::string& text,
+                        const std::string& name = "Bob") {
+        return MsgBytes(0x1C, true)
+            .U32(serial)
+            .U16(0x0190)
+            .U8(type)
+            .U16(0x0035)
+            .U16(3)
+            .Text(name, 30)
+            .Text(text)
+            .Done();
+    }
+};
+
+TEST_F(SpeechHandlersTest, EachSpeechTypeGoesOverTheSpeakerOrToTheSystemLines) {
+    struct Case {
+        const char* name;
+        uint32_t serial;
+        uint8_t type;
+        std::vector<std::string> overSpeaker;  // the texts over Bob afterwards, newest first
+        std::vector<std::string> systemLines;
+        uint8_t journalKind;  // the next line's kind that the handler left
+    };
+    const Case cases[] = {
+        {"say", kSpeaker, 0, {"Hail", "Old"}, {}, kJournalSpeaker},
+        {"emote", kSpeaker, 2, {"Hail", "Old"}, {}, kJournalSpeaker},
+        {"whisper", kSpeaker, 3, {"Hail", "Old"}, {}, kJournalSpeaker},
+        {"yell", kSpeaker, 4, {"Hail", "Old"}, {}, kJournalSpeaker},
+        {"unknown speaker", kUnknown, 0, {"Old"}, {"Hail"}, kJournalPlain},
+        {"ignored speaker", kIgnored, 0, {"Old"}, {}, kJournalPlain},
+        {"system", kSystem, 1, {"Old"}, {"[System]: Hail"}, kJournalPlain},
+        {"system with a name", kSpeaker, 1, {"Old"}, {"Bob: Hail"}, kJournalPlain},
+        {"label", kSpeaker, 6, {"Hail", "Old"}, {}, kJournalSeen},
+        {"label of the system", kSystem, 6, {"Old"}, {"Hail"}, kJournalPlain},
+        {"replace", kSpeaker, 7, {"Hail"}, {}, kJournalSpeaker},
+        {"replace, unknown", kUnknown, 7, {"Old"}, {"Hail"}, kJournalPlain},
+        {"type 5", kSpeaker, 5, {"Old"}, {}, kJournalPlain},
+        {"type 8", kSpeaker, 8, {"Old"}, {}, kJournalPlain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CItem* speaker = g_World->FindObject(kSpeaker);
+        speaker->DeleteOverheadTexts();
+        speaker->AddOverheadText("Old", 0, 3, nullptr);
+        g_World->FindObject(kIgnored)->DeleteOverheadTexts();
+        while (g_GumpManager->ownerlessBarks) delete g_GumpManager->ownerlessBarks.Get();
+        g_Journal.SetNextLine(kJournalPlain, "");
+
+        Feed(Speech(c.serial, c.type, "Hail"));
+        EXPECT_EQ(Overhead(speaker), c.overSpeaker);
+        EXPECT_EQ(Overhead(g_World->FindObject(kIgnored)), std::vector<std::string>{});
+        EXPECT_EQ(SystemLines(), c.systemLines);
+        EXPECT_EQ(g_Journal.nextLineKind, c.journalKind);
+        if (c.journalKind != kJournalPlain) {
+            EXPECT_STREQ(g_Journal.speakerName, "Bob");
+        }
+    }
+}
+
+TEST_F(SpeechHandlersTest, TheFilterMasksTheCopyAndNeverTheMessage) {
+    g_App->obscenityFilter = 1;
+    std::snprintf(g_App->obsceneWords[0], kNameSize, "%s", "darn");
+    g_App->obsceneCount = 1;
+    Bytes msg = Speech(kUnknown, 0, "oh darn");
+    const Bytes before = msg;
+    MsgReader reader(msg.data(), static_cast<uint32_t>(msg.size()));
+    OnMsgSpeech(reader);
+    EXPECT_EQ(msg, before);
+    ASSERT_EQ(SystemLines().size(), 1u);
+    EXPECT_EQ(SystemLines()[0].substr(0, 3), "oh ");
+    EXPECT_NE(SystemLines()[0], "oh darn");
+}
+
+TEST_F(SpeechHandlersTest, NothingIsSaidWhileTheDeathFadeRuns) {
+    g_DeathFadeCounter = 3;
+    Feed(Speech(kUnknown, 0, "Hail"));
+    EXPECT_EQ(SystemLines(), std::vector<std::string>{});
+}
+
+TEST_F(SpeechHandlersTest, GroupRemarksByTheirPair) {
+    struct Case {
+        uint32_t a, b;
+        std::vector<std::string> overPlayer, overSpeaker;
+    };
+    const Case cases[] = {
+        {0, 0, {"Illegal group."}, {}},
+        {0, 1, {"Removed from group."}, {}},
+        {kPlayerSerial, kSpeaker, {}, {"Now grouped."}},
+        {kPlayerSerial, kUnknown, {}, {}},
+        {kSpeaker, kSpeaker, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a);
+        g_Player->DeleteOverheadTexts();
+        g_World->FindObject(kSpeaker)->DeleteOverheadTexts();
+        Feed(MsgBytes(0x39).U32(c.a).U32(c.b).Done());
+        EXPECT_EQ(Overhead(g_Player), c.overPlayer);
+        EXPECT_EQ(Overhead(g_World->FindObject(kSpeaker)), c.overSpeaker);
+    }
+}
+
+TEST_F(SpeechHandlersTest, FollowWithNoLeaderAndAKnownOneShowsBothLines) {
+    g_HandlerHooks.setWalkerRunning = [](uint32_t r) { Call("running " + std::to_string(r)); };
+    Feed(MsgBytes(0x15).U32(0).U32(kSpeaker).Done());
+    EXPECT_EQ(Overhead(g_Player), std::vector<std::string>{"No longer following."});
+    EXPECT_EQ(Overhead(g_World->FindObject(kSpeaker)), std::vector<std::string>{"Now following."});
+    EXPECT_EQ(hookCalls, (std::vector<std::string>{"running 0", "running 1"}));
+    EXPECT_STREQ(g_Journal.speakerName, "???");
+}
+
+}  // namespace
