@@ -6,6 +6,7 @@
 #include "gump/CGumpManager.h"
 #include "net/CConnection.h"
 #include "net/CNetInfo.h"
+#include "net/WorldHandlers.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/System.h"
@@ -75,6 +76,7 @@ void StartUp() {
     g_App->textInput = g_AppChatHooks.createTextInput();
     platform::TakeKeyboardFocus();
     g_App->connection = new CConnection;
+    RegisterWorldHandlers();
 
     // The window has no menu, so the check marks of its commands are not shown.
     PrintVersionLine();
