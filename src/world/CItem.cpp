@@ -231,6 +231,10 @@ void CItem::Equip(CMobile* mobile, int32_t newLayer) {
     if (!mobile || newLayer < 0 || newLayer >= kLayerCount) return;
     if (mobile == this || mobile->IsHeldBy(this)) return;
     if (!unplaced) Detach();  // no list may keep an item that went elsewhere
+    // The item worn there before leaves the mobile, so that it never keeps a holder that no
+    // longer holds it (it stays known by serial, unplaced).
+    if (CItem* previous = mobile->layers[newLayer]; previous && previous != this)
+        previous->Detach();
     layer = static_cast<uint8_t>(newLayer);
     mobile->layers[newLayer] = this;
     parent = mobile;

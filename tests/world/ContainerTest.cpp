@@ -150,6 +150,22 @@ TEST_F(ContainerTest, EquipWearsInLayers0To29AndIgnoresOthers) {
     mobile->Release();
 }
 
+// The item that wore the layer before leaves the mobile: it must not keep a holder that will
+// be released without it (the sanitizers see any use after the release).
+TEST_F(ContainerTest, EquipIntoAWornLayerTakesTheOldItemOff) {
+    auto* mobile = new CMobile(2, 400, 0);
+    CItem* first = NewItem();
+    CItem* second = NewItem();
+    first->Equip(mobile, 5);
+    second->Equip(mobile, 5);
+    EXPECT_EQ(mobile->layers[5], second);
+    EXPECT_EQ(first->parent, nullptr);
+    EXPECT_EQ(first->unplaced, 1);
+    mobile->Release();
+    EXPECT_TRUE(InObjectList(first));
+    first->Release();
+}
+
 TEST_F(ContainerTest, EquipInLayer0NeitherGivesLightNorRepaintsPaperdolls) {
     SetTile(0x0A00, kTileFlagLightSource);
     auto* mobile = new CMobile(2, 400, 0);
