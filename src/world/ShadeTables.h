@@ -1,0 +1,53 @@
+#pragma once
+// Fixed tables of the world's drawing: the shade of a 5-bit channel at each darkness level,
+// the same values placed in each channel of a 5-5-5 pixel, and the rows of the 44 x 44 land
+// diamond. All are made at compile time.
+#include <array>
+#include <cstdint>
+
+constexpr int32_t kLightLevels = 32;  // 0 is full light, 31 the darkest
+
+using ShadeTable = std::array<std::array<uint8_t, 32>, kLightLevels>;
+using ChannelTable = std::array<std::array<uint32_t, 32>, kLightLevels>;
+
+// shade[level][c] = c * (32 - level) / 32.
+constexpr ShadeTable MakeShadeTable() {
+    ShadeTable table{};
+    for (int32_t level = 0; level < kLightLevels; ++level)
+        for (int32_t c = 0; c < 32; ++c)
+            table[level][c] = static_cast<uint8_t>(c * (32 - level) / 32);
+    return table;
+}
+inline constexpr ShadeTable kShade = MakeShadeTable();
+
+constexpr ChannelTable MakeChannelTable(int32_t shift) {
+    ChannelTable table{};
+    for (int32_t level = 0; level < kLightLevels; ++level)
+        for (int32_t c = 0; c < 32; ++c) table[level][c] = uint32_t{kShade[level][c]} << shift;
+    return table;
+}
+inline constexpr ChannelTable kRedChannel = MakeChannelTable(10);
+inline constexpr ChannelTable kGreenChannel = MakeChannelTable(5);
+inline constexpr ChannelTable kBlueChannel = MakeChannelTable(0);
+
+// One row of the land diamond: its first column, its pixel count and where it starts in the
+// land art's 1012 pixels. The upper half is drawn whole; each row of the lower half one pixel
+// narrower at each side (row 43 draws nothing), so neighbouring diamonds never overlap.
+struct LandRow {
+    int32_t first, count, start;
+};
+constexpr int32_t kLandRows = 44;
+
+constexpr std::array<LandRow, kLandRows> MakeLandRows() {
+    std::array<LandRow, kLandRows> rows{};
+    int32_t artStart = 0;  // where art row r starts
+    for (int32_t r = 0; r < kLandRows; ++r) {
+        if (r <= 21)
+            rows[r] = {21 - r, 2 * r + 2, artStart};
+        else
+            rows[r] = {r - 21, 86 - 2 * r, artStart + 1};
+        artStart += r <= 21 ? 2 * r + 2 : 88 - 2 * r;
+    }
+    return rows;
+}
+inline constexpr std::array<LandRow, kLandRows> kLandDiamond = MakeLandRows();
