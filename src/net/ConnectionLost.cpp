@@ -5,7 +5,7 @@
 #include "gump/CGumpManager.h"
 #include "net/CConnection.h"
 #include "net/ConnectionSettings.h"
-#include "net/LoginHooks.h"
+#include "net/LoginFlow.h"
 #include "net/LoginServer.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
@@ -26,7 +26,7 @@ void Reconnect() {
     SelectLoginServer();
     const ServerAddress& target = g_ConnectionSettings.target;
     if (g_App->connection->Connect(target.address, target.port)) {
-        g_LoginHooks.requestEnterWorld(g_App->playerName, g_App->password, g_App->currentSlot);
+        RequestEnterWorld(g_App->playerName, g_App->password, g_App->currentSlot);
     }
 }
 
@@ -41,7 +41,7 @@ void OnConnectionLost() {
         g_ConnectionSettings.retryCountdown = kRetryPasses;
         // Only a character that was played can be entered again; once in the game a loss is
         // only reported.
-        if (!g_LoginHooks.inGame() && g_LoginHooks.characterPlayed() && g_App.Exists()) Reconnect();
+        if (!g_LoginFlow.inGame && g_LoginFlow.characterPlayed && g_App.Exists()) Reconnect();
     }
     g_Display->RenderFrame();
     platform::SleepMs(kLostPassMs);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "net/LoginFlow.h"
 #include "net/MsgTable.h"
 
 namespace {
@@ -11,11 +12,19 @@ constexpr uint8_t kLastHandledId = 0xA3;
 
 using HandlerTable = std::array<MsgHandler, kLastHandledId + 1>;
 
-// The registry as it is before any handler has been plugged in; constant, so that it is in
-// place before any start-up code runs.
+// The registry as it is before any other handler has been plugged in: the keep-alive and the
+// login flow. Constant, so that it is in place before any start-up code runs.
 constexpr HandlerTable StartHandlers() {
     HandlerTable table{};
     table[MsgPing] = OnMsgPing;
+    table[MsgCharacterList] = OnMsgCharacterList;
+    table[MsgLoginRefused] = OnMsgLoginRefused;
+    table[MsgRelayToGameServer] = OnMsgRelayToGameServer;
+    table[MsgCharacterListUpdate] = OnMsgCharacterListUpdate;
+    table[MsgDeleteRefused] = OnMsgDeleteRefused;
+    table[MsgLoginError] = OnMsgLoginError;
+    table[MsgEnterWorld] = OnMsgEnterWorld;
+    table[MsgLoginComplete] = OnMsgLoginComplete;
     return table;
 }
 

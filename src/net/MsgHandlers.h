@@ -12,7 +12,7 @@ using MsgHandler = void (*)(MsgReader& msg);
 bool RegisterMsgHandler(uint8_t id, MsgHandler handler);
 // The handler of id, or nullptr.
 MsgHandler FindMsgHandler(uint8_t id);
-// Every handler taken out but the empty one of MsgPing.
+// Every handler taken out but the built-in ones: MsgPing's and the login flow's.
 void ResetMsgHandlers();
 
 // The keep-alive needs no answer.

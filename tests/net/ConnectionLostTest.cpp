@@ -13,7 +13,7 @@ protected:
         NetTest::SetUp();
         InstallRecordingHooks();
         g_ConnectionSettings.autoReconnect = 1;
-        g_HookRecord.characterPlayed = true;
+        g_LoginFlow.characterPlayed = true;
         std::strcpy(g_App->playerName, "Tamsin");
         std::strcpy(g_App->password, "tide");
         g_App->currentSlot = 3;
@@ -48,13 +48,13 @@ TEST_F(ConnectionLost, RetriesAtOnceThenEveryThirteenPassesOf76Ms) {
     EXPECT_EQ(g_WorldEnteredFlag | g_GameServerFlag, 0u) << "a login server was chosen";
     EXPECT_EQ(headless::PresentCount(), 27);
     EXPECT_EQ(platform::TickCount(), 27u * 76u);
-    EXPECT_EQ(g_HookRecord.messages, std::vector<std::string>{"Connection lost"});
+    EXPECT_EQ(g_HookRecord.details,
+              (std::vector<MessageRecord>{{"Connection lost", nullptr, false, true}}));
     // The message is the manager's message gump, modal, in front.
     ASSERT_EQ(g_HookRecord.messageGumps.size(), 1u);
     EXPECT_EQ(g_GumpManager->messageGump, g_HookRecord.messageGumps[0]);
     EXPECT_EQ(g_GumpManager->modal, g_HookRecord.messageGumps[0]);
     EXPECT_EQ(g_GumpManager->head, g_HookRecord.messageGumps[0]);
-    EXPECT_TRUE(g_HookRecord.enterWorld.empty());
 }
 
 TEST_F(ConnectionLost, OnlyReportedWhenNoCharacterCanBeEnteredAgain) {
@@ -69,8 +69,8 @@ TEST_F(ConnectionLost, OnlyReportedWhenNoCharacterCanBeEnteredAgain) {
     LoginServerAt(UnusedLoopbackPort());
     for (const Case& c : cases) {
         InstallRecordingHooks();
-        g_HookRecord.inGame = c.inGame;
-        g_HookRecord.characterPlayed = c.characterPlayed;
+        g_LoginFlow.inGame = c.inGame;
+        g_LoginFlow.characterPlayed = c.characterPlayed;
         g_ConnectionSettings.retryCountdown = 0;
         delete g_GumpManager->messageGump;
         int presents = headless::PresentCount();
@@ -92,7 +92,7 @@ TEST_F(ConnectionLost, NothingHappensWithoutTheAutoReconnectFlagOrDuringTeardown
     LoginServerAt(UnusedLoopbackPort());
     for (const Case& c : cases) {
         InstallRecordingHooks();
-        g_HookRecord.characterPlayed = true;
+        g_LoginFlow.characterPlayed = true;
         g_GumpManager->teardown = c.teardown;
         g_ConnectionSettings.autoReconnect = c.autoReconnect;
         EXPECT_TRUE(MainLoopPasses(3).empty()) << c.name;
@@ -105,16 +105,19 @@ TEST_F(ConnectionLost, NothingHappensWithoutTheAutoReconnectFlagOrDuringTeardown
 
 TEST_F(ConnectionLost, ReconnectEntersTheWorldAgainWithTheKeptCharacter) {
     ScriptedPeer peer;
-    peer.Accept().Start();
+    peer.Accept().Expect(0x5D).Start();
     LoginServerAt(peer.Port());
     g_ConnectionSettings.seed = 0x5EED0001;  // the last relay key
     CConnection* lost = g_App->connection;
     EXPECT_EQ(MainLoopPasses(1), std::vector<uint32_t>{0});
+    // The play request goes out on the next pass.
+    EXPECT_TRUE(PollClientUntil([&] { return g_App->connection->sendFill == 0; }));
     EXPECT_EQ(peer.Finish(), "");
     EXPECT_NE(g_App->connection, lost);
     EXPECT_TRUE(g_App->connection->HasSocket());
     EXPECT_EQ(peer.Seeds(), std::vector<uint32_t>{0x5EED0001});
-    EXPECT_EQ(g_HookRecord.enterWorld, (std::vector<EnterWorldCall>{{"Tamsin", "tide", 3}}));
+    EXPECT_EQ(g_HookRecord.messages,
+              (std::vector<std::string>{"Connection lost", "Entering Eldmere... "}));
     // The connection whose poll made the new one is still alive.
     EXPECT_FALSE(lost->HasSocket());
 }

@@ -83,7 +83,7 @@ TEST_F(ConnectionIo, WithAnEditServerNoSeedIsSentAndBytesPassUnchanged) {
 
 TEST_F(ConnectionIo, ServerClosingTheStreamIsALostConnection) {
     g_ConnectionSettings.autoReconnect = 1;
-    g_HookRecord.inGame = true;
+    g_LoginFlow.inGame = 1;
     ScriptedPeer peer;
     peer.Accept().Send({0x22, 0x05}).Close().Start();
     ASSERT_EQ(Connection().Connect(peer.Address(), peer.Port()), 1);
@@ -92,7 +92,6 @@ TEST_F(ConnectionIo, ServerClosingTheStreamIsALostConnection) {
     EXPECT_EQ(Dispatched(), (std::vector<Bytes>{{0x22, 0x05}}));
     EXPECT_FALSE(Connection().HasSocket());
     EXPECT_EQ(g_HookRecord.messages, std::vector<std::string>{"Connection lost"});
-    EXPECT_TRUE(g_HookRecord.enterWorld.empty());
 }
 
 TEST_F(ConnectionIo, UnframeableStreamClosesTheConnection) {

@@ -11,7 +11,8 @@
 #include "gump/GumpHooks.h"
 #include "net/CConnection.h"
 #include "net/ConnectionSettings.h"
-#include "net/LoginHooks.h"
+#include "net/LoginFlow.h"
+#include "net/LoginWorldHooks.h"
 #include "net/MsgHandlers.h"
 #include "peer/RecordingHandlers.h"
 #include "platform/headless/Headless.h"
@@ -27,7 +28,8 @@ protected:
         headless::Reset();
         g_Config = ConfigSettings{};
         g_ConnectionSettings = ConnectionSettings{};
-        g_LoginHooks = LoginHooks{};
+        ResetLoginFlow();
+        g_LoginWorldHooks = LoginWorldHooks{};
         g_GumpHooks = GumpHooks{};
         g_WorldEnteredFlag = g_GameServerFlag = 0;
         RecordAllHandlers();
@@ -39,11 +41,13 @@ protected:
     }
     void TearDown() override {
         delete g_App->connection;
+        g_App->connection = nullptr;
         g_GumpManager.Destroy();
         g_Display.Destroy();
         g_App.Destroy();
         ResetMsgHandlers();
-        g_LoginHooks = LoginHooks{};
+        ResetLoginFlow();
+        g_LoginWorldHooks = LoginWorldHooks{};
         g_GumpHooks = GumpHooks{};
         g_WorldEnteredFlag = g_GameServerFlag = 0;
         g_Config = ConfigSettings{};

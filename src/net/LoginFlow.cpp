@@ -1,0 +1,98 @@
+// The login flow's state, its requests and the end of the login.
+#include "net/LoginFlow.h"
+
+#include <cstdlib>
+
+#include "gump/CGumpManager.h"
+#include "gump/GumpHooks.h"
+#include "net/CConnection.h"
+#include "net/CProtocol.h"
+#include "net/LoginWorldHooks.h"
+#include "shell/AppHooks.h"
+#include "shell/CApp.h"
+#include "shell/HWProfile.h"
+
+LoginFlowState g_LoginFlow{.random = Random};
+
+namespace {
+
+// Room for the largest login message built here (MsgMachineInfo, 149 bytes).
+constexpr int32_t kLoginMsgSize = 160;
+
+void Send(uint8_t* msg) {
+    if (g_App->connection) g_App->connection->SendMsg(msg);
+}
+
+}  // namespace
+
+void ResetLoginFlow() {
+    delete g_LoginFlow.keptLoginConnection;
+    g_LoginFlow = LoginFlowState{.random = Random};
+}
+
+void ReplaceMessageGump(const char* text, CGump* showAgain, bool large, bool exitOnClose) {
+    CGumpManager& gumps = *g_GumpManager;
+    delete gumps.messageGump.Get();
+    gumps.messageGump = gumps.ShowMessage(text, showAgain, large, exitOnClose);
+}
+
+void RequestAccountLogin(const char* account, const char* password, uint8_t key) {
+    ReplaceMessageGump("Verifying Account... ", g_GumpManager->acctLoginGump, true, false);
+    uint8_t msg[kLoginMsgSize];
+    CProtocol::BuildMsgAccountLogin(msg, account, password, key);
+    Send(msg);
+}
+
+void RequestEnterWorld(const char* name, const char* password, uint32_t slot) {
+    ReplaceMessageGump("Entering Eldmere... ", g_GumpManager->loginGump, true, false);
+    g_LoginFlow.characterPlayed = true;
+    uint8_t msg[kLoginMsgSize];
+    CProtocol::BuildMsgPlayCharacter(msg, name, password, slot);
+    Send(msg);
+}
+
+void RequestCreateCharacter() {
+    ReplaceMessageGump("Creating character... ", g_GumpManager->cityChoiceGump, true, false);
+    uint8_t msg[kLoginMsgSize];
+    CProtocol::BuildMsgCreateCharacter(msg);
+    Send(msg);
+}
+
+void ResetWorld() {
+    g_LoginWorldHooks.releaseAll();
+    g_LoginWorldHooks.resetMap();
+}
+
+int32_t CompareMachineInfo(const HWProfile& stored, const HWProfile& current) {
+    int32_t a = stored.processorClock;
+    int32_t b = current.processorClock;
+    int32_t allowed = static_cast<int32_t>((a < b ? a : b) * 0.25);
+    bool clockAlike = std::abs(a - b) < allowed;
+    auto sameText = [](const char* x, const char* y) {
+        for (int i = 0; i < kHWProfileTextSize; ++i)
+            if (x[i] != y[i]) return false;
+        return true;
+    };
+    bool alike = stored.processorType == current.processorType && clockAlike &&
+                 stored.totalRAMInMB == current.totalRAMInMB &&
+                 stored.largestPartitionInMB == current.largestPartitionInMB &&
+                 stored.timeZoneBias == current.timeZoneBias &&
+                 sameText(stored.szVideoCardDescrip1, current.szVideoCardDescrip1) &&
+                 sameText(stored.szVideoCardDescrip2, current.szVideoCardDescrip2) &&
+                 sameText(stored.szModemManufacturer, current.szModemManufacturer) &&
+                 sameText(stored.szModemDescrip, current.szModemDescrip);
+    return alike ? 1 : 0;
+}
+
+void CompleteLogin() {
+    g_AppChatHooks.loadMacros(*g_App);
+    g_LoginWorldHooks.showTypedLine();
+    g_LoginFlow.inGame = 1;
+    g_GumpHooks.echoTextInput();
+    g_LoginWorldHooks.closeAllGumps();
+    g_LoginWorldHooks.restoreDesktop(g_App->currentSlot);
+}
+
+void OnMsgLoginComplete(MsgReader&) {
+    CompleteLogin();
+}

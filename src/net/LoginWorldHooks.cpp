@@ -1,0 +1,3 @@
+#include "net/LoginWorldHooks.h"
+
+LoginWorldHooks g_LoginWorldHooks;

@@ -1,0 +1,42 @@
+#pragma once
+// What the login flow calls in parts of the program that plug themselves in later: the world
+// and the player object, the character list screen, the typed line and the window layout. Each
+// hook is named after the function it stands for; the defaults do nothing and answer no.
+#include <cstdint>
+
+class CGump;
+
+struct LoginWorldHooks {
+    // --- the world ---
+    // CWorld::ReleaseAll, then CWorldMap::Reset.
+    void (*releaseAll)() = [] {};
+    void (*resetMap)() = [] {};
+    // The player object's serial and body.
+    void (*setPlayerIdentity)(uint32_t serial, uint16_t body) = [](uint32_t, uint16_t) {};
+    // The player's direction and drawn height, CWorld::PlaceObject (player, x, y, z), then
+    // CWorldMap::SetCenter (x, y, z, map).
+    void (*placePlayer)(uint16_t x, uint16_t y, int16_t z, uint8_t direction,
+                        uint8_t map) = [](uint16_t, uint16_t, int16_t, uint8_t, uint8_t) {};
+    // The map bounds, kept as those of the world-bounds message.
+    void (*setMapBounds)(const uint16_t bounds[4]) = [](const uint16_t*) {};
+    // CWorldView::UpdateRoofCut.
+    void (*updateRoofCut)() = [] {};
+
+    // --- the character list screen (CLoginGump) ---
+    // A new, empty character list, not linked.
+    CGump* (*newLoginGump)() = []() -> CGump* { return nullptr; };
+    void (*addCharacter)(CGump* list, const char* name, const char* password,
+                         uint32_t slot) = [](CGump*, const char*, const char*, uint32_t) {};
+    void (*removeCharacter)(CGump* list, uint32_t slot) = [](CGump*, uint32_t) {};
+    // The text of the selected row, or null.
+    const char* (*selectedCharacter)(CGump* list) = [](CGump*) -> const char* { return nullptr; };
+
+    // --- finishing the login ---
+    // Makes the typed-line gump visible.
+    void (*showTypedLine)() = [] {};
+    // CGumpManager::CloseAll, then CGumpManager::RestoreDesktop (slot).
+    void (*closeAllGumps)() = [] {};
+    void (*restoreDesktop)(uint32_t slot) = [](uint32_t) {};
+};
+
+extern LoginWorldHooks g_LoginWorldHooks;

@@ -1,0 +1,286 @@
+// The login flow's answers to refusals, deletion answers, login errors, the relay, the entry
+// into the world and the end of the login.
+#include <cstring>
+
+#include "net/LoginFlowFixture.h"
+#include "peer/ScriptedPeer.h"
+#include "shell/CDisplay.h"
+#include "shell/HWProfile.h"
+
+namespace {
+
+using LoginAnswers = LoginFlowTest;
+
+constexpr char kCouldNotAttach[] =
+    "The client could not attach to the game server. It must have been taken down, please "
+    "wait a few minutes and try again.";
+
+TEST_F(LoginAnswers, RefusalReasonsShowTheirTextOverTheAccountScreen) {
+    struct Case {
+        uint8_t reason;
+        const char* text;
+        bool ends;
+    };
+    const Case cases[] = {
+        {0,
+         "This account doesn't exist. If you just created or updated your account on the web "
+         "site, it may take a few minutes to be transmitted to Cordane.",
+         false},
+        {1, "Someone is already using this account.", false},
+        {2,
+         "Your account has been blocked. Please consult the account web site or call customer "
+         "service for details.",
+         false},
+        {3, "Your account credentials are invalid. Check your user ID and password and try again.",
+         false},
+        {9,
+         "There is some problem communicating with Cordane. Please restart Veldrun and try "
+         "again.",
+         true},
+    };
+    for (const Case& c : cases) {
+        GumpRef<> before = g_GumpManager->messageGump;
+        bool hadOne = before != nullptr;
+        Deliver({0x82, c.reason});
+        EXPECT_EQ(LastMessage(), (MessageRecord{c.text, accountScreen, true, c.ends}))
+            << int{c.reason};
+        EXPECT_EQ(g_GumpManager->messageGump, g_HookRecord.messageGumps.back());
+        if (hadOne) {
+            EXPECT_EQ(before, nullptr) << "the old one is deleted";
+        }
+    }
+    EXPECT_EQ(g_HookRecord.messageGumps.size(), 5u);
+}
+
+TEST_F(LoginAnswers, DeleteRefusedReasonsNeedTheCharacterList) {
+    Deliver({0x85, 0});
+    EXPECT_TRUE(g_HookRecord.messages.empty()) << "no list, nothing shown";
+    FakeLoginGump* list = OpenCharacterList({"Ash"});
+    const std::pair<uint8_t, const char*> cases[] = {
+        {0, "That character password is invalid."},
+        {1, "That character does not exist."},
+        {2, "That character is being played right now."},
+        {3,
+         "That character is not old enough to delete. The character must be 24 hours old before "
+         "it can be deleted."},
+        {4, "That character is currently queued for backup and cannot be deleted."},
+        {5, "Couldn't carry out your request."},
+        {200, "Couldn't carry out your request."},
+    };
+    for (const auto& [reason, text] : cases)
+        EXPECT_EQ(LastMessage(), (Deliver({0x85, reason}), MessageRecord{text, list, true, false}))
+            << int{reason};
+}
+
+TEST_F(LoginAnswers, LoginErrorsByCodeWithAndWithoutTheCharacterList) {
+    struct Case {
+        uint8_t code;
+        bool list;
+        const char* text;
+        bool ends;
+    };
+    const Case cases[] = {
+        {0, false, "You entered an incorrect password.  Closing...", true},
+        {0, true, "Incorrect password.", false},
+        {2, true, "This character already exists.\nPlaying...", false},
+        {3, true, kCouldNotAttach, false},
+        {4, false, kCouldNotAttach, false},
+        {5, true,
+         "Another character from this account is currently online in this world.  You must "
+         "either log in as that character or wait for it to time out.",
+         false},
+        {6, true,
+         "An error has occurred in the synchronization between the login servers and this "
+         "world.  Please close your client and try again.",
+         false},
+        {7, true,
+         "You have been idle for too long.  If you do not do anything in the next minute, you "
+         "will be logged out.",
+         false},
+        {99, false, kCouldNotAttach, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + (c.list ? " with the list" : " without"));
+        delete g_GumpManager->loginGump.Get();
+        CGump* list = c.list ? OpenCharacterList({"Ash"}) : nullptr;
+        // Without a list the could-not-attach text goes back to the account screen.
+        CGump* showAgain = list ? list : (c.code == 0 ? nullptr : accountScreen);
+        Deliver({0x53, c.code});
+        EXPECT_EQ(LastMessage(), (MessageRecord{c.text, showAgain, true, c.ends}));
+        EXPECT_EQ(g_GumpManager->messageGump, g_HookRecord.messageGumps.back());
+    }
+}
+
+TEST_F(LoginAnswers, MissingCharacterIsRemovedAndTheSlotMovesDown) {
+    const std::pair<uint32_t, uint32_t> cases[] = {{2, 1}, {0, 0}};
+    for (const auto& [slot, after] : cases) {
+        delete g_GumpManager->loginGump.Get();
+        FakeLoginGump* list = OpenCharacterList({"Ash", "Birch", "Cedar"});
+        g_App->currentSlot = slot;
+        Deliver({0x53, 1});
+        EXPECT_EQ(LastMessage(),
+                  (MessageRecord{"This character does not exist anymore.  You will have to "
+                                 "recreate it.",
+                                 list, true, false}));
+        EXPECT_TRUE(list->rows[slot].empty()) << slot;
+        EXPECT_EQ(g_App->currentSlot, after) << slot;
+    }
+}
+
+TEST_F(LoginAnswers, MissingCharacterWithoutAListEndsTheProgramWithCodeZero) {
+    EXPECT_EXIT(Deliver({0x53, 1}), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(LoginAnswers, ServerFullGoesBackToTheMainMenuAndStopsReconnecting) {
+    g_ConnectionSettings.autoReconnect = 1;
+    g_LoginFlow.relayed = 1;
+    CConnection* login = g_App->connection;
+    Deliver(RelayMsg(0, 2593, 0xA1B2C3D4));
+    EXPECT_EQ(LastMessage(), (MessageRecord{"The server you have selected is full, sorry for the "
+                                            "inconvenience.  Please use another server or try "
+                                            "again later.",
+                                            mainMenu, true, false}));
+    EXPECT_EQ(g_ConnectionSettings.autoReconnect, 0);
+    EXPECT_EQ(g_LoginFlow.relayed, 0);
+    EXPECT_EQ(g_ConnectionSettings.seed, 0xA1B2C3D4u);
+    EXPECT_EQ(g_App->connection, login);
+    EXPECT_TRUE(TakeSent().empty());
+    EXPECT_EQ(g_GameServerFlag, 0u);
+}
+
+TEST_F(LoginAnswers, RelayToTheMachinesOwnAddressKeepsTheConnection) {
+    CConnection* login = g_App->connection;
+    Deliver(RelayMsg(kMachine, 2593, 0x01020304));
+    EXPECT_EQ(g_App->connection, login);
+    EXPECT_EQ(g_LoginFlow.keptLoginConnection, nullptr);
+    PeerBytes expected = {0x91, 0x01, 0x02, 0x03, 0x04};
+    PutField(expected, "wren", 30);
+    PutField(expected, "sesame", 30);
+    EXPECT_EQ(TakeSent(), expected);
+    EXPECT_EQ(g_LoginFlow.relayed, 1);
+    EXPECT_EQ(g_GameServerFlag, 1u);
+    EXPECT_EQ(g_ConnectionSettings.seed, 0x01020304u);
+}
+
+TEST_F(LoginAnswers, RelayThatCannotAttachEndsOnTheAccountScreen) {
+    g_ConnectionSettings.autoReconnect = 1;
+    CConnection* login = g_App->connection;
+    Deliver(RelayMsg(ScriptedPeer::Address(), UnusedLoopbackPort(), 7));
+    EXPECT_EQ(LastMessage(), (MessageRecord{kCouldNotAttach, accountScreen, true, true}));
+    EXPECT_EQ(g_App->connection, login) << "the login connection stays current";
+    EXPECT_FALSE(login->HasSocket());
+    EXPECT_EQ(g_ConnectionSettings.autoReconnect, 0) << "nothing is left to reconnect to";
+    EXPECT_EQ(g_LoginFlow.relayed, 0);
+    EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(LoginAnswers, ShortMessagesAreDropped) {
+    OpenCharacterList({"Ash"});
+    PeerBytes enterWorld = EnterWorldMsg({});
+    enterWorld.resize(30);  // the last map bound cut short
+    const PeerBytes cases[] = {{0x82}, {0x85}, {0x53}, {0x8C, 0x7F, 0, 0, 1, 0x0A}, enterWorld};
+    for (const PeerBytes& msg : cases) Deliver(msg);
+    EXPECT_TRUE(g_HookRecord.messages.empty());
+    EXPECT_TRUE(g_WorldRecord.calls.empty());
+    EXPECT_EQ(g_ConnectionSettings.seed, 0u);
+    EXPECT_EQ(g_WorldEnteredFlag, 0u);
+}
+
+TEST_F(LoginAnswers, EnteringTheWorldPlacesThePlayerAndClearsTheFrontEnd) {
+    FakeLoginGump* list = OpenCharacterList({"Ash", "Birch"});
+    list->selected = 1;
+    Screen(g_GumpManager->charCreationGump);
+    Screen(g_GumpManager->cityChoiceGump);
+    Screen(g_GumpManager->messageGump);
+    g_LoginFlow.keptLoginConnection = new CConnection;
+    std::fill(g_Display->backBuffer, g_Display->backBuffer + 640 * 480, 0x7FFF);
+
+    Deliver(EnterWorldMsg({0x00001234, 0x4190, 1500, 1620, 0xFFFB, 3, 0, {0, 0, 6144, 4096}}));
+
+    EXPECT_EQ(g_LoginFlow.keptLoginConnection, nullptr);
+    EXPECT_EQ(g_App->playerSerial, 0x1234u);
+    EXPECT_EQ(g_WorldRecord.calls, (std::vector<std::string>{"identity 4660 400", "releaseAll",
+                                                             "resetMap", "place 1500 1620 -5 3 0",
+                                                             "bounds 0 0 6144 4096", "roofCut"}));
+    EXPECT_STREQ(g_App->playerName, "Birch");
+    EXPECT_EQ(g_GumpManager->loginGump, nullptr);
+    EXPECT_EQ(g_GumpManager->charCreationGump, nullptr);
+    EXPECT_EQ(g_GumpManager->cityChoiceGump, nullptr);
+    EXPECT_EQ(g_GumpManager->messageGump, nullptr);
+    EXPECT_EQ(g_WorldRecord.systemLines, std::vector<std::string>{"0 3 Welcome to Veldrun!"});
+    EXPECT_EQ(std::count(g_Display->backBuffer, g_Display->backBuffer + 640 * 480, 0), 640 * 480);
+    EXPECT_EQ(g_WorldEnteredFlag, 1u);
+    EXPECT_EQ(g_LoginFlow.inGame, 0u);
+}
+
+TEST_F(LoginAnswers, LoginCompleteRestoresTheLayoutOfTheSlotAndIsInGame) {
+    g_App->currentSlot = 3;
+    Deliver({0x55});
+    EXPECT_EQ(g_WorldRecord.calls, (std::vector<std::string>{"loadMacros", "showTypedLine", "echo",
+                                                             "closeAll", "restoreDesktop 3"}));
+    EXPECT_EQ(g_LoginFlow.inGame, 1u);
+}
+
+TEST_F(LoginAnswers, RequestsShowTheirWaitingTextAndSendTheirMessage) {
+    FakeLoginGump* list = OpenCharacterList({"Ash"});
+    CGump* cities = Screen(g_GumpManager->cityChoiceGump);
+    struct Case {
+        void (*request)();
+        MessageRecord shown;
+        uint8_t sent;
+    };
+    const Case cases[] = {
+        {[] { RequestAccountLogin("wren", "sesame", 7); },
+         {"Verifying Account... ", accountScreen, true, false},
+         0x80},
+        {[] { RequestEnterWorld("Ash", "pw", 0); },
+         {"Entering Eldmere... ", list, true, false},
+         0x5D},
+        {[] { RequestCreateCharacter(); }, {"Creating character... ", cities, true, false}, 0x00},
+    };
+    for (const Case& c : cases) {
+        GumpRef<> before = g_GumpManager->messageGump;
+        bool hadOne = before != nullptr;
+        c.request();
+        EXPECT_EQ(LastMessage(), c.shown);
+        EXPECT_EQ(g_GumpManager->messageGump, g_HookRecord.messageGumps.back());
+        if (hadOne) {
+            EXPECT_EQ(before, nullptr) << "the old one is deleted";
+        }
+        PeerBytes sent = TakeSent();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent[0], c.sent);
+    }
+    EXPECT_TRUE(g_LoginFlow.characterPlayed);
+}
+
+TEST_F(LoginAnswers, MachineRecordsAreAlikeByTheClockTest) {
+    struct Case {
+        uint16_t a, b;
+        int32_t alike;
+    };
+    const Case cases[] = {{200, 240, 1}, {240, 200, 1}, {200, 250, 0}, {0, 0, 0}, {300, 300, 1}};
+    HWProfile stored{};
+    stored.processorType = 3;
+    stored.totalRAMInMB = 64;
+    std::strcpy(stored.szVideoCardDescrip1, "Card");
+    for (const Case& c : cases) {
+        HWProfile s = stored, t = stored;
+        s.processorClock = c.a;
+        t.processorClock = c.b;
+        EXPECT_EQ(CompareMachineInfo(s, t), c.alike) << c.a << " " << c.b;
+    }
+    // Every other field but the processor count must be equal.
+    HWProfile s = stored, t = stored;
+    s.processorClock = t.processorClock = 200;
+    t.nProcessors = 4;
+    EXPECT_EQ(CompareMachineInfo(s, t), 1);
+    t.szModemDescrip[31] = 'x';
+    EXPECT_EQ(CompareMachineInfo(s, t), 0);
+    t = stored;
+    t.processorClock = 200;
+    t.timeZoneBias = -60;
+    EXPECT_EQ(CompareMachineInfo(s, t), 0);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#pragma once
+// The login flow on a fresh application: its real handlers, the waiting gumps recorded, the
+// world and the character list screen standing in as recording fakes, and the screens of the
+// front end as plain gumps in the gump manager's pointers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gump/CGumpManager.h"
+#include "net/LoginFlow.h"
+#include "net/LoginWorldHooks.h"
+#include "net/MachineAddress.h"
+#include "net/MsgHandlers.h"
+#include "net/NetTestFixture.h"
+#include "net/RecordingLoginHooks.h"
+#include "peer/LoginMessages.h"
+#include "platform/headless/HeadlessHardware.h"
+#include "shell/AppHooks.h"
+#include "support/TempFolder.h"
+
+// The character list screen: a row text per slot, the selected slot and whether it played.
+class FakeLoginGump : public CGump {
+public:
+    FakeLoginGump() : CGump(0, 0, nullptr, nullptr, 0, 10, 10) {}
+    void OnEnter() override { entered = true; }
+    std::string rows[5];
+    int selected = 0;
+    bool entered = false;
+};
+
+struct WorldRecord {
+    std::vector<std::string> calls;  // in order, each with its arguments
+    std::vector<std::string> systemLines;
+    std::vector<FakeLoginGump*> lists;  // made by the flow
+};
+
+inline WorldRecord g_WorldRecord;
+
+class LoginFlowTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        ResetMsgHandlers();  // the real handlers
+        InstallRecordingHooks();
+        savedChat_ = g_AppChatHooks;
+        g_WorldRecord = WorldRecord{};
+        InstallRecordingWorld();
+        g_LoginFlow.random = [](int) { return 0; };
+        SetMachineAddress(kMachine);
+        accountScreen = Screen(g_GumpManager->acctLoginGump);
+        mainMenu = Screen(g_GumpManager->mainMenuGump);
+        // Where vn.cfg takes the next login key.
+        std::snprintf(g_App->installFolder, sizeof g_App->installFolder, "%s/",
+                      folder.Path().c_str());
+        std::strcpy(g_App->acctId, "wren");
+        std::strcpy(g_App->acctPassword, "sesame");
+        std::strcpy(g_App->acctLastName, "Holloway");
+    }
+    void TearDown() override {
+        SetMachineAddress(0);
+        headless::ResetHardware();
+        g_AppChatHooks = savedChat_;
+        ResetLoginFlow();
+        NetTest::TearDown();
+    }
+
+    static constexpr uint32_t kMachine = 0x7F000101;
+
+    static CGump* Screen(GumpRef<>& slot) {
+        CGump* gump = new CGump(0, 0, nullptr, nullptr, 0, 10, 10);
+        gump->AddToParent(nullptr);
+        slot = gump;
+        return gump;
+    }
+    // A character list screen open with the given rows, as the game server's list made it.
+    FakeLoginGump* OpenCharacterList(std::initializer_list<std::string> rows) {
+        auto* list = new FakeLoginGump;
+        int slot = 0;
+        for (const std::string& row : rows) list->rows[slot++] = row;
+        list->AddToParent(nullptr);
+        g_GumpManager->loginGump = list;
+        return list;
+    }
+
+    // Hands a message to its registered handler, as the dispatcher does.
+    static void Deliver(PeerBytes bytes) {
+        MsgHandler handler = FindMsgHandler(bytes[0]);
+        ASSERT_NE(handler, nullptr);
+        MsgReader reader(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        handler(reader);
+    }
+    // What the flow queued on the current connection since the last call.
+    PeerBytes TakeSent() {
+        CConnection& c = *g_App->connection;
+        PeerBytes sent(c.sendBuffer, c.sendBuffer + c.sendFill);
+        c.sendFill = 0;
+        return sent;
+    }
+    static MessageRecord LastMessage() {
+        return g_HookRecord.details.empty() ? MessageRecord{} : g_HookRecord.details.back();
+    }
+
+    TempFolder folder;
+    CGump* accountScreen = nullptr;
+    CGump* mainMenu = nullptr;
+
+private:
+    static void InstallRecordingWorld() {
+        LoginWorldHooks& h = g_LoginWorldHooks;
+        h.releaseAll = [] { g_WorldRecord.calls.push_back("releaseAll"); };
+        h.resetMap = [] { g_WorldRecord.calls.push_back("resetMap"); };
+        h.setPlayerIdentity = [](uint32_t serial, uint16_t body) {
+            g_WorldRecord.calls.push_back("identity " + std::to_string(serial) + " " +
+                                          std::to_string(body));
+        };
+        h.placePlayer = [](uint16_t x, uint16_t y, int16_t z, uint8_t direction, uint8_t map) {
+            g_WorldRecord.calls.push_back("place " + std::to_string(x) + " " + std::to_string(y) +
+                                          " " + std::to_string(z) + " " +
+                                          std::to_string(direction) + " " + std::to_string(map));
+        };
+        h.setMapBounds = [](const uint16_t* b) {
+            g_WorldRecord.calls.push_back("bounds " + std::to_string(b[0]) + " " +
+                                          std::to_string(b[1]) + " " + std::to_string(b[2]) + " " +
+                                          std::to_string(b[3]));
+        };
+        h.updateRoofCut = [] { g_WorldRecord.calls.push_back("roofCut"); };
+        h.newLoginGump = []() -> CGump* {
+            g_WorldRecord.lists.push_back(new FakeLoginGump);
+            return g_WorldRecord.lists.back();
+        };
+        h.addCharacter = [](CGump* list, const char* name, const char*, uint32_t slot) {
+            static_cast<FakeLoginGump*>(list)->rows[slot] = name;
+        };
+        h.removeCharacter = [](CGump* list, uint32_t slot) {
+            static_cast<FakeLoginGump*>(list)->rows[slot].clear();
+        };
+        h.selectedCharacter = [](CGump* list) -> const char* {
+            auto* fake = static_cast<FakeLoginGump*>(list);
+            return fake->rows[fake->selected].c_str();
+        };
+        h.showTypedLine = [] { g_WorldRecord.calls.push_back("showTypedLine"); };
+        h.closeAllGumps = [] { g_WorldRecord.calls.push_back("closeAll"); };
+        h.restoreDesktop = [](uint32_t slot) {
+            g_WorldRecord.calls.push_back("restoreDesktop " + std::to_string(slot));
+        };
+        g_AppChatHooks.showSystemMessage = [](uint16_t hue, uint16_t font, const char* text) {
+            g_WorldRecord.systemLines.push_back(std::to_string(hue) + " " + std::to_string(font) +
+                                                " " + text);
+        };
+        g_GumpHooks.echoTextInput = [] { g_WorldRecord.calls.push_back("echo"); };
+        g_AppChatHooks.loadMacros = [](CApp&) { g_WorldRecord.calls.push_back("loadMacros"); };
+    }
+
+    AppChatHooks savedChat_;
+};
