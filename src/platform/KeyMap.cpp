@@ -249,4 +249,34 @@ uint32_t MakeKeyData(uint8_t scanCode, bool extended, bool repeat, bool keyUp, b
     return data;
 }
 
+namespace {
+
+// The first code point of UTF-8 text; 0 for empty or malformed text.
+uint32_t FirstCodePoint(const char* utf8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    if (p[0] < 0x80) return p[0];
+    const int more = p[0] >= 0xF0 ? 3 : p[0] >= 0xE0 ? 2 : p[0] >= 0xC0 ? 1 : -1;
+    if (more < 0) return 0;
+    uint32_t code = p[0] & (0x3F >> more);
+    for (int i = 1; i <= more; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return 0;
+        code = code << 6 | (p[i] & 0x3F);
+    }
+    return code;
+}
+
+}  // namespace
+
+KeyModifiers WindowsModifiers(bool ctrl, bool shift, bool leftAlt, bool rightAlt,
+                              uint32_t plainCharacter, const char* typedUtf8) {
+    const bool alt = leftAlt || rightAlt;
+    if (!rightAlt || leftAlt || ctrl || !typedUtf8) return {ctrl, shift, alt};
+    const uint32_t typed = FirstCodePoint(typedUtf8);
+    const uint32_t shifted = plainCharacter >= 'a' && plainCharacter <= 'z'
+                                 ? plainCharacter - 'a' + 'A'
+                                 : plainCharacter;
+    if (typed == 0 || typed == plainCharacter || typed == shifted) return {ctrl, shift, alt};
+    return {true, shift, true};
+}
+
 }  // namespace platform

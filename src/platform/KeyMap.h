@@ -23,4 +23,17 @@ bool LookupKey(uint32_t usage, bool numLock, KeyInfo& out);
 // auto-repeat and for every key up) and the transition in 31 (set for key up).
 uint32_t MakeKeyData(uint8_t scanCode, bool extended, bool repeat, bool keyUp, bool altDown);
 
+// The modifiers a Windows program saw held for a key press.
+struct KeyModifiers {
+    bool ctrl, shift, alt;
+};
+
+// The desktop reports AltGr as right Alt alone, where Windows reports Ctrl+Alt. A key pressed
+// with right Alt alone that types a character of its own (typedUtf8, null when the press typed
+// nothing; plainCharacter is the code point the key types unmodified) is therefore reported as
+// Ctrl+Alt: its character reaches the text and no Alt macro runs for it. Any other press keeps
+// the modifiers as held, right Alt counting as Alt.
+KeyModifiers WindowsModifiers(bool ctrl, bool shift, bool leftAlt, bool rightAlt,
+                              uint32_t plainCharacter, const char* typedUtf8);
+
 }  // namespace platform

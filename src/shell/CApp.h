@@ -36,6 +36,13 @@ public:
     // a speech request on the connection. The length argument is the caller's; what goes out is
     // the collapsed text's own length, cut so that the message fits its 256-byte buffer.
     void SendSpeech(char* text, int32_t length, uint8_t mode);
+    // obscene.lst and ignore.lst of the program folder, read at start-up; a missing obscene.lst
+    // is written with the default words, a missing ignore.lst created empty.
+    void LoadWordLists();
+    // kObsceneList rewrites obscene.lst, kIgnoreList ignore.lst; a file that cannot be written
+    // is skipped.
+    enum WordList : int32_t { kObsceneList = 0, kIgnoreList = 1 };
+    void SaveWordList(int32_t which);
 
     CConnection* connection = nullptr;
     uint32_t playerSerial = 0;

@@ -9,7 +9,7 @@
 #include "shell/CApp.h"
 #include "shell/CVersionOverlay.h"
 #include "shell/ErrorBox.h"
-#include "world/TextHooks.h"
+#include "shell/WordLists.h"
 
 Global<CFontTable> g_FontTable;
 bool g_FilterBypass = false;
@@ -103,7 +103,7 @@ std::string_view ShownText(const char* text, std::string& copy) {
     bool filter = g_App.Exists() && g_App->obscenityFilter != 0 && !g_FilterBypass;
     if (!filter) return View(text);
     copy = View(text);
-    g_TextHooks.filterProfanity(copy.data());
+    FilterProfanity(copy.data());
     return copy;
 }
 

@@ -128,3 +128,75 @@ TEST(MakeKeyData, SetsTheBitsOfAKeyMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop sends AltGr as right Alt alone, followed by the typed text of the press.
+TEST(WindowsModifiers, RightAltAloneThatTypesItsOwnCharacterIsCtrlAlt) {
+    struct Case {
+        const char* what;
+        bool ctrl, shift, leftAlt, rightAlt;
+        uint32_t plain;
+        const char* typed;
+        platform::KeyModifiers expected;
+    };
+    const Case cases[] = {
+        {"AltGr+Q types @", false, false, false, true, 'q', "@", {true, false, true}},
+        {"AltGr+E types the euro sign",
+         false,
+         false,
+         false,
+         true,
+         'e',
+         "\xE2\x82\xAC",
+         {true, false, true}},
+        {"AltGr+8 types [", false, false, false, true, '8', "[", {true, false, true}},
+        {"AltGr+sharp s types a backslash",
+         false,
+         false,
+         false,
+         true,
+         0xDF,
+         "\\",
+         {true, false, true}},
+        {"Shift+AltGr keeps Shift", false, true, false, true, '+', "~", {true, true, true}},
+        {"right Alt typing the key's own letter is Alt",
+         false,
+         false,
+         false,
+         true,
+         'a',
+         "a",
+         {false, false, true}},
+        {"with Shift, its capital", false, true, false, true, 'a', "A", {false, true, true}},
+        {"right Alt on a key that types nothing is Alt",
+         false,
+         false,
+         false,
+         true,
+         0x4000003A,
+         nullptr,
+         {false, false, true}},
+        {"left Alt is Alt", false, false, true, false, 'q', "@", {false, false, true}},
+        {"both Alts are Alt", false, false, true, true, 'q', "@", {false, false, true}},
+        {"Ctrl with right Alt stays Ctrl+Alt",
+         true,
+         false,
+         false,
+         true,
+         'q',
+         "@",
+         {true, false, true}},
+        {"Ctrl alone", true, false, false, false, 'q', nullptr, {true, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const platform::KeyModifiers m =
+            platform::WindowsModifiers(c.ctrl, c.shift, c.leftAlt, c.rightAlt, c.plain, c.typed);
+        EXPECT_EQ(m.ctrl, c.expected.ctrl);
+        EXPECT_EQ(m.shift, c.expected.shift);
+        EXPECT_EQ(m.alt, c.expected.alt);
+    }
+}
+
+}  // namespace

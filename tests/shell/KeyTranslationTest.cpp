@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "MainWindowFixture.h"
@@ -67,6 +68,19 @@ TEST_F(KeyTranslationTest, CharacterOfAKeyThatRanAMacroIsDropped) {
     PushPress(70, KeyData(0x21), kNoMods, "f");  // F is not bound
     Pump();
     EXPECT_EQ(g_Fake.keyCommands, std::vector<int>{'f'});
+}
+
+// AltGr arrives as Ctrl+Alt: an Alt macro on the same key does not run and the character is typed.
+TEST_F(KeyTranslationTest, AnAltGrCharacterIsTypedAndRunsNoAltMacro) {
+    g_Fake.macros = {{81, false, true, false}};  // Alt+Q
+    PushPress(81, KeyData(0x10), kCtrlAlt, "@");
+    Pump();
+    EXPECT_EQ(g_Fake.keyCommands, std::vector<int>{'@'});
+    EXPECT_EQ(std::count(g_Fake.calls.begin(), g_Fake.calls.end(), "executeMacro 0"), 0);
+    PushPress(81, KeyData(0x10), kAlt, "q");
+    Pump();
+    EXPECT_EQ(g_Fake.keyCommands, std::vector<int>{'@'});
+    EXPECT_EQ(std::count(g_Fake.calls.begin(), g_Fake.calls.end(), "executeMacro 0"), 1);
 }
 
 TEST_F(KeyTranslationTest, AcceleratorCommandComesFirstAndTheKeyGoesOn) {

@@ -5,7 +5,6 @@
 
 #include "FontTestSupport.h"
 #include "fixtures/VerDataFile.h"
-#include "world/TextHooks.h"
 
 namespace {
 
@@ -205,13 +204,12 @@ TEST_F(FontTable, IndentWiderThanTheWidthEnds) {
 TEST_F(FontTable, FilterDrawsAFilteredCopy) {
     CFontTable& table = MakeFonts();
     g_App->obscenityFilter = 1;
-    g_TextHooks.filterProfanity = [](char* text) {
-        for (char* p = text; *p; ++p)
-            if (*p == 'a') *p = 'c';
-    };
+    g_App->obsceneCount = 1;
+    std::strcpy(g_App->obsceneWords[0], "ab");
     char text[] = "ab";
+    // The masked "*!" has no glyphs in the test font: nothing is drawn.
     table.DrawText(0, 5, kTestFont, 0, text, pixels.data(), kPicWidth, whole);
-    EXPECT_EQ(At(0, 5), kColourC);
+    EXPECT_EQ(At(0, 5), kBackground);
     EXPECT_STREQ(text, "ab");
     g_FilterBypass = true;
     table.DrawText(0, 5, kTestFont, 0, text, pixels.data(), kPicWidth, whole);
@@ -220,7 +218,6 @@ TEST_F(FontTable, FilterDrawsAFilteredCopy) {
     g_App->obscenityFilter = 0;
     table.DrawTextEllipsis(8, 5, kTestFont, 0, text, pixels.data(), kPicWidth, whole);
     EXPECT_EQ(At(8, 5), kColourA);
-    g_TextHooks = TextHooks{};
 }
 
 }  // namespace

@@ -8,14 +8,38 @@ namespace {
 
 constexpr uint32_t kVkLButton = 0x01, kVkRButton = 0x02, kVkMButton = 0x04;
 
+// The keys now down that went down as AltGr characters: their key up is reported the same way.
+bool g_AltGrKeyDown[SDL_NUM_SCANCODES];
+
+// The text that the key press typed: SDL queues it right behind the key down.
+const char* TextOfKeyPress(SDL_Event& next) {
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) != 1) return nullptr;
+    next.text.text[sizeof next.text.text - 1] = '\0';
+    return next.text.text;
+}
+
 bool TranslateKey(const SDL_KeyboardEvent& key, platform::Event& out) {
     const uint16_t mod = key.keysym.mod;
+    const SDL_Scancode scancode = key.keysym.scancode;
     platform::KeyInfo info;
-    if (!platform::LookupKey(key.keysym.scancode, (mod & KMOD_NUM) != 0, info)) return false;
+    if (!platform::LookupKey(scancode, (mod & KMOD_NUM) != 0, info)) return false;
     const bool up = key.type == SDL_KEYUP;
-    out.ctrl = (mod & KMOD_CTRL) != 0;
-    out.shift = (mod & KMOD_SHIFT) != 0;
-    out.alt = (mod & KMOD_ALT) != 0;
+    const bool ctrl = (mod & KMOD_CTRL) != 0, shift = (mod & KMOD_SHIFT) != 0;
+    const bool leftAlt = (mod & KMOD_LALT) != 0, rightAlt = (mod & KMOD_RALT) != 0;
+    platform::KeyModifiers held{ctrl, shift, leftAlt || rightAlt};
+    if (up && g_AltGrKeyDown[scancode]) {
+        held = {true, shift, true};
+        g_AltGrKeyDown[scancode] = false;
+    } else if (!up && rightAlt) {
+        SDL_Event next;
+        held = platform::WindowsModifiers(ctrl, shift, leftAlt, rightAlt,
+                                          static_cast<uint32_t>(SDL_GetKeyFromScancode(scancode)),
+                                          TextOfKeyPress(next));
+        g_AltGrKeyDown[scancode] = held.ctrl && !ctrl;
+    }
+    out.ctrl = held.ctrl;
+    out.shift = held.shift;
+    out.alt = held.alt;
     out.type = up ? platform::EventType::KeyUp : platform::EventType::KeyDown;
     out.virtualKey = info.virtualKey;
     out.keyData = platform::MakeKeyData(info.scanCode, info.extended, key.repeat != 0, up, out.alt);

@@ -1,0 +1,3 @@
+#include "gump/SimpleGumpHooks.h"
+
+SimpleGumpHooks g_SimpleGumpHooks;

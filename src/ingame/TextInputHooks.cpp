@@ -1,0 +1,3 @@
+#include "ingame/TextInputHooks.h"
+
+TextInputHooks g_TextInputHooks;

@@ -1,0 +1,133 @@
+#include "world/CContainer.h"
+
+#include "gump/CGump.h"
+#include "gump/CGumpManager.h"
+#include "net/CConnection.h"
+#include "net/CProtocol.h"
+#include "shell/CApp.h"
+#include "world/CellRules.h"
+#include "world/ObjectHooks.h"
+
+namespace {
+
+constexpr uint8_t kBoardItemAdded = 4;
+
+// Links item in front of `before` in the contents, or after the last content when null.
+void LinkContent(CContainer* container, CItem* before, CItem* item) {
+    if (before) {
+        item->listNext = before;
+        item->listPrev = before->listPrev;
+        if (before->listPrev)
+            before->listPrev->listNext = item;
+        else
+            container->contents = item;
+        before->listPrev = item;
+        return;
+    }
+    CObject* last = container->contents;
+    while (last && last->listNext) last = last->listNext;
+    item->listPrev = last;
+    item->listNext = nullptr;
+    if (last)
+        last->listNext = item;
+    else
+        container->contents = item;
+}
+
+// The first content for which below(content) is false: contents stay sorted ascending.
+template <class Below>
+CItem* FirstNotBelow(CContainer* container, Below below) {
+    for (CObject* c = container->contents; c; c = c->listNext)
+        if (!below(static_cast<CItem*>(c))) return static_cast<CItem*>(c);
+    return nullptr;
+}
+
+void SendBoardItemAdded(uint32_t board, uint32_t item) {
+    if (!g_App.Exists() || !g_App->connection) return;
+    uint8_t msg[16];
+    CProtocol::BuildMsgBulletinBoardRequest(msg, kBoardItemAdded, board, item);
+    g_App->connection->SendMsg(msg);
+}
+
+}  // namespace
+
+CContainer::CContainer(uint32_t newSerial, uint16_t newGraphic, int8_t newFrameOffset)
+    : CItem(newSerial, newGraphic, newFrameOffset) {}
+
+CContainer::~CContainer() {
+    if (!unplaced) CItem::Detach();
+    ReleaseSlices(slices);
+    if (CGump* open = openGump) {
+        if (open->IsContainerGump() && open->parent)
+            g_ObjectHooks.forgetTradeContainer(open->parent, open);
+        delete open;
+    }
+    ReleaseContents();
+}
+
+void CContainer::InsertIntoCell() {
+    InsertAt(*this, ObjectDrawKey(z, GetTileFlags(), GetHeight()), x + slices.cellShift,
+             y - slices.cellShift);
+}
+
+bool CContainer::AddItem(CItem* item, CContainer* container, int16_t x, int16_t y, int16_t z) {
+    // A container inside itself would be released with it before it is used again.
+    if (!item || !container || item == container || container->IsHeldBy(item)) return false;
+    auto place = [&] {
+        item->parent = container;
+        item->x = x;
+        item->y = y;
+        item->z = z;
+        item->unplaced = 0;
+    };
+    CGump* open = container->openGump;
+
+    if (container->graphic == kShopContainerGraphic) {
+        LinkContent(container, FirstNotBelow(container, [&](CItem* c) { return c->x < x; }), item);
+        place();
+        if (open) g_ObjectHooks.redrawContainerItem(open, item);
+        CRenderObj* vendor = container->parent;
+        if (vendor && g_GumpManager.Exists())
+            for (CGump* g = g_GumpManager->head; g; g = g->next)
+                if (g->owner == vendor && g->IsShopGump() && !g_ObjectHooks.shopBeingDestroyed(g))
+                    g_ObjectHooks.dropShopQuantity(g, item->serial);
+        return true;
+    }
+
+    if (container->graphic == kSpellbookGraphic) {
+        uint16_t amount = item->amount;
+        LinkContent(container,
+                    FirstNotBelow(container, [&](CItem* c) { return c->amount < amount; }), item);
+        place();
+        if (open && open->IsSpellbookGump()) g_ObjectHooks.refreshSpellbook(open);
+        return true;
+    }
+
+    item->listPrev = nullptr;
+    item->listNext = container->contents;
+    if (container->contents) container->contents->listPrev = item;
+    container->contents = item;
+    place();
+    if (open) {
+        if (open->IsSpellbookGump())
+            g_ObjectHooks.refreshSpellbook(open);
+        else if (open->IsContainerGump())
+            g_ObjectHooks.redrawContainerItem(open, item);
+        else if (open->IsBBGump())
+            SendBoardItemAdded(container->serial, item->serial);
+    }
+    // A corpse on the ground shows what it holds: its picture is boxed anew.
+    if (container->IsCorpse() && !container->parent && container->inCell) {
+        container->RemoveFromCell();
+        container->InsertIntoCell();
+    }
+    return true;
+}
+
+void CContainer::ReleaseContents() {
+    while (CItem* item = contents) {
+        CItem* next = static_cast<CItem*>(item->listNext);
+        item->Release();
+        if (contents == item) contents = next;  // an item that was not placed here
+    }
+}

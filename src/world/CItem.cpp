@@ -1,0 +1,292 @@
+#include "world/CItem.h"
+
+#include <cstdlib>
+
+#include "gump/CGump.h"
+#include "gump/CGumpManager.h"
+#include "shell/CApp.h"
+#include "shell/MainWndProc.h"
+#include "world/CContainer.h"
+#include "world/CMobile.h"
+#include "world/CPlayer.h"
+#include "world/MultiComponents.h"
+#include "world/ObjectHooks.h"
+#include "world/ObjectLists.h"
+#include "world/ObjectPools.h"
+
+namespace {
+
+constexpr int32_t kItemsPerBlock = 64;
+constexpr int32_t kReachRange = 3;
+constexpr int32_t kReachEyeHeight = 12;
+constexpr uint32_t kSightMask = 0x40;
+constexpr int32_t kTileNameLength = 20;
+
+ObjectPool<CItem, &CItem::older, kItemsPerBlock> g_ItemsPool;
+
+using ObjectListLinks = ListLinks<CItem, &CItem::older, &CItem::newer>;
+
+CGump* TopLevelGumps() {
+    return g_GumpManager.Exists() ? g_GumpManager->head : nullptr;
+}
+
+void RepaintPaperdolls(CRenderObj* mobile) {
+    for (CGump* g = TopLevelGumps(); g; g = g->next)
+        if (g->owner == mobile && g->IsPaperdollGump()) g_ObjectHooks.redrawPaperdoll(g);
+}
+
+// The last top-level shop gump of a vendor that is not going away.
+CGump* FindVendorShop(CRenderObj* vendor) {
+    CGump* found = nullptr;
+    if (!vendor) return found;
+    for (CGump* g = TopLevelGumps(); g; g = g->next)
+        if (g->owner == vendor && g->IsShopGump() && !g_ObjectHooks.shopBeingDestroyed(g))
+            found = g;
+    return found;
+}
+
+// Every container gump of the holder, at top level or inside a top-level gump (a trade).
+void RedrawContainerArea(CRenderObj* holder, const Rect& area) {
+    for (CGump* g = TopLevelGumps(); g; g = g->next) {
+        if (g->owner == holder && g->IsContainerGump())
+            g_ObjectHooks.drawContainerContents(g, area);
+        for (CGump* child = g->firstChild; child; child = child->next)
+            if (child->owner == holder && child->IsContainerGump())
+                g_ObjectHooks.drawContainerContents(child, area);
+    }
+}
+
+void Centre(int32_t& cx, int32_t& cy) {
+    if (g_ObjectHooks.mapCentre(cx, cy)) return;
+    cx = g_Player ? g_Player->x : 0;
+    cy = g_Player ? g_Player->y : 0;
+}
+
+}  // namespace
+
+bool InRangeOfCentre(int32_t x, int32_t y, int32_t range) {
+    int32_t cx = 0, cy = 0;
+    Centre(cx, cy);
+    return std::abs(x - cx) <= range && std::abs(y - cy) <= range;
+}
+
+std::string GetItemName(int32_t id, bool plural) {
+    const TileDataItem& tile = GetTileDataItem(id);
+    const char* name = tile.name;
+    int32_t length = 0;
+    while (length < kTileNameLength && name[length]) ++length;
+
+    std::string out;
+    if (!plural) {
+        switch (tile.flags & kTileFlagArticleMask) {
+            case 0x4000:
+                out = "a ";
+                break;
+            case 0x8000:
+                out = "an ";
+                break;
+            case 0xC000:
+                out = "the ";
+                break;
+            default:
+                break;
+        }
+    }
+    // Each %plural/singular% choice keeps one of its two parts.
+    auto find = [&](int32_t from, bool slashEnds) {
+        while (from < length && name[from] != '%' && !(slashEnds && name[from] == '/')) ++from;
+        return from;
+    };
+    for (int32_t i = 0; i < length;) {
+        if (name[i] != '%') {
+            out += name[i++];
+            continue;
+        }
+        int32_t split = find(i + 1, true);
+        bool slash = split < length && name[split] == '/';
+        int32_t close = slash ? find(split + 1, false) : split;
+        if (plural)
+            out.append(name + i + 1, name + split);
+        else if (slash)
+            out.append(name + split + 1, name + close);
+        i = close + 1;
+    }
+    return out;
+}
+
+CItem* CItem::Create(uint32_t serial, uint16_t graphic, int8_t frameOffset) {
+    CItem* item = g_ItemsPool.Take();
+    item->InitItem(serial, graphic, frameOffset);
+    return item;
+}
+
+CItem::CItem(uint32_t newSerial, uint16_t newGraphic, int8_t newFrameOffset) {
+    InitItem(newSerial, newGraphic, newFrameOffset);
+}
+
+void CItem::InitItem(uint32_t newSerial, uint16_t newGraphic, int8_t newFrameOffset) {
+    InitObject(newGraphic);
+    frameOffset = newFrameOffset;
+    serial = newSerial;
+    parent = nullptr;
+    viewGump = nullptr;
+    messageGump = nullptr;
+    stackGump = nullptr;
+    componentList = nullptr;
+    statusFlags = 0;
+    layer = 0;
+    lightLevel = 0;
+    priceText.Assign(nullptr);
+    price = 0;
+    ObjectListLinks::PushHead(g_ObjectLists.newestObject, g_ObjectLists.oldestObject, this);
+}
+
+CItem::~CItem() {
+    if (g_ClosingFlag) return;
+    DropOwnedState();
+    if (!unplaced) CItem::Detach();
+    LeaveObjectList();
+}
+
+void CItem::DropOwnedState() {
+    priceText.Assign(nullptr);
+    FreeMultiComponents(this);
+    DisownGumps();
+}
+
+void CItem::DisownGumps() {
+    if (viewGump && viewGump->owner == this) viewGump->owner = nullptr;
+    if (messageGump && messageGump->owner == this) messageGump->owner = nullptr;
+}
+
+void CItem::LeaveObjectList() {
+    ObjectListLinks::Remove(g_ObjectLists.newestObject, g_ObjectLists.oldestObject, this);
+}
+
+void CItem::Release() {
+    DropOwnedState();
+    if (!unplaced) Detach();
+    LeaveObjectList();
+    g_ItemsPool.Give(this);
+    DeleteOverheadTexts();
+}
+
+void CItem::Detach() {
+    CContainer* holder = parent;
+    if (!holder) {
+        if (inCell) RemoveFromCell();
+    } else if (holder->IsMobile()) {
+        holder->Invalidate();
+    }
+    LeaveSideLists();
+
+    CGump* shop = nullptr;
+    if (!holder) {
+        if (lightLevel) g_ObjectHooks.adjustGlobalLight(-lightLevel);
+    } else {
+        if (holder->IsCorpse()) holder->Invalidate();
+        if (IsWorn()) {
+            for (CItem*& slot : static_cast<CMobile*>(holder)->layers)
+                if (slot == this) slot = nullptr;
+            RepaintPaperdolls(holder);
+        } else if (holder->contents == this) {
+            holder->contents = static_cast<CItem*>(listNext);
+        }
+        parent = nullptr;
+        if (holder->graphic == kShopContainerGraphic) shop = FindVendorShop(holder->parent);
+    }
+
+    if (holder) {
+        if (listPrev) listPrev->listNext = listNext;
+        if (listNext) listNext->listPrev = listPrev;
+        listNext = listPrev = nullptr;
+        unplaced = 1;
+    } else {
+        LeavePlacedList();
+    }
+
+    ArtPicture art = holder ? GetArtPicture() : ArtPicture();
+    if (art) RedrawContainerArea(holder, {x, y, x + art.Width() - 1, y + art.Height() - 1});
+    if (shop) g_ObjectHooks.dropShopQuantity(shop, serial);
+
+    if (CGump* view = viewGump) {
+        if (view->IsBBLineGump())
+            g_ObjectHooks.removeBoardLine(view);
+        else
+            delete view;
+    }
+    delete messageGump.Get();
+    delete stackGump.Get();
+}
+
+bool CItem::IsWorn() const {
+    if (!parent || !parent->IsMobile()) return false;
+    const CMobile* mobile = static_cast<const CMobile*>(parent);
+    for (CItem* worn : mobile->layers)
+        if (worn == this) return true;
+    return false;
+}
+
+bool CItem::IsMovable() const {
+    return (statusFlags & kStatusMovable) || TileData().weight <= kMaxMovableWeight;
+}
+
+void CItem::Equip(CMobile* mobile, int32_t newLayer) {
+    if (!mobile || newLayer < 0 || newLayer >= kLayerCount) return;
+    if (mobile == this || mobile->IsHeldBy(this)) return;
+    layer = static_cast<uint8_t>(newLayer);
+    mobile->layers[newLayer] = this;
+    parent = mobile;
+    listNext = listPrev = nullptr;
+    unplaced = 0;
+    if (newLayer == 0) return;
+    if ((GetTileFlags() & kTileFlagLightSource) && !inLightList) {
+        ListLinks<CObject, &CObject::lightNext, &CObject::lightPrev>::PushHead(
+            g_ObjectLists.lightHead, g_ObjectLists.lightTail, this);
+        inLightList = 1;
+        g_ObjectHooks.invalidateLightArea(this);
+    }
+    RepaintPaperdolls(mobile);
+}
+
+CItem* CItem::OutermostHolder() {
+    CItem* holder = this;
+    for (int32_t depth = 0; holder->parent && depth < kMaxHolderDepth; ++depth)
+        holder = holder->parent;
+    return holder;
+}
+
+bool CItem::IsHeldBy(const CItem* holder) const {
+    const CItem* item = parent;
+    for (int32_t depth = 0; item && depth < kMaxHolderDepth; ++depth, item = item->parent)
+        if (item == holder) return true;
+    return false;
+}
+
+bool CItem::IsInRange(int32_t range) {
+    if (IsPlayer()) return true;
+    int32_t px = x, py = y;
+    if (IsMobile() && static_cast<CMobile*>(this)->stepCount > 0) {
+        CMobile* mobile = static_cast<CMobile*>(this);
+        const MobileStep& last = mobile->steps[mobile->stepCount - 1];
+        px = last.x;
+        py = last.y;
+    } else {
+        CItem* holder = OutermostHolder();
+        px = holder->x;
+        py = holder->y;
+        if (componentList) range += componentList->radius;
+    }
+    return InRangeOfCentre(px, py, range);
+}
+
+bool CItem::CanReach() {
+    if (!g_Player || !IsInRange(kReachRange)) return false;
+    CItem* from = OutermostHolder();
+    return g_ObjectHooks.lineOfSight(from->x, from->y, from->z, g_Player->x, g_Player->y,
+                                     g_Player->z + kReachEyeHeight, kSightMask);
+}
+
+std::string CItem::GetDisplayName() {
+    return GetItemName(TileId(), (GetTileFlags() & kTileFlagStackable) && amount > 1);
+}

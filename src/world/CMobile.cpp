@@ -1,0 +1,109 @@
+#include "world/CMobile.h"
+
+#include <algorithm>
+
+#include "gump/CGump.h"
+#include "net/CConnection.h"
+#include "net/CProtocol.h"
+#include "shell/CApp.h"
+#include "shell/MainWndProc.h"
+#include "world/CPlayer.h"
+#include "world/CellRules.h"
+#include "world/CullRules.h"
+#include "world/Figurines.h"
+#include "world/ObjectHooks.h"
+#include "world/ObjectLists.h"
+
+namespace {
+
+constexpr uint8_t kTradeCancel = 1;
+constexpr uint16_t kFirstHumanBody = 400;
+
+using MobileLinks = ListLinks<CMobile, &CMobile::nextMobile, &CMobile::prevMobile>;
+
+void SendTradeCancel(uint32_t containerSerial) {
+    if (!g_App.Exists() || !g_App->connection) return;
+    uint8_t msg[32];
+    CProtocol::BuildMsgSecureTrade(msg, kTradeCancel, containerSerial, 0, 0);
+    g_App->connection->SendMsg(msg);
+}
+
+}  // namespace
+
+void AnimationState::SetFrames(int32_t count, int32_t current) {
+    frameCount = static_cast<uint16_t>(std::clamp(count, 0, kMaxAnimFrames));
+    current = std::max(current, 0);
+    currentFrame = static_cast<uint16_t>(frameCount ? std::min(current, frameCount - 1) : 0);
+}
+
+CMobile::CMobile(uint32_t newSerial, uint16_t newGraphic, int8_t newFrameOffset)
+    : CContainer(newSerial, newGraphic, newFrameOffset) {
+    lastMoveTime = g_FrameTickCount;
+    MobileLinks::PushHead(g_ObjectLists.mobileHead, this);
+}
+
+CMobile::~CMobile() {
+    if (animationSlot >= 0 && !g_ClosingFlag) g_ObjectHooks.unregisterAnimation(this);
+    g_ObjectHooks.deleteEffectsOf(this);
+    if (CGump* trade = tradeGump) {
+        SendTradeCancel(g_ObjectHooks.tradeContainerSerial(trade));
+        trade->owner = nullptr;
+        delete trade;
+    }
+    if (g_Player && g_Player->following && g_Player->followedSerial == serial)
+        g_Player->following = 0;
+    if (!unplaced) CItem::Detach();
+    for (CItem*& worn : layers)
+        if (CItem* item = worn) {
+            item->Release();
+            worn = nullptr;
+        }
+    MobileLinks::Remove(g_ObjectLists.mobileHead, this);
+}
+
+CItem* CMobile::LayerItem(int32_t slot) const {
+    return slot >= 0 && slot < kLayerCount ? layers[slot] : nullptr;
+}
+
+uint32_t CMobile::GetArtId() const {
+    return FigurineArt(graphic);
+}
+
+bool CMobile::IsCulled() const {
+    return MobileCulled(*this);
+}
+
+// Bodies are drawn by the mobile renderer; until then a mobile draws nothing.
+void CMobile::Draw(const Rect&) {}
+
+// Without its animation frame a mobile is boxed as the point at its anchor, with no shift.
+void CMobile::CalcScreenBox() {
+    slices.bandStart = 22 * isoRow + 4 * (5 - drawnZ);
+    left = right = 22 * isoColumn + 1 - stepOffsetX;
+    top = bottom = slices.bandStart - stepOffsetY;
+    slices.cellShift = 0;
+}
+
+void CMobile::InsertIntoCell() {
+    bool player = IsPlayer();
+    bool stepping = player ? g_ObjectHooks.playerStepping() : stepFramesLeft != 0;
+    CellXY cell = stepping ? MobileStepCell(x, y, direction & 7, player) : CellXY{x, y};
+    InsertWithBox(*this, slices, MobileDrawKey(z), cell, graphic < kFirstHumanBody);
+    ChooseAnimation();
+}
+
+void CMobile::RemoveFromCell() {
+    RemoveWithSlices(*this, slices);
+}
+
+// The animation frame and the choice of action belong to the mobile renderer, the fitted
+// height to walking; until they exist a mobile shows frame 0 at its own height.
+int32_t CMobile::GetAnimFrame() {
+    return 0;
+}
+
+void CMobile::FitZ() {
+    drawnZ = z;
+}
+
+void CMobile::ChooseAnimation() {}

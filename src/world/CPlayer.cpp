@@ -1,0 +1,16 @@
+#include "world/CPlayer.h"
+
+#include "shell/CApp.h"
+#include "world/ObjectHooks.h"
+
+CPlayer::CPlayer(uint32_t newSerial, uint16_t newGraphic, int8_t newFrameOffset)
+    : CMobile(newSerial, newGraphic, newFrameOffset) {}
+
+CPlayer::~CPlayer() {
+    if (g_Player == this) g_Player = nullptr;
+}
+
+void CPlayer::SetPersonalLight(int32_t level) {
+    if (level != lightLevel && !unplaced) g_ObjectHooks.adjustGlobalLight(level - lightLevel);
+    lightLevel = level;
+}

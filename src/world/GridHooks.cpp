@@ -1,0 +1,3 @@
+#include "world/GridHooks.h"
+
+GridHooks g_GridHooks;

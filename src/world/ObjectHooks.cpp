@@ -1,0 +1,3 @@
+#include "world/ObjectHooks.h"
+
+ObjectHooks g_ObjectHooks;

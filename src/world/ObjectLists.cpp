@@ -1,0 +1,3 @@
+#include "world/ObjectLists.h"
+
+ObjectLists g_ObjectLists;

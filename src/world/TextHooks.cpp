@@ -1,3 +1,0 @@
-#include "world/TextHooks.h"
-
-TextHooks g_TextHooks;

@@ -1,0 +1,91 @@
+#pragma once
+// A live gump manager over a display, with gump art and fonts that a test writes, and hooks
+// that record what the small gumps ask of the mouse manager and the journal.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GumpTestKit.h"
+#include "fixtures/DataFileSet.h"
+#include "fixtures/DataFilesEnvironment.h"
+#include "fixtures/FixtureBytes.h"
+#include "fixtures/FontsFile.h"
+#include "fixtures/PictureEntries.h"
+#include "gump/ControlHooks.h"
+#include "gump/SimpleGumpHooks.h"
+#include "world/CFontTable.h"
+
+// A font of blocks: every letter, digit and blank is 4 x 6 with offset 0 (its baseline is 5), of
+// colour kInk; '.' too; 'W' is 12 wide, so that a word can be made wider than a line.
+constexpr uint16_t kInk = 0x0421;
+inline FixtureFont BlockFont() {
+    FixtureFont font;
+    for (int c = 'A'; c <= 'Z'; ++c) font[static_cast<uint8_t>(c)] = SolidGlyph(4, 6, 0, kInk);
+    for (int c = 'a'; c <= 'z'; ++c) font[static_cast<uint8_t>(c)] = SolidGlyph(4, 6, 0, kInk);
+    for (int c = '0'; c <= '9'; ++c) font[static_cast<uint8_t>(c)] = SolidGlyph(4, 6, 0, kInk);
+    font[' '] = SolidGlyph(4, 6, 0, 0);
+    font['.'] = SolidGlyph(4, 6, 0, kInk);
+    font['W'] = SolidGlyph(12, 6, 0, kInk);
+    return font;
+}
+
+// A picture of one colour.
+inline PictureEntry SolidArt(int32_t width, int32_t height, uint16_t colour) {
+    return GumpEntryFromPixels(width, height,
+                               std::vector<uint16_t>(static_cast<size_t>(width * height), colour));
+}
+
+class SimpleGumpFixture : public GumpFixture {
+protected:
+    void SetUp() override {
+        GumpFixture::SetUp();
+        files_ = std::make_unique<fixtures::DataFilesEnvironment>(true);
+        fixtures::WriteMinimalDataFiles(files_->ProgramFolder());
+        capture = nullptr;
+        g_SimpleGumpHooks.setMouseCapture = [](CGump* g) {
+            capture = g;
+            g_Calls.push_back("capture");
+        };
+        g_ControlHooks.releaseMouseCapture = [] {
+            capture = nullptr;
+            g_Calls.push_back("release");
+        };
+        g_SimpleGumpHooks.pointerPosition = [](int32_t& x, int32_t& y) {
+            x = pointerX;
+            y = pointerY;
+        };
+    }
+    void TearDown() override {
+        g_FontTable.Destroy();
+        GumpFixture::TearDown();
+        files_.reset();
+        g_SimpleGumpHooks = SimpleGumpHooks{};
+        g_ControlHooks = ControlHooks{};
+    }
+
+    // Writes the art, fonts 0 to 3 of blocks (or the fonts given), opens the data files and
+    // makes the display.
+    void Open(const std::map<uint32_t, PictureEntry>& art,
+              std::vector<std::optional<FixtureFont>> fonts = {}) {
+        WriteGumpFiles(files_->ProgramFolder(), art);
+        if (fonts.empty()) fonts.assign(4, BlockFont());
+        fixtures::WriteFixtureFile(files_->ProgramFolder(), "fonts.mul", FontsFile(fonts));
+        files_->Open();
+        g_FontTable.Construct();
+        g_Display.Construct();
+        Manager().RecreateMemoryDC();
+    }
+
+    static uint16_t At(int32_t x, int32_t y) { return g_Display->backBuffer[RingIndex(x, y)]; }
+    static uint16_t PixelOf(const Bitmap16* picture, int32_t x, int32_t y) {
+        return picture->Pixels()[y * picture->width + x];
+    }
+
+    static inline GumpRef<> capture;
+    static inline int32_t pointerX = 0, pointerY = 0;
+
+private:
+    std::unique_ptr<fixtures::DataFilesEnvironment> files_;
+};

@@ -1,0 +1,97 @@
+#pragma once
+// The typed line in the world: fonts, a gump manager, one unscrambled connection whose sent
+// bytes a test reads, and the walk and position hooks recorded.
+#include <string>
+#include <vector>
+
+#include "gump/SimpleGumpTestKit.h"
+#include "ingame/CJournal.h"
+#include "ingame/CTextInput.h"
+#include "ingame/TextInputHooks.h"
+#include "net/CConnection.h"
+#include "net/LoginHooks.h"
+
+using Bytes = std::vector<uint8_t>;
+
+// Font 3: the block font (letters 4 wide, 'W' 12) with ':', '\'' and the caret '_', but no
+// glyph for ' ' and '.'. Font 1: every letter and the caret 8 wide.
+inline FixtureFont LineFont() {
+    FixtureFont font = BlockFont();
+    font[' '] = FixtureGlyph{};
+    font['.'] = FixtureGlyph{};
+    for (uint8_t c : {':', '\'', '_'}) font[c] = SolidGlyph(4, 6, 0, kInk);
+    return font;
+}
+inline FixtureFont WideFont() {
+    FixtureFont font;
+    for (int c = 'a'; c <= 'z'; ++c) font[static_cast<uint8_t>(c)] = SolidGlyph(8, 6, 0, kInk);
+    font['_'] = SolidGlyph(8, 6, 0, kInk);
+    return font;
+}
+
+class TextLineFixture : public SimpleGumpFixture {
+protected:
+    void SetUp() override {
+        SimpleGumpFixture::SetUp();
+        Open({}, {BlockFont(), WideFont(), BlockFont(), LineFont()});
+        g_LoginHooks.inGame = [] { return inWorld; };
+        inWorld = true;
+        walks.clear();
+        g_TextInputHooks.onWalkKey = [](int32_t value, uint32_t keyData) {
+            walks.push_back(std::to_string(value) + " " + std::to_string(keyData));
+        };
+        g_App->connection = new CConnection;
+        g_HelpRequestArmed = g_SwallowNextChar = false;
+    }
+    void TearDown() override {
+        delete input;
+        delete g_App->connection;
+        g_App->connection = nullptr;
+        g_LoginHooks = LoginHooks{};
+        g_TextInputHooks = TextInputHooks{};
+        g_HelpRequestArmed = g_SwallowNextChar = false;
+        SimpleGumpFixture::TearDown();
+    }
+
+    void Type(const std::string& codes) {
+        for (char c : codes) input->OnChar(static_cast<uint8_t>(c));
+    }
+    // What went out on the connection since the last call.
+    Bytes Sent() {
+        CConnection& c = *g_App->connection;
+        Bytes sent(c.sendBuffer, c.sendBuffer + c.sendFill);
+        c.sendFill = 0;
+        return sent;
+    }
+
+    CTextInput* input = new CTextInput;
+    static inline bool inWorld = true;
+    static inline std::vector<std::string> walks;
+};
+
+inline Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+inline Bytes Chars(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+// A speech request in the default hue 946 and font 3 (an emote is sent between stars).
+inline Bytes Speech(uint8_t mode, const std::string& text) {
+    const size_t length = 9 + text.size();
+    return Bytes{0x03,
+                 static_cast<uint8_t>(length >> 8),
+                 static_cast<uint8_t>(length),
+                 mode,
+                 0x03,
+                 0xB2,
+                 0x00,
+                 0x03} +
+           Chars(text) + Bytes{0};
+}
+// A help request: type 0 and the text in a 256-byte field.
+inline Bytes HelpRequest(const std::string& text) {
+    Bytes msg = Bytes{0x9B, 0x00} + Chars(text);
+    msg.resize(258, 0);
+    return msg;
+}

@@ -1,0 +1,177 @@
+#pragma once
+// A small world for the object classes: tile data records set by the test, the cell grid and
+// view, a player at a known tile, recording hooks, and bark and window gumps that stand in for
+// the real ones. Everything the test made is released at the end, so the pools start clean.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fixtures/TileDataFile.h"
+#include "gump/CGump.h"
+#include "gump/CGumpManager.h"
+#include "shell/CApp.h"
+#include "shell/MainWndProc.h"
+#include "world/CPlayer.h"
+#include "world/CWorldGrid.h"
+#include "world/CWorldView.h"
+#include "world/ObjectHooks.h"
+#include "world/ObjectLists.h"
+#include "world/ObjectPlacement.h"
+#include "world/TileData.h"
+
+// A bark that links itself as the newest of its owner's chain and unlinks on deletion, as the
+// real one does.
+class TestBark : public CGump {
+public:
+    TestBark(CObject* barkOwner, std::string barkText)
+        : CGump(0, 0, nullptr, barkOwner, 1, 1, 1), text(std::move(barkText)) {
+        older = static_cast<TestBark*>(barkOwner->overheadTexts.Get());
+        barkOwner->overheadTexts = this;
+        AddToParent(nullptr);
+    }
+    ~TestBark() override {
+        auto* object = static_cast<CObject*>(owner);
+        if (object->overheadTexts == this) {
+            object->overheadTexts = older;
+        } else {
+            for (CGump* b = object->overheadTexts; b; b = static_cast<TestBark*>(b)->older)
+                if (static_cast<TestBark*>(b)->older == this)
+                    static_cast<TestBark*>(b)->older = older;
+        }
+        if (restackSuppressed == 0) ++restacksWhileUnsuppressed;
+    }
+    bool IsBarkGump() override { return true; }
+
+    std::string text;
+    TestBark* older = nullptr;
+    static inline int32_t restackSuppressed = 0;
+    static inline int32_t restacksWhileUnsuppressed = 0;
+};
+
+// Window gumps of one kind, owned by a world object.
+template <bool Paperdoll, bool Container, bool Spellbook, bool Board, bool Shop>
+class TestWindow : public CGump {
+public:
+    explicit TestWindow(CRenderObj* windowOwner) : CGump(0, 0, nullptr, windowOwner, 1, 1, 1) {}
+    bool IsPaperdollGump() override { return Paperdoll; }
+    bool IsContainerGump() override { return Container; }
+    bool IsSpellbookGump() override { return Spellbook; }
+    bool IsBBGump() override { return Board; }
+    bool IsShopGump() override { return Shop; }
+};
+using TestPaperdoll = TestWindow<true, false, false, false, false>;
+using TestContainerGump = TestWindow<false, true, false, false, false>;
+using TestSpellbookGump = TestWindow<false, false, true, false, false>;
+using TestShopGump = TestWindow<false, false, false, false, true>;
+
+// What the hooks were called with.
+struct HookLog {
+    std::vector<std::string> calls;
+    int32_t globalLight = 0;
+    struct Sight {
+        int32_t x0, y0, z0, x1, y1, z1;
+        uint32_t mask;
+    };
+    std::vector<Sight> sights;
+    bool sightAnswer = true;
+};
+
+class ObjectTest : public ::testing::Test {
+protected:
+    static inline HookLog* log_ = nullptr;
+
+    void SetUp() override {
+        log_ = &log;
+        g_ClosingFlag = 0;
+        g_ObjectLists = ObjectLists{};
+        g_ObjectHooks = ObjectHooks{};
+        g_ObjectHooks.newBark = [](CObject* owner, const char* text, uint16_t, uint16_t,
+                                   CGump*) -> CGump* { return new TestBark(owner, text); };
+        g_ObjectHooks.olderBark = [](CGump* bark) -> CGump* {
+            return static_cast<TestBark*>(bark)->older;
+        };
+        g_ObjectHooks.suppressBarkRestack = [](bool on) {
+            TestBark::restackSuppressed += on ? 1 : -1;
+        };
+        g_ObjectHooks.adjustGlobalLight = [](int32_t delta) { log_->globalLight += delta; };
+        g_ObjectHooks.invalidateLightArea = [](CObject*) { log_->calls.push_back("light"); };
+        g_ObjectHooks.redrawPaperdoll = [](CGump*) { log_->calls.push_back("paperdoll"); };
+        g_ObjectHooks.redrawContainerItem = [](CGump*, CItem*) {
+            log_->calls.push_back("redraw item");
+        };
+        g_ObjectHooks.refreshSpellbook = [](CGump*) { log_->calls.push_back("spellbook"); };
+        g_ObjectHooks.dropShopQuantity = [](CGump*, uint32_t serial) {
+            log_->calls.push_back("shop " + std::to_string(serial));
+        };
+        g_ObjectHooks.lineOfSight = [](int32_t x0, int32_t y0, int32_t z0, int32_t x1, int32_t y1,
+                                       int32_t z1, uint32_t mask) {
+            log_->sights.push_back({x0, y0, z0, x1, y1, z1, mask});
+            return log_->sightAnswer;
+        };
+        TestBark::restackSuppressed = 0;
+        TestBark::restacksWhileUnsuppressed = 0;
+        g_TileData.Construct();
+        g_WorldGrid.Construct();
+        g_WorldView.Construct();
+        g_GumpManager.Construct();
+        g_Player = new CPlayer(1, 400, 0);
+        PlaceAtTile(g_Player, 100, 100, 0);
+        log.calls.clear();
+    }
+
+    void TearDown() override {
+        // Everything goes back as the program would release it.
+        for (int32_t guard = 0; g_ObjectLists.newestObject && guard < 100000; ++guard)
+            g_ObjectLists.newestObject->Release();
+        for (int32_t guard = 0; g_ObjectLists.placedHead && guard < 100000; ++guard)
+            g_ObjectLists.placedHead->Release();
+        for (int32_t guard = 0; g_ObjectLists.previewHead && guard < 100000; ++guard)
+            reinterpret_cast<CObject*>(g_ObjectLists.previewHead)->Release();
+        EXPECT_EQ(g_Player, nullptr);
+        g_GumpManager.Destroy();
+        g_WorldView.Destroy();
+        g_WorldGrid.Destroy();
+        g_TileData.Destroy();
+        g_ObjectHooks = ObjectHooks{};
+        g_ObjectLists = ObjectLists{};
+        log_ = nullptr;
+    }
+
+    // Sets the tile data of an item graphic.
+    void SetTile(int32_t id, uint32_t flags, uint8_t weight = 0, uint8_t height = 0,
+                 const char* name = "", uint8_t layer = 0) {
+        FixtureItem& r = items_[id];
+        r.flags = flags;
+        r.weight = weight;
+        r.height = height;
+        r.layer = layer;
+        r.name = name;
+        ApplyItemGroup(id / kTileGroupRecords);
+    }
+    void SetStaticAmountAndHue(int32_t id, uint32_t amount, uint16_t staticHue) {
+        items_[id].staticAmount = amount;
+        items_[id].staticHue = staticHue;
+        ApplyItemGroup(id / kTileGroupRecords);
+    }
+
+    static void PlaceAtTile(CObject* object, int32_t x, int32_t y, int32_t z) {
+        PlaceObject(object, PackXY(x, y), z);
+    }
+
+    HookLog log;
+
+private:
+    void ApplyItemGroup(int32_t index) {
+        std::map<int, FixtureItem> records;
+        for (const auto& [id, record] : items_)
+            if (id / kTileGroupRecords == index) records[id % kTileGroupRecords] = record;
+        std::string group = ItemGroup(0, records);
+        ASSERT_TRUE(g_TileData->ApplyGroup(kLandGroups + index,
+                                           reinterpret_cast<const uint8_t*>(group.data()),
+                                           static_cast<uint32_t>(group.size())));
+    }
+
+    std::map<int, FixtureItem> items_;
+};
