@@ -1,0 +1,3 @@
+#include "world/WorldHooks.h"
+
+WorldHooks g_WorldHooks;

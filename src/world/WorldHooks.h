@@ -1,0 +1,68 @@
+#pragma once
+// What the world object manager calls in parts of the program that plug themselves in later.
+// Each hook is named after the function it stands for; the defaults do nothing, find nothing
+// and answer no, so the manager runs (and is tested) on its own.
+#include <cstdint>
+
+class CGump;
+class CItem;
+class CMobile;
+
+struct WorldHooks {
+    // --- the walker ---
+    // CWalker::RequestWalk with a direction + 1 (a turn while standing).
+    void (*requestWalk)(int32_t directionPlusOne) = [](int32_t) {};
+    // The calendar second of the walker's last walk request.
+    uint32_t (*lastWalkRequestTime)() = []() -> uint32_t { return 0; };
+    // The walker's own animation counter for the player's body advances by one.
+    void (*advanceWalkerAnimation)() = [] {};
+
+    // --- path finding and following ---
+    // FreePathLists; FindPath from the player to the target with a node limit and flags, true
+    // when a path was found; FollowPath takes the path found and follows it.
+    void (*freePathLists)() = [] {};
+    bool (*findPath)(int32_t fromX, int32_t fromY, int32_t fromZ, int32_t toX, int32_t toY,
+                     int32_t toZ, int32_t nodeLimit,
+                     int32_t flags) = [](int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                                         int32_t, int32_t) { return false; };
+    void (*followPath)() = [] {};
+    // The path is no longer active (following a mobile that cannot be reached).
+    void (*deactivatePath)() = [] {};
+
+    // --- mobile animation ---
+    // PlayAnimation(mobile, action, frames, 0, 1, 0, last); ClearAnimations empties the mobile
+    // animation list.
+    void (*playAnimation)(CMobile* mobile, int32_t action, int32_t frameCount, int32_t a, int32_t b,
+                          int32_t c, int32_t last) = [](CMobile*, int32_t, int32_t, int32_t,
+                                                        int32_t, int32_t, int32_t) {};
+    void (*clearAnimations)() = [] {};
+
+    // --- the terrain map ---
+    // The height of the land cell (x, y); 0 while no map is loaded.
+    int32_t (*landHeight)(int32_t x, int32_t y) = [](int32_t, int32_t) -> int32_t { return 0; };
+
+    // --- barks ---
+    // CBarkGump's text, hue and font; false for a gump that is no bark.
+    bool (*barkText)(const CGump* bark, const char*& text, uint16_t& hue, uint16_t& font) =
+        [](const CGump*, const char*&, uint16_t&, uint16_t&) { return false; };
+    // Gives a bark the creation tick and lifetime of the one it stands for.
+    void (*setBarkTimes)(CGump* bark, uint32_t creationTick,
+                         uint32_t lifetime) = [](CGump*, uint32_t, uint32_t) {};
+
+    // --- combat ---
+    // The serial of the combatant that the server named; 0 for none.
+    uint32_t (*combatantSerial)() = []() -> uint32_t { return 0; };
+
+    // --- gumps of the pick-up and the use ---
+    // A new CDragGump for the drag record's item, linked at top level; null when none is made.
+    CGump* (*newDragGump)() = []() -> CGump* { return nullptr; };
+    // OpenGump(49) for the item: the amount picker, held by the pointer at its middle.
+    void (*openStackGump)(CItem* item) = [](CItem*) {};
+    // BeginScrollCommand(word, mode, serial).
+    void (*beginScrollCommand)(const char* word, int32_t mode,
+                               uint32_t serial) = [](const char*, int32_t, uint32_t) {};
+    // The journal's prefix mode for the next overhead text (3: "You see: ").
+    void (*setJournalPrefixMode)(int32_t mode) = [](int32_t) {};
+};
+
+extern WorldHooks g_WorldHooks;

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "WorldTestSupport.h"
+#include "gump/CGumpManager.h"
+#include "world/CMapItem.h"
+
+namespace {
+
+constexpr uint32_t kItem = 0x40000123;
+constexpr uint16_t kPlain = 100;
+constexpr uint16_t kStackable = 3800;
+constexpr uint16_t kMapArt = 5355;
+
+struct WorldActionsTest : WorldTest {
+    static inline std::vector<std::string> log;
+    void SetUp() override {
+        WorldTest::SetUp();
+        log.clear();
+        g_WorldHooks.beginScrollCommand = [](const char* word, int32_t mode, uint32_t serial) {
+            log.push_back(std::string(word) + " " + std::to_string(mode) + " " +
+                          std::to_string(serial));
+        };
+        g_WorldHooks.openStackGump = [](CItem* item) {
+            log.push_back("stack " + std::to_string(item->serial));
+        };
+        g_WorldHooks.newDragGump = []() -> CGump* {
+            log.push_back("drag gump");
+            return nullptr;
+        };
+        g_WorldHooks.setJournalPrefixMode = [](int32_t mode) {
+            log.push_back("prefix " + std::to_string(mode));
+        };
+    }
+};
+
+TEST_F(WorldActionsTest, UsingSendsTheUseMessageOrStartsTheScrollCommand) {
+    struct Case {
+        uint16_t graphic;
+        Bytes sent;
+        std::string started;
+    };
+    const uint32_t s = kItem;
+    const Bytes use = {0x06, 0x40, 0x00, 0x01, 0x23};
+    const std::string serial = std::to_string(s);
+    const Case cases[] = {
+        {kPlain, use, ""},
+        {3827, {}, "scroll 1 " + serial},
+        {3828, {}, "scroll 1 " + serial},
+        {3829, {}, "scroll 0 " + serial},
+        {3833, {}, "scroll 0 " + serial},
+        {3831, {}, "scroll 2 " + serial},
+        {899, {}, "scroll 2 " + serial},
+        {7981, use, ""},  // a scroll by its graphic, but not one of the scroll command's
+    };
+    for (const Case& c : cases) {
+        Describe(s, c.graphic, 101, 100);
+        log.clear();
+        g_App->connection->sendFill = 0;
+        g_World->lastObjectUsed = 0;
+        UseObject(g_World->FindObject(s));
+        EXPECT_EQ(Sent(), c.sent) << c.graphic;
+        EXPECT_EQ(log, c.started.empty() ? std::vector<std::string>{}
+                                         : std::vector<std::string>{c.started})
+            << c.graphic;
+        EXPECT_EQ(g_World->lastObjectUsed, s);
+    }
+}
+
+TEST_F(WorldActionsTest, UsingAStaticDoesNothingAndAnOpenMapComesToTheFront) {
+    CObject* rock = CObject::Alloc(kPlain);
+    PlaceObject(rock, PackXY(101, 100), 0);
+    UseObject(rock);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(g_World->lastObjectUsed, 0u);
+
+    struct CourseGump : CGump {
+        CourseGump(CRenderObj* owner) : CGump(0, 0, nullptr, owner, 1, 1, 1) {}
+        bool IsCourseGump() override { return true; }
+    };
+    SetTileFlags(kMapArt, kTileFlagMapItem);
+    Describe(kItem, kMapArt, 101, 100);
+    CItem* map = g_World->FindObject(kItem);
+    ASSERT_TRUE(map->IsMapItem());
+    g_GumpManager.Construct();
+    auto* open = new CourseGump(map);
+    open->AddToParent(nullptr);
+    (new CourseGump(nullptr))->AddToParent(nullptr);
+    ASSERT_NE(g_GumpManager->head, open);
+    UseObject(map);
+    EXPECT_EQ(g_GumpManager->head, open);
+    EXPECT_TRUE(Sent().empty());
+    g_GumpManager.Destroy();
+    UseObject(map);  // with no gump open the map is used
+    EXPECT_EQ(Sent(), (Bytes{0x06, 0x40, 0x00, 0x01, 0x23}));
+}
+
+TEST_F(WorldActionsTest, PickingUpAPartOfAStackSendsThePickUpAndTheItemLeaves) {
+    SetTileFlags(kStackable, kTileFlagStackable);
+    Describe(kItem, kStackable, 102, 101, 3, 5, 0, 0x20, 33);
+    CItem* pile = g_World->FindObject(kItem);
+
+    BeginDrag(pile, 0);  // how many? the amount picker asks
+    EXPECT_EQ(log, std::vector<std::string>{"stack " + std::to_string(kItem)});
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(g_World->FindObject(kItem), pile);
+
+    log.clear();
+    BeginDrag(pile, 2);
+    EXPECT_EQ(Sent(), (Bytes{0x07, 0x40, 0x00, 0x01, 0x23, 0x00, 0x02}));
+    EXPECT_EQ(g_World->FindObject(kItem), nullptr);
+    EXPECT_EQ(g_World->pickUpPending, 1u);
+    EXPECT_EQ(log, std::vector<std::string>{"drag gump"});
+    const DragRecord& d = g_World->drag;
+    EXPECT_EQ(d.serial, kItem);
+    EXPECT_EQ(d.x, 102);
+    EXPECT_EQ(d.y, 101);
+    EXPECT_EQ(d.z, 3);
+    EXPECT_EQ(d.graphic, kStackable);
+    EXPECT_EQ(d.amount, 2);
+    EXPECT_EQ(d.hue, 33);
+    EXPECT_EQ(d.statusFlags, 0x20);
+    EXPECT_EQ(d.tileFlags, kTileFlagStackable);
+
+    // While the server has not answered, no second pick-up starts.
+    Describe(kItem + 1, kPlain, 101, 100);
+    BeginDrag(g_World->FindObject(kItem + 1), 0);
+    EXPECT_EQ(Sent().size(), 7u);
+    EXPECT_NE(g_World->FindObject(kItem + 1), nullptr);
+}
+
+TEST_F(WorldActionsTest, PickingUpRemembersTheHolderAndNeedsReach) {
+    Describe(kItem, kPlain, 104, 100);  // 4 tiles away
+    BeginDrag(g_World->FindObject(kItem), 0);
+    EXPECT_TRUE(Sent().empty());
+
+    CItem* worn = CItem::Create(kItem + 1, kPlain, 0);
+    worn->amount = 1;
+    worn->Equip(g_Player, 6);
+    BeginDrag(worn, 0);
+    EXPECT_EQ(g_World->drag.wearerSerial, kPlayerSerial);
+    EXPECT_EQ(g_World->drag.layer, 6);
+    EXPECT_EQ(g_World->drag.containerSerial, 0u);
+    EXPECT_EQ(Sent(), (Bytes{0x07, 0x40, 0x00, 0x01, 0x24, 0x00, 0x01}));
+
+    g_World->pickUpPending = 0;
+    SetTileFlags(3701, kTileFlagContainer);
+    Describe(kItem + 2, 3701, 101, 100);
+    g_World->CreateObjectInContainer(kItem + 3, kPlain, 0, 1, 10, 10, kItem + 2, 0);
+    BeginDrag(g_World->FindObject(kItem + 3), 0);
+    EXPECT_EQ(g_World->drag.containerSerial, kItem + 2);
+    EXPECT_EQ(g_World->drag.wearerSerial, 0u);
+}
+
+TEST_F(WorldActionsTest, AStaticsLabelIsItsNameOrTheCountAndPluralName) {
+    static std::vector<std::string> texts;
+    texts.clear();
+    g_ObjectHooks.newBark = [](CObject* owner, const char* text, uint16_t hue, uint16_t font,
+                               CGump*) -> CGump* {
+        texts.push_back(std::string(text) + " " + std::to_string(hue) + "/" + std::to_string(font));
+        return new WorldTestBark(owner, text, hue, font);
+    };
+    FixtureItem bread;
+    bread.flags = 0x4000;
+    bread.name = "bread loa%ves/f%";
+    SetTile(300, bread);
+    bread.flags = 0x4000 | kTileFlagStackable;
+    bread.staticAmount = 3;
+    SetTile(301, bread);
+    CObject* one = CObject::Alloc(300);
+    CObject* three = CObject::Alloc(301);
+    PlaceObject(one, PackXY(101, 100), 0);
+    PlaceObject(three, PackXY(102, 100), 0);
+    GetObjectLabel(one);
+    GetObjectLabel(three);
+    GetObjectLabel(one);  // it shows its name already
+    Describe(kItem, 300, 101, 101);
+    GetObjectLabel(g_World->FindObject(kItem));  // not a static
+    EXPECT_EQ(texts, (std::vector<std::string>{"a bread loaf 946/3", "3 bread loaves 946/3"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"prefix 3", "prefix 3"}));
+}
+
+}  // namespace

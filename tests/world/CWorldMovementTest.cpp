@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "WorldTestSupport.h"
+#include "shell/AnimInfo.h"
+
+namespace {
+
+constexpr uint32_t kMob = 0x300;
+constexpr uint16_t kBody = 100;  // 4 walk frames and 2 run frames by default
+constexpr uint8_t kEast = 2, kRunning = 0x80;
+
+using WorldMovementTest = WorldTest;
+
+struct Pos {
+    int32_t x, y, z;
+    uint8_t direction;
+};
+
+void Send(const Pos& p, uint16_t body = kBody) {
+    WorldTest::Describe(kMob, body, p.x, p.y, p.z, 1, p.direction);
+}
+
+TEST_F(WorldMovementTest, AnUpdateEqualToTheLastStepOrTheMobileQueuesNothing) {
+    Send({101, 100, 0, kEast});
+    CMobile* m = Mobile(kMob);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->stepCount, 0);
+    Send({101, 100, 0, kEast});
+    EXPECT_EQ(m->stepCount, 0);
+    Send({101, 100, 0, kEast | kRunning});  // the running bit differs from the mobile's
+    EXPECT_EQ(m->stepCount, 1);
+    Send({101, 100, 0, kEast | kRunning});  // equal to the queued step
+    EXPECT_EQ(m->stepCount, 1);
+    Send({102, 100, 0, kEast | kRunning});
+    Send({102, 100, 0, kEast});  // the whole direction byte counts against a queued step
+    ASSERT_EQ(m->stepCount, 3);
+    EXPECT_EQ(m->steps[1].x, 102);
+    EXPECT_EQ(m->steps[2].direction, kEast);
+}
+
+TEST_F(WorldMovementTest, AFifthUpdateDropsTheQueueAndJumps) {
+    Send({101, 100, 0, kEast});
+    CMobile* m = Mobile(kMob);
+    for (int32_t i = 1; i <= 4; ++i) Send({101 + i, 100, 0, kEast});
+    ASSERT_EQ(m->stepCount, 4);
+    Send({108, 103, 5, 4 | kRunning}, 0x4191);
+    EXPECT_EQ(m->stepCount, 0);
+    EXPECT_EQ(m->x, 108);
+    EXPECT_EQ(m->y, 103);
+    EXPECT_EQ(m->z, 5);
+    EXPECT_EQ(m->direction, 4);
+    EXPECT_EQ(m->graphic, 1);  // a multi graphic becomes 1, as for every object
+    EXPECT_EQ(m->stepFramesLeft, 1);
+    EXPECT_TRUE(InCellAt(m, 108, 103));
+}
+
+TEST_F(WorldMovementTest, AStepTakesFramesPerTileLessOneWithShrinkingOffsets) {
+    Send({101, 100, 0, kEast});
+    CMobile* m = Mobile(kMob);
+    Send({102, 100, 0, kEast});
+    struct Frame {
+        int32_t framesLeft, offsetX, offsetY;
+    };
+    // East: 22 * m / 4 both ways, truncated.
+    const Frame frames[] = {{3, 16, 16}, {2, 11, 11}, {1, 5, 5}, {0, 0, 0}};
+    for (const Frame& f : frames) {
+        g_World->UpdateMovement();
+        EXPECT_EQ(m->x, 102);
+        EXPECT_EQ(m->stepFramesLeft, f.framesLeft);
+        EXPECT_EQ(m->stepOffsetX, f.offsetX);
+        EXPECT_EQ(m->stepOffsetY, f.offsetY);
+    }
+    EXPECT_EQ(m->previousX, 101);
+    EXPECT_EQ(m->stepCount, 0);
+}
+
+TEST_F(WorldMovementTest, RunsDropsJumpsAndTurnsTakeTheirOwnFrames) {
+    struct Case {
+        Pos to;
+        int32_t framesLeft, offsetX;
+        bool dropping;
+    };
+    const Case cases[] = {
+        {{102, 100, 30, kEast | kRunning}, 1, 11, false},  // run frames 2: 22 * 1 / 2
+        {{103, 100, 0, kEast}, 7, 19, true},   // dropped 30: 4 + 2 * (30 / 11) = 8 frames
+        {{104, 100, 0, kEast}, 3, 16, false},  // the next flat step is no drop any more
+        {{106, 100, 0, kEast}, 0, 0, false},   // two tiles: a jump
+        {{106, 100, 0, 4}, 0, 0, false},       // the same tile, another direction: a turn
+    };
+    Send({101, 100, 30, kEast});
+    CMobile* m = Mobile(kMob);
+    for (const Case& c : cases) {
+        Send(c.to);
+        g_World->UpdateMovement();
+        EXPECT_EQ(m->x, c.to.x);
+        EXPECT_EQ(m->direction, c.to.direction & 0x7F);
+        EXPECT_EQ(m->stepFramesLeft, c.framesLeft) << c.to.x;
+        EXPECT_EQ(m->stepOffsetX, c.offsetX) << c.to.x;
+        EXPECT_EQ(m->dropping != 0, c.dropping) << c.to.x;
+        while (m->stepFramesLeft > 0) g_World->UpdateMovement();
+    }
+}
+
+TEST_F(WorldMovementTest, ABodyWithoutFramesPerTileStepsAsIfItHadOne) {
+    constexpr uint16_t kFrameless = 50;
+    std::string table(2 * (kFrameless + 1), '\x04');
+    table[2 * kFrameless] = table[2 * kFrameless + 1] = 0;
+    ReadAnimInfo(folder.Write("animinfo.mul", table));
+    ASSERT_EQ(GetAnimInfo(kFrameless).walkFrames, 0);
+
+    Send({101, 100, 0, kEast}, kFrameless);
+    CMobile* m = Mobile(kMob);
+    Send({102, 100, 0, kEast}, kFrameless);
+    Send({103, 100, 0, kEast}, kFrameless);
+    g_World->UpdateMovement();
+    EXPECT_EQ(m->x, 102);
+    EXPECT_EQ(m->stepFramesLeft, 0);
+    EXPECT_EQ(m->stepOffsetX, 0);
+    g_World->UpdateMovement();
+    EXPECT_EQ(m->x, 103);                            // the next step follows at once
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);  // once in the run
+    EXPECT_EQ(headless::MessageBoxes()[0].text, "MovesPerTile()==0");
+    EXPECT_EQ(headless::MessageBoxes()[0].caption, "UpdateMovement:");
+    ReadAnimInfo(folder.File("missing.mul"));
+}
+
+TEST_F(WorldMovementTest, AStandingMobileGoesIdleAndFidgetsUnlessMounted) {
+    static std::vector<int32_t> played;
+    played.clear();
+    g_WorldHooks.playAnimation = [](CMobile*, int32_t action, int32_t frames, int32_t, int32_t,
+                                    int32_t, int32_t last) {
+        played.insert(played.end(), {action, frames, last});
+    };
+    g_World->idleRandom = [] { return 120; };  // 120 mod 120 = 0: the first idle action
+    Send({101, 100, 0, kEast});
+    CMobile* m = Mobile(kMob);
+    g_World->UpdateMovement();
+    EXPECT_EQ(m->idle, 0u);
+    g_FrameTickCount += 2001;
+    g_World->UpdateMovement();
+    EXPECT_EQ(m->idle, 1u);
+    EXPECT_EQ(m->animationCounter, 3);
+    EXPECT_TRUE(played.empty());  // not yet 15 s since its last move
+    g_FrameTickCount += 13000;
+    g_World->UpdateMovement();
+    EXPECT_EQ(played, (std::vector<int32_t>{18, 5, 0}));
+
+    played.clear();
+    g_World->idleRandom = [] { return 2; };  // 2 of 120: nothing
+    g_World->UpdateMovement();
+    EXPECT_TRUE(played.empty());
+    g_World->idleRandom = [] { return 1; };
+    CItem* horse = CItem::Create(0x40000050, 100, 0);
+    horse->Equip(m, kMountLayer);
+    g_World->UpdateMovement();
+    EXPECT_TRUE(played.empty());
+}
+
+TEST_F(WorldMovementTest, ThePlayerInWarModeTurnsToItsCombatant) {
+    static std::vector<int32_t> requests;
+    requests.clear();
+    g_WorldHooks.requestWalk = [](int32_t d) { requests.push_back(d); };
+    g_WorldHooks.combatantSerial = [] { return kMob; };
+    g_WorldHooks.lastWalkRequestTime = [] { return uint32_t{4997}; };
+    Send({98, 103, 0, kEast});  // south-west of the player
+    g_Player->idle = 1;
+    g_Player->warMode = 1;
+    g_Player->direction = 0;
+    g_World->UpdateMovement();
+    EXPECT_TRUE(requests.empty());  // 3 s after the last request: more are needed
+    g_FrameTime = 5000 + 1;
+    g_World->UpdateMovement();
+    EXPECT_EQ(requests, std::vector<int32_t>{5 + 1});
+    g_Player->direction = 5;
+    g_World->UpdateMovement();
+    EXPECT_EQ(requests.size(), 1u);
+}
+
+TEST_F(WorldMovementTest, AFollowedMobileOutOfReachEndsTheUpdateWithAMessage) {
+    static std::vector<std::string> messages;
+    static int32_t searches = 0;
+    messages.clear();
+    searches = 0;
+    g_AppChatHooks.showSystemMessage = [](uint16_t hue, uint16_t font, const char* text) {
+        messages.push_back(std::to_string(hue) + "/" + std::to_string(font) + " " + text);
+    };
+    g_WorldHooks.findPath = [](int32_t, int32_t, int32_t, int32_t toX, int32_t, int32_t,
+                               int32_t limit, int32_t) {
+        ++searches;
+        EXPECT_EQ(toX, 106);
+        EXPECT_EQ(limit, 100);
+        return false;
+    };
+    Send({102, 100, 0, kEast});
+    g_Player->following = 1;
+    g_Player->followedSerial = kMob;
+    Send({103, 100, 0, kEast});  // within 3 tiles: no search
+    EXPECT_EQ(searches, 0);
+    Send({106, 100, 0, kEast});
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(messages, std::vector<std::string>{"0/3 Can't get there (follow)"});
+    g_AppChatHooks.showSystemMessage = [](uint16_t, uint16_t, const char*) {};
+}
+
+TEST_F(WorldMovementTest, TheTextsOverAMobileFollowItWhileItMoves) {
+    static int32_t placements = 0;
+    placements = 0;
+    g_GumpHooks.placeBarkChain = [](CGump*) { ++placements; };
+    Send({101, 100, 0, kEast});
+    CMobile* m = Mobile(kMob);
+    g_World->UpdateMovement();
+    EXPECT_EQ(placements, 0);  // no texts
+    m->AddOverheadText("hi", 0, 3, nullptr);
+    g_World->UpdateMovement();
+    EXPECT_EQ(placements, 0);  // standing
+    Send({102, 100, 0, kEast});
+    for (int32_t i = 0; i < 4; ++i) g_World->UpdateMovement();  // the step and its 3 frames
+    EXPECT_EQ(placements, 4);
+    g_World->UpdateMovement();
+    EXPECT_EQ(placements, 4);
+}
+
+}  // namespace
