@@ -7,6 +7,7 @@
 
 #include "FakeWindows.h"
 #include "GumpTestKit.h"
+#include "gump/MainMenuCallbacks.h"
 #include "net/CConnection.h"
 
 namespace {
@@ -301,6 +302,13 @@ TEST_F(DesktopFileTest, APendingPaperdollLayoutGoesOnlyToThePlayersPaperdoll) {
     EXPECT_EQ(taken.height, 32);
     EXPECT_EQ(Manager().pendingRestore, 0u);
     EXPECT_FALSE(Manager().TakePendingRecord(4, nullptr, taken));
+}
+
+TEST_F(DesktopFileTest, QuitGameSavesTheDesktopAndEndsWithExitCodeZero) {
+    Window(WindowKind::Text, 1, 1);
+    EXPECT_EXIT(QuitGame(nullptr), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(folder.Read("desktop.vn2"),
+              kSerialBytes + Bytes({0x02, 0x01, 0x00, 0x01, 0x00, 0x00, 0x14, 0x00, 0x0A, 0x00}));
 }
 
 }  // namespace
