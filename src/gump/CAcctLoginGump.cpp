@@ -64,7 +64,7 @@ bool Connect(CGump* screen) {
     gumps.messageGump = box;
     box->AddToParent(nullptr);
     gumps.DrawGumpsAndPresent(Rect{0, 0, kViewWidth, kViewHeight}, true);
-    int32_t connected = ConnectToLoginServer();
+    int32_t connected = g_App->connection ? ConnectToLoginServer() : 0;
     delete static_cast<CGump*>(gumps.messageGump);
     gumps.messageGump = nullptr;
     if (connected) return true;

@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "shell/CApp.h"
 #include "world/CPlayer.h"
+#include "world/LittleEndian.h"
 
 namespace {
 
@@ -243,8 +244,7 @@ void CGumpManager::RestoreDesktop() {
     std::vector<uint8_t> bytes;
     if (path.empty() || !g_Player || !ReadWholeFile(path, bytes)) return;
     if (bytes.size() < 4) return;
-    uint32_t serial =
-        bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+    uint32_t serial = ReadLE32(bytes.data());
     if (serial != g_Player->serial) return;
     pendingRestore = 1;
     pendingCount = 0;
@@ -257,15 +257,14 @@ void CGumpManager::RestoreDesktop() {
         if (tail == 0 || bytes.size() - at - 1 < static_cast<size_t>(tail)) break;
         const uint8_t* r = &bytes[at + 1];
         at += 1 + tail;
-        SavedWindow w{type,
-                      static_cast<int16_t>(r[0] | r[1] << 8),
-                      static_cast<int16_t>(r[2] | r[3] << 8),
-                      r[4],
-                      0,
-                      0};
+        SavedWindow w{};
+        w.type = type;
+        w.x = static_cast<int16_t>(ReadLE16(r));
+        w.y = static_cast<int16_t>(ReadLE16(r + 2));
+        w.minimised = r[4];
         if (tail == 9) {
-            w.width = static_cast<uint16_t>(r[5] | r[6] << 8);
-            w.height = static_cast<uint16_t>(r[7] | r[8] << 8);
+            w.width = ReadLE16(r + 5);
+            w.height = ReadLE16(r + 7);
         }
         RestoreWindow(*this, w);
     }

@@ -47,6 +47,8 @@ void QuitGame(CGump*) {
 
 void MainMenuPlay(CGump* menu) {
     if (menu) menu->visible = 0;
+    // A screen left hidden by an earlier login goes, so that Play never piles them up.
+    delete g_GumpManager->acctLoginGump.Get();
     auto* login = new CAcctLoginGump;
     g_GumpManager->acctLoginGump = login;
     if (g_App->acctId[0]) {

@@ -85,6 +85,12 @@ TEST_F(MainMenuTest, TheMenuHasItsFaceAndSixButtonsInCreationOrder) {
     EXPECT_EQ(menu->chestCountdown, 0);
 }
 
+TEST_F(MainMenuTest, ThePointerOverTheMenuShowsCursorSeventeen) {
+    g_Config.chestOpening = false;
+    NewMenu()->OnMouseOver(5, 5);
+    EXPECT_EQ(g_Calls, std::vector<std::string>{"cursor 17"});
+}
+
 TEST_F(MainMenuTest, TheMenuIsDrawnOpaqueUnderItsButtons) {
     g_Config.chestOpening = false;
     NewMenu();
@@ -148,6 +154,21 @@ TEST_F(MainMenuTest, PlayHidesTheMenuAndFillsTheLoginFromTheSettings) {
         delete login;
         delete menu;
     }
+}
+
+TEST_F(MainMenuTest, PlayAgainReplacesTheHiddenLoginScreen) {
+    CMainMenuGump* menu = NewMenu();
+    MainMenuPlay(menu);
+    CGump* first = Manager().acctLoginGump;
+    first->visible = 0;  // as the login flow leaves it
+    menu->visible = 1;   // Back from the character list
+    MainMenuPlay(menu);
+    int32_t screens = 0;
+    for (CGump* g = Manager().head; g; g = g->next)
+        screens += std::strcmp(g->name, "AcctLogin gump") == 0;
+    EXPECT_EQ(screens, 1);
+    EXPECT_EQ(Manager().head, Manager().acctLoginGump.Get());
+    EXPECT_EQ(Manager().head->visible, 1u);
 }
 
 TEST_F(MainMenuTest, IntroReplacesTheMenuAroundTheMovie) {
@@ -231,6 +252,5 @@ TEST_F(MainMenuTest, SetupStartsWelcomeFromTheCDFolderOrSaysWhyNot) {
         Manager().CloseAll();
     }
 }
-
 
 }  // namespace
