@@ -33,7 +33,7 @@ protected:
 
     // Art 1000 and 1415 fill the screen; the menu face 1010 is 400 x 300; the login face 1040
     // 380 x 260; the rest are 24 x 12 (the fields 120 x 16).
-    void OpenFrontEndArt() {
+    void OpenFrontEndArt(std::vector<std::optional<FixtureFont>> fonts = {}) {
         std::map<uint32_t, PictureEntry> art;
         for (uint32_t id = 1000; id <= 1060; ++id) art[id] = SolidArt(24, 12, ColourOf(id));
         for (uint32_t id = 1400; id <= 1415; ++id) art[id] = SolidArt(8, 8, ColourOf(id));
@@ -46,10 +46,10 @@ protected:
         // The message boxes, large and small, and their buttons.
         art[1140] = SolidArt(400, 200, ColourOf(1140));
         art[2070] = SolidArt(180, 100, ColourOf(2070));
-        for (uint32_t id : {1144u, 1145u, 1146u, 1147u, 1148u, 1149u, 2071u, 2072u, 2073u, 2074u,
-                            2075u, 2076u})
+        for (uint32_t id :
+             {1144u, 1145u, 1146u, 1147u, 1148u, 1149u, 2071u, 2072u, 2073u, 2074u, 2075u, 2076u})
             art[id] = SolidArt(24, 12, ColourOf(id));
-        Open(art);
+        Open(art, std::move(fonts));
     }
     static uint16_t ColourOf(uint32_t art) { return static_cast<uint16_t>(art); }
     static uint16_t ScreenAt(int32_t x, int32_t y) { return At(x, y); }
