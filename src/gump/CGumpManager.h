@@ -9,9 +9,9 @@
 #include "gump/DesktopRecord.h"
 #include "gump/GumpCanvas.h"
 #include "gump/GumpRef.h"
-#include "shell/Rect.h"
 #include "gump/StatusBlock.h"
 #include "shell/Global.h"
+#include "shell/Rect.h"
 
 class CBarkGump;
 class CRenderObj;
@@ -43,6 +43,18 @@ public:
     // A centred waiting gump, made modal and linked at top level.
     CGump* ShowMessage(const char* text, CGump* showAgain, bool large, bool exitOnClose);
     void CloseEscapableGumps();
+    // The window of a gump id: the open one brought to the front (restored when minimised), or
+    // a new one linked under parent (null: top level); null when there is none.
+    CGump* OpenGump(CRenderObj* owner, int32_t id, CGump* parent, bool isContainer);
+    // Deletes every top-level gump but the world view and the typed-text line.
+    void CloseAll();
+    // The desktop file of the current character slot: written when the main window goes,
+    // read when the login completes.
+    void SaveDesktop();
+    void RestoreDesktop();
+    // Removes the first pending layout of the type and gives it; a paperdoll layout (type 0)
+    // goes only to the player's own paperdoll. False when there is none for it.
+    bool TakePendingRecord(uint8_t type, CRenderObj* owner, DesktopRecord& record);
     // The gump in the list from first (or in its children) that shows the object.
     CGump* FindGumpForObject(CRenderObj* object, bool wantPaperdoll, CGump* first);
     void ShiftMissileGumps(int32_t dx, int32_t dy);

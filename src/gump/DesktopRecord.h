@@ -6,7 +6,7 @@
 struct DesktopRecord {
     uint8_t type = 0;
     uint32_t minimised = 0;
-    uint16_t x = 0, y = 0;
+    int16_t x = 0, y = 0;            // windows may stand partly off the screen
     uint16_t width = 0, height = 0;  // the skill gump only
 };
 

@@ -1,0 +1,314 @@
+// The desktop file: the bytes a save writes for the player's own windows, and what a restore
+// reopens, keeps pending and sends to the server.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "FakeWindows.h"
+#include "GumpTestKit.h"
+#include "gump/MainMenuCallbacks.h"
+#include "net/CConnection.h"
+
+namespace {
+
+constexpr uint32_t kSerial = 0x01020304;
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) out.push_back(static_cast<char>(v));
+    return out;
+}
+
+// The serial 0x01020304 as the file holds it.
+const std::string kSerialBytes = Bytes({0x04, 0x03, 0x02, 0x01});
+// MsgUse and MsgMobileQuery (status 4, skills 5) of that serial.
+const std::string kUse = Bytes({0x06, 0x01, 0x02, 0x03, 0x04});
+const std::string kStatusQuery =
+    Bytes({0x34, 0x56, 0x45, 0x4C, 0x44, 0x04, 0x01, 0x02, 0x03, 0x04});
+const std::string kSkillQuery = Bytes({0x34, 0x56, 0x45, 0x4C, 0x44, 0x05, 0x01, 0x02, 0x03, 0x04});
+
+class DesktopFileTest : public GumpFixture {
+protected:
+    void SetUp() override {
+        GumpFixture::SetUp();
+        g_GumpHooks.forgetGump = [](CRenderObj*, CGump*) {};
+        RegisterFakeWindows();
+        std::snprintf(g_App->installFolder, sizeof g_App->installFolder, "%s/",
+                      folder.Path().c_str());
+        g_App->connection = new CConnection;
+        g_App->currentSlot = 1;
+        g_WorldEnteredFlag = 1;
+        MakePlayer(kSerial);
+    }
+    void TearDown() override {
+        g_GumpManager.Destroy();
+        ReleaseWorldObjects();
+        delete g_App->connection;
+        g_App->connection = nullptr;
+        g_WindowCreators = WindowCreators{};
+        GumpFixture::TearDown();
+    }
+
+    FakeWindow* Window(WindowKind kind, int32_t x, int32_t y, CRenderObj* owner = nullptr) {
+        WindowPlacement p;
+        p.x = x;
+        p.y = y;
+        p.owner = owner;
+        auto* w = new FakeWindow(kind, p);
+        w->AddToParent(nullptr);
+        return w;
+    }
+    static CRenderObj* Player() { return g_Player; }
+
+    std::string Sent() {
+        CConnection& c = *g_App->connection;
+        return std::string(reinterpret_cast<const char*>(c.sendBuffer), c.sendFill);
+    }
+    void Restore(const std::string& records, const std::string& serial = kSerialBytes) {
+        folder.Write("desktop.vn2", serial + records);
+        Manager().RestoreDesktop();
+    }
+    std::string FrontToBack() {
+        std::string out;
+        for (CGump* g = Manager().head; g; g = g->next) out += (out.empty() ? "" : " ") + Label(g);
+        return out;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(DesktopFileTest, SaveWritesThePlayersWindowsBackToFrontWithSignedPositions) {
+    FakeWindow* doll = Window(WindowKind::Paperdoll, -20, -3, Player());
+    FakeObject other{"other", true};
+    Window(WindowKind::Paperdoll, 5, 5, other.Obj());  // another mobile's: not saved
+    FakeWindow* status = Window(WindowKind::Status, 600, 0, Player());
+    CGump::Minimize(status);  // its minimised place is (0, 0)
+    status->x = 600;
+    FakeWindow* journal = Window(WindowKind::Text, -5, 300);
+    journal->width = 280;
+    journal->height = 360;
+    journal->minimised = 1;
+    FakeWindow* skills = Window(WindowKind::Paperdoll, 50, 60);  // a stand-in in the skill slot
+    skills->kinds = 0;
+    skills->width = 300;
+    skills->height = 400;
+    Manager().skillGump = skills;
+    WindowPlacement spell;
+    spell.x = 10;
+    spell.y = 20;
+    spell.id = 33;
+    (new FakeWindow(WindowKind::SpellIcon, spell))->AddToParent(nullptr);
+    Manager().fightingGump = Window(WindowKind::Fighting, 1, 2);
+    (void)doll;
+
+    Manager().SaveDesktop();
+
+    EXPECT_EQ(folder.Read("desktop.vn2"),
+              kSerialBytes +
+                  Bytes({0x00, 0xEC, 0xFF, 0xFD, 0xFF, 0x00,                          // paperdoll
+                         0x01, 0x58, 0x02, 0x00, 0x00, 0x01,                          // status
+                         0x02, 0xFB, 0xFF, 0x2C, 0x01, 0x01, 0x18, 0x01, 0x68, 0x01,  // journal
+                         0x04, 0x32, 0x00, 0x3C, 0x00, 0x00, 0x2C, 0x01, 0x90, 0x01,  // skills
+                         0x08, 0x0A, 0x00, 0x14, 0x00, 0x21,                          // spell 33
+                         0x07, 0x01, 0x00, 0x02, 0x00, 0x00}));                       // fighting
+}
+
+TEST_F(DesktopFileTest, SaveWritesNothingOutsideTheWorldOrTheSlotsOrWithoutAFolder) {
+    struct Case {
+        const char* what;
+        uint32_t worldEntered;
+        uint32_t slot;
+        bool folderMissing;
+    };
+    for (const Case& c : {Case{"not in the world", 0, 1, false}, Case{"slot 5", 1, 5, false},
+                          Case{"no folder", 1, 1, true}}) {
+        g_WorldEnteredFlag = c.worldEntered;
+        g_App->currentSlot = c.slot;
+        if (c.folderMissing)
+            std::snprintf(g_App->installFolder, sizeof g_App->installFolder, "%s/gone/",
+                          folder.Path().c_str());
+        Window(WindowKind::Text, 1, 1);
+        Manager().SaveDesktop();
+        for (const char* name : {"desktop.vn1", "desktop.vn2", "desktop.vn5", "desktop.vn6"})
+            EXPECT_FALSE(folder.Exists(name)) << c.what << " " << name;
+        EXPECT_FALSE(folder.Exists("gone")) << c.what;
+    }
+}
+
+TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndSkills) {
+    Restore(Bytes({0x00, 0xEC, 0xFF, 0x05, 0x00, 0x01,                          // paperdoll
+                   0x01, 0x58, 0x02, 0x00, 0x00, 0x00,                          // status
+                   0x02, 0x0A, 0x00, 0x14, 0x00, 0x01, 0x18, 0x01, 0x68, 0x01,  // journal
+                   0x04, 0x32, 0x00, 0x3C, 0x00, 0x00, 0x2C, 0x01, 0x90, 0x01,  // skills
+                   0x08, 0x64, 0x00, 0xC8, 0x00, 0x07,                          // spell 7
+                   0x07, 0x1E, 0x00, 0x28, 0x00, 0x01}));                       // fighting
+
+    EXPECT_EQ(Sent(), kUse + kStatusQuery + kSkillQuery);
+    EXPECT_EQ(FrontToBack(), "fighting spell text status");
+    EXPECT_EQ(g_Calls,
+              (std::vector<std::string>{"make status", "make text", "text resize 280x360",
+                                        "want skill window", "make spell", "make fighting"}));
+
+    ASSERT_EQ(Manager().pendingRestore, 1u);
+    ASSERT_EQ(Manager().pendingCount, 2);
+    const DesktopRecord& doll = Manager().pendingRecords[0];
+    EXPECT_EQ(doll.type, 0);
+    EXPECT_EQ(doll.minimised, 1u);
+    EXPECT_EQ(doll.x, -20);
+    EXPECT_EQ(doll.y, 5);
+    const DesktopRecord& skills = Manager().pendingRecords[1];
+    EXPECT_EQ(skills.type, 4);
+    EXPECT_EQ(skills.minimised, 0u);
+    EXPECT_EQ(skills.x, 50);
+    EXPECT_EQ(skills.y, 60);
+    EXPECT_EQ(skills.width, 300);
+    EXPECT_EQ(skills.height, 400);
+
+    CGump* fighting = Manager().head;
+    EXPECT_EQ(static_cast<CGump*>(Manager().fightingGump), fighting);
+    EXPECT_EQ(AsWindow(fighting)->given.x, 0);  // made at (0, 0), then minimised and placed
+    EXPECT_EQ(fighting->minimised, 1u);
+    EXPECT_EQ(fighting->x, 30);
+    EXPECT_EQ(fighting->y, 40);
+    EXPECT_EQ(fighting->restoreX, 0);
+
+    FakeWindow* spell = AsWindow(fighting->next);
+    EXPECT_EQ(spell->given.id, 7);
+    EXPECT_EQ(spell->x, 100);
+    EXPECT_EQ(spell->y, 200);
+
+    CGump* journal = spell->next;
+    EXPECT_EQ(journal->width, 280);
+    EXPECT_EQ(journal->height, 360);
+    EXPECT_EQ(journal->minimised, 1u);
+    EXPECT_EQ(journal->x, 10);
+    EXPECT_EQ(journal->y, 20);
+
+    FakeWindow* status = AsWindow(journal->next);
+    EXPECT_EQ(status->owner, Player());
+    EXPECT_EQ(status->minimised, 0u);
+    EXPECT_EQ(status->x, 600);
+    EXPECT_EQ(status->y, 0);
+}
+
+TEST_F(DesktopFileTest, ASaveRestoresInItsStackingOrder) {
+    Window(WindowKind::Text, 1, 1);
+    WindowPlacement spell;
+    spell.id = 3;
+    (new FakeWindow(WindowKind::SpellIcon, spell))->AddToParent(nullptr);
+    Window(WindowKind::Status, 2, 2, Player());
+    Manager().SaveDesktop();
+    Manager().CloseAll();
+
+    Manager().RestoreDesktop();
+    EXPECT_EQ(FrontToBack(), "status spell text");
+}
+
+TEST_F(DesktopFileTest, AFileOfAnotherCharacterIsIgnored) {
+    Restore(Bytes({0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x01, 0x00, 0x01, 0x00, 0x00, 0x10,
+                   0x00, 0x10, 0x00}),
+            Bytes({0x05, 0x03, 0x02, 0x01}));
+    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(Manager().head, nullptr);
+    EXPECT_EQ(Manager().pendingRestore, 0u);
+    EXPECT_EQ(Manager().pendingCount, 0);
+}
+
+TEST_F(DesktopFileTest, ADeadPlayersPaperdollIsSkippedAndTheNextRecordRead) {
+    g_Player->graphic = 402;
+    Restore(Bytes({0x00, 0x01, 0x00, 0x01, 0x00, 0x00,     // paperdoll
+                   0x01, 0x02, 0x00, 0x03, 0x00, 0x01}));  // status
+    EXPECT_EQ(Sent(), kStatusQuery);
+    EXPECT_EQ(Manager().pendingCount, 0);
+    EXPECT_EQ(Manager().pendingRestore, 0u);
+    ASSERT_NE(Manager().head, nullptr);
+    EXPECT_EQ(Manager().head->minimised, 1u);
+    EXPECT_EQ(Manager().head->x, 2);
+}
+
+TEST_F(DesktopFileTest, UnknownTypesAndCutRecordsEndTheReading) {
+    const std::string status = Bytes({0x01, 0x02, 0x00, 0x03, 0x00, 0x00});
+    struct Case {
+        const char* what;
+        std::string rest;  // after one whole status record
+    };
+    for (const Case& c :
+         {Case{"type 3", Bytes({0x03, 0x01, 0x00, 0x01, 0x00, 0x00}) + status},
+          Case{"type 9", Bytes({0x09}) + status},
+          Case{"cut journal", Bytes({0x02, 0x01, 0x00, 0x01, 0x00, 0x00, 0x10, 0x00, 0x10})},
+          Case{"cut status", Bytes({0x01, 0x01, 0x00})}}) {
+        Manager().CloseAll();
+        g_App->connection->sendFill = 0;
+        Restore(status + c.rest);
+        EXPECT_EQ(Sent(), kStatusQuery) << c.what;
+        EXPECT_EQ(FrontToBack(), "status") << c.what;
+    }
+}
+
+TEST_F(DesktopFileTest, RecordsBeyondFiftyAndOutOfRangeValuesAreDropped) {
+    std::string records;
+    for (int i = 0; i < 51; ++i) records += Bytes({0x00, i, 0x00, 0x00, 0x00, 0x00});
+    records += Bytes({0x04, 0x01, 0x00, 0x01, 0x00, 0x00, 0x10, 0x00, 0x10, 0x00});  // 52nd
+    records += Bytes({0x02, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00});  // width 0
+    records += Bytes({0x02, 0x01, 0x00, 0x01, 0x00, 0x00, 0x10, 0x00, 0xE1, 0x01});  // height 481
+    records += Bytes({0x08, 0x01, 0x00, 0x01, 0x00, 0x00});                          // spell 0
+    records += Bytes({0x08, 0x01, 0x00, 0x01, 0x00, 0x41});                          // spell 65
+    records += Bytes({0x08, 0x01, 0x00, 0x01, 0x00, 0x40});                          // spell 64
+    Restore(records);
+
+    ASSERT_EQ(Manager().pendingCount, kMaxPendingDesktopRecords);
+    EXPECT_EQ(Manager().pendingRecords[49].x, 49);
+    std::string uses;
+    for (int i = 0; i < 50; ++i) uses += kUse;
+    EXPECT_EQ(Sent(), uses);
+    EXPECT_EQ(FrontToBack(), "spell");
+    EXPECT_EQ(AsWindow(Manager().head)->given.id, 64);
+}
+
+TEST_F(DesktopFileTest, AnOptionsRecordWithoutItsArtIsSkipped) {
+    // No gump art exists: the factory shows its error and gives no window.
+    Restore(Bytes({0x06, 0x01, 0x00, 0x01, 0x00, 0x01,     // options
+                   0x01, 0x02, 0x00, 0x03, 0x00, 0x00}));  // status
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless::MessageBoxes()[0].text, "Missing ClientCfg GUMP art!");
+    EXPECT_EQ(FrontToBack(), "status");
+}
+
+TEST_F(DesktopFileTest, NoFileOrASlotOutsideTheFiveChangesNothing) {
+    Manager().RestoreDesktop();  // no desktop.vn2
+    folder.Write("desktop.vn6", kSerialBytes + Bytes({0x01, 0x02, 0x00, 0x03, 0x00, 0x00}));
+    g_App->currentSlot = 5;
+    Manager().RestoreDesktop();
+    EXPECT_EQ(Manager().head, nullptr);
+    EXPECT_EQ(Sent(), "");
+}
+
+TEST_F(DesktopFileTest, APendingPaperdollLayoutGoesOnlyToThePlayersPaperdoll) {
+    Restore(Bytes({0x00, 0x01, 0x00, 0x02, 0x00, 0x01,  // paperdoll
+                   0x04, 0x03, 0x00, 0x04, 0x00, 0x00, 0x10, 0x00, 0x20, 0x00}));
+    FakeObject other{"other", true};
+    DesktopRecord taken;
+    EXPECT_FALSE(Manager().TakePendingRecord(0, other.Obj(), taken));
+    EXPECT_FALSE(Manager().TakePendingRecord(0, nullptr, taken));
+    ASSERT_TRUE(Manager().TakePendingRecord(0, Player(), taken));
+    EXPECT_EQ(taken.x, 1);
+    EXPECT_EQ(taken.y, 2);
+    EXPECT_EQ(taken.minimised, 1u);
+    EXPECT_EQ(Manager().pendingCount, 1);
+    EXPECT_EQ(Manager().pendingRecords[0].type, 4);  // moved down one place
+    EXPECT_EQ(Manager().pendingRestore, 1u);
+    ASSERT_TRUE(Manager().TakePendingRecord(4, nullptr, taken));
+    EXPECT_EQ(taken.height, 32);
+    EXPECT_EQ(Manager().pendingRestore, 0u);
+    EXPECT_FALSE(Manager().TakePendingRecord(4, nullptr, taken));
+}
+
+TEST_F(DesktopFileTest, QuitGameSavesTheDesktopAndEndsWithExitCodeZero) {
+    Window(WindowKind::Text, 1, 1);
+    EXPECT_EXIT(QuitGame(nullptr), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(folder.Read("desktop.vn2"),
+              kSerialBytes + Bytes({0x02, 0x01, 0x00, 0x01, 0x00, 0x00, 0x14, 0x00, 0x0A, 0x00}));
+}
+
+}  // namespace

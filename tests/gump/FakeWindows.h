@@ -1,0 +1,99 @@
+#pragma once
+// Stand-ins for the window classes that the gump factory and the desktop file create: each
+// answers its kind's type query, keeps what its creator was given and records its resizes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GumpTestKit.h"
+#include "gump/GumpFactory.h"
+#include "world/CPlayer.h"
+#include "world/ObjectLists.h"
+
+class FakeWindow : public TestGump {
+public:
+    FakeWindow(WindowKind kind, const WindowPlacement& p)
+        : TestGump(p.x, p.y, 20, 10, KindsOf(kind), 1, KindName(kind)), kind(kind), given(p) {
+        owner = p.owner;
+        minimised = p.minimised;
+    }
+    bool IsTextGump() override { return kind == WindowKind::Text; }
+    bool IsSpellIconGump() override { return kind == WindowKind::SpellIcon; }
+    bool IsRadarGump() override { return kind == WindowKind::Radar; }
+    bool IsClientCfgGump() override { return kind == WindowKind::Options; }
+    bool IsFightingGump() override { return kind == WindowKind::Fighting; }
+    void Resize(int32_t w, int32_t h) override {
+        g_Calls.push_back(label + " resize " + std::to_string(w) + "x" + std::to_string(h));
+        width = w;
+        height = h;
+    }
+
+    static uint32_t KindsOf(WindowKind kind) {
+        switch (kind) {
+            case WindowKind::Status:
+                return kStatus;
+            case WindowKind::Paperdoll:
+                return kPaperdoll;
+            case WindowKind::Shop:
+                return kShop;
+            case WindowKind::Stack:
+                return kStack;
+            case WindowKind::Container:
+                return kContainer;
+            default:
+                return 0;
+        }
+    }
+    static std::string KindName(WindowKind kind) {
+        static const char* const names[] = {"text",    "status", "paperdoll", "shop",     "stack",
+                                            "options", "radar",  "container", "fighting", "spell"};
+        return names[static_cast<int>(kind)];
+    }
+
+    WindowKind kind;
+    WindowPlacement given;
+};
+
+// A creator of a fake window; each made window is counted in g_Calls as "make <kind>". The
+// options and radar windows take their manager slot, as their classes do.
+template <WindowKind kKind>
+CGump* MakeFakeWindow(const WindowPlacement& p) {
+    g_Calls.push_back("make " + FakeWindow::KindName(kKind));
+    auto* window = new FakeWindow(kKind, p);
+    if (kKind == WindowKind::Options) g_GumpManager->clientCfgGump = window;
+    if (kKind == WindowKind::Radar) g_GumpManager->radarGump = window;
+    return window;
+}
+
+inline void RegisterFakeWindows() {
+    g_WindowCreators = WindowCreators{};
+    RegisterWindowCreator(WindowKind::Text, MakeFakeWindow<WindowKind::Text>);
+    RegisterWindowCreator(WindowKind::Status, MakeFakeWindow<WindowKind::Status>);
+    RegisterWindowCreator(WindowKind::Paperdoll, MakeFakeWindow<WindowKind::Paperdoll>);
+    RegisterWindowCreator(WindowKind::Shop, MakeFakeWindow<WindowKind::Shop>);
+    RegisterWindowCreator(WindowKind::Stack, MakeFakeWindow<WindowKind::Stack>);
+    RegisterWindowCreator(WindowKind::Options, MakeFakeWindow<WindowKind::Options>);
+    RegisterWindowCreator(WindowKind::Radar, MakeFakeWindow<WindowKind::Radar>);
+    RegisterWindowCreator(WindowKind::Container, MakeFakeWindow<WindowKind::Container>);
+    RegisterWindowCreator(WindowKind::Fighting, MakeFakeWindow<WindowKind::Fighting>);
+    RegisterWindowCreator(WindowKind::SpellIcon, MakeFakeWindow<WindowKind::SpellIcon>);
+    g_WindowCreators.spellIconNumber = [](const CGump* g) {
+        return static_cast<uint8_t>(static_cast<const FakeWindow*>(g)->given.id);
+    };
+    g_WindowCreators.wantSkillWindow = [] { g_Calls.push_back("want skill window"); };
+}
+
+inline FakeWindow* AsWindow(CGump* g) {
+    return static_cast<FakeWindow*>(g);
+}
+
+// The player's mobile, made for a test and released after it.
+inline void MakePlayer(uint32_t serial, uint16_t body = 400) {
+    g_Player = new CPlayer(serial, body, 0);
+}
+inline void ReleaseWorldObjects() {
+    for (int32_t guard = 0; g_ObjectLists.newestObject && guard < 100000; ++guard)
+        g_ObjectLists.newestObject->Release();
+    g_ObjectLists = ObjectLists{};
+    g_Player = nullptr;
+}

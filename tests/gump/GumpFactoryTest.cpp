@@ -1,0 +1,202 @@
+// The gump factory: the open window brought forward, the special ids, the windows it makes by
+// id with their places, and the plain fallback window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FakeWindows.h"
+#include "SimpleGumpTestKit.h"
+
+namespace {
+
+// The world view and the typed-text line, which CloseAll keeps.
+class KeptGump : public TestGump {
+public:
+    KeptGump(bool map, std::string label)
+        : TestGump(0, 0, 4, 4, 0, 1, std::move(label)), map(map) {}
+    bool IsMapGump() override { return map; }
+    bool IsInputGump() override { return !map; }
+    bool map;
+};
+
+class GumpFactoryTest : public SimpleGumpFixture {
+protected:
+    void SetUp() override {
+        SimpleGumpFixture::SetUp();
+        RegisterFakeWindows();
+        MakePlayer(7);
+        g_GumpHooks.isMobile = [](CRenderObj* o) {
+            return o == static_cast<CRenderObj*>(g_Player) || AsFake(o)->mobile;
+        };
+        g_GumpHooks.isContainer = [](CRenderObj* o) {
+            return o != static_cast<CRenderObj*>(g_Player) && AsFake(o)->container;
+        };
+        g_GumpHooks.forgetGump = [](CRenderObj*, CGump*) {};
+    }
+    void TearDown() override {
+        g_GumpManager.Destroy();
+        ReleaseWorldObjects();
+        g_WindowCreators = WindowCreators{};
+        SimpleGumpFixture::TearDown();
+    }
+    void OpenArt(bool withOptionsArt = true) {
+        std::map<uint32_t, PictureEntry> art{{10, SolidArt(200, 250, 1)},
+                                             {60, SolidArt(100, 80, 1)},
+                                             {1234, SolidArt(40, 30, 1)},
+                                             {5000, SolidArt(16, 16, 1)}};
+        if (withOptionsArt) art[5001] = SolidArt(16, 16, 1);
+        Open(art);
+    }
+    FakeWindow* Window(WindowKind kind, CRenderObj* owner = nullptr) {
+        WindowPlacement p;
+        p.owner = owner;
+        auto* w = new FakeWindow(kind, p);
+        w->AddToParent(nullptr);
+        return w;
+    }
+    static CRenderObj* Player() { return g_Player; }
+};
+
+TEST_F(GumpFactoryTest, TheOpenWindowComesForwardRestoredAndNothingIsMade) {
+    FakeObject mobile{"mobile", true};
+    struct Case {
+        const char* what;
+        int32_t id;
+        WindowKind kind;
+        CRenderObj* owner;
+    };
+    for (const Case& c : {Case{"paperdoll of a mobile", 10, WindowKind::Paperdoll, mobile.Obj()},
+                          Case{"status of a mobile", 8, WindowKind::Status, mobile.Obj()},
+                          Case{"options", 5000, WindowKind::Options, nullptr},
+                          Case{"journal", 7, WindowKind::Text, nullptr}}) {
+        OpenArt();
+        FakeWindow* open = Window(c.kind, c.owner);
+        if (c.kind == WindowKind::Options) Manager().clientCfgGump = open;
+        open->restoreX = 33;
+        CGump::Minimize(open);
+        Top("front");
+        g_Calls.clear();
+
+        EXPECT_EQ(Manager().OpenGump(c.owner, c.id, nullptr, false), open) << c.what;
+        EXPECT_EQ(Manager().head, open) << c.what;
+        EXPECT_EQ(open->minimised, 0u) << c.what;
+        EXPECT_EQ(open->x, 0) << c.what;  // back at its normal place
+        EXPECT_TRUE(g_Calls.empty()) << c.what;
+        Manager().CloseAll();
+    }
+}
+
+TEST_F(GumpFactoryTest, AShopClosesEveryOpenShopFirst) {
+    OpenArt();
+    FakeObject vendorA{"a", true}, vendorB{"b", true}, vendorC{"c", true};
+    Window(WindowKind::Shop, vendorA.Obj());
+    Top("other");
+    Window(WindowKind::Shop, vendorB.Obj());
+
+    CGump* shop = Manager().OpenGump(vendorC.Obj(), 48, nullptr, false);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(TopOrder(), "shop other");
+    EXPECT_EQ(shop->owner, vendorC.Obj());
+    EXPECT_EQ(shop->x, 150);
+    EXPECT_EQ(shop->y, 5);
+}
+
+TEST_F(GumpFactoryTest, ARadarAskedForWhileOneIsOpenBecomesTheLargeOne) {
+    OpenArt();
+    CGump* small = Manager().OpenGump(nullptr, 5010, nullptr, false);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(AsWindow(small)->given.id, 5010);
+
+    for (int32_t id : {5010, 5011}) {
+        CGump* large = Manager().OpenGump(nullptr, id, nullptr, false);
+        ASSERT_NE(large, nullptr);
+        EXPECT_EQ(AsWindow(large)->given.id, 5011) << id;
+        EXPECT_EQ(static_cast<CGump*>(Manager().radarGump), large);
+        EXPECT_EQ(TopOrder(), "radar") << id;  // the old one is gone
+    }
+}
+
+TEST_F(GumpFactoryTest, OptionsWithoutTheirArtShowAnErrorAndGiveNothing) {
+    OpenArt(false);
+    EXPECT_EQ(Manager().OpenGump(nullptr, 5000, nullptr, false), nullptr);
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless::MessageBoxes()[0].text, "Missing ClientCfg GUMP art!");
+    EXPECT_EQ(headless::MessageBoxes()[0].caption, "Error");
+    EXPECT_EQ(Manager().head, nullptr);
+    EXPECT_EQ(g_Calls, std::vector<std::string>{});
+}
+
+TEST_F(GumpFactoryTest, WindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
+    OpenArt();
+    FakeObject mobile{"mobile", true}, chest{"chest", false, true};
+    struct Case {
+        int32_t id;
+        CRenderObj* owner;
+        bool isContainer;
+        const char* kind;
+        int32_t x, y, width, height;
+        uint32_t minimised;
+    };
+    for (const Case& c : {Case{10, mobile.Obj(), false, "paperdoll", 440, 0, 200, 250, 0},
+                          Case{8, Player(), false, "status", 0, 0, 0, 0, 0},
+                          Case{8, mobile.Obj(), false, "status", 0, 0, 0, 0, 1},
+                          Case{48, mobile.Obj(), false, "shop", 150, 5, 0, 0, 0},
+                          Case{5000, nullptr, false, "options", 150, 150, 16, 16, 0},
+                          Case{60, chest.Obj(), true, "container", 530, 10, 100, 80, 0},
+                          Case{7, nullptr, false, "text", 0, 0, 0, 0, 0}}) {
+        CGump* made = Manager().OpenGump(c.owner, c.id, nullptr, c.isContainer);
+        ASSERT_NE(made, nullptr) << c.id;
+        EXPECT_EQ(Manager().head, made);
+        const WindowPlacement& p = AsWindow(made)->given;
+        EXPECT_EQ(Label(made), c.kind) << c.id;
+        EXPECT_EQ(p.owner, c.owner) << c.id;
+        EXPECT_EQ(p.id, c.id) << c.id;
+        EXPECT_EQ(p.x, c.x) << c.id;
+        EXPECT_EQ(p.y, c.y) << c.id;
+        EXPECT_EQ(p.width, c.width) << c.id;
+        EXPECT_EQ(p.height, c.height) << c.id;
+        EXPECT_EQ(p.minimised, c.minimised) << c.id;
+        Manager().CloseAll();
+    }
+}
+
+TEST_F(GumpFactoryTest, AnyOtherIdIsAPlainWindowThatNeitherDrawsNorTakesHits) {
+    OpenArt();
+    uint16_t* buffer = g_Display->backBuffer;
+    for (int32_t i = 0; i < kRingSize; ++i) buffer[i] = 0x1234;
+
+    CGump* plain = Manager().OpenGump(nullptr, 1234, nullptr, false);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->x, 600);
+    EXPECT_EQ(plain->y, 0);
+    EXPECT_EQ(plain->width, 40);
+    EXPECT_EQ(plain->height, 30);
+    EXPECT_EQ(Manager().head, plain);
+
+    Manager().DrawGumpsAndPresent(Rect{0, 0, 640, 480}, false);
+    for (int32_t i = 0; i < kRingSize; ++i) ASSERT_EQ(buffer[i], 0x1234) << i;
+    EXPECT_EQ(Manager().GumpAt(610, 10, nullptr, false), nullptr);
+}
+
+TEST_F(GumpFactoryTest, AKindWithoutItsClassGivesNothing) {
+    OpenArt();
+    g_WindowCreators = WindowCreators{};
+    for (int32_t id : {7, 8, 10, 48, 49, 5000, 5010}) {
+        FakeObject mobile{"mobile", true};
+        EXPECT_EQ(Manager().OpenGump(mobile.Obj(), id, nullptr, false), nullptr) << id;
+    }
+    FakeObject chest{"chest", false, true};
+    EXPECT_EQ(Manager().OpenGump(chest.Obj(), 60, nullptr, true), nullptr);
+    EXPECT_EQ(Manager().head, nullptr);
+}
+
+TEST_F(GumpFactoryTest, CloseAllKeepsTheWorldViewAndTheTypedLine) {
+    (new KeptGump(true, "world"))->AddToParent(nullptr);
+    Top("a");
+    (new KeptGump(false, "line"))->AddToParent(nullptr);
+    Top("b");
+    Manager().CloseAll();
+    EXPECT_EQ(TopOrder(), "line world");
+}
+
+}  // namespace
