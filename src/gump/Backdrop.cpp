@@ -11,7 +11,7 @@ void PaintBackdrop(int32_t art) {
     if (!g_Display.Exists() || !g_Display->backBuffer) return;
     uint16_t* buffer = g_Display->backBuffer;
     std::fill(buffer, buffer + kRingSize, uint16_t{0});
-    std::unique_ptr<Bitmap16> picture = ArtPicture16(art, BlitRowCopy);
+    std::unique_ptr<Bitmap16> picture = ArtFace(art);
     if (!picture) return;
     int32_t columns = std::min<int32_t>(picture->width, kViewWidth);
     int32_t rows = std::min<int32_t>(picture->height, kViewHeight);

@@ -10,7 +10,7 @@ CFrontEndGump::CFrontEndGump(int32_t left, int32_t top, int32_t art) {
     GetGumpSize(static_cast<uint32_t>(art), &width, &height);
     stride = width;
     AllocateFrames(1);
-    frames[0].picture = ArtPicture16(art, BlitRowCopy);
+    frames[0].picture = ArtFace(art);
 }
 
 CButtonGump* CFrontEndGump::AddButton(int32_t screenX, int32_t screenY, int32_t art,

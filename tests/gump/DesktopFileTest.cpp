@@ -32,7 +32,6 @@ class DesktopFileTest : public GumpFixture {
 protected:
     void SetUp() override {
         GumpFixture::SetUp();
-        g_GumpHooks.forgetGump = [](CRenderObj*, CGump*) {};
         RegisterFakeWindows();
         std::snprintf(g_App->installFolder, sizeof g_App->installFolder, "%s/",
                       folder.Path().c_str());
@@ -80,8 +79,8 @@ protected:
 
 TEST_F(DesktopFileTest, SaveWritesThePlayersWindowsBackToFrontWithSignedPositions) {
     FakeWindow* doll = Window(WindowKind::Paperdoll, -20, -3, Player());
-    FakeObject other{"other", true};
-    Window(WindowKind::Paperdoll, 5, 5, other.Obj());  // another mobile's: not saved
+    CMobile* other = NewMobile(0x300);
+    Window(WindowKind::Paperdoll, 5, 5, other);  // another mobile's: not saved
     FakeWindow* status = Window(WindowKind::Status, 600, 0, Player());
     CGump::Minimize(status);  // its minimised place is (0, 0)
     status->x = 600;
@@ -287,9 +286,9 @@ TEST_F(DesktopFileTest, NoFileOrASlotOutsideTheFiveChangesNothing) {
 TEST_F(DesktopFileTest, APendingPaperdollLayoutGoesOnlyToThePlayersPaperdoll) {
     Restore(Bytes({0x00, 0x01, 0x00, 0x02, 0x00, 0x01,  // paperdoll
                    0x04, 0x03, 0x00, 0x04, 0x00, 0x00, 0x10, 0x00, 0x20, 0x00}));
-    FakeObject other{"other", true};
+    CMobile* other = NewMobile(0x300);
     DesktopRecord taken;
-    EXPECT_FALSE(Manager().TakePendingRecord(0, other.Obj(), taken));
+    EXPECT_FALSE(Manager().TakePendingRecord(0, other, taken));
     EXPECT_FALSE(Manager().TakePendingRecord(0, nullptr, taken));
     ASSERT_TRUE(Manager().TakePendingRecord(0, Player(), taken));
     EXPECT_EQ(taken.x, 1);

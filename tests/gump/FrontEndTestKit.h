@@ -14,11 +14,6 @@ class FrontEndFixture : public SimpleGumpFixture {
 protected:
     void SetUp() override {
         SimpleGumpFixture::SetUp();
-        // The real controls answer for themselves, as in the program.
-        g_GumpHooks.buttonMode = ButtonMode;
-        g_GumpHooks.renderInputControlText = [](CGump* g) {
-            static_cast<CInputControlGump*>(g)->RenderText();
-        };
         g_GumpHooks.echoTextInput = [] {};
         g_GumpHooks.newWaitingGump = [](int32_t x, int32_t y, const char* text, CGump* again,
                                         int32_t kind, bool large, bool exits) -> CGump* {

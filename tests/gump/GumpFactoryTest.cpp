@@ -25,13 +25,6 @@ protected:
         SimpleGumpFixture::SetUp();
         RegisterFakeWindows();
         MakePlayer(7);
-        g_GumpHooks.isMobile = [](CRenderObj* o) {
-            return o == static_cast<CRenderObj*>(g_Player) || AsFake(o)->mobile;
-        };
-        g_GumpHooks.isContainer = [](CRenderObj* o) {
-            return o != static_cast<CRenderObj*>(g_Player) && AsFake(o)->container;
-        };
-        g_GumpHooks.forgetGump = [](CRenderObj*, CGump*) {};
     }
     void TearDown() override {
         g_GumpManager.Destroy();
@@ -58,15 +51,15 @@ protected:
 };
 
 TEST_F(GumpFactoryTest, TheOpenWindowComesForwardRestoredAndNothingIsMade) {
-    FakeObject mobile{"mobile", true};
+    CMobile* mobile = NewMobile(0x100);
     struct Case {
         const char* what;
         int32_t id;
         WindowKind kind;
         CRenderObj* owner;
     };
-    for (const Case& c : {Case{"paperdoll of a mobile", 10, WindowKind::Paperdoll, mobile.Obj()},
-                          Case{"status of a mobile", 8, WindowKind::Status, mobile.Obj()},
+    for (const Case& c : {Case{"paperdoll of a mobile", 10, WindowKind::Paperdoll, mobile},
+                          Case{"status of a mobile", 8, WindowKind::Status, mobile},
                           Case{"options", 5000, WindowKind::Options, nullptr},
                           Case{"journal", 7, WindowKind::Text, nullptr}}) {
         OpenArt();
@@ -88,15 +81,17 @@ TEST_F(GumpFactoryTest, TheOpenWindowComesForwardRestoredAndNothingIsMade) {
 
 TEST_F(GumpFactoryTest, AShopClosesEveryOpenShopFirst) {
     OpenArt();
-    FakeObject vendorA{"a", true}, vendorB{"b", true}, vendorC{"c", true};
-    Window(WindowKind::Shop, vendorA.Obj());
+    CMobile* vendorA = NewMobile(0x101);
+    CMobile* vendorB = NewMobile(0x102);
+    CMobile* vendorC = NewMobile(0x103);
+    Window(WindowKind::Shop, vendorA);
     Top("other");
-    Window(WindowKind::Shop, vendorB.Obj());
+    Window(WindowKind::Shop, vendorB);
 
-    CGump* shop = Manager().OpenGump(vendorC.Obj(), 48, nullptr, false);
+    CGump* shop = Manager().OpenGump(vendorC, 48, nullptr, false);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(TopOrder(), "shop other");
-    EXPECT_EQ(shop->owner, vendorC.Obj());
+    EXPECT_EQ(shop->owner, vendorC);
     EXPECT_EQ(shop->x, 150);
     EXPECT_EQ(shop->y, 5);
 }
@@ -128,7 +123,8 @@ TEST_F(GumpFactoryTest, OptionsWithoutTheirArtShowAnErrorAndGiveNothing) {
 
 TEST_F(GumpFactoryTest, WindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
     OpenArt();
-    FakeObject mobile{"mobile", true}, chest{"chest", false, true};
+    CMobile* mobile = NewMobile(0x100);
+    CContainer* chest = NewChest(0x200);
     struct Case {
         int32_t id;
         CRenderObj* owner;
@@ -137,12 +133,12 @@ TEST_F(GumpFactoryTest, WindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
         int32_t x, y, width, height;
         uint32_t minimised;
     };
-    for (const Case& c : {Case{10, mobile.Obj(), false, "paperdoll", 440, 0, 200, 250, 0},
+    for (const Case& c : {Case{10, mobile, false, "paperdoll", 440, 0, 200, 250, 0},
                           Case{8, Player(), false, "status", 0, 0, 0, 0, 0},
-                          Case{8, mobile.Obj(), false, "status", 0, 0, 0, 0, 1},
-                          Case{48, mobile.Obj(), false, "shop", 150, 5, 0, 0, 0},
+                          Case{8, mobile, false, "status", 0, 0, 0, 0, 1},
+                          Case{48, mobile, false, "shop", 150, 5, 0, 0, 0},
                           Case{5000, nullptr, false, "options", 150, 150, 16, 16, 0},
-                          Case{60, chest.Obj(), true, "container", 530, 10, 100, 80, 0},
+                          Case{60, chest, true, "container", 530, 10, 100, 80, 0},
                           Case{7, nullptr, false, "text", 0, 0, 0, 0, 0}}) {
         CGump* made = Manager().OpenGump(c.owner, c.id, nullptr, c.isContainer);
         ASSERT_NE(made, nullptr) << c.id;
@@ -182,11 +178,11 @@ TEST_F(GumpFactoryTest, AKindWithoutItsClassGivesNothing) {
     OpenArt();
     g_WindowCreators = WindowCreators{};
     for (int32_t id : {7, 8, 10, 48, 49, 5000, 5010}) {
-        FakeObject mobile{"mobile", true};
-        EXPECT_EQ(Manager().OpenGump(mobile.Obj(), id, nullptr, false), nullptr) << id;
+        CMobile* mobile = NewMobile(0x100);
+        EXPECT_EQ(Manager().OpenGump(mobile, id, nullptr, false), nullptr) << id;
     }
-    FakeObject chest{"chest", false, true};
-    EXPECT_EQ(Manager().OpenGump(chest.Obj(), 60, nullptr, true), nullptr);
+    CContainer* chest = NewChest(0x200);
+    EXPECT_EQ(Manager().OpenGump(chest, 60, nullptr, true), nullptr);
     EXPECT_EQ(Manager().head, nullptr);
 }
 

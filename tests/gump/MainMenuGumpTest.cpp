@@ -10,6 +10,7 @@
 #include "gump/CButtonGump.h"
 #include "gump/CInputControlGump.h"
 #include "gump/CMainMenuGump.h"
+#include "shell/CMouse.h"
 #include "gump/CToggleControlGump.h"
 #include "gump/MainMenuCallbacks.h"
 #include "platform/headless/Headless.h"
@@ -87,8 +88,9 @@ TEST_F(MainMenuTest, TheMenuHasItsFaceAndSixButtonsInCreationOrder) {
 
 TEST_F(MainMenuTest, ThePointerOverTheMenuShowsCursorSeventeen) {
     g_Config.chestOpening = false;
+    g_Mouse->requestedKind = 5;
     NewMenu()->OnMouseOver(5, 5);
-    EXPECT_EQ(g_Calls, std::vector<std::string>{"cursor 17"});
+    EXPECT_EQ(g_Mouse->requestedKind.load(), 17u);
 }
 
 TEST_F(MainMenuTest, TheMenuIsDrawnOpaqueUnderItsButtons) {
