@@ -22,10 +22,10 @@ bool AddSpot(LevelBlock& levels, const Rect& block, const LightSpot& spot) {
     const int32_t bottom = std::min(block.bottom, spot.top + light.height);
     if (left >= right || top >= bottom) return false;
     for (int32_t y = top; y < bottom; ++y) {
-        const int8_t* source = light.levels + (y - spot.top) * light.width - spot.left;
-        uint8_t* level = levels[y - block.top] - block.left;
-        for (int32_t x = left; x < right; ++x)
-            level[x] = static_cast<uint8_t>(std::clamp(level[x] - source[x], 0, 31));
+        const int8_t* source = light.levels + (y - spot.top) * light.width + (left - spot.left);
+        uint8_t* level = levels[y - block.top] + (left - block.left);
+        for (int32_t i = 0; i < right - left; ++i)
+            level[i] = static_cast<uint8_t>(std::clamp(level[i] - source[i], 0, 31));
     }
     return true;
 }
@@ -33,12 +33,12 @@ bool AddSpot(LevelBlock& levels, const Rect& block, const LightSpot& spot) {
 void ShadeBlock(uint16_t* base, const LevelBlock& levels, const Rect& block,
                 const ShadeHighTable& high) {
     for (int32_t y = block.top; y < block.bottom; ++y) {
-        uint16_t* p = base + y * kViewWidth;
-        const uint8_t* level = levels[y - block.top] - block.left;
-        for (int32_t x = block.left; x < block.right; ++x) {
-            const uint16_t c = p[x];
-            const uint8_t d = level[x];
-            p[x] = static_cast<uint16_t>(high[d][(c >> 5) & 1023] | kShade[d][c & 31]);
+        uint16_t* p = base + y * kViewWidth + block.left;
+        const uint8_t* level = levels[y - block.top];
+        for (int32_t i = 0; i < block.right - block.left; ++i) {
+            const uint16_t c = p[i];
+            const uint8_t d = level[i];
+            p[i] = static_cast<uint16_t>(high[d][(c >> 5) & 1023] | kShade[d][c & 31]);
         }
     }
 }
