@@ -295,4 +295,30 @@ TEST_F(MobileDrawTest, GhostsAndTheLivingSeeEachOtherGreyAndFlaggedItemsHueOnlyG
     g_Hues.Destroy();
 }
 
+TEST_F(MobileDrawTest, AMountReachesHalfItsWidthFurtherAndAttachedEffectsWidenTheBox) {
+    const std::string body = AnimEntryBytes(kPalette, {Frame(3, -2, 8, 10)});
+    const std::string horse = AnimEntryBytes(kPalette, {Frame(0, 0, 20, 4)});
+    // Riding at a walk: action 23 of the body and of the horse (animation number 700).
+    Open({{35000 + 23 * 5 + 1, body}, {35000 + 300 * 175 + 23 * 5 + 1, horse}});
+    SetWearable(0x0F03, 700);
+    CMobile* m = NewMobile(2, 400);
+    m->direction = 4;
+    Wear(m, 0x40000100, 0x0F03, kMountLayer);
+    m->CalcScreenBox();
+    EXPECT_EQ(Box(*m), (Rect{kAx - 3, kAy - 8, kAx + 30, kAy + 2}));
+
+    static const int32_t sizes[][2] = {{60, 30}, {5, 5}};
+    g_MobileHooks.attachedEffectSize = [](const CMobile&, int32_t i, int32_t& w, int32_t& h) {
+        if (i >= 2) return false;
+        w = sizes[i][0];
+        h = sizes[i][1];
+        return true;
+    };
+    m->CalcScreenBox();
+    // 33 wide: 13 more on each side; 10 tall: 10 more above and below.
+    EXPECT_EQ(Box(*m), (Rect{kAx - 16, kAy - 18, kAx + 43, kAy + 12}));
+    EXPECT_EQ(m->effectMarginX, 13u);
+    EXPECT_EQ(m->effectMarginY, 10u);
+}
+
 }  // namespace
