@@ -73,17 +73,6 @@ bool CMobile::IsCulled() const {
     return MobileCulled(*this);
 }
 
-// Bodies are drawn by the mobile renderer; until then a mobile draws nothing.
-void CMobile::Draw(const Rect&) {}
-
-// Without its animation frame a mobile is boxed as the point at its anchor, with no shift.
-void CMobile::CalcScreenBox() {
-    slices.bandStart = 22 * isoRow + 4 * (5 - drawnZ);
-    left = right = 22 * isoColumn + 1 - stepOffsetX;
-    top = bottom = slices.bandStart - stepOffsetY;
-    slices.cellShift = 0;
-}
-
 void CMobile::InsertIntoCell() {
     bool player = IsPlayer();
     bool stepping = player ? g_ObjectHooks.playerStepping() : stepFramesLeft != 0;
@@ -96,14 +85,7 @@ void CMobile::RemoveFromCell() {
     RemoveWithSlices(*this, slices);
 }
 
-// The animation frame and the choice of action belong to the mobile renderer, the fitted
-// height to walking; until they exist a mobile shows frame 0 at its own height.
-int32_t CMobile::GetAnimFrame() {
-    return 0;
-}
-
+// The fitted height belongs to walking; until it exists a mobile is drawn at its own height.
 void CMobile::FitZ() {
     drawnZ = z;
 }
-
-void CMobile::ChooseAnimation() {}

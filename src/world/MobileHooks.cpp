@@ -1,0 +1,3 @@
+#include "world/MobileHooks.h"
+
+MobileHooks g_MobileHooks;
