@@ -1,3 +1,4 @@
+#include "world/ViewOffset.h"
 #include "world/AnimFrames.h"
 
 #include <algorithm>
@@ -53,10 +54,6 @@ int32_t RunStart(const Run& run, bool mirror, int32_t baseX) {
 bool IsGrey(uint16_t c) {
     uint16_t r = (c >> 10) & 31, g = (c >> 5) & 31, b = c & 31;
     return r == g && g == b;
-}
-
-void ViewOffset(int32_t& x, int32_t& y) {
-    g_GridHooks.getViewOffset(x, y);
 }
 
 }  // namespace
@@ -122,9 +119,7 @@ void SetAnimTarget(uint16_t* pixels, int32_t pitch) {
 void DrawAnimFrame(bool mirror, uint16_t hue, int32_t anchorX, int32_t anchorY, const Rect& clip,
                    const uint8_t* palette, const AnimFrame& frame) {
     if (!s_target || !palette) return;
-    int32_t viewX, viewY;
-    ViewOffset(viewX, viewY);
-    const int32_t bx = anchorX - viewX, by = anchorY - viewY;
+    const int32_t bx = anchorX - g_ViewOffset.x, by = anchorY - g_ViewOffset.y;
     const uint16_t number = hue & 0x7FFF;
     const uint16_t* ramp = number ? HueRampAt(number - 1) : nullptr;
     const bool greyOnly = hue & kHueGreyOnly;
@@ -148,9 +143,7 @@ void DrawAnimFrame(bool mirror, uint16_t hue, int32_t anchorX, int32_t anchorY, 
 void DrawShadow(bool mirror, int32_t anchorX, int32_t anchorY, const Rect& clip,
                 const AnimFrame& frame) {
     if (!s_target) return;
-    int32_t viewX, viewY;
-    ViewOffset(viewX, viewY);
-    const int32_t bx = anchorX - viewX, by = anchorY - viewY;
+    const int32_t bx = anchorX - g_ViewOffset.x, by = anchorY - g_ViewOffset.y;
     RunReader reader(frame);
     for (Run run; reader.Next(run);) {
         const int32_t y = by + run.y / 2;

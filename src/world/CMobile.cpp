@@ -7,6 +7,7 @@
 #include "net/CProtocol.h"
 #include "shell/CApp.h"
 #include "shell/MainWndProc.h"
+#include "world/AnimationList.h"
 #include "world/CPlayer.h"
 #include "world/CellRules.h"
 #include "world/CullRules.h"
@@ -43,7 +44,7 @@ CMobile::CMobile(uint32_t newSerial, uint16_t newGraphic, int8_t newFrameOffset)
 }
 
 CMobile::~CMobile() {
-    if (animationSlot >= 0 && !g_ClosingFlag) g_ObjectHooks.unregisterAnimation(this);
+    if (animationSlot >= 0 && !g_ClosingFlag) UnregisterAnimation(*this);
     g_ObjectHooks.deleteEffectsOf(this);
     if (CGump* trade = tradeGump) {
         SendTradeCancel(g_ObjectHooks.tradeContainerSerial(trade));

@@ -6,6 +6,7 @@
 
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
+#include "world/AnimFrames.h"
 #include "world/ArtPicture.h"
 #include "world/BackBufferRing.h"
 #include "world/CLandTile.h"
@@ -156,6 +157,7 @@ bool Meets(const CRenderObj& obj, const Rect& r) {
 void CWorldView::DrawRect(const Rect& rect) {
     if (!g_BackBufferPixels || !g_WorldGrid.Exists()) return;
     SetBlitTarget(g_BackBufferPixels, kViewWidth);
+    SetAnimTarget(g_BackBufferPixels, kViewWidth);
     const Rect world{rect.left + g_ViewOffset.x, rect.top + g_ViewOffset.y,
                      rect.right + g_ViewOffset.x, rect.bottom + g_ViewOffset.y};
     if (zCutOn)

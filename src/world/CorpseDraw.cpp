@@ -1,3 +1,4 @@
+#include "world/ViewOffset.h"
 #include "world/CorpseDraw.h"
 
 #include <algorithm>
@@ -89,9 +90,7 @@ void CCorpse::Draw(const Rect& clip) {
     if (!Shown(*this)) return;
     Rect c = clip;
     if (!g_SliceBandDrawing) {
-        int32_t viewX, viewY;
-        g_GridHooks.getViewOffset(viewX, viewY);
-        c.bottom = std::min(c.bottom, slices.bandStart - viewY);
+        c.bottom = std::min(c.bottom, slices.bandStart - g_ViewOffset.y);
     }
     const int32_t ax = AnchorX(*this), ay = slices.bandStart;
     const bool mirror = AnimMirrored(direction);

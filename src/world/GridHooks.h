@@ -1,8 +1,9 @@
 #pragma once
-// What the cell grid, the world view and the terrain map call in parts of the world that are
-// not plugged in yet: the light areas of worn items, the frames of bodies, what the object
-// classes know of an object, the radar and the multi placement preview. Each hook is named after
-// what it stands for; the defaults change nothing and find nothing.
+// What the cell grid, the world view and the terrain map call in other parts of the world: the
+// light areas of worn items, the frames of bodies and what the object classes know of an object
+// (by default the object classes' and the mobile drawing's own answers, which the grid's tests
+// replace with their small test objects), and the radar and the multi placement preview, which
+// are not built yet (their defaults change nothing).
 #include <cstdint>
 
 #include "shell/Rect.h"
@@ -18,12 +19,17 @@ struct ObjectFacts {
     uint32_t artId = 0;  // GetArtPicture's art id; 0 when the object has none
 };
 
+// The object classes' and the mobile drawing's answers (world/ObjectGridFacts.h,
+// world/MobileDraw.h).
+bool GetObjectFacts(const CRenderObj& object, ObjectFacts& facts);
+void InvalidateWornLights(const CRenderObj& mobile);
+bool BodyFrameHit(const CRenderObj& object, int32_t x, int32_t y);
+
 struct GridHooks {
     // InvalidateLightArea of every worn item of the mobile (layers 0-25) that gives light.
-    void (*invalidateWornLights)(const CRenderObj& mobile) = [](const CRenderObj&) {};
+    void (*invalidateWornLights)(const CRenderObj& mobile) = InvalidateWornLights;
     // Fills facts for an object (IsObject); false when nothing is known of it.
-    bool (*objectFacts)(const CRenderObj& object,
-                        ObjectFacts& facts) = [](const CRenderObj&, ObjectFacts&) { return false; };
+    bool (*objectFacts)(const CRenderObj& object, ObjectFacts& facts) = GetObjectFacts;
     // CRadarGump::Render when the radar gump is open: the terrain map loaded new blocks.
     void (*renderRadar)() = [] {};
     // The multi placement preview: put at the tile under the pointer before the world is
@@ -32,8 +38,7 @@ struct GridHooks {
     void (*removeMultiPreview)() = [] {};
     // Whether world-screen point (x, y) lies on a run of the frame that a corpse or mobile
     // would draw (for a body of 400 and above, or of its worn items).
-    bool (*bodyFrameHit)(const CRenderObj& object, int32_t x,
-                         int32_t y) = [](const CRenderObj&, int32_t, int32_t) { return false; };
+    bool (*bodyFrameHit)(const CRenderObj& object, int32_t x, int32_t y) = BodyFrameHit;
 };
 
 extern GridHooks g_GridHooks;

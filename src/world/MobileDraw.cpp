@@ -1,3 +1,4 @@
+#include "world/ViewOffset.h"
 #include "world/MobileDraw.h"
 
 #include <algorithm>
@@ -191,9 +192,7 @@ void CMobile::Draw(const Rect& clip) {
     if (graphic >= kFirstNonBody || (Hidden(*this) && !view.player)) return;
     Rect c = clip;
     if (!g_SliceBandDrawing && graphic < kFirstPerson) {
-        int32_t viewX, viewY;
-        g_GridHooks.getViewOffset(viewX, viewY);
-        c.bottom = std::min(c.bottom, slices.bandStart - viewY);
+        c.bottom = std::min(c.bottom, slices.bandStart - g_ViewOffset.y);
     }
     LoadedFrame body = LoadBody(*this, view);
     if (body.status == FrameLoad::NoEntry || body.status == FrameLoad::Beyond) return;

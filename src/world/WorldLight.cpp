@@ -66,13 +66,6 @@ void InvalidateLightArea(CObject* source) {
     if (source && LightSourceArea(*source, lightId, area)) AddDirtyRect(area);
 }
 
-void InvalidateWornLights(const CMobile& mobile) {
-    for (int32_t layer = 0; layer <= kMountLayer; ++layer) {
-        CItem* item = mobile.layers[layer];
-        if (item && (item->GetTileFlags() & kTileFlagLightSource)) InvalidateLightArea(item);
-    }
-}
-
 int32_t GatherLightSpots(LightSpot* spots) {
     int32_t count = 0;
     for (CObject* source = g_ObjectLists.lightHead; source && count < kMaxLightSpots;

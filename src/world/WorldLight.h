@@ -23,8 +23,6 @@ extern WorldLight g_WorldLight;
 bool LightSourceArea(CObject& source, uint32_t& lightId, Rect& area);
 // Marks dirty the rectangle that a light source lights.
 void InvalidateLightArea(CObject* source);
-// InvalidateLightArea of every worn item of the mobile (layers 0 to 25) that gives light.
-void InvalidateWornLights(const CMobile& mobile);
 // The spots of the sources that shine now: holder in a cell and drawn, not hidden behind what
 // stands at the tile south-east of it. Returns the number written (at most kMaxLightSpots).
 int32_t GatherLightSpots(LightSpot* spots);

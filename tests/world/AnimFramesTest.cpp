@@ -6,6 +6,7 @@
 
 #include "BlitterTestSupport.h"
 #include "fixtures/AnimFile.h"
+#include "world/ViewOffset.h"
 #include "world/AnimFrames.h"
 #include "world/GridHooks.h"
 
@@ -124,12 +125,9 @@ TEST_F(AnimDrawTest, TheClipCutsRowsAndColumnsOnEverySide) {
 
 TEST_F(AnimDrawTest, TheViewOffsetMovesTheAnchorIntoTheBackBuffer) {
     Make(kPalette, ThreeRuns());
-    g_GridHooks.getViewOffset = [](int32_t& x, int32_t& y) {
-        x = 100;
-        y = 200;
-    };
+    g_ViewOffset = {100, 200};
     DrawAnimFrame(false, 0, 105, 208, {0, 0, kPitch, kRows}, entry.Palette(), frame);
-    g_GridHooks = GridHooks{};
+    g_ViewOffset = {};
     EXPECT_EQ(target[5 * kPitch + 3], 0x0401);
     EXPECT_EQ(target[7 * kPitch + 7], 0x1806);
 }

@@ -96,8 +96,9 @@ TEST_F(AnimationListTest, ATwentyFirstActionFindsNoSlotAndLeavesItsMobileAsItWas
 TEST_F(AnimationListTest, SlotsHoldSerialsSoAMobileThatWentIsDroppedFromTheList) {
     CMobile* gone = NewMobile(2, 400);
     PlayAnimation(*gone, 3, 5, 0, 0, false, false);
-    gone->Release();  // its destructor's unregistering is left to the default hook here
     EXPECT_EQ(AnimationSlotSerial(0), 2u);
+    gone->Release();  // its destructor gives the slot back
+    EXPECT_EQ(AnimationSlotSerial(0), 0u);
     TickAnimations();
     EXPECT_EQ(AnimationSlotSerial(0), 0u);
 

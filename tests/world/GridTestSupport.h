@@ -139,6 +139,8 @@ struct GridFixture {
         g_GridHooks.bodyFrameHit = [](const CRenderObj& obj, int32_t, int32_t) {
             return static_cast<const TestObj&>(obj).frameHit;
         };
+        // The test objects wear nothing.
+        g_GridHooks.invalidateWornLights = [](const CRenderObj&) {};
         g_DisplayHooks.invalidateView = [] { ++viewInvalidations; };
     }
     void StopGrid() {

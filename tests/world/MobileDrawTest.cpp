@@ -10,6 +10,7 @@
 #include "fixtures/FixtureBytes.h"
 #include "fixtures/HuesFile.h"
 #include "ingame/CHues.h"
+#include "world/ViewOffset.h"
 #include "world/AnimFrames.h"
 #include "world/CCorpse.h"
 #include "world/GridHooks.h"
@@ -65,10 +66,7 @@ protected:
     }
     void UseTarget() {
         SetAnimTarget(target.data(), kPitch);
-        g_GridHooks.getViewOffset = [](int32_t& x, int32_t& y) {
-            x = kViewX;
-            y = kViewY;
-        };
+        g_ViewOffset = {kViewX, kViewY};
     }
     uint16_t At(int32_t dx, int32_t dy) const { return target[(20 + dy) * kPitch + 20 + dx]; }
     static Rect Box(const CRenderObj& o) { return {o.left, o.top, o.right, o.bottom}; }
