@@ -17,6 +17,3 @@ CMultiPart::~CMultiPart() {
     if (!unplaced) CObject::Detach();
     PreviewLinks::Remove(g_ObjectLists.previewHead, this);
 }
-
-// The preview is drawn translucent by the scene renderer; until then it draws nothing.
-void CMultiPart::Draw(const Rect&) {}

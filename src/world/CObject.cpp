@@ -110,9 +110,6 @@ void CObject::ForgetTextsAndComponentLink() {
     if (IsMultiComponent()) UnlinkComponent(this);
 }
 
-// Drawing belongs to the scene renderer; until it draws objects, they draw nothing.
-void CObject::Draw(const Rect&) {}
-
 void CObject::CalcScreenBox() {
     int32_t column = 22 * isoColumn;
     int32_t row = 22 * isoRow;

@@ -2,7 +2,9 @@
 
 #include "world/CWorldGrid.h"
 #include "world/CellRules.h"
+#include "world/DirtyRects.h"
 #include "world/GridHooks.h"
+#include "world/ViewOffset.h"
 
 CRenderObj::~CRenderObj() {
     if (!inCell) return;
@@ -33,10 +35,8 @@ int32_t CRenderObj::GetEdgeZ(int32_t) const {
 void CRenderObj::Invalidate() {
     if (!inCell) return;
     if (IsMobile()) g_GridHooks.invalidateWornLights(*this);
-    int32_t offsetX = 0, offsetY = 0;
-    g_GridHooks.getViewOffset(offsetX, offsetY);
-    g_GridHooks.addDirtyRect(
-        Rect{left - offsetX, top - offsetY, right - offsetX, bottom - offsetY});
+    AddDirtyRect(Rect{left - g_ViewOffset.x, top - g_ViewOffset.y, right - g_ViewOffset.x,
+                      bottom - g_ViewOffset.y});
 }
 
 void CRenderObj::SetPosition(uint32_t xy, int32_t newZ) {

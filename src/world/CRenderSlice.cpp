@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "world/CWorldGrid.h"
-#include "world/GridHooks.h"
+#include "world/ViewOffset.h"
 
 bool g_SliceBandDrawing = false;
 
@@ -67,11 +67,9 @@ void CRenderSlice::Release() {
 
 void CRenderSlice::Draw(const Rect& clip) {
     if (!owner) return;
-    int32_t offsetX = 0, offsetY = 0;
-    g_GridHooks.getViewOffset(offsetX, offsetY);
     Rect band = clip;
-    band.top = std::max(band.top, bandTop - offsetY);
-    band.bottom = std::min(band.bottom, bandBottom - offsetY);
+    band.top = std::max(band.top, bandTop - g_ViewOffset.y);
+    band.bottom = std::min(band.bottom, bandBottom - g_ViewOffset.y);
     if (band.IsEmpty()) return;
     g_SliceBandDrawing = true;
     owner->Draw(band);

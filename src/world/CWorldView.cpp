@@ -1,12 +1,24 @@
 #include "world/CWorldView.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
+#include "shell/CApp.h"
+#include "shell/CDisplay.h"
 #include "world/ArtPicture.h"
+#include "world/BackBufferRing.h"
+#include "world/CLandTile.h"
+#include "world/CObject.h"
+#include "world/CPlayer.h"
 #include "world/CWorldGrid.h"
+#include "world/CullRules.h"
 #include "world/DrawOrderTable.h"
 #include "world/GridHooks.h"
+#include "world/ObjectDraw.h"
+#include "world/SpriteBlitter.h"
+#include "world/TileData.h"
+#include "world/ViewOffset.h"
 
 Global<CWorldView> g_WorldView;
 
@@ -20,9 +32,7 @@ struct WorldPoint {
 };
 
 WorldPoint ToWorld(int32_t x, int32_t y) {
-    int32_t offsetX = 0, offsetY = 0;
-    g_GridHooks.getViewOffset(offsetX, offsetY);
-    return {x + offsetX, y + offsetY};
+    return {x + g_ViewOffset.x, y + g_ViewOffset.y};
 }
 
 bool BoxHolds(const CRenderObj& obj, WorldPoint p) {
@@ -104,8 +114,7 @@ void InvalidateLandArt(uint32_t landArtId) {
     for (CRenderObj* head : g_WorldGrid->cells)
         for (CRenderObj* obj = head; obj; obj = obj->next) {
             if (!obj->IsLand()) continue;
-            int32_t id = g_GridHooks.landTileId(*obj);
-            if (id >= 0 && (uint32_t(id) & 0x7FFF) == (landArtId & 0x7FFF)) obj->Invalidate();
+            if ((LandTileIdOf(*obj) & 0x7FFF) == (landArtId & 0x7FFF)) obj->Invalidate();
         }
 }
 
@@ -123,5 +132,46 @@ void ReinsertStaticsWithArt(uint32_t graphic) {
     for (CRenderObj* obj : showing) {
         obj->RemoveFromCell();
         obj->InsertIntoCell();
+    }
+}
+
+namespace {
+
+// Drawn although culled: an object that only the translucency rule hides, as it stands in
+// front of the player, is seen through.
+bool SeenThrough(const CRenderObj& obj) {
+    if (!obj.IsObject() || obj.IsMobile()) return false;
+    const auto& object = static_cast<const CObject&>(obj);
+    if (!(GetTileDataItem(object.graphic).flags & kTileFlagTranslucent)) return false;
+    return ObjectCullBeforeTranslucency(obj, obj.GetTileFlags(), g_Player) ==
+           ObjectCull::Translucent;
+}
+
+bool Meets(const CRenderObj& obj, const Rect& r) {
+    return obj.top <= r.bottom && obj.bottom >= r.top && obj.left <= r.right && obj.right >= r.left;
+}
+
+}  // namespace
+
+void CWorldView::DrawRect(const Rect& rect) {
+    if (!g_BackBufferPixels || !g_WorldGrid.Exists()) return;
+    SetBlitTarget(g_BackBufferPixels, kViewWidth);
+    const Rect world{rect.left + g_ViewOffset.x, rect.top + g_ViewOffset.y,
+                     rect.right + g_ViewOffset.x, rect.bottom + g_ViewOffset.y};
+    if (zCutOn)
+        for (int32_t y = rect.top; y < rect.bottom; ++y)
+            std::fill_n(g_BackBufferPixels + y * kViewWidth + rect.left, rect.right - rect.left,
+                        uint16_t{0});
+    const CWorldGrid& grid = *g_WorldGrid;
+    for (int32_t at : DrawOrderTable()) {
+        const int32_t ox = at & (kGridSize - 1), oy = at / kGridSize;
+        for (CRenderObj* obj = grid.cells[CellIndex(ox + grid.ringX, oy + grid.ringY)]; obj;
+             obj = obj->next) {
+            if (!Meets(*obj, world)) continue;
+            if (!obj->IsCulled())
+                obj->Draw(rect);
+            else if (SeenThrough(*obj))
+                DrawObjectBlended(static_cast<CObject&>(*obj), rect);
+        }
     }
 }

@@ -15,6 +15,12 @@ public:
 
     // The topmost object under back-buffer point (x, y), or null; skipLand ignores land.
     CRenderObj* PickObject(int32_t x, int32_t y, bool skipLand) const;
+    // Draws the world into a rectangle of the back buffer (its base moved by the ring offset):
+    // every object whose box meets it, cell by cell in draw order.
+    void DrawRect(const Rect& rect);
+    // Finds the roof over the player after every change of the player's position: the lowest
+    // roof connected to the one over the player hides every roof tile and all at or above it.
+    void UpdateRoofCut();
 
     uint32_t zCutOn = 0;
     int32_t cutZ = 0;
@@ -22,6 +28,8 @@ public:
     int32_t connectedRoofZ = 0;  // the lowest z of the connected roof, 127 when none
     // Set while the roof cut recomputes the cached answers of the translucency test.
     bool recomputingCull = false;
+    // One byte per ring cell: the cells the roof search has been through.
+    uint8_t visited[4096] = {};
 };
 
 extern Global<CWorldView> g_WorldView;

@@ -6,6 +6,8 @@
 #include "GridTestSupport.h"
 #include "shell/CDataFiles.h"
 #include "world/ArtPicture.h"
+#include "world/CLandTile.h"
+#include "world/ObjectPlacement.h"
 
 namespace {
 
@@ -22,23 +24,30 @@ struct ArtPictures : PictureFilesTest, GridFixture {
     void SetUp() override {
         PictureFilesTest::SetUp();
         StartGrid();
-        int32_t x = 0;
-        for (uint16_t id : {7, 100, 0x3FFF}) Put(Kind::Land, ++x, 0).graphic = id;
+        // Two tiles apart, so that no two boxes overlap in the dirty list.
+        int32_t x = -1;
+        for (uint16_t id : {7, 100, 0x3FFF}) {
+            CLandTile* tile = CLandTile::Alloc();
+            tile->Init(id, PackXY(x += 2, 0), 0);
+            tile->InsertIntoCell();
+            land.push_back(tile);
+        }
         g_TestPlayer = &Make(Kind::Player, 0, 0);
-        for (uint16_t graphic : {0, 0x10, 0xFF}) Put(Kind::Static, ++x, 0).graphic = graphic;
-        dirty.clear();
+        for (uint16_t graphic : {0, 0x10, 0xFF}) Put(Kind::Static, x += 2, 0).graphic = graphic;
+        ClearDirtyRects();
     }
     void TearDown() override {
+        for (CLandTile* tile : land) tile->Release();
         StopGrid();
         PictureFilesTest::TearDown();
     }
     // The land ids of the tiles marked dirty.
     std::vector<uint32_t> InvalidatedLand() const {
         std::vector<uint32_t> ids;
-        for (const Rect& r : dirty)
-            for (const auto& obj : objects)
-                if (obj->IsLand() && obj->left == r.left && obj->top == r.top)
-                    ids.push_back(obj->graphic);
+        for (const Rect& r : Dirty())
+            for (const CLandTile* tile : land)
+                if (tile->left == r.left + g_ViewOffset.x && tile->top == r.top + g_ViewOffset.y)
+                    ids.push_back(tile->landId);
         return ids;
     }
     // The graphics of the statics inserted again.
@@ -48,6 +57,7 @@ struct ArtPictures : PictureFilesTest, GridFixture {
             if (obj->boxesComputed > 1) graphics.push_back(obj->graphic);
         return graphics;
     }
+    std::vector<CLandTile*> land;
 };
 
 // Entry id's bytes as the data files hold them now; empty when missing.

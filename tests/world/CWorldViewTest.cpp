@@ -3,6 +3,8 @@
 #include "BlitterTestSupport.h"
 #include "GridTestSupport.h"
 #include "world/ArtPicture.h"
+#include "world/CLandTile.h"
+#include "world/ObjectPlacement.h"
 
 namespace {
 
@@ -16,8 +18,7 @@ struct Picking : PictureFilesTest, GridFixture {
         PictureFilesTest::SetUp();
         StartGrid();
         g_WorldGrid->ScrollTo(10, 10);  // tile (10, 10) at the middle of the window
-        offsetX = kOffsetX;
-        offsetY = kOffsetY;
+        g_ViewOffset = {kOffsetX, kOffsetY};
         player = &Make(Kind::Player, 0, 0);  // objects are culled without a player
         g_TestPlayer = player;
     }
@@ -40,8 +41,8 @@ TEST_F(Picking, LandIsHitInsideItsDiamond) {
     TestObj& land = Put(Kind::Land, 10, 10);
     // 20 < u + v < 66 and 20 < v - u + 43 < 66.
     const DiamondCase cases[] = {
-        {22, 0, true},  {21, 0, true},   {23, 0, false},  {0, 20, false},  {0, 21, true},
-        {0, 22, true},  {22, 43, true},  {23, 43, false}, {21, 43, true},  {43, 22, true},
+        {22, 0, true},   {21, 0, true},   {23, 0, false},  {0, 20, false},  {0, 21, true},
+        {0, 22, true},   {22, 43, true},  {23, 43, false}, {21, 43, true},  {43, 22, true},
         {43, 23, false}, {44, 22, false}, {43, 21, true},  {43, 20, false}, {0, 0, false},
     };
     for (const DiamondCase& c : cases) {
@@ -186,19 +187,25 @@ TEST_F(Picking, FindLandTileAtTakesTheNearestBoxCentre) {
 }
 
 TEST_F(Picking, InvalidateLandArtMarksTheTilesOfTheLandId) {
-    TestObj& seven = Put(Kind::Land, 10, 10);
-    seven.graphic = 7;
-    TestObj& marked = Put(Kind::Land, 11, 10);
-    marked.graphic = 0x8007;
-    TestObj& other = Put(Kind::Land, 12, 10);
-    other.graphic = 8;
-    TestObj& statik = Put(Kind::Static, 13, 10);
+    // Two tiles apart, so that their boxes do not overlap in the dirty list.
+    auto land = [](uint32_t id, int32_t x) {
+        CLandTile* tile = CLandTile::Alloc();
+        tile->Init(id, PackXY(x, 10), 0);
+        tile->InsertIntoCell();
+        return tile;
+    };
+    CLandTile* seven = land(7, 10);
+    CLandTile* marked = land(0x8007, 12);
+    CLandTile* other = land(8, 14);
+    TestObj& statik = Put(Kind::Static, 16, 10);
     statik.graphic = 7;
-    dirty.clear();
+    ClearDirtyRects();
     InvalidateLandArt(7);
+    const std::vector<Rect> dirty = Dirty();
     ASSERT_EQ(dirty.size(), 2u);
-    EXPECT_EQ(dirty[0].left + kOffsetX, std::min(seven.left, marked.left));
-    EXPECT_EQ(dirty[1].left + kOffsetX, std::max(seven.left, marked.left));
+    EXPECT_EQ(dirty[0].left + kOffsetX, seven->left);
+    EXPECT_EQ(dirty[1].left + kOffsetX, marked->left);
+    for (CLandTile* tile : {seven, marked, other}) tile->Release();
 }
 
 TEST_F(Picking, ReinsertStaticsWithArtFollowsGraphicPlusFrameOffset) {

@@ -8,16 +8,14 @@ using CellGrid = GridTest;
 
 // Tile (x, y) at height z: centre column 22 (x - y + 6144), top row 22 (x + y) - 4z.
 TEST_F(CellGrid, InsertComputesIsoPositionAndBoxAndMarksItDirty) {
-    offsetX = 100;
-    offsetY = 50;
+    g_ViewOffset = {22 * 6151 - 22 - 100, 22 * 13 - 20 - 50};
     TestObj& land = Put(Kind::Land, 10, 3, 5);
     EXPECT_EQ(land.isoColumn, 6151);
     EXPECT_EQ(land.isoRow, 13);
     EXPECT_EQ(land.drawKey, 3);
     EXPECT_EQ(Rect(land.left, land.top, land.right, land.bottom),
               (Rect{22 * 6151 - 22, 22 * 13 - 20, 22 * 6151 + 22, 22 * 13 + 24}));
-    ASSERT_EQ(dirty.size(), 1u);
-    EXPECT_EQ(dirty[0], (Rect{land.left - 100, land.top - 50, land.right - 100, land.bottom - 50}));
+    EXPECT_EQ(Dirty(), std::vector<Rect>{(Rect{100, 50, 144, 94})});
     EXPECT_EQ(g_WorldGrid->CellTail(10, 3), &land);
     EXPECT_EQ(g_WorldGrid->CellTail(11, 3), nullptr);
 }
@@ -216,7 +214,7 @@ TEST_F(CellGrid, SliceDrawsItsOwnerClippedToTheBand) {
     };
     auto owner = std::make_unique<Drawn>(Kind::Corpse, 0, 0, 0);
     owner->boxAtTile = {-30, 0, 30, 44 + 50};
-    offsetY = 10;
+    g_ViewOffset.y = 10;
     owner->InsertIntoCell();
     CRenderObj* slice = g_WorldGrid->CellHead(1, 1);
     ASSERT_NE(slice, nullptr);
@@ -316,11 +314,12 @@ TEST_F(CellGrid, DestroyingAnObjectInACellUnlinksItAndMarksItDirty) {
     auto effect = std::make_unique<TestObj>(Kind::Effect, 4, 4, 0);
     effect->InsertIntoCell();
     TestObj& other = Put(Kind::Effect, 4, 4);
-    dirty.clear();
-    Rect box{effect->left, effect->top, effect->right, effect->bottom};
+    ClearDirtyRects();
+    Rect box{effect->left - g_ViewOffset.x, effect->top - g_ViewOffset.y,
+             effect->right - g_ViewOffset.x, effect->bottom - g_ViewOffset.y};
     effect.reset();
     EXPECT_EQ(List(4, 4), (std::vector<const CRenderObj*>{&other}));
-    EXPECT_EQ(dirty, std::vector<Rect>{box});
+    EXPECT_EQ(Dirty(), std::vector<Rect>{box});
 }
 
 TEST_F(CellGrid, PurgingASliceTakesItOffItsOwnersChain) {

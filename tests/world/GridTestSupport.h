@@ -13,7 +13,9 @@
 #include "world/CWorldView.h"
 #include "world/CellRules.h"
 #include "world/CullRules.h"
+#include "world/DirtyRects.h"
 #include "world/GridHooks.h"
+#include "world/ViewOffset.h"
 
 enum class Kind { Effect, Land, Static, Item, Container, Corpse, Mobile, Player };
 
@@ -118,22 +120,17 @@ struct TestObj : CRenderObj {
 // The grid and the view of one test, the objects it makes, and the dirty rectangles.
 struct GridFixture {
     std::vector<std::unique_ptr<TestObj>> objects;
-    static inline std::vector<Rect> dirty;
     static inline int32_t viewInvalidations = 0;
-    static inline int32_t offsetX = 0, offsetY = 0;
+    // Puts tile (0, 0) at back-buffer (320, 100), so that the tiles the tests use are seen.
+    static constexpr ViewOffset kGridOffset{22 * 6144 - 320, -100};
 
     void StartGrid() {
         g_WorldGrid.Construct();
         g_WorldView.Construct();
         g_WorldView->roofZ = kNoRoof;
-        dirty.clear();
+        ClearDirtyRects();
         viewInvalidations = 0;
-        offsetX = offsetY = 0;
-        g_GridHooks.addDirtyRect = [](const Rect& r) { dirty.push_back(r); };
-        g_GridHooks.getViewOffset = [](int32_t& ox, int32_t& oy) {
-            ox = offsetX;
-            oy = offsetY;
-        };
+        g_ViewOffset = kGridOffset;
         g_GridHooks.objectFacts = [](const CRenderObj& obj, ObjectFacts& facts) {
             const auto& o = static_cast<const TestObj&>(obj);
             facts = {o.graphic, o.frameOffset, o.hidden, o.kind == Kind::Corpse, o.artId};
@@ -142,15 +139,14 @@ struct GridFixture {
         g_GridHooks.bodyFrameHit = [](const CRenderObj& obj, int32_t, int32_t) {
             return static_cast<const TestObj&>(obj).frameHit;
         };
-        g_GridHooks.landTileId = [](const CRenderObj& obj) {
-            return int32_t{static_cast<const TestObj&>(obj).graphic};
-        };
         g_DisplayHooks.invalidateView = [] { ++viewInvalidations; };
     }
     void StopGrid() {
         objects.clear();
         g_TestPlayer = nullptr;
         g_GridHooks = GridHooks{};
+        g_ViewOffset = {};
+        ClearDirtyRects();
         g_DisplayHooks.invalidateView = DisplayHooks{}.invalidateView;
         g_WorldView.Destroy();
         g_WorldGrid.Destroy();
@@ -165,6 +161,10 @@ struct GridFixture {
         TestObj& obj = Make(kind, x, y, z);
         obj.InsertIntoCell();
         return obj;
+    }
+    // The world's dirty list.
+    static std::vector<Rect> Dirty() {
+        return std::vector<Rect>(g_DirtyList.rects, g_DirtyList.rects + g_DirtyList.count);
     }
     // The objects of tile (x, y)'s list from head to tail.
     static std::vector<const CRenderObj*> List(int32_t x, int32_t y) {

@@ -1,0 +1,92 @@
+#pragma once
+// The terrain map: land cells (tile id and height) from map0.mul, statics from staidx0.mul and
+// statics0.mul. It keeps the land tiles and statics around the player in the world, follows the
+// player's tile as its centre, handles the wrap-around of the map's western part (5120 x 4096)
+// and answers height, land-tile and distance questions.
+#include <array>
+#include <cstdint>
+
+#include "shell/Global.h"
+
+constexpr int32_t kMapWidth = 6144, kMapHeight = 4096;
+constexpr int32_t kWrapWidth = 5120, kWrapHeight = 4096;
+constexpr int32_t kMapBlocksTall = 512, kMapBlocksWide = 768;
+constexpr int32_t kMapRange = 18;      // tiles loaded around the centre in x and in y
+constexpr int32_t kStaticsWindow = 6;  // blocks of statics loaded in x and in y
+constexpr int32_t kNoStaticsWindow = -9999;
+constexpr uint32_t kOutsideLandId = 32769;  // GetLandTileId of a point outside the map
+constexpr uint16_t kWrapOutsideLandId = 1, kEastOutsideLandId = 580;
+
+// A land cell as map0.mul holds it.
+struct MapCell {
+    uint16_t id = 0;  // & 0x7FFF
+    int8_t z = 0;
+};
+
+// The heights of a land tile's corners: north (x, y), east (x + 1, y), south (x + 1, y + 1),
+// west (x, y + 1).
+using LandCorners = std::array<int8_t, 4>;
+
+inline bool InsideMap(int32_t x, int32_t y) {
+    return x >= 0 && x < kMapWidth && y >= 0 && y < kMapHeight;
+}
+
+class CWorldMap {
+public:
+    CWorldMap();
+    virtual ~CWorldMap() = default;
+    CWorldMap(const CWorldMap&) = delete;
+    CWorldMap& operator=(const CWorldMap&) = delete;
+
+    // Forgets everything loaded: the statics window and table, and every cell of the grid.
+    void Reset();
+    // The whole view is redrawn; unless x is -1 the centre becomes (x, y, z) and, with the
+    // player placed, the area around it is loaded and the missile gumps go.
+    void SetCenter(int32_t x, int32_t y, int32_t z, int32_t mapNumber);
+    // One confirmed step of the player: the centre moves, crossing the wrap moves every object.
+    void ShiftWindow(int32_t dx, int32_t dy, int32_t z);
+    // Loads the land tiles and statics around the centre and updates the z cut.
+    void LoadBlock();
+
+    // The four corner heights of the land tile at (x, y), cells taken with the full-map wrap;
+    // zeros outside the map.
+    LandCorners GetLandTile(int32_t x, int32_t y) const;
+    // The land id of the cell; 32769 outside the map.
+    uint32_t GetLandTileId(int32_t x, int32_t y) const;
+    // The cell (x, y) after the full-map wrap (x modulo 6144, y modulo 4096).
+    MapCell ReadCell(int32_t x, int32_t y) const;
+
+    int32_t centreX = 0, centreY = 0, centreZ = 0;
+    int32_t width = kMapWidth, height = kMapHeight;
+    int32_t blocksTall = kMapBlocksTall, blocksWide = kMapBlocksWide;
+    int32_t staticsWindowX = kNoStaticsWindow, staticsWindowY = kNoStaticsWindow;
+    // The statics blocks loaded, by the block coordinates they were placed at (west of the
+    // seam these may lie outside the map: they show the blocks across the wrap).
+    struct StaticsBlock {
+        int32_t bx = kNoStaticsWindow, by = kNoStaticsWindow;
+        bool Free() const { return bx == kNoStaticsWindow; }
+    };
+    std::array<StaticsBlock, kStaticsWindow * kStaticsWindow> staticsBlocks{};
+
+private:
+    void LoadStatics();
+    void LoadStaticsBlock(int32_t bx, int32_t by);
+    void MakeLandTile(int32_t x, int32_t y, bool wrapping) const;
+    // Every object of the grid moves by (ox, oy) and is inserted again.
+    void MoveAllObjects(int32_t ox, int32_t oy);
+};
+
+extern Global<CWorldMap> g_WorldMap;
+
+// The block number of the block holding tile (x, y).
+inline int32_t MapBlockNumber(int32_t bx, int32_t by) {
+    return bx * kMapBlocksTall + by;
+}
+
+// Whether the 16 cells from (x - 1, y - 1) to (x + 2, y + 2) are all at height z; a cell
+// outside the map ends the test with yes.
+bool IsFlatGround(const CWorldMap& map, int32_t x, int32_t y, int32_t z);
+
+// Whether nothing placed between the two points (ends excluded) has tile flags in mask.
+bool LineOfSight(int32_t fromX, int32_t fromY, int32_t fromZ, int32_t toX, int32_t toY, int32_t toZ,
+                 uint32_t mask);

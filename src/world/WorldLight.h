@@ -1,0 +1,32 @@
+#pragma once
+// The world's light: the ambient level from the server's global level less the personal light,
+// and the light sources (tile flag 0x800000) placed as spots on the view.
+#include <cstdint>
+
+#include "shell/Rect.h"
+#include "world/LightPass.h"
+
+class CObject;
+class CMobile;
+
+constexpr int32_t kMaxLightSpots = 256;
+
+struct WorldLight {
+    int32_t globalLevel = 0;    // from the server, 0 full light to 31 the darkest
+    int32_t personalLight = 0;  // the player's and the placed light-giving objects'
+};
+
+extern WorldLight g_WorldLight;
+
+// The light id and the view rectangle lit by a light source (holder-relative, as it is drawn
+// now); false when it gives no light (an id of 100 or more, or no such light).
+bool LightSourceArea(CObject& source, uint32_t& lightId, Rect& area);
+// Marks dirty the rectangle that a light source lights.
+void InvalidateLightArea(CObject* source);
+// InvalidateLightArea of every worn item of the mobile (layers 0 to 25) that gives light.
+void InvalidateWornLights(const CMobile& mobile);
+// The spots of the sources that shine now: holder in a cell and drawn, not hidden behind what
+// stands at the tile south-east of it. Returns the number written (at most kMaxLightSpots).
+int32_t GatherLightSpots(LightSpot* spots);
+// The light pass over one rectangle of the back buffer (base moved by the ring offset).
+void ApplyLightRect(const Rect& rect, const LightSpot* spots, int32_t spotCount);
