@@ -14,6 +14,7 @@
 #include "world/CItem.h"
 #include "world/CMobile.h"
 #include "world/GridHooks.h"
+#include "world/ViewOffset.h"
 
 namespace {
 
@@ -38,10 +39,8 @@ bool IsHeldItem(const CObject* owner) {
 
 // The middle of the owner's box and its top, in back-buffer pixels.
 void BoxAnchor(const CObject* owner, int32_t& x, int32_t& y) {
-    int32_t viewX = 0, viewY = 0;
-    g_GridHooks.getViewOffset(viewX, viewY);
-    x = (owner->left + owner->right) / 2 - viewX;
-    y = owner->top - viewY + kAnchorDrop;
+    x = (owner->left + owner->right) / 2 - g_ViewOffset.x;
+    y = owner->top - g_ViewOffset.y + kAnchorDrop;
 }
 
 // Where a new bark of the owner stands; false when it cannot be shown (an item in a closed

@@ -11,6 +11,7 @@
 #include "world/GridTestSupport.h"
 #include "world/ObjectHooks.h"
 #include "world/TileData.h"
+#include "world/ViewOffset.h"
 #include "world/WorldHooks.h"
 
 namespace {
@@ -327,6 +328,7 @@ protected:
         g_WorldView.Destroy();
         g_WorldGrid.Destroy();
         g_GridHooks = GridHooks{};
+        g_ViewOffset = ViewOffset{};
         g_WorldHooks = WorldHooks{};
         Drags::TearDown();
     }
@@ -337,10 +339,8 @@ protected:
         land->InsertIntoCell();
         offsetX = (land->left + land->right) / 2 - 278;
         offsetY = land->top + 22 - 178;
-        g_GridHooks.getViewOffset = [](int32_t& ox, int32_t& oy) {
-            ox = offsetX;
-            oy = offsetY;
-        };
+        g_ViewOffset.x = offsetX;
+        g_ViewOffset.y = offsetY;
     }
 
     std::unique_ptr<TestObj> land;
