@@ -147,6 +147,29 @@ TEST_F(WalkerTest, ARepeatedKeyWaitsUntilEveryStepIsWalked) {
     EXPECT_EQ(TakeSent(), Concat({Walk(2, 0), Walk(2, 1), Walk(2, 2)}));
 }
 
+TEST_F(WalkerTest, WalkingTowardThePointerWaitsForEveryStepEvenOnAFirstCall) {
+    Start();
+    g_Walker->WalkToward(kEastKey);
+    g_Walker->WalkToward(kEastKey);
+    EXPECT_EQ(g_Walker->pending, 1);
+    Frames(4);
+    g_Walker->WalkToward(kEastKey);
+    EXPECT_EQ(TakeSent(), Concat({Walk(2, 0), Walk(2, 1)}));
+}
+
+// The time is kept for facing a combatant even when nothing could be sent.
+TEST_F(WalkerTest, EveryRequestAndForcedStepKeepsItsTime) {
+    Start();
+    headless::SetCalendarSeconds(7000);
+    g_Walker->resync = 1;
+    g_Walker->RequestWalk(kEastKey);
+    EXPECT_EQ(g_WorldHooks.lastWalkRequestTime(), 7000u);
+    headless::SetCalendarSeconds(7005);
+    g_Walker->ServerStep(kEast);
+    EXPECT_EQ(g_WorldHooks.lastWalkRequestTime(), 7005u);
+    EXPECT_TRUE(TakeSent().empty());
+}
+
 TEST_F(WalkerTest, ABlockedStepTurnsInPlaceOnceAndTheTurnEndsAtOnce) {
     Start();
     Put(101, 100, 0, 0x40, 20);
