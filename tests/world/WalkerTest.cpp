@@ -49,6 +49,21 @@ TEST_F(WalkerTest, ChooseStepTakesTheOpenSideOfABlockedDiagonal) {
     }
 }
 
+// Unconfirmed moves carry the start on; a confirmed one has already moved the map's centre.
+TEST_F(WalkerTest, ChooseStepStartsWhereThePendingMovesEnd) {
+    Start();
+    Put(102, 100, 0, 0x40, 20);
+    g_Walker->OnWalkKey(kEastKey, 0);
+    g_Walker->OnWalkKey(kEastKey, 0);  // from (101, 100), facing the wall
+    EXPECT_EQ(TakeSent(), Walk(2, 0));
+    g_Walker->OnWalkAck(0);
+    int32_t d = kEast, z = 0;
+    EXPECT_FALSE(g_Walker->ChooseStep(d, z));
+    d = kSouth;
+    EXPECT_TRUE(g_Walker->ChooseStep(d, z));
+    EXPECT_EQ(z, 0);
+}
+
 TEST_F(WalkerTest, AFifthRequestIsDropped) {
     Start();
     for (int32_t i = 0; i < 5; ++i) g_Walker->OnWalkKey(kEastKey, 0);
