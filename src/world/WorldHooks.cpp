@@ -1,3 +1,17 @@
 #include "world/WorldHooks.h"
 
+#include "world/CWalker.h"
+
 WorldHooks g_WorldHooks;
+
+void WalkerRequestWalk(int32_t directionPlusOne) {
+    if (g_Walker.Exists()) g_Walker->RequestWalk(directionPlusOne);
+}
+
+uint32_t WalkerLastRequestTime() {
+    return g_Walker.Exists() ? g_Walker->LastRequestTime() : 0;
+}
+
+void WalkerAdvanceAnimation() {
+    if (g_Walker.Exists()) ++g_Walker->animationCounter;
+}

@@ -8,14 +8,18 @@ class CGump;
 class CItem;
 class CMobile;
 
+void WalkerRequestWalk(int32_t directionPlusOne);
+uint32_t WalkerLastRequestTime();
+void WalkerAdvanceAnimation();
+
 struct WorldHooks {
-    // --- the walker ---
+    // --- the walker (the defaults reach it while it exists) ---
     // CWalker::RequestWalk with a direction + 1 (a turn while standing).
-    void (*requestWalk)(int32_t directionPlusOne) = [](int32_t) {};
+    void (*requestWalk)(int32_t directionPlusOne) = WalkerRequestWalk;
     // The calendar second of the walker's last walk request.
-    uint32_t (*lastWalkRequestTime)() = []() -> uint32_t { return 0; };
+    uint32_t (*lastWalkRequestTime)() = WalkerLastRequestTime;
     // The walker's own animation counter for the player's body advances by one.
-    void (*advanceWalkerAnimation)() = [] {};
+    void (*advanceWalkerAnimation)() = WalkerAdvanceAnimation;
 
     // --- path finding and following ---
     // FreePathLists; FindPath from the player to the target with a node limit and flags, true

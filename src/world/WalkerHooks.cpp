@@ -1,0 +1,3 @@
+#include "world/WalkerHooks.h"
+
+WalkerHooks g_WalkerHooks;
