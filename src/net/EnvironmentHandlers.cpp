@@ -1,6 +1,7 @@
 // Light, the game clock, sounds, music, weather, mobile animations, graphic effects and the
 // server's order to end the connection.
 #include "net/CConnection.h"
+#include "world/WorldLight.h"
 #include "net/FieldCursor.h"
 #include "net/HandlerHooks.h"
 #include "net/HandlerObjects.h"
@@ -34,8 +35,8 @@ void OnMsgGlobalLight(MsgReader& msg) {
     if (!msg.U8(1, level)) return;
     // The light pass indexes its tables by the level: keep it in 0 to 31.
     const int32_t held = level > kDarkestLight ? kDarkestLight : level;
-    if (held == g_HandlerHooks.globalLight()) return;
-    g_HandlerHooks.setGlobalLight(held);
+    if (held == g_WorldLight.globalLevel) return;
+    g_WorldLight.globalLevel = held;
     g_DisplayHooks.invalidateView();
 }
 

@@ -12,27 +12,9 @@ class CObject;
 struct StatusBlock;
 
 struct HandlerHooks {
-    // --- the walker ---
-    // The walker's resynchronisation flag.
-    void (*setWalkerResync)(bool on) = [](bool) {};
-    // CWalker::SetPlayerPosition; (-1, -1, -1, -1) forgets every pending step.
-    void (*setPlayerPosition)(int32_t sequence, int32_t x, int32_t y,
-                              int32_t z) = [](int32_t, int32_t, int32_t, int32_t) {};
-    void (*onWalkAck)(uint8_t sequence) = [](uint8_t) {};
-    // CWalker::ServerStep: the server moves the player one step.
-    void (*serverStep)(uint8_t direction) = [](uint8_t) {};
-    // The walker's running flag (following a mobile runs).
-    void (*setWalkerRunning)(uint32_t running) = [](uint32_t) {};
+    // --- the path finder ---
     // PathfindTo.
     void (*pathfindTo)(int32_t x, int32_t y, int32_t z) = [](int32_t, int32_t, int32_t) {};
-
-    // --- the terrain map and the light ---
-    // CWorldMap::SetCenter; -1 keeps a coordinate, the map number always changes.
-    void (*setMapCenter)(int32_t x, int32_t y, int32_t z, int32_t map) = [](int32_t, int32_t,
-                                                                            int32_t, int32_t) {};
-    // The global light level (0 full light to 31 darkest) and its store.
-    int32_t (*globalLight)() = []() -> int32_t { return 0; };
-    void (*setGlobalLight)(int32_t level) = [](int32_t) {};
 
     // --- effects ---
     // The effect sequence: whether it records, a positional sound recorded into it, the start

@@ -2,6 +2,8 @@
 // the answers to a pick-up.
 #include <iterator>
 
+#include "world/CWalker.h"
+#include "world/CWorldMap.h"
 #include "gump/CGump.h"
 #include "ingame/CTextInput.h"
 #include "net/FieldCursor.h"
@@ -78,8 +80,8 @@ void OnMsgPlayerUpdate(MsgReader& msg) {
         return;
     }
     if (!g_Player) return;
-    g_HandlerHooks.setWalkerResync(false);
-    g_HandlerHooks.setMapCenter(x, y, z, map);
+    if (g_Walker.Exists()) g_Walker->resync = 0;
+    if (g_WorldMap.Exists()) g_WorldMap->SetCenter(x, y, z, map);
     CPlayer& player = *g_Player;
     if (player.inCell) player.RemoveFromCell();
     player.x = static_cast<int16_t>(x);
@@ -91,7 +93,7 @@ void OnMsgPlayerUpdate(MsgReader& msg) {
     player.InsertIntoCell();
     player.hue = hue;
     player.statusFlags = statusFlags;
-    g_HandlerHooks.setPlayerPosition(-1, -1, -1, -1);
+    if (g_Walker.Exists()) g_Walker->SetPlayerPosition(-1, -1, -1, -1);
 }
 
 void OnMsgMoveReject(MsgReader& msg) {
@@ -102,18 +104,18 @@ void OnMsgMoveReject(MsgReader& msg) {
     const uint8_t direction = f.U8();
     const int8_t z = f.I8();
     if (!f.Ok()) return;
-    g_HandlerHooks.setPlayerPosition(sequence, x, y, z);
+    if (g_Walker.Exists()) g_Walker->SetPlayerPosition(sequence, x, y, z);
     if (g_Player) g_Player->direction = direction;
 }
 
 void OnMsgMoveAck(MsgReader& msg) {
     uint8_t sequence = 0;
-    if (msg.U8(1, sequence)) g_HandlerHooks.onWalkAck(sequence);
+    if (msg.U8(1, sequence) && g_Walker.Exists()) g_Walker->OnWalkAck(sequence);
 }
 
 void OnMsgForcedStep(MsgReader& msg) {
     uint8_t direction = 0;
-    if (msg.U8(1, direction)) g_HandlerHooks.serverStep(direction);
+    if (msg.U8(1, direction) && g_Walker.Exists()) g_Walker->ServerStep(direction);
 }
 
 void OnMsgPathfind(MsgReader& msg) {
@@ -128,7 +130,7 @@ void OnMsgPathfind(MsgReader& msg) {
 void OnMsgWorldBounds(MsgReader& msg) {
     uint8_t map = 0;
     if (!msg.U8(7, map)) return;
-    g_HandlerHooks.setMapCenter(-1, -1, -1, map);
+    if (g_WorldMap.Exists()) g_WorldMap->SetCenter(-1, -1, -1, map);
     g_WorldEnteredFlag = 1;
 }
 

@@ -2,6 +2,7 @@
 // following.
 #include <cstdio>
 
+#include "world/CWalker.h"
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
 #include "ingame/CJournal.h"
@@ -127,11 +128,11 @@ void OnMsgFollow(MsgReader& msg) {
     if (a == 0 || b == 0) {
         g_Journal.SetNextLine(kJournalSpeaker, "YOU");
         Remark(g_Player, "No longer following.");
-        g_HandlerHooks.setWalkerRunning(0);
+        if (g_Walker.Exists()) g_Walker->running = 0;
     }
     if (CItem* followed = FindAnyObject(b)) {
         g_Journal.SetNextLine(kJournalSpeaker, "???");
         Remark(followed, "Now following.");
-        g_HandlerHooks.setWalkerRunning(1);
+        if (g_Walker.Exists()) g_Walker->running = 1;
     }
 }

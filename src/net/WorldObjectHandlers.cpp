@@ -1,5 +1,6 @@
 // Objects appearing, changing, being worn, put into containers and deleted; mobiles moving.
 #include "gump/CGump.h"
+#include "world/CWalker.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/FieldCursor.h"
@@ -255,7 +256,7 @@ void OnMsgMobileUpdate(MsgReader& msg) {
     const MobileFields fields = ReadMobileFields(f);
     if (!f.Ok()) return;
     if (!FindAnyObject(fields.serial)) {
-        g_HandlerHooks.setWalkerResync(true);
+        if (g_Walker.Exists()) g_Walker->resync = 1;
         SendMoveAck();
     }
     if (!IsPlayerSerial(fields.serial)) return fields.Describe();

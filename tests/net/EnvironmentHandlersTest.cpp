@@ -1,5 +1,6 @@
 #include "net/HandlerTestSupport.h"
 #include "shell/DisplayHooks.h"
+#include "world/WorldLight.h"
 
 namespace {
 
@@ -19,20 +20,18 @@ TEST_F(EnvironmentHandlersTest, SoundsUpTo587AreRecordedIntoASequence) {
 }
 
 TEST_F(EnvironmentHandlersTest, GlobalLightIsHeldToItsRangeAndRedrawsOnChange) {
-    static int32_t level = 0;
-    level = 0;
-    g_HandlerHooks.globalLight = [] { return level; };
-    g_HandlerHooks.setGlobalLight = [](int32_t l) {
-        level = l;
-        Call("light " + std::to_string(l));
+    g_WorldLight = WorldLight{};
+    g_DisplayHooks.invalidateView = [] {
+        Call("redraw " + std::to_string(g_WorldLight.globalLevel));
     };
-    g_DisplayHooks.invalidateView = [] { Call("redraw"); };
     Feed(MsgBytes(0x4F).U8(12).Done());
     Feed(MsgBytes(0x4F).U8(12).Done());
     Feed(MsgBytes(0x4F).U8(200).Done());
     Feed(MsgBytes(0x4F).U8(31).Done());
     g_DisplayHooks = DisplayHooks{};
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"light 12", "redraw", "light 31", "redraw"}));
+    EXPECT_EQ(hookCalls, (std::vector<std::string>{"redraw 12", "redraw 31"}));
+    EXPECT_EQ(g_WorldLight.globalLevel, 31);
+    g_WorldLight = WorldLight{};
 }
 
 TEST_F(EnvironmentHandlersTest, PersonalLightIsThePlayersAlone) {

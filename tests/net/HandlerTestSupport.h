@@ -19,6 +19,8 @@
 #include "net/WorldHandlers.h"
 #include "shell/CDisplay.h"
 #include "shell/DeathFade.h"
+#include "world/CWalker.h"
+#include "world/CWorldMap.h"
 #include "world/CFontTable.h"
 #include "world/WorldTestSupport.h"
 
@@ -67,7 +69,6 @@ public:
         recording = false;
         g_HandlerHooks = HandlerHooks{};
         g_HandlerHooks.sequenceRecording = [] { return recording; };
-        g_HandlerHooks.setWalkerResync = [](bool on) { Call("resync " + std::to_string(on)); };
         g_GumpHooks.newWaitingGump = [](int32_t, int32_t, const char* text, CGump*, int32_t, bool,
                                         bool) -> CGump* {
             Call(std::string("message ") + text);
@@ -87,11 +88,14 @@ public:
         g_Display.Construct();
         g_GumpManager.Construct();
         g_GumpManager->RecreateMemoryDC();
+        g_Walker.Construct();
         ResetMsgHandlers();
         RegisterWorldHandlers();
     }
     void TearDown() override {
         ResetMsgHandlers();
+        g_Walker.Destroy();
+        g_WorldMap.Destroy();
         g_GumpManager.Destroy();
         g_Display.Destroy();
         g_FontTable.Destroy();

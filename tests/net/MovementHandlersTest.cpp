@@ -7,14 +7,9 @@ using MovementHandlersTest = HandlerTest;
 constexpr uint32_t kItem = 0x40000040;
 
 TEST_F(MovementHandlersTest, PlayerUpdateMovesThePlayerAndForgetsPendingSteps) {
-    g_HandlerHooks.setMapCenter = [](int32_t x, int32_t y, int32_t z, int32_t map) {
-        Call("centre " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) +
-             " " + std::to_string(map));
-    };
-    g_HandlerHooks.setPlayerPosition = [](int32_t s, int32_t x, int32_t y, int32_t z) {
-        Call("position " + std::to_string(s) + " " + std::to_string(x) + " " + std::to_string(y) +
-             " " + std::to_string(z));
-    };
+    g_WorldMap.Construct();
+    g_Walker->resync = 1;
+    g_Walker->pending = 2;
     Feed(MsgBytes(0x20)
              .U32(kPlayerSerial)
              .U16(0x4191)
@@ -27,8 +22,12 @@ TEST_F(MovementHandlersTest, PlayerUpdateMovesThePlayerAndForgetsPendingSteps) {
              .U8(6)
              .U8(0xFE)
              .Done());
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"resync 0", "centre 104 103 -2 1",
-                                                   "position -1 -1 -1 -1"}));
+    // The terrain map is centred there and the walker forgets its steps and its resync.
+    EXPECT_EQ(g_WorldMap->centreX, 104);
+    EXPECT_EQ(g_WorldMap->centreY, 103);
+    EXPECT_EQ(g_WorldMap->centreZ, -2);
+    EXPECT_EQ(g_Walker->resync, 0u);
+    EXPECT_EQ(g_Walker->pending, 0);
     EXPECT_EQ(g_Player->x, 104);
     EXPECT_EQ(g_Player->y, 103);
     EXPECT_EQ(g_Player->graphic, 0x0191);
@@ -57,22 +56,23 @@ TEST_F(MovementHandlersTest, PlayerUpdateForAnotherSerialOnlyTellsSo) {
 }
 
 TEST_F(MovementHandlersTest, WalkerMessagesReachTheWalker) {
-    g_HandlerHooks.setPlayerPosition = [](int32_t s, int32_t x, int32_t y, int32_t z) {
-        Call("position " + std::to_string(s) + " " + std::to_string(x) + " " + std::to_string(y) +
-             " " + std::to_string(z));
-    };
-    g_HandlerHooks.onWalkAck = [](uint8_t s) { Call("ack " + std::to_string(s)); };
-    g_HandlerHooks.serverStep = [](uint8_t d) { Call("step " + std::to_string(d)); };
     g_HandlerHooks.pathfindTo = [](int32_t x, int32_t y, int32_t z) {
         Call("path " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
     };
+    // A refused step puts the player where the server says and forgets the pending steps.
+    g_Walker->pending = 1;
     Feed(MsgBytes(0x21).U8(7).U16(99).U16(98).U8(3).U8(0xF6).Done());
-    Feed(MsgBytes(0x22).U8(9).Done());
-    Feed(MsgBytes(0x97).U8(2).Done());
-    Feed(MsgBytes(0x38).U16(120).U16(121).U16(0xFFFB).Done());
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"position 7 99 98 -10", "ack 9", "step 2",
-                                                   "path 120 121 -5"}));
+    EXPECT_EQ(g_Player->x, 99);
+    EXPECT_EQ(g_Player->y, 98);
+    EXPECT_EQ(g_Player->z, -10);
     EXPECT_EQ(g_Player->direction, 3);
+    EXPECT_EQ(g_Walker->pending, 0);
+    // An acknowledgement of no pending step asks for a resynchronisation.
+    Feed(MsgBytes(0x22).U8(9).Done());
+    EXPECT_EQ(Sent(), (Bytes{0x22, 0x00}));
+    EXPECT_EQ(g_Walker->resync, 1u);
+    Feed(MsgBytes(0x38).U16(120).U16(121).U16(0xFFFB).Done());
+    EXPECT_EQ(hookCalls, (std::vector<std::string>{"path 120 121 -5"}));
 }
 
 TEST_F(MovementHandlersTest, WorldBoundsEntersTheWorld) {

@@ -182,7 +182,7 @@ TEST_F(WorldObjectHandlersTest, ContainerContentsFillsTheContainerAndRepaintsIts
 TEST_F(WorldObjectHandlersTest, MobileUpdateForAnUnknownSerialAsksOnceForAResync) {
     Feed(MsgBytes(0x77).U32(kMobile).U16(0x0190).U16(101).U16(101).U8(0).U8(0).U16(0).U8(0).Done());
     EXPECT_EQ(Sent(), (Bytes{0x22, 0x00}));
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"resync 1"}));
+    EXPECT_EQ(g_Walker->resync, 1u);
     EXPECT_NE(Mobile(kMobile), nullptr);
 
     // Known now: nothing more goes out.
