@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "world/CWalker.h"
 #include "gump/CGump.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
@@ -86,7 +87,6 @@ void CMobile::RemoveFromCell() {
     RemoveWithSlices(*this, slices);
 }
 
-// The fitted height belongs to walking; until it exists a mobile is drawn at its own height.
 void CMobile::FitZ() {
-    drawnZ = z;
+    FitMobileZ(*this);
 }

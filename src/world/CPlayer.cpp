@@ -1,10 +1,18 @@
 #include "world/CPlayer.h"
 
+#include "world/CWalker.h"
 #include "shell/CApp.h"
 #include "world/ObjectHooks.h"
 
 CPlayer::CPlayer(uint32_t newSerial, uint16_t newGraphic, int8_t newFrameOffset)
     : CMobile(newSerial, newGraphic, newFrameOffset) {}
+
+void CPlayer::FitZ() {
+    if (g_Walker.Exists())
+        FitPlayerZ(*this, *g_Walker);
+    else
+        CMobile::FitZ();
+}
 
 CPlayer::~CPlayer() {
     if (g_Player == this) g_Player = nullptr;

@@ -15,6 +15,8 @@ public:
     ~CPlayer() override;
 
     bool IsPlayer() const override { return true; }
+    // The player's drawn height follows the walker's steps (and scrolls the view).
+    void FitZ() override;
     bool IsCulled() const override { return CRenderObj::IsCulled(); }
 
     // The player's own light level: while placed, the global light level moves by the change.
