@@ -1,0 +1,84 @@
+// The map files over any bytes: map0.mul, staidx0.mul, statics0.mul, multi.idx and multi.mul
+// (four u16 lengths in front split the input between the first four, multi.mul takes the rest).
+// The terrain map loads the blocks around the player, shifts its window across the seam, tests
+// lines of sight and draws the whole view; a multi is made of the multi file's first entry.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fixtures/DataFileSet.h"
+#include "fixtures/DataFilesEnvironment.h"
+#include "fixtures/FixtureBytes.h"
+#include "net/CConnection.h"
+#include "shell/CApp.h"
+#include "shell/CDisplay.h"
+#include "world/BackBufferRing.h"
+#include "world/CAnimData.h"
+#include "world/CItem.h"
+#include "world/CPlayer.h"
+#include "world/CWorld.h"
+#include "world/CWorldGrid.h"
+#include "world/CWorldMap.h"
+#include "world/CWorldView.h"
+#include "world/DirtyRects.h"
+#include "world/MultiComponents.h"
+#include "world/ObjectLists.h"
+#include "world/ObjectPlacement.h"
+#include "world/RedrawDirtyRects.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 8) return 0;
+    static std::vector<uint16_t> frame(kRingSize);
+    std::string parts[5];
+    size_t at = 8;
+    for (int i = 0; i < 4; ++i) {
+        const size_t want = data[2 * i] | size_t(data[2 * i + 1]) << 8;
+        const size_t n = std::min(want, size - at);
+        parts[i].assign(reinterpret_cast<const char*>(data) + at, n);
+        at += n;
+    }
+    parts[4].assign(reinterpret_cast<const char*>(data) + at, size - at);
+
+    fixtures::DataFilesEnvironment env(true);
+    fixtures::WriteMinimalDataFiles(env.ProgramFolder());
+    const char* names[5] = {"map0.mul", "staidx0.mul", "statics0.mul", "multi.idx", "multi.mul"};
+    for (int i = 0; i < 5; ++i) fixtures::WriteFixtureFile(env.ProgramFolder(), names[i], parts[i]);
+    env.Open();
+    g_App->connection = new CConnection;
+    g_ObjectLists = ObjectLists{};
+    g_WorldGrid.Construct();
+    g_WorldView.Construct();
+    g_AnimData.Construct();
+    g_World.Construct();
+    g_WorldMap.Construct();
+    g_Player = new CPlayer(0x100, 400, 0);
+    PlaceObject(g_Player, PackXY(5118, 10), 0);
+
+    g_WorldMap->SetCenter(5118, 10, 0, 0);  // beside the seam
+    g_WorldMap->ShiftWindow(8, 8, 0);
+    LineOfSight(5118, 10, 0, 5125, 18, 5, 0xFFFFFFFFu);
+    if (CItem* multi = CItem::Create(0x40000001, 0x4000, 0)) LoadMultiComponents(0, multi);
+    g_BackBufferPixels = frame.data();
+    InvalidateView();
+    RedrawDirtyRects();
+    g_BackBufferPixels = nullptr;
+
+    for (int32_t guard = 0; g_ObjectLists.newestObject && guard < 100000; ++guard)
+        g_ObjectLists.newestObject->Release();
+    for (int32_t guard = 0; g_ObjectLists.placedHead && guard < 100000; ++guard)
+        g_ObjectLists.placedHead->Release();
+    g_WorldMap->Reset();
+    g_WorldMap.Destroy();
+    g_World.Destroy();
+    g_AnimData.Destroy();
+    g_WorldView.Destroy();
+    g_WorldGrid.Destroy();
+    delete g_App->connection;
+    g_App->connection = nullptr;
+    g_ObjectLists = ObjectLists{};
+    g_Player = nullptr;
+    ClearDirtyRects();
+    return 0;
+}
