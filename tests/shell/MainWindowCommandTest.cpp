@@ -65,25 +65,21 @@ TEST_F(WindowCommandTest, SwitchesGoToTheOppositeOfTheirState) {
         g_Music->enabled = 1;
         g_SoundSystem->enabled = 0;
         g_FootstepSoundOn = true;
-        SendCommand(40073);
-        SendCommand(40074);
-        SendCommand(40143);
-        EXPECT_EQ(g_Music->enabled, 0u);
-        EXPECT_EQ(g_SoundSystem->enabled, 1u);
-        EXPECT_FALSE(g_FootstepSoundOn);
-        SendCommand(40073);
-        SendCommand(40074);
-        SendCommand(40143);
-        EXPECT_EQ(g_Music->enabled, 1u);
-        EXPECT_EQ(g_SoundSystem->enabled, 0u);
-        EXPECT_TRUE(g_FootstepSoundOn);
+        for (bool firstPress : {true, false}) {
+            SendCommand(40073);
+            SendCommand(40074);
+            SendCommand(40143);
+            EXPECT_EQ(g_Music->enabled, firstPress ? 0u : 1u);
+            EXPECT_EQ(g_SoundSystem->enabled, firstPress ? 1u : 0u);
+            EXPECT_EQ(g_FootstepSoundOn, !firstPress);
+        }
         g_HelpRequestArmed = false;
         SendCommand(40140);
         EXPECT_TRUE(g_HelpRequestArmed);
     }
 }
 
-TEST_F(WindowCommandTest, MusicAndSoundCommandsNeedNoPlayer) {
+TEST_F(WindowCommandTest, MusicAndSoundCommandsDoNothingWithoutTheirPlayers) {
     g_Music.Destroy();
     g_SoundSystem.Destroy();
     SendCommand(40073);
