@@ -1,7 +1,7 @@
 #include "gump/CButtonGump.h"
 
-#include "gump/ControlHooks.h"
 #include "gump/ScreenArt.h"
+#include "shell/CMouse.h"
 #include "world/CurrentHue.h"
 #include "world/GumpBlitter.h"
 
@@ -110,7 +110,7 @@ void CButtonGump::OnLButtonDown(int32_t, int32_t) {
 
 void CButtonGump::OnLButtonUp(int32_t, int32_t) {
     pressed = 0;
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
     if (disabled) return;
     if (type == kPush) {
         currentFrame = 0;

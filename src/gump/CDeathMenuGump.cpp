@@ -3,7 +3,6 @@
 #include "gump/BackgroundPainters.h"
 #include "gump/CButtonGump.h"
 #include "gump/CGumpManager.h"
-#include "gump/ControlHooks.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/MsgTable.h"
@@ -66,11 +65,11 @@ void CDeathMenuGump::OnLButtonDown(int32_t, int32_t) {
 }
 
 void CDeathMenuGump::OnLButtonUp(int32_t, int32_t) {
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
 }
 
 void CDeathMenuGump::OnRButtonUp(int32_t, int32_t) {
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
 }
 
 void CDeathMenuGump::OnMouseOver(int32_t, int32_t) {

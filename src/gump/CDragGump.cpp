@@ -4,12 +4,12 @@
 
 #include "gump/CGumpManager.h"
 #include "gump/ContainerGumpArt.h"
-#include "gump/ControlHooks.h"
 #include "gump/SimpleGumpHooks.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/MsgTable.h"
 #include "shell/CApp.h"
+#include "shell/CMouse.h"
 #include "shell/Config.h"
 #include "world/ArtPicture.h"
 #include "world/CContainer.h"
@@ -75,7 +75,7 @@ uint32_t DragArtId(uint16_t graphic, uint16_t amount) {
 
 CDragGump::CDragGump() {
     name = "drag gump";
-    g_SimpleGumpHooks.setMouseCapture(this);
+    if (g_Mouse.Exists()) g_Mouse->captureGump = this;
     const DragRecord& drag = Dragged();
     const TileDataItem& tile = GetTileDataItem(drag.graphic + drag.frameOffset);
     bool doubled =
@@ -115,7 +115,7 @@ CDragGump::CDragGump() {
 }
 
 CDragGump::~CDragGump() {
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
     ForgetTargetPaperdoll();
 }
 
@@ -134,7 +134,7 @@ CGump* CDragGump::WorldViewAt(int32_t screenX, int32_t screenY) {
 }
 
 void CDragGump::OnMouseOver(int32_t localX, int32_t localY) {
-    g_SimpleGumpHooks.setMouseCapture(this);
+    if (g_Mouse.Exists()) g_Mouse->captureGump = this;
     OnMouseMove(localX, localY);
 }
 
@@ -237,7 +237,7 @@ CDragGump::Drop CDragGump::DropAt(int32_t screenX, int32_t screenY) {
         CRenderObj* book = target->owner;
         if (!book || !book->IsDynamic()) return Drop::kFailed;
         SendDrop(drag.serial, kNoPlace, kNoPlace, 0, static_cast<CItem*>(book)->serial);
-        g_ControlHooks.releaseMouseCapture();
+        if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
         return Drop::kDone;
     }
     return Drop::kFailed;

@@ -1,6 +1,6 @@
 #include "gump/CFrontEndGump.h"
 
-#include "gump/ControlHooks.h"
+#include "shell/CMouse.h"
 #include "gump/GumpFace.h"
 #include "world/GumpBlitter.h"
 
@@ -32,9 +32,9 @@ void CFrontEndGump::OnLButtonDown(int32_t, int32_t) {
 }
 
 void CFrontEndGump::OnLButtonUp(int32_t, int32_t) {
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
 }
 
 void CFrontEndGump::OnRButtonUp(int32_t, int32_t) {
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
 }

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "shell/AppHooks.h"
 #include "shell/CApp.h"
+#include "shell/CMouse.h"
 #include "world/CFontTable.h"
 #include "world/CRenderObj.h"
 #include "world/GumpBlitter.h"
@@ -281,7 +282,7 @@ void CInputControlGump::OnLButtonUp(int32_t, int32_t) {
     if (longPress) {
         longPress = 0;
         clickCount = 0;
-        g_ControlHooks.releaseMouseCapture();
+        if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
         return;
     }
     if (clickCount == 2) {
@@ -294,11 +295,11 @@ void CInputControlGump::OnLButtonUp(int32_t, int32_t) {
         GumpRef<> self(this);
         if (parent) parent->OnChildDoubleClick(this);
         if (!self) {
-            g_ControlHooks.releaseMouseCapture();
+            if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
             return;
         }
     }
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
 }
 
 void CInputControlGump::OnRButtonUp(int32_t x, int32_t y) {

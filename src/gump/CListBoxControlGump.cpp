@@ -5,7 +5,7 @@
 
 #include "gump/BackgroundPainters.h"
 #include "gump/CInputControlGump.h"
-#include "gump/ControlHooks.h"
+#include "shell/CMouse.h"
 #include "world/CFontTable.h"
 #include "world/GumpBlitter.h"
 
@@ -172,7 +172,7 @@ void CListBoxControlGump::OnIdle() {
 }
 
 void CListBoxControlGump::OnLButtonUp(int32_t, int32_t) {
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
     CInputControlGump* field = targetField;
     if (field && hoverItem >= 0 && static_cast<int32_t>(ids[hoverItem]) != field->numberValue) {
         field->numberValue = static_cast<int32_t>(ids[hoverItem]);

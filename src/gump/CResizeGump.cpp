@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "gump/CDumbGump.h"
-#include "gump/ControlHooks.h"
-#include "gump/SimpleGumpHooks.h"
 #include "shell/CDisplay.h"
+#include "shell/CMouse.h"
 #include "world/BitmapRoutines.h"
 
 namespace {
@@ -48,7 +47,7 @@ CResizeGump::CResizeGump(int32_t left, int32_t top, int32_t w, int32_t h, int32_
         (new CDumbGump(e.x, e.y, this, e.width, e.height, e.kind, nullptr, -1))->AddToParent(this);
 
     SizeTo(resized ? resized->grabX : 0, resized ? resized->grabY : 0);
-    g_SimpleGumpHooks.setMouseCapture(this);
+    if (g_Mouse.Exists()) g_Mouse->captureGump = this;
 }
 
 void CResizeGump::SizeTo(int32_t localX, int32_t localY) {
@@ -81,7 +80,7 @@ void CResizeGump::SizeTo(int32_t localX, int32_t localY) {
 }
 
 void CResizeGump::OnLButtonUp(int32_t, int32_t) {
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
     GumpRef<> self(this);
     if (CGump* resized = target) resized->Resize(currentWidth, currentHeight);
     if (self) delete this;

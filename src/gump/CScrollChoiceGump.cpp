@@ -6,11 +6,11 @@
 #include "gump/CGumpManager.h"
 #include "gump/CInputControlGump.h"
 #include "gump/CThumbGump.h"
-#include "gump/ControlHooks.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/ConnectionSettings.h"
 #include "shell/CApp.h"
+#include "shell/CMouse.h"
 #include "world/CFontTable.h"
 #include "world/GumpBlitter.h"
 
@@ -195,7 +195,7 @@ void CScrollChoiceGump::Choose() {
 
 void CScrollChoiceGump::OnRButtonUp(int32_t, int32_t) {
     cancelled = 1;
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
     delete this;
 }
 

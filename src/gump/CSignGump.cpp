@@ -1,7 +1,7 @@
 #include "gump/CSignGump.h"
 
 #include "gump/ContainerGumpArt.h"
-#include "gump/ControlHooks.h"
+#include "shell/CMouse.h"
 
 namespace {
 
@@ -36,6 +36,6 @@ bool CSignGump::HitTest(int32_t localX, int32_t localY) {
 }
 
 void CSignGump::OnRButtonUp(int32_t, int32_t) {
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
     delete this;
 }

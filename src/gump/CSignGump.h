@@ -15,7 +15,7 @@ public:
     void Draw(const Rect& clip) override;
     bool HitTest(int32_t x, int32_t y) override;
     void OnLButtonDown(int32_t x, int32_t y) override { drag.Begin(*this, x, y); }
-    void OnLButtonUp(int32_t, int32_t) override { drag.End(); }
+    void OnLButtonUp(int32_t, int32_t) override { drag.End(*this); }
     void OnRButtonUp(int32_t x, int32_t y) override;
     void OnMouseMove(int32_t x, int32_t y) override { drag.Move(*this, x, y); }
     bool IsSignGump() override { return true; }

@@ -5,7 +5,6 @@
 
 #include "gump/CButtonGump.h"
 #include "gump/CGumpManager.h"
-#include "gump/ControlHooks.h"
 #include "gump/GumpFace.h"
 #include "gump/SimpleGumpHooks.h"
 #include "net/CConnection.h"
@@ -13,6 +12,7 @@
 #include "net/MsgTable.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
+#include "shell/CMouse.h"
 #include "world/CRenderObj.h"
 #include "world/GumpBlitter.h"
 
@@ -134,7 +134,7 @@ void CTextEntryGump::OnIdle() {
 }
 
 void CTextEntryGump::OnLButtonUp(int32_t, int32_t) {
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
     buttonDown = 0;
     if (dragging) {
         dragging = 0;
@@ -148,7 +148,7 @@ void CTextEntryGump::OnLButtonUp(int32_t, int32_t) {
 }
 
 void CTextEntryGump::OnRButtonUp(int32_t, int32_t) {
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
     delete this;
 }
 

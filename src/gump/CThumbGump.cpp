@@ -4,6 +4,7 @@
 
 #include "gump/ControlHooks.h"
 #include "gump/ScreenArt.h"
+#include "shell/CMouse.h"
 #include "world/CFontTable.h"
 #include "world/GumpBlitter.h"
 
@@ -99,7 +100,7 @@ void CThumbGump::OnMouseMove(int32_t localX, int32_t localY) {
 
 void CThumbGump::OnLButtonUp(int32_t, int32_t) {
     dragging = 0;
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
     int32_t position = 0, range = 0;
     PositionAndRange(position, range);
     if (parent) parent->OnThumbRelease(position, range, this);

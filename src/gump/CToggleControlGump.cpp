@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gump/ControlHooks.h"
 #include "gump/ControlPicture.h"
+#include "shell/CMouse.h"
 #include "world/CFontTable.h"
 #include "world/GumpBlitter.h"
 
@@ -85,7 +85,7 @@ void CToggleControlGump::OnLButtonDown(int32_t localX, int32_t localY) {
 
 void CToggleControlGump::OnLButtonUp(int32_t, int32_t) {
     pressed = 0;
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
     if (disabled) return;
     state = state ? 0 : 1;
     SetState();

@@ -21,7 +21,7 @@ public:
     void Draw(const Rect& clip) override { DrawPanel(*this, frames[0].picture.get(), clip); }
     bool HitTest(int32_t x, int32_t y) override;
     void OnLButtonDown(int32_t x, int32_t y) override;
-    void OnLButtonUp(int32_t, int32_t) override { drag.End(); }
+    void OnLButtonUp(int32_t, int32_t) override { drag.End(*this); }
     void OnMouseMove(int32_t x, int32_t y) override;
     void OnKey(int32_t code) override;
     bool IsWaitingGump() override { return true; }

@@ -1,7 +1,7 @@
 #include "gump/CYesNoGump.h"
 
 #include "gump/CGumpManager.h"
-#include "gump/ControlHooks.h"
+#include "shell/CMouse.h"
 
 namespace {
 
@@ -44,5 +44,5 @@ bool CYesNoGump::HitTest(int32_t localX, int32_t localY) {
 }
 
 void CYesNoGump::OnRButtonUp(int32_t, int32_t) {
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
 }

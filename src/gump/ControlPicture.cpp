@@ -2,7 +2,7 @@
 
 #include "gump/BlitRows.h"
 #include "gump/CGumpManager.h"
-#include "gump/ControlHooks.h"
+#include "shell/CMouse.h"
 #include "world/BackBufferRing.h"
 
 namespace {
@@ -39,6 +39,6 @@ bool HitFramePicture(const CGump& gump, int32_t x, int32_t y) {
 }
 
 void PassRButtonUp(CGump& gump, int32_t x, int32_t y) {
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(&gump);
     if (gump.parent) gump.parent->OnRButtonUp(x, y);
 }

@@ -3,7 +3,7 @@
 #include "gump/BlitRows.h"
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
-#include "gump/ControlHooks.h"
+#include "shell/CMouse.h"
 #include "world/BackBufferRing.h"
 #include "world/CFontTable.h"
 #include "world/GumpBlitter.h"
@@ -117,7 +117,7 @@ void GumpDrag::Move(CGump& gump, int32_t x, int32_t y) const {
     if (dragging) gump.MoveBy(x - gump.grabX, y - gump.grabY, true);
 }
 
-void GumpDrag::End() {
+void GumpDrag::End(CGump& gump) {
     dragging = 0;
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(&gump);
 }

@@ -46,7 +46,8 @@ int32_t DialogBaseline();
 struct GumpDrag {
     void Begin(CGump& gump, int32_t x, int32_t y);
     void Move(CGump& gump, int32_t x, int32_t y) const;
-    void End();
+    // Lets go of the mouse, which the gump held while it was dragged.
+    void End(CGump& gump);
 
     uint32_t dragging = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // What the simple, bark and drag gumps call in parts of the program that plug themselves in
-// later: the mouse manager's capture and pointer, the world view gump, the sound effects, the
+// later: the mouse manager's pointer, the world view gump, the sound effects, the
 // paperdoll and the container gump. Each hook is named
 // after the function it stands for; the defaults do nothing and answer no.
 #include <cstdint>
@@ -8,8 +8,6 @@
 class CGump;
 
 struct SimpleGumpHooks {
-    // Makes the gump the mouse manager's capture gump (ControlHooks lets it go).
-    void (*setMouseCapture)(CGump* gump) = [](CGump*) {};
     // CMouse::GetPosition.
     void (*pointerPosition)(int32_t& x, int32_t& y) = [](int32_t& x, int32_t& y) { x = y = 0; };
     // The world view gump (CDisplay's worldView), or null.

@@ -12,6 +12,7 @@
 #include "ingame/ScrollBackground.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
+#include "shell/CMouse.h"
 #include "world/CFontTable.h"
 #include "world/GumpBlitter.h"
 #include "world/RowPainters.h"
@@ -366,11 +367,11 @@ void CTextGump::OnLButtonUp(int32_t, int32_t) {
         clickPhase = 0;
         if (minimised) CGump::Restore(this);
     }
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
 }
 
 void CTextGump::OnRButtonUp(int32_t, int32_t) {
-    g_ControlHooks.releaseMouseCapture();
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
     delete this;
 }
 

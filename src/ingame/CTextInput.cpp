@@ -10,7 +10,7 @@
 #include "ingame/TextInputHooks.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
-#include "net/LoginHooks.h"
+#include "net/LoginFlow.h"
 #include "platform/Events.h"
 #include "platform/Video.h"
 #include "shell/CApp.h"
@@ -42,7 +42,7 @@ bool NoFocusGump() {
 }  // namespace
 
 void CTextInput::OnChar(int32_t code) {
-    if (!g_LoginHooks.inGame()) return;
+    if (!g_LoginFlow.inGame) return;
     if (g_SwallowNextChar) {
         g_SwallowNextChar = false;
         // Only the control character of the Ctrl+Q press itself goes; anything else is typed.
@@ -109,7 +109,7 @@ void CTextInput::Send() {
 }
 
 int32_t CTextInput::OnKeyDown(uint32_t virtualKey, uint32_t keyData) {
-    if (!g_LoginHooks.inGame() || length > 0) return 1;
+    if (!g_LoginFlow.inGame || length > 0) return 1;
     if (virtualKey >= kVkPageUp && virtualKey <= kVkDown) {
         g_TextInputHooks.onWalkKey(kWalkDirections[virtualKey - kVkPageUp] + 1, keyData);
         return 1;

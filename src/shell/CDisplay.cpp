@@ -2,16 +2,19 @@
 
 #include <cstdio>
 
+#include "gump/CBarkGump.h"
+#include "gump/CDeathMenuGump.h"
 #include "gump/CGumpManager.h"
+#include "ingame/CTextInput.h"
 #include "platform/Files.h"
 #include "platform/Video.h"
 #include "shell/AnimInfo.h"
 #include "shell/CApp.h"
+#include "shell/CMouse.h"
 #include "shell/Config.h"
 #include "shell/DeathFade.h"
 #include "shell/DibSection.h"
 #include "shell/DisplayHooks.h"
-#include "shell/CMouse.h"
 #include "shell/RingPieces.h"
 #include "world/BackBufferRing.h"
 #include "world/GumpBlitter.h"
@@ -89,18 +92,17 @@ void CDisplay::RenderFrame() {
         if (backBuffer) DarkenPixelsOneStep(backBuffer, kRingSize, g_Config.use565);
         ++g_DeathFadeCounter;
         if (g_DeathFadeCounter == kDeadBarkStep) {
-            g_DisplayHooks.showCentredBark("You are dead.", 0, 3, kViewWidth / 2, kViewHeight / 2);
+            ShowCentredBark("You are dead.", 0, 3, kViewWidth / 2, kViewHeight / 2);
         } else if (g_DeathFadeCounter == kDeathMenuStep) {
             g_DeathFadeCounter = 0;
             g_DisplayHooks.invalidateView();
-            ShowAtTopLevel(g_DisplayHooks.newDeathMenuGump(), g_GumpManager->deathMenuGump);
+            ShowAtTopLevel(new CDeathMenuGump, g_GumpManager->deathMenuGump);
         }
     } else {
         g_DisplayHooks.redrawDirtyRects();
     }
     g_GumpManager->DrawGumpsAndPresent(kWholeScreen, true);
-    g_DisplayHooks.clearBarkDirtyRects();
-    g_DisplayHooks.updateFpsDisplay();
+    UpdateFpsDisplay();
 }
 
 void CreateBackBuffer() {

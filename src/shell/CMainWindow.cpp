@@ -2,13 +2,17 @@
 
 #include <cstdio>
 
-#include "net/LoginHooks.h"
+#include "ingame/CTextInput.h"
+#include "net/LoginFlow.h"
 #include "platform/System.h"
 #include "platform/Video.h"
 #include "shell/CApp.h"
 #include "shell/CDirectDrawScreen.h"
-#include "shell/MainWindowHooks.h"
 #include "shell/CMouse.h"
+#include "shell/CMusic.h"
+#include "shell/CSoundSystem.h"
+#include "shell/FootstepSwitch.h"
+#include "shell/MainWindowHooks.h"
 
 Global<CMainWindow> g_MainWindow;
 
@@ -145,35 +149,35 @@ void HandleWindowCommand(uint32_t command) {
         }
         case kCmdOptions:
         case kCmdOptionsToo:
-            if (g_LoginHooks.inGame()) h.openGump(kOptionsGumpId);
+            if (g_LoginFlow.inGame) h.openGump(kOptionsGumpId);
             break;
         case kCmdRadar:
-            if (g_LoginHooks.inGame()) h.openGump(kRadarGumpId);
+            if (g_LoginFlow.inGame) h.openGump(kRadarGumpId);
             break;
         case kCmdWarMode:
-            if (g_LoginHooks.inGame()) h.toggleWarMode();
+            if (g_LoginFlow.inGame) h.toggleWarMode();
             break;
         case kCmdMenuText:
-            if (g_LoginHooks.inGame()) SendMenuTextCommand();
+            if (g_LoginFlow.inGame) SendMenuTextCommand();
             break;
         case kCmdFullScreen:
         case kCmdFullScreenToggle:
             SwitchScreenMode();
             break;
         case kCmdMusic:
-            h.enableMusic(!h.musicEnabled());
+            if (g_Music.Exists()) g_Music->Enable(!g_Music->enabled);
             break;
         case kCmdSound:
-            h.enableSound(!h.soundEnabled());
+            if (g_SoundSystem.Exists()) g_SoundSystem->Enable(!g_SoundSystem->enabled);
             break;
         case kCmdObscenityFilter:
             g_App->obscenityFilter = !g_App->obscenityFilter;
             break;
         case kCmdHelpRequest:
-            h.beginHelpRequest();
+            BeginHelpRequest();
             break;
         case kCmdFootsteps:
-            h.toggleFootstepSound();
+            ToggleFootstepSound();
             break;
         default:
             break;

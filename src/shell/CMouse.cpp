@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "gump/CGumpManager.h"
-#include "net/LoginHooks.h"
+#include "net/LoginFlow.h"
 #include "net/TargetResponse.h"
 #include "platform/Video.h"
 #include "shell/CApp.h"
@@ -104,7 +104,7 @@ void CMouse::PrepareCursors() {
 }
 
 void CMouse::SetCursor(int32_t kind) {
-    requestedKind.exchange(g_LoginHooks.inGame() ? uint32_t(kind) : uint32_t(kPlainCursorKind));
+    requestedKind.exchange(g_LoginFlow.inGame ? uint32_t(kind) : uint32_t(kPlainCursorKind));
 }
 
 void CMouse::HotSpot(int32_t& x, int32_t& y) {

@@ -1,7 +1,7 @@
 #pragma once
 // The calls the main window makes into parts that are not built yet: the target cursor, the
-// desktop file and the gump factory, the macro-key gump, war mode, the macros, the typed-text line,
-// music and sound (the login flow's are in LoginHooks.h).
+// desktop file and the gump factory, the macro-key gump, war mode, the macros and the music's
+// song-end notification.
 // Each default is safe and does nothing until that part plugs its function in; tests record the
 // calls.
 #include <cstdint>
@@ -23,24 +23,15 @@ struct MainWindowHooks {
     void (*macroKeyGumpSetKey)(CGump* gump, uint32_t vk, uint32_t keyData) = [](CGump*, uint32_t,
                                                                                 uint32_t) {};
 
-    // Game state, macros and the typed-text line.
+    // Game state and macros.
     bool (*inWarMode)() = [] { return false; };  // the player is in war mode
     void (*toggleWarMode)() = [] {};
     // The key of the macro at index (from the head of the list); false past its end.
     bool (*macroKeyAt)(int index, MacroKey& key) = [](int, MacroKey&) { return false; };
     void (*executeMacro)(int index) = [](int) {};  // CApp::ExecuteMacro
-    int32_t (*textInputOnKeyDown)(uint32_t vk, uint32_t keyData) = [](uint32_t, uint32_t) {
-        return int32_t{0};
-    };
-    void (*beginHelpRequest)() = [] {};
 
-    // Music, sound and the footsteps of the mobile animation.
-    bool (*musicEnabled)() = [] { return false; };
-    void (*enableMusic)(bool on) = [](bool) {};
+    // The music's song-end notification.
     void (*musicOnMciNotify)() = [] {};
-    bool (*soundEnabled)() = [] { return false; };
-    void (*enableSound)(bool on) = [](bool) {};
-    void (*toggleFootstepSound)() = [] {};
 };
 
 extern MainWindowHooks g_MainWindowHooks;

@@ -1,14 +1,15 @@
 #include "shell/MainWndProc.h"
 
 #include "gump/CGumpManager.h"
+#include "ingame/CTextInput.h"
 #include "platform/Clock.h"
 #include "platform/Video.h"
 #include "shell/CApp.h"
 #include "shell/CDirectDrawScreen.h"
 #include "shell/CMainWindow.h"
+#include "shell/CMouse.h"
 #include "shell/Config.h"
 #include "shell/MainWindowHooks.h"
-#include "shell/CMouse.h"
 #include "shell/WindowMessagePump.h"
 
 bool g_SystemCursorShown = true;
@@ -85,7 +86,8 @@ void OnKeyDown(const WindowMessage& msg) {
         }
         return;
     }
-    if (!h.textInputOnKeyDown(vk, msg.lParam)) DefWindowProc(msg);
+    CTextInput* input = g_App->textInput;
+    if (!input || !input->OnKeyDown(vk, msg.lParam)) DefWindowProc(msg);
 }
 
 void OnSize(const WindowMessage& msg) {

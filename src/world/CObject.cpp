@@ -1,5 +1,6 @@
 #include "world/CObject.h"
 
+#include "gump/CBarkGump.h"
 #include "gump/CGump.h"
 #include "shell/CApp.h"
 #include "shell/MainWndProc.h"
@@ -196,7 +197,7 @@ bool CObject::IsPile() const {
 
 int32_t CObject::OverheadTextCount() const {
     int32_t count = 0;
-    for (CGump* bark = overheadTexts; bark; bark = g_ObjectHooks.olderBark(bark)) ++count;
+    for (CGump* bark = overheadTexts; bark; bark = static_cast<CBarkGump*>(bark)->older) ++count;
     return count;
 }
 
@@ -204,10 +205,10 @@ CGump* CObject::AddOverheadText(const char* text, uint16_t textHue, uint16_t fon
                                 CGump* attached) {
     for (int32_t count = OverheadTextCount(); count >= kMaxOverheadTexts; --count) {
         CGump* oldest = overheadTexts;
-        while (CGump* older = g_ObjectHooks.olderBark(oldest)) oldest = older;
+        while (CGump* older = static_cast<CBarkGump*>(oldest)->older) oldest = older;
         delete oldest;  // its destructor takes it out of the chain
     }
-    return g_ObjectHooks.newBark(this, text, textHue, font, attached);
+    return CBarkGump::Create(this, text, textHue, font, attached);
 }
 
 CGump* CObject::SetOverheadText(const char* text, uint16_t textHue, uint16_t font,
@@ -218,8 +219,8 @@ CGump* CObject::SetOverheadText(const char* text, uint16_t textHue, uint16_t fon
 
 void CObject::DeleteOverheadTexts() {
     if (!overheadTexts) return;
-    g_ObjectHooks.suppressBarkRestack(true);
+    FreezeBarkChains(true);
     // Each bark's destructor moves the head to the next older one.
     while (CGump* bark = overheadTexts) delete bark;
-    g_ObjectHooks.suppressBarkRestack(false);
+    FreezeBarkChains(false);
 }

@@ -1,6 +1,6 @@
 #include "world/CWorld.h"
 
-#include "gump/GumpHooks.h"
+#include "gump/CBarkGump.h"
 #include "ingame/CTextInput.h"
 #include "shell/CApp.h"
 #include "world/CCorpse.h"
@@ -148,7 +148,10 @@ void CWorld::CreateOrUpdateObject(uint32_t serial, uint16_t graphic, uint8_t fra
         pendingTexts.TakeFor(serial, [object](const PendingText& record) {
             CGump* bark =
                 object->AddOverheadText(record.text.GetText(), record.hue, record.font, nullptr);
-            if (bark) g_WorldHooks.setBarkTimes(bark, record.creationTick, record.lifetime);
+            if (!bark) return;
+            auto* made = static_cast<CBarkGump*>(bark);
+            made->creationTick = record.creationTick;
+            made->lifetime = record.lifetime;
         });
     }
     if (!object->IsInRange(kWorldRange) && !object->IsMultiComponent()) object->Release();
@@ -247,11 +250,8 @@ void CWorld::AgePendingTexts() {
 void CWorld::StashOverheadTexts(CObject* object) {
     if (!object || !object->IsDynamic()) return;
     const uint32_t serial = static_cast<CItem*>(object)->serial;
-    for (CGump* bark = object->overheadTexts.Get(); bark; bark = g_ObjectHooks.olderBark(bark)) {
-        const char* text = nullptr;
-        uint16_t hue = 0, font = 0;
-        if (!g_WorldHooks.barkText(bark, text, hue, font)) continue;
-        pendingTexts.Append(serial, text, hue, font, g_GumpHooks.barkCreationTick(bark),
-                            g_GumpHooks.barkLifetime(bark));
-    }
+    for (auto* bark = static_cast<CBarkGump*>(object->overheadTexts.Get()); bark;
+         bark = bark->older)
+        pendingTexts.Append(serial, bark->text, bark->hue, bark->font, bark->creationTick,
+                            bark->lifetime);
 }

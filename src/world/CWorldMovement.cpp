@@ -1,6 +1,6 @@
 // The world's per-tick movement: multi components follow the range, far objects go, mobiles
 // play their queued steps, stand idle or fidget, and the player faces its combatant.
-#include "gump/GumpHooks.h"
+#include "gump/CBarkGump.h"
 #include "shell/AnimInfo.h"
 #include "shell/CApp.h"
 #include "shell/ErrorBox.h"
@@ -161,5 +161,5 @@ void CWorld::UpdateMobileStep(CMobile& m) {
         m.FitZ();
         m.InsertIntoCell();
     }
-    if (moved && m.overheadTexts) g_GumpHooks.placeBarkChain(m.overheadTexts.Get());
+    if (moved && m.overheadTexts) PlaceBarkChain(static_cast<CBarkGump*>(m.overheadTexts.Get()));
 }

@@ -1,9 +1,9 @@
 #pragma once
 // What the world object classes call in parts of the program that plug themselves in later:
-// the overhead texts (bark gumps), the light pass, the terrain map, the windows that show an
+// the light pass, the terrain map, the windows that show an
 // object (containers, paperdolls, shops, spellbooks, boards, trades) and the mobiles'
 // animations and effects. Each hook is named after the function it stands for; the defaults
-// make no bark, change no light, see everything and repaint nothing, so that the classes run
+// change no light, see everything and repaint nothing, so that the classes run
 // (and are tested) before those parts exist.
 #include <cstdint>
 
@@ -14,18 +14,6 @@ class CMobile;
 struct Rect;
 
 struct ObjectHooks {
-    // --- overhead texts ---
-    // new CBarkGump(owner, text, hue, font, attached): made, placed and linked as the newest of
-    // the owner's chain (owner->overheadTexts), or null when it cannot be shown.
-    CGump* (*newBark)(CObject* owner, const char* text, uint16_t hue, uint16_t font,
-                      CGump* attached) = [](CObject*, const char*, uint16_t, uint16_t,
-                                            CGump*) -> CGump* { return nullptr; };
-    // CBarkGump's older link: the next older bark of the same chain, or null.
-    CGump* (*olderBark)(CGump* bark) = [](CGump*) -> CGump* { return nullptr; };
-    // Turns the barks' re-placing and restacking on their destruction off (true) or on again
-    // (false), while an object deletes all its texts at once.
-    void (*suppressBarkRestack)(bool suppressed) = [](bool) {};
-
     // --- light and redraw ---
     // InvalidateLightArea: the light of a light source changed place or went.
     void (*invalidateLightArea)(CObject* source) = [](CObject*) {};

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "gump/CDragGump.h"
 #include "gump/CGumpManager.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
@@ -101,7 +102,7 @@ void BeginDrag(CItem* item, uint16_t amount) {
     uint8_t msg[8];
     CProtocol::BuildMsgPickUp(msg, drag.serial, drag.amount);
     Send(msg);
-    g_World->dragGump = g_WorldHooks.newDragGump();
+    g_World->dragGump = new CDragGump;
 }
 
 void GetObjectLabel(CObject* object) {

@@ -4,7 +4,6 @@
 // and answer no, so the manager runs (and is tested) on its own.
 #include <cstdint>
 
-class CGump;
 class CItem;
 class CMobile;
 
@@ -45,21 +44,11 @@ struct WorldHooks {
     // The height of the land cell (x, y); 0 while no map is loaded.
     int32_t (*landHeight)(int32_t x, int32_t y) = [](int32_t, int32_t) -> int32_t { return 0; };
 
-    // --- barks ---
-    // CBarkGump's text, hue and font; false for a gump that is no bark.
-    bool (*barkText)(const CGump* bark, const char*& text, uint16_t& hue, uint16_t& font) =
-        [](const CGump*, const char*&, uint16_t&, uint16_t&) { return false; };
-    // Gives a bark the creation tick and lifetime of the one it stands for.
-    void (*setBarkTimes)(CGump* bark, uint32_t creationTick,
-                         uint32_t lifetime) = [](CGump*, uint32_t, uint32_t) {};
-
     // --- combat ---
     // The serial of the combatant that the server named; 0 for none.
     uint32_t (*combatantSerial)() = []() -> uint32_t { return 0; };
 
     // --- gumps of the pick-up and the use ---
-    // A new CDragGump for the drag record's item, linked at top level; null when none is made.
-    CGump* (*newDragGump)() = []() -> CGump* { return nullptr; };
     // OpenGump(49) for the item: the amount picker, held by the pointer at its middle.
     void (*openStackGump)(CItem* item) = [](CItem*) {};
     // BeginScrollCommand(word, mode, serial).

@@ -30,7 +30,6 @@ protected:
         ControlFixture::SetUp();
         g_Callbacks = 0;
         g_CalledWith = nullptr;
-        g_ControlHooks.releaseMouseCapture = [] { g_Calls.push_back("release capture"); };
     }
     // 4 x 2 red art with a hole at (1, 0); 6 x 3 green pressed art; 4 x 2 blue hover art;
     // hue-table entry 960 turns red into grey.
@@ -95,6 +94,7 @@ TEST_F(ButtonGump, PressAndReleaseByTypeDisabledAndWhereTheReleaseFalls) {
         EXPECT_EQ(button->currentFrame, c.framePressed);
         EXPECT_EQ(g_Callbacks, c.callbacksPressed);
 
+        g_Mouse->captureGump = button;  // as the press gave it
         if (c.releaseInside)
             button->OnLButtonUp(2, 1);
         else
@@ -104,7 +104,7 @@ TEST_F(ButtonGump, PressAndReleaseByTypeDisabledAndWhereTheReleaseFalls) {
         EXPECT_EQ(g_Callbacks, c.callbacks);
         EXPECT_EQ(parent->value, c.value);
         EXPECT_EQ(Changes(), c.changes);
-        EXPECT_EQ(std::count(g_Calls.begin(), g_Calls.end(), "release capture"), 1);
+        EXPECT_EQ(g_Mouse->captureGump.Get(), nullptr);
         if (c.callbacks) {
             EXPECT_EQ(g_CalledWith, parent);
         }

@@ -20,13 +20,14 @@
 #include "world/CurrentHue.h"
 #include "world/PixelFormat.h"
 
-// A window that records the reports of its controls in g_Calls.
+// A window that records the reports of its controls in g_Calls, marked "held" when a gump
+// still held the mouse then.
 class RecordingParent : public TestGump {
 public:
     RecordingParent(int32_t left, int32_t top, int32_t w, int32_t h)
         : TestGump(left, top, w, h, 0, 1, "parent") {}
 
-    void OnChildChanged(CGump*) override { g_Calls.push_back("changed"); }
+    void OnChildChanged(CGump*) override { g_Calls.push_back(Held("changed")); }
     void OnRButtonDown(int32_t x, int32_t y) override { Record("right down", x, y); }
     void OnRButtonUp(int32_t x, int32_t y) override { Record("right up", x, y); }
     void OnThumbMove(int32_t position, int32_t range, CGump*) override {
@@ -43,8 +44,12 @@ public:
     void OnListFieldClick(CGump*) override { g_Calls.push_back("list field"); }
 
 private:
+    static std::string Held(std::string what) {
+        return g_Mouse.Exists() && g_Mouse->captureGump ? what + " held" : what;
+    }
     static void Record(const char* what, int32_t a, int32_t b) {
-        g_Calls.push_back(std::string(what) + " " + std::to_string(a) + "," + std::to_string(b));
+        g_Calls.push_back(
+            Held(std::string(what) + " " + std::to_string(a) + "," + std::to_string(b)));
     }
 };
 
@@ -78,9 +83,7 @@ inline std::vector<std::optional<FixtureFont>> ControlFonts() {
 
 class ControlFixture : public DrawFixture {
 protected:
-    void SetUp() override {
-        DrawFixture::SetUp();
-    }
+    void SetUp() override { DrawFixture::SetUp(); }
     void TearDown() override {
         g_ControlHooks = ControlHooks{};
         g_FontTable.Destroy();

@@ -198,9 +198,11 @@ TEST_F(Dialogs, RightClickAndEscapeCloseNeitherQuestionNorBox) {
     GumpRef<> closableAlive(closable);
     g_Calls.clear();
     question->OnRButtonDown(5, 5);
+    g_Mouse->captureGump = question;  // the press gave it the mouse
     question->OnRButtonUp(5, 5);
     EXPECT_TRUE(questionAlive);
-    EXPECT_EQ(g_Calls, std::vector<std::string>{"release"});
+    EXPECT_TRUE(g_Calls.empty());
+    EXPECT_EQ(g_Mouse->captureGump.Get(), nullptr);
     Manager().CloseEscapableGumps();
     EXPECT_TRUE(questionAlive);
     EXPECT_TRUE(boxAlive);

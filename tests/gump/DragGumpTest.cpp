@@ -139,7 +139,7 @@ TEST_F(Drags, AStackIsDrawnTwiceFivePixelsApart) {
     EXPECT_EQ(PixelOf(p, 12, 0), 0);
     EXPECT_EQ(PixelOf(p, 0, 10), 0);
     EXPECT_EQ(Manager().head, drag);
-    EXPECT_EQ(capture.Get(), drag);
+    EXPECT_EQ(Captured(), drag);
     EXPECT_FALSE(drag->ClosesOnEscape());
     delete drag;
 }
@@ -204,7 +204,8 @@ TEST_F(Drags, ADropOnAPaperdollsBackpackGoesIntoIt) {
     EXPECT_EQ(Wire(), (Bytes{0x08, 0x40, 0x00, 0x00, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x40, 0x00,
                              0x00, 0x77}));
     EXPECT_FALSE(alive);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"doll highlight -1", "redraw doll", "release"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"doll highlight -1", "redraw doll"}));
+    EXPECT_EQ(Captured(), nullptr);
     mobile->layers[21] = nullptr;
     paperdoll->owner = nullptr;
     delete backpack;
@@ -234,7 +235,8 @@ TEST_F(Drags, AWearableItemMarksItsFreeSlotAndIsWornOnRelease) {
     ReleaseAt(drag, 410, 310);
     EXPECT_EQ(Wire(), (Bytes{0x13, 0x40, 0x00, 0x00, 0x10, 0x05, 0x00, 0x00, 0x12, 0x34}));
     EXPECT_FALSE(alive);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"doll highlight -1", "redraw doll", "release"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"doll highlight -1", "redraw doll"}));
+    EXPECT_EQ(Captured(), nullptr);
     paperdoll->owner = nullptr;
     delete mobile;
 }

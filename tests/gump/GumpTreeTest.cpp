@@ -1,5 +1,6 @@
 #include "GumpTestKit.h"
 #include "gump/CButtonGump.h"
+#include "net/LoginFlow.h"
 
 namespace {
 
@@ -323,13 +324,13 @@ TEST_F(GumpTree, MinimizeAndRestoreKeepEachFacesPosition) {
 // The pointer over a plain gump asks for the cursor of object kind 0 (type 17); leaving it
 // gives cursor 0.
 TEST_F(GumpTree, PointerOverAndLeavingSetTheCursor) {
-    g_LoginHooks.inGame = [] { return true; };
+    g_LoginFlow.inGame = 1;
     TestGump* g = Top("G");
     g->OnMouseOver(1, 1);
     EXPECT_EQ(g_Mouse->requestedKind.load(), 17u);
     g->OnMouseLeave();
     EXPECT_EQ(g_Mouse->requestedKind.load(), 0u);
-    g_LoginHooks = LoginHooks{};
+    ResetLoginFlow();
 }
 
 }  // namespace

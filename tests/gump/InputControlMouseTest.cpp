@@ -18,7 +18,6 @@ protected:
             g_Calls.push_back(std::string("message ") + text);
         };
         g_TargetArmed = false;
-        g_ControlHooks.releaseMouseCapture = [] { g_Calls.push_back("release capture"); };
         g_ControlHooks.isTargetArmed = [] { return g_TargetArmed; };
         g_ControlHooks.armTarget = [] {
             g_TargetArmed = true;
@@ -126,13 +125,14 @@ TEST_F(InputControlMouse, APressHeldPastTheDoubleClickTimeMakesNoClick) {
     headless::AdvanceClock(501);
     field->OnIdle();
     EXPECT_EQ(field->longPress, 1u);
+    g_Mouse->captureGump = field;
     field->OnLButtonUp(1, 1);
+    EXPECT_EQ(g_Mouse->captureGump.Get(), nullptr);
     EXPECT_EQ(field->longPress, 0u);
     EXPECT_EQ(field->clickCount, 0u);
     Click(field);  // the next press is a first click again
     EXPECT_EQ(Count("double click"), 0);
     EXPECT_EQ(Count("arm"), 0);
-    EXPECT_EQ(Count("release capture"), 2);
 }
 
 TEST_F(InputControlMouse, ADoubleClickOnAPickMobileFieldArmsTheTargetCursorOnce) {
@@ -230,8 +230,10 @@ TEST_F(InputControlMouse, ADeletedFocusFieldLeavesTheFocusWithoutBeingFinished) 
 
 TEST_F(InputControlMouse, ARightReleaseLetsGoOfTheMouseAndGoesToTheParent) {
     Field* field = Make(Field::kText);
+    g_Mouse->captureGump = field;
     field->OnRButtonUp(4, 2);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"release capture", "right up 4,2"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"right up 4,2"}));
+    EXPECT_EQ(g_Mouse->captureGump.Get(), nullptr);
 }
 
 TEST_F(InputControlMouse, AWindowDeletedByTheClickIsNotTouchedAgain) {

@@ -66,12 +66,13 @@ TEST_F(SimpleGumps, DumbGumpDrawsItsPictureButNoChildren) {
     EXPECT_EQ(child->draws, 0);
 }
 
-// A window that records how it was resized.
+// A window that records how it was resized, and whether a gump held the mouse then.
 class Resizable : public TestGump {
 public:
     Resizable() : TestGump(0, 0, 10, 10) {}
     void Resize(int32_t w, int32_t h) override {
-        g_Calls.push_back("resize " + std::to_string(w) + "x" + std::to_string(h));
+        g_Calls.push_back("resize " + std::to_string(w) + "x" + std::to_string(h) +
+                          (g_Mouse->captureGump ? " while captured" : ""));
     }
 };
 
@@ -107,7 +108,7 @@ TEST_F(SimpleGumps, ResizeOutlineStartsAtTheGrabPointAndPaintsItsEdges) {
     window.grabX = 61;
     window.grabY = 70;
     CResizeGump resize(0, 0, 10, 10, 40, 40, 100, 100, &window);
-    EXPECT_EQ(capture.Get(), &resize);
+    EXPECT_EQ(Captured(), &resize);
     EXPECT_EQ(resize.currentWidth, 62);
     EXPECT_EQ(resize.currentHeight, 70);
     // Children from the front: left, bottom, right, top (each linked in front of the last).
@@ -140,10 +141,12 @@ TEST_F(SimpleGumps, ReleasingResizesTheWindowAndEndsTheResize) {
     GumpRef<> alive(resize);
     resize->OnMouseMove(80, 90);
     g_Calls.clear();
+    ASSERT_EQ(Captured(), resize);
     resize->OnLButtonUp(80, 90);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"release", "resize 80x90"}));
+    // The resize let go of the mouse before the window took its new size.
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"resize 80x90"}));
     EXPECT_FALSE(alive);
-    EXPECT_EQ(capture.Get(), nullptr);
+    EXPECT_EQ(Captured(), nullptr);
     EXPECT_EQ(Manager().head, window);
 }
 
@@ -157,9 +160,11 @@ TEST_F(SimpleGumps, AResizeWhoseWindowWentResizesNothing) {
     delete window;
     EXPECT_EQ(resize->target.Get(), nullptr);
     g_Calls.clear();
+    ASSERT_EQ(Captured(), resize);
     resize->OnLButtonUp(80, 90);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"release"}));
+    EXPECT_TRUE(g_Calls.empty());
     EXPECT_FALSE(alive);
+    EXPECT_EQ(Captured(), nullptr);
 }
 
 TEST_F(SimpleGumps, ResizeOutlineDrawsOnlyItsEdges) {

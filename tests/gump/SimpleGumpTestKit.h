@@ -1,6 +1,6 @@
 #pragma once
-// A live gump manager over a display, with gump art and fonts that a test writes, and hooks
-// that record what the small gumps ask of the mouse manager and the journal.
+// A live gump manager and mouse manager over a display, with gump art and fonts that a test
+// writes, and hooks that record what the small gumps ask of the pointer and the journal.
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,15 +43,6 @@ protected:
         GumpFixture::SetUp();
         files_ = std::make_unique<fixtures::DataFilesEnvironment>(true);
         fixtures::WriteMinimalDataFiles(files_->ProgramFolder());
-        capture = nullptr;
-        g_SimpleGumpHooks.setMouseCapture = [](CGump* g) {
-            capture = g;
-            g_Calls.push_back("capture");
-        };
-        g_ControlHooks.releaseMouseCapture = [] {
-            capture = nullptr;
-            g_Calls.push_back("release");
-        };
         g_SimpleGumpHooks.pointerPosition = [](int32_t& x, int32_t& y) {
             x = pointerX;
             y = pointerY;
@@ -85,7 +76,8 @@ protected:
         return picture->Pixels()[y * picture->width + x];
     }
 
-    static inline GumpRef<> capture;
+    // The gump that holds the mouse manager's capture.
+    static CGump* Captured() { return g_Mouse->captureGump.Get(); }
     static inline int32_t pointerX = 0, pointerY = 0;
 
 private:

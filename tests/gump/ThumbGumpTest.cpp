@@ -9,7 +9,6 @@ class ThumbGump : public ControlFixture {
 protected:
     void SetUp() override {
         ControlFixture::SetUp();
-        g_ControlHooks.releaseMouseCapture = [] { g_Calls.push_back("release capture"); };
         OpenData({{kVerticalArt, SolidArt(10, 20, 0x7C00)},
                   {kHorizontalArt, SolidArt(10, 6, 0x03E0)},
                   {kHoverArt, SolidArt(10, 20, 0x001F)}},
@@ -71,12 +70,14 @@ TEST_F(ThumbGump, DraggingMovesWithinTheTrackAndReportsToTheParent) {
     EXPECT_EQ(thumb->y, 20);
     thumb->OnMouseMove(3, 49);
     EXPECT_EQ(thumb->y, 65);
+    g_Mouse->captureGump = thumb;  // as the press gave it
     thumb->OnLButtonUp(3, 49);
+    EXPECT_EQ(g_Mouse->captureGump.Get(), nullptr);
     thumb->OnMouseMove(3, 60);  // let go: no more moves
     EXPECT_EQ(thumb->y, 65);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"thumb move 10,80", "thumb move 80,80",
-                                                 "thumb move 0,80", "thumb move 45,80",
-                                                 "release capture", "thumb release 45,80"}));
+    EXPECT_EQ(g_Calls,
+              (std::vector<std::string>{"thumb move 10,80", "thumb move 80,80", "thumb move 0,80",
+                                        "thumb move 45,80", "thumb release 45,80"}));
 }
 
 TEST_F(ThumbGump, AHorizontalThumbDragsAcross) {

@@ -14,7 +14,6 @@ class ToggleControlGump : public ControlFixture {
 protected:
     void SetUp() override {
         ControlFixture::SetUp();
-        g_ControlHooks.releaseMouseCapture = [] { g_Calls.push_back("release capture"); };
         OpenData({{kOff, SolidArt(6, 7, kOffColour)},
                   {kOn, SolidArt(6, 7, kOnColour)},
                   {kDisabledOff, SolidArt(6, 7, kDisabledOffColour)},
@@ -104,18 +103,22 @@ TEST_F(ToggleControlGump, AClickFlipsTheStateUnlessDisabled) {
     toggle->OnLButtonDown(1, 1);
     EXPECT_EQ(Manager().head, parent);
     EXPECT_EQ(toggle->pressed, 1u);
+    g_Mouse->captureGump = toggle;
     toggle->OnLButtonUp(1, 1);
+    EXPECT_EQ(g_Mouse->captureGump.Get(), nullptr);
     EXPECT_EQ(toggle->pressed, 0u);
     EXPECT_EQ(toggle->state, 1u);
     EXPECT_EQ(Pixel(*toggle, 0, 0), kOnColour);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"release capture", "changed"}));
+    EXPECT_EQ(g_Calls, std::vector<std::string>{"changed"});
 
     g_Calls.clear();
     toggle->disabled = 1;
     toggle->OnLButtonDown(1, 1);
+    g_Mouse->captureGump = toggle;
     toggle->OnLButtonUp(1, 1);
     EXPECT_EQ(toggle->state, 1u);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"release capture"}));
+    EXPECT_TRUE(g_Calls.empty());
+    EXPECT_EQ(g_Mouse->captureGump.Get(), nullptr);
 }
 
 TEST_F(ToggleControlGump, HoverRedrawsOnlyWithAHoverLookAndSetsNoCursorWhenDisabled) {
@@ -151,8 +154,10 @@ TEST_F(ToggleControlGump, HitTestIsThePictureBoxAndARightReleaseGoesToTheParent)
     EXPECT_FALSE(toggle->HitTest(14, 0));
     EXPECT_FALSE(toggle->HitTest(0, 7));
     EXPECT_FALSE(toggle->HitTest(-1, 0));
+    g_Mouse->captureGump = toggle;
     toggle->OnRButtonUp(2, 3);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"release capture", "right up 2,3"}));
+    EXPECT_EQ(g_Calls, std::vector<std::string>{"right up 2,3"});
+    EXPECT_EQ(g_Mouse->captureGump.Get(), nullptr);
 }
 
 class ToggleDraw : public ToggleControlGump, public testing::WithParamInterface<bool> {

@@ -49,7 +49,7 @@ TEST_F(TextInputTest, TypedCharactersEditTheLineSetTheModeAndSend) {
 }
 
 TEST_F(TextInputTest, OutsideTheWorldNothingIsTyped) {
-    inWorld = false;
+    g_LoginFlow.inGame = false;
     Type("ab\r");
     EXPECT_EQ(input->length, 0);
     EXPECT_EQ(Sent(), Bytes{});
@@ -145,7 +145,7 @@ TEST_F(TextInputTest, WalkKeysWalkOnlyWithAnEmptyLineInTheWorld) {
     EXPECT_EQ(input->OnKeyDown(0x26, 77), 1);
     EXPECT_EQ(input->OnKeyDown(0x41, 77), 1);
     Type("\b");
-    inWorld = false;
+    g_LoginFlow.inGame = false;
     EXPECT_EQ(input->OnKeyDown(0x26, 77), 1);
     EXPECT_EQ(input->OnKeyDown(0x41, 77), 1);
     EXPECT_TRUE(walks.empty());

@@ -9,7 +9,7 @@
 #include "ingame/CTextInput.h"
 #include "ingame/TextInputHooks.h"
 #include "net/CConnection.h"
-#include "net/LoginHooks.h"
+#include "net/LoginFlow.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -40,8 +40,7 @@ protected:
     void SetUp() override {
         SimpleGumpFixture::SetUp();
         Open({}, {BlockFontWithCaret(), WideFont(), BlockFont(), LineFont()});
-        g_LoginHooks.inGame = [] { return inWorld; };
-        inWorld = true;
+        g_LoginFlow.inGame = true;
         walks.clear();
         g_TextInputHooks.onWalkKey = [](int32_t value, uint32_t keyData) {
             walks.push_back(std::to_string(value) + " " + std::to_string(keyData));
@@ -53,7 +52,7 @@ protected:
         delete input;
         delete g_App->connection;
         g_App->connection = nullptr;
-        g_LoginHooks = LoginHooks{};
+        ResetLoginFlow();
         g_TextInputHooks = TextInputHooks{};
         g_HelpRequestArmed = g_SwallowNextChar = false;
         SimpleGumpFixture::TearDown();
@@ -71,7 +70,6 @@ protected:
     }
 
     CTextInput* input = new CTextInput;
-    static inline bool inWorld = true;
     static inline std::vector<std::string> walks;
 };
 

@@ -134,8 +134,8 @@ public:
     // The overhead texts of an object, newest first.
     static std::vector<std::string> Overhead(const CObject* object) {
         std::vector<std::string> texts;
-        for (CGump* b = object->overheadTexts; b; b = static_cast<WorldTestBark*>(b)->older)
-            texts.push_back(static_cast<WorldTestBark*>(b)->text);
+        for (auto* b = static_cast<CBarkGump*>(object->overheadTexts.Get()); b; b = b->older)
+            texts.push_back(b->text);
         return texts;
     }
 };

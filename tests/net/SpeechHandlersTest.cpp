@@ -38,23 +38,23 @@ TEST_F(SpeechHandlersTest, EachSpeechTypeGoesOverTheSpeakerOrToTheSystemLines) {
         uint8_t type;
         std::vector<std::string> overSpeaker;  // the texts over Bob afterwards, newest first
         std::vector<std::string> systemLines;
-        uint8_t journalKind;  // the next line's kind that the handler left
+        const char* journalLine;  // the newest journal line afterwards
     };
     const Case cases[] = {
-        {"say", kSpeaker, 0, {"Hail", "Old"}, {}, kJournalSpeaker},
-        {"emote", kSpeaker, 2, {"Hail", "Old"}, {}, kJournalSpeaker},
-        {"whisper", kSpeaker, 3, {"Hail", "Old"}, {}, kJournalSpeaker},
-        {"yell", kSpeaker, 4, {"Hail", "Old"}, {}, kJournalSpeaker},
-        {"unknown speaker", kUnknown, 0, {"Old"}, {"Hail"}, kJournalPlain},
-        {"ignored speaker", kIgnored, 0, {"Old"}, {}, kJournalPlain},
-        {"system", kSystem, 1, {"Old"}, {"[System]: Hail"}, kJournalPlain},
-        {"system with a name", kSpeaker, 1, {"Old"}, {"Bob: Hail"}, kJournalPlain},
-        {"label", kSpeaker, 6, {"Hail", "Old"}, {}, kJournalSeen},
-        {"label of the system", kSystem, 6, {"Old"}, {"Hail"}, kJournalPlain},
-        {"replace", kSpeaker, 7, {"Hail"}, {}, kJournalSpeaker},
-        {"replace, unknown", kUnknown, 7, {"Old"}, {"Hail"}, kJournalPlain},
-        {"type 5", kSpeaker, 5, {"Old"}, {}, kJournalPlain},
-        {"type 8", kSpeaker, 8, {"Old"}, {}, kJournalPlain},
+        {"say", kSpeaker, 0, {"Hail", "Old"}, {}, "Bob: Hail"},
+        {"emote", kSpeaker, 2, {"Hail", "Old"}, {}, "Bob: Hail"},
+        {"whisper", kSpeaker, 3, {"Hail", "Old"}, {}, "Bob: Hail"},
+        {"yell", kSpeaker, 4, {"Hail", "Old"}, {}, "Bob: Hail"},
+        {"unknown speaker", kUnknown, 0, {"Old"}, {"Hail"}, nullptr},
+        {"ignored speaker", kIgnored, 0, {"Old"}, {}, nullptr},
+        {"system", kSystem, 1, {"Old"}, {"[System]: Hail"}, nullptr},
+        {"system with a name", kSpeaker, 1, {"Old"}, {"Bob: Hail"}, nullptr},
+        {"label", kSpeaker, 6, {"Hail", "Old"}, {}, "You see: Hail"},
+        {"label of the system", kSystem, 6, {"Old"}, {"Hail"}, nullptr},
+        {"replace", kSpeaker, 7, {"Hail"}, {}, "Bob: Hail"},
+        {"replace, unknown", kUnknown, 7, {"Old"}, {"Hail"}, nullptr},
+        {"type 5", kSpeaker, 5, {"Old"}, {}, nullptr},
+        {"type 8", kSpeaker, 8, {"Old"}, {}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,15 +64,18 @@ TEST_F(SpeechHandlersTest, EachSpeechTypeGoesOverTheSpeakerOrToTheSystemLines) {
         g_World->FindObject(kIgnored)->DeleteOverheadTexts();
         while (g_GumpManager->ownerlessBarks) delete g_GumpManager->ownerlessBarks.Get();
         g_Journal.SetNextLine(kJournalPlain, "");
+        g_Journal.Clear();
 
         Feed(Speech(c.serial, c.type, "Hail"));
         EXPECT_EQ(Overhead(speaker), c.overSpeaker);
         EXPECT_EQ(Overhead(g_World->FindObject(kIgnored)), std::vector<std::string>{});
         EXPECT_EQ(SystemLines(), c.systemLines);
-        EXPECT_EQ(g_Journal.nextLineKind, c.journalKind);
-        if (c.journalKind != kJournalPlain) {
-            EXPECT_STREQ(g_Journal.speakerName, "Bob");
+        // A bark over the speaker writes its journal line with the speaker's name or "You see:".
+        if (c.journalLine) {
+            ASSERT_NE(g_Journal.tail, nullptr);
+            EXPECT_STREQ(g_Journal.tail->text, c.journalLine);
         }
+        EXPECT_EQ(g_Journal.nextLineKind, kJournalPlain);
     }
 }
 
@@ -124,7 +127,8 @@ TEST_F(SpeechHandlersTest, FollowWithNoLeaderAndAKnownOneShowsBothLines) {
     EXPECT_EQ(Overhead(g_Player), std::vector<std::string>{"No longer following."});
     EXPECT_EQ(Overhead(g_World->FindObject(kSpeaker)), std::vector<std::string>{"Now following."});
     EXPECT_EQ(g_Walker->running, 1u);  // stopped following, then following again
-    EXPECT_STREQ(g_Journal.speakerName, "???");
+    ASSERT_NE(g_Journal.tail, nullptr);
+    EXPECT_STREQ(g_Journal.tail->text, "???: Now following.");
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "DisplayTestSupport.h"
+#include "fixtures/BlockFonts.h"
+#include "gump/CBarkGump.h"
+#include "gump/CInputGump.h"
+#include "ingame/CTextInput.h"
 #include "net/CConnection.h"
 #include "support/SolidGump.h"
+#include "world/CFontTable.h"
 
 namespace {
 
@@ -43,31 +48,20 @@ TEST(DisplayDeathFade, OneStepIn565CountsGreenByItsUpperFiveBits) {
 }
 
 struct DisplayRenderFrame : DisplayWithGumpsTest {
-    static CGump* deathMenu;
-
     void SetUp() override {
         DisplayWithGumpsTest::SetUp();
-        deathMenu = nullptr;
+        WriteBlockFonts(folder.Path());
+        g_FontTable.Construct();
         g_DisplayHooks.redrawDirtyRects = [] { HookLog().push_back("redraw"); };
         g_DisplayHooks.invalidateView = [] { HookLog().push_back("invalidate"); };
-        g_DisplayHooks.newDeathMenuGump = [] {
-            HookLog().push_back("death menu");
-            return deathMenu = NewSolidGump(200, 200, 10, 10, 0x1234);
-        };
-        g_DisplayHooks.showCentredBark = [](const char* text, uint16_t hue, uint16_t font,
-                                            int32_t x, int32_t y) {
-            HookLog().push_back("bark " + std::string(text) + " hue " + std::to_string(hue) +
-                                " font " + std::to_string(font) + " at " + std::to_string(x) + "," +
-                                std::to_string(y));
-        };
         headless::SetPresentListener([] { HookLog().push_back("present"); });
-        g_DisplayHooks.clearBarkDirtyRects = [] { HookLog().push_back("clear bark rects"); };
-        g_DisplayHooks.updateFpsDisplay = [] { HookLog().push_back("fps"); };
         g_App->connection = new CConnection;
     }
     void TearDown() override {
         delete g_App->connection;
         g_App->connection = nullptr;
+        g_GumpManager.Destroy();
+        g_FontTable.Destroy();
         DisplayWithGumpsTest::TearDown();
     }
     std::vector<std::string> Render() {
@@ -76,15 +70,13 @@ struct DisplayRenderFrame : DisplayWithGumpsTest {
         return HookLog();
     }
 };
-CGump* DisplayRenderFrame::deathMenu = nullptr;
-
 using Log = std::vector<std::string>;
 
 TEST_F(DisplayRenderFrame, WithoutFadeRedrawsTheWorldThenDrawsTheGumpsAndPresents) {
     uint16_t* world = g_Display->backBuffer;
     for (int32_t i = 0; i < kRingSize; ++i) world[i] = static_cast<uint16_t>(1 + i % 997);
     AddSolidGump(10, 20, 4, 3, 0x7C00);
-    EXPECT_EQ(Render(), (Log{"redraw", "present", "clear bark rects", "fps"}));
+    EXPECT_EQ(Render(), (Log{"redraw", "present"}));
     ASSERT_EQ(headless::PresentCount(), 1);
     const std::vector<uint16_t>& frame = headless::LastFrame();
     EXPECT_EQ(frame[20 * 640 + 10], 0x7C00);
@@ -106,7 +98,7 @@ TEST_F(DisplayRenderFrame, DoesNothingWithoutAConnection) {
 }
 
 TEST_F(DisplayRenderFrame, FadeShowsTheBarkAtStep16AndTheMenuAt32) {
-    const Log plain{"present", "clear bark rects", "fps"};
+    const Log plain{"present"};
     g_Display->backBuffer[0] = 0x7FFF;
     g_Display->backBuffer[kRingSize - 1] = 0x7C1F;
     g_DeathFadeCounter = 1;  // as the death message leaves it
@@ -114,23 +106,59 @@ TEST_F(DisplayRenderFrame, FadeShowsTheBarkAtStep16AndTheMenuAt32) {
         ASSERT_EQ(Render(), plain) << step;
         ASSERT_EQ(g_DeathFadeCounter, step);
     }
-    EXPECT_EQ(Render(), (Log{"bark You are dead. hue 0 font 3 at 320,240", "present",
-                             "clear bark rects", "fps"}));
+    ASSERT_EQ(g_GumpManager->ownerlessBarks, nullptr);
+    EXPECT_EQ(Render(), plain);
     EXPECT_EQ(g_DeathFadeCounter, 16);
+    // "You are dead." is 13 characters of 4 x 6, centred on the view.
+    CBarkGump* bark = g_GumpManager->ownerlessBarks;
+    ASSERT_NE(bark, nullptr);
+    EXPECT_STREQ(bark->text, "You are dead.");
+    EXPECT_EQ(bark->hue, 0);
+    EXPECT_EQ(bark->font, 3);
+    EXPECT_EQ(bark->x, 320 - 26);
+    EXPECT_EQ(bark->y, 240 - 3);
+    EXPECT_EQ(bark->older, nullptr);
     EXPECT_EQ(g_Display->backBuffer[0], 0x4210);  // 15 steps down from 31
     for (int32_t step = 17; step <= 31; ++step) ASSERT_EQ(Render(), plain) << step;
     EXPECT_EQ(g_GumpManager->deathMenuGump, nullptr);
-    EXPECT_EQ(Render(), (Log{"invalidate", "death menu", "present", "clear bark rects", "fps"}));
+    EXPECT_EQ(Render(), (Log{"invalidate", "present"}));
     EXPECT_EQ(g_DeathFadeCounter, 0);
     EXPECT_EQ(g_Display->backBuffer[0], 0x0000);
     EXPECT_EQ(g_Display->backBuffer[kRingSize - 1], 0x0000);
-    // The death menu is the manager's, in front, and drawn into the frame that follows it.
-    ASSERT_NE(deathMenu, nullptr);
-    EXPECT_EQ(g_GumpManager->deathMenuGump, deathMenu);
-    EXPECT_EQ(g_GumpManager->head, deathMenu);
-    EXPECT_EQ(headless::LastFrame()[200 * 640 + 200], 0x1234);
-    EXPECT_EQ(g_Display->backBuffer[200 * 640 + 200], 0x0000);
-    EXPECT_EQ(Render(), (Log{"redraw", "present", "clear bark rects", "fps"}));
+    // The death menu is the manager's and in front; the bark stays until it expires.
+    CGump* menu = g_GumpManager->deathMenuGump;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->name, std::string("DeathMenu gump"));
+    EXPECT_EQ(g_GumpManager->head, menu);
+    EXPECT_EQ(g_GumpManager->ownerlessBarks, bark);
+    EXPECT_EQ(Render(), (Log{"redraw", "present"}));
+    EXPECT_EQ(g_GumpManager->head, menu) << "one menu only";
+    EXPECT_EQ(menu->next, bark);
+}
+
+// With the frame counter on, each frame shows the typed line again without its caret, behind
+// the frame rate ("  0 fps " while the clock stands); with it off the line keeps its caret.
+// Every character is 4 pixels wide.
+TEST_F(DisplayRenderFrame, FrameCounterRedrawsTheTypedLine) {
+    const struct {
+        bool counter;
+        int32_t widthTyped, widthAfterFrame;
+    } cases[] = {{false, 3 * 4, 3 * 4}, {true, 11 * 4, 10 * 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter ? "counter on" : "counter off");
+        g_Config.frameCounter = c.counter;
+        CTextInput input;
+        g_App->textInput = &input;
+        std::strcpy(input.line, "hi");
+        input.length = 2;
+        input.Echo();
+        ASSERT_NE(input.inputGump, nullptr);
+        EXPECT_EQ(input.inputGump->width, c.widthTyped);
+        Render();
+        EXPECT_EQ(input.inputGump->width, c.widthAfterFrame);
+        delete input.inputGump.Get();
+        g_App->textInput = nullptr;
+    }
 }
 
 TEST_F(DisplayRenderFrame, FadeDarkensIn565WithUse565) {

@@ -88,9 +88,7 @@ TEST_F(KeyTranslationTest, AcceleratorCommandComesFirstAndTheKeyGoesOn) {
     g_Fake.macros = {};
     PushPress(90, KeyData(0x2C), kCtrl);
     Pump();
-    EXPECT_EQ(g_Fake.calls,
-              (std::vector<std::string>{"textInputOnKeyDown 90 " + std::to_string(KeyData(0x2C)),
-                                        "textInputOnChar 26"}));
+    EXPECT_EQ(g_Fake.calls, std::vector<std::string>{"textInputOnChar 26"});
 }
 
 }  // namespace

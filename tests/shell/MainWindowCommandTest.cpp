@@ -1,8 +1,8 @@
 #include <cstdio>
 
 #include "MainWindowFixture.h"
-#include "shell/CMouse.h"
 #include "net/CConnection.h"
+#include "shell/CMouse.h"
 
 namespace {
 
@@ -38,10 +38,6 @@ TEST_F(WindowCommandTest, CommandsAndTheirInGameGate) {
         {40120, {}, {"openGump 5010"}},
         {40115, {}, {"toggleWarMode"}},
         {40116, {}, {"sent 12 00 05 43 00"}},
-        {40073, {"enableMusic 0"}, {"enableMusic 0"}},
-        {40074, {"enableSound 0"}, {"enableSound 0"}},
-        {40140, {"beginHelpRequest"}, {"beginHelpRequest"}},
-        {40143, {"toggleFootstepSound"}, {"toggleFootstepSound"}},
         {40114, {}, {}},
         {40117, {}, {}},
         {12345, {}, {}},
@@ -51,7 +47,7 @@ TEST_F(WindowCommandTest, CommandsAndTheirInGameGate) {
         for (bool inGame : {false, true}) {
             SCOPED_TRACE(std::to_string(c.command) + (inGame ? " in game" : " before login"));
             g_Fake.calls.clear();
-            g_Fake.inGame = inGame;
+            g_LoginFlow.inGame = inGame;
             SendCommand(c.command);
             RecordSent();
             EXPECT_EQ(g_Fake.calls, inGame ? c.inGame : c.outOfGame);
@@ -61,12 +57,35 @@ TEST_F(WindowCommandTest, CommandsAndTheirInGameGate) {
     g_App->connection = nullptr;
 }
 
-TEST_F(WindowCommandTest, MusicAndSoundGoToTheOppositeOfTheirState) {
-    g_Fake.musicOn = false;
-    g_Fake.soundOn = false;
+// The music, sound and footstep switches and the help request work in and out of the world.
+TEST_F(WindowCommandTest, SwitchesGoToTheOppositeOfTheirState) {
+    for (bool inGame : {false, true}) {
+        SCOPED_TRACE(inGame ? "in game" : "before login");
+        g_LoginFlow.inGame = inGame;
+        g_Music->enabled = 1;
+        g_SoundSystem->enabled = 0;
+        g_FootstepSoundOn = true;
+        for (bool firstPress : {true, false}) {
+            SendCommand(40073);
+            SendCommand(40074);
+            SendCommand(40143);
+            EXPECT_EQ(g_Music->enabled, firstPress ? 0u : 1u);
+            EXPECT_EQ(g_SoundSystem->enabled, firstPress ? 1u : 0u);
+            EXPECT_EQ(g_FootstepSoundOn, !firstPress);
+        }
+        g_HelpRequestArmed = false;
+        SendCommand(40140);
+        EXPECT_TRUE(g_HelpRequestArmed);
+    }
+}
+
+TEST_F(WindowCommandTest, MusicAndSoundCommandsDoNothingWithoutTheirPlayers) {
+    g_Music.Destroy();
+    g_SoundSystem.Destroy();
     SendCommand(40073);
     SendCommand(40074);
-    EXPECT_EQ(g_Fake.calls, (std::vector<std::string>{"enableMusic 1", "enableSound 1"}));
+    EXPECT_FALSE(g_Music.Exists());
+    EXPECT_FALSE(g_SoundSystem.Exists());
 }
 
 TEST_F(WindowCommandTest, ObscenityFilterToggles) {
@@ -97,18 +116,17 @@ TEST_F(WindowCommandTest, AcceleratorsNeedTheirExactModifiers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g_Fake.calls.clear();
+        g_FootstepSoundOn = true;
         PushPress(c.vk, KeyData(c.scan), c.mods);
         Pump();
-        bool toggled = !g_Fake.calls.empty() && g_Fake.calls.front() == "toggleFootstepSound";
-        EXPECT_EQ(toggled, c.footsteps);
+        EXPECT_EQ(!g_FootstepSoundOn, c.footsteps);
     }
 }
 
 TEST(SetCursorForKind, PlainForObjectKindsTargetOtherwise) {
     g_App.Construct();
     g_Mouse.Construct();
-    g_LoginHooks.inGame = [] { return true; };
+    g_LoginFlow.inGame = 1;
     const struct {
         int kind, type;
     } cases[] = {{0, 17},  {1, 0},  {5, 0},  {8, 0},   {9, 17},
@@ -117,7 +135,7 @@ TEST(SetCursorForKind, PlainForObjectKindsTargetOtherwise) {
         g_App->SetCursorForKind(c.kind);
         EXPECT_EQ(g_Mouse->requestedKind.load(), uint32_t(c.type)) << c.kind;
     }
-    g_LoginHooks = LoginHooks{};
+    ResetLoginFlow();
     g_Mouse.Destroy();
     g_App.Destroy();
 }

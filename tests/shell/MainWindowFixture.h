@@ -1,7 +1,8 @@
 #pragma once
-// A main window on the headless platform, with the application, the display and the gump
-// manager it works with, a focus gump of the kind a test chooses, and hooks (the main window's,
-// the cursor manager's, the login flow's and the text line's) that record what they are asked.
+// A main window on the headless platform, with the application, the display, the gump manager,
+// the typed-text line, the music and the sound it works with, a focus gump of the kind a test
+// chooses, and hooks (the main window's, the cursor manager's and the text line's) that record
+// what they are asked.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "gump/CGumpManager.h"
-#include "net/LoginHooks.h"
+#include "ingame/CTextInput.h"
+#include "ingame/TextInputHooks.h"
+#include "net/LoginFlow.h"
 #include "platform/Events.h"
 #include "platform/headless/Headless.h"
 #include "shell/AppHooks.h"
@@ -17,19 +20,20 @@
 #include "shell/CDirectDrawScreen.h"
 #include "shell/CDisplay.h"
 #include "shell/CMainWindow.h"
-#include "shell/Config.h"
-#include "shell/MainWindowHooks.h"
 #include "shell/CMouse.h"
+#include "shell/CMusic.h"
+#include "shell/CSoundSystem.h"
+#include "shell/Config.h"
+#include "shell/FootstepSwitch.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/WindowMessagePump.h"
 
 enum class FocusKind { None, Plain, MacroKey, InputControl };
 
 // What the hooks answer, and the calls they received in order.
 struct FakeGame {
-    bool inGame = false, warMode = false, targetArmed = false;
-    bool musicOn = true, soundOn = true;
+    bool warMode = false, targetArmed = false;
     std::vector<MacroKey> macros;
-    int32_t textInputTakes = 0;
     std::vector<std::string> calls;
     // What HandleKeyCommand passed on to the focus gump's OnKey or the text line's OnChar, also
     // kept apart from calls.
@@ -79,16 +83,7 @@ private:
     FocusKind kind_;
 };
 
-// The text line object is not built yet: only its hooks see this address.
-inline CTextInput* FakeTextInput() {
-    static char textInput;
-    return reinterpret_cast<CTextInput*>(&textInput);
-}
-
 inline void InstallRecordingHooks() {
-    g_LoginHooks = LoginHooks{};
-    g_LoginHooks.inGame = [] { return g_Fake.inGame; };
-
     MainWindowHooks& h = g_MainWindowHooks;
     h = MainWindowHooks{};
     h.targetArmed = [] { return g_Fake.targetArmed; };
@@ -108,20 +103,14 @@ inline void InstallRecordingHooks() {
         return true;
     };
     h.executeMacro = [](int i) { Record("executeMacro", i); };
-    h.textInputOnKeyDown = [](uint32_t vk, uint32_t keyData) {
-        Record("textInputOnKeyDown", vk, keyData);
-        return g_Fake.textInputTakes;
-    };
-    h.beginHelpRequest = [] { Record("beginHelpRequest"); };
-    h.musicEnabled = [] { return g_Fake.musicOn; };
-    h.enableMusic = [](bool on) { Record("enableMusic", on); };
     h.musicOnMciNotify = [] { Record("musicOnMciNotify"); };
-    h.soundEnabled = [] { return g_Fake.soundOn; };
-    h.enableSound = [](bool on) { Record("enableSound", on); };
-    h.toggleFootstepSound = [] { Record("toggleFootstepSound"); };
 
+    // An arrow or page key that reached the text line with nothing typed walks.
+    g_TextInputHooks.onWalkKey = [](int32_t direction, uint32_t keyData) {
+        Record("textLineWalk", direction, keyData);
+    };
     g_AppChatHooks.onChar = [](CTextInput* textInput, int code) {
-        EXPECT_EQ(textInput, FakeTextInput());
+        EXPECT_EQ(textInput, g_App->textInput);
         Record("textInputOnChar", code);
         g_Fake.keyCommands.push_back(code);
     };
@@ -147,7 +136,11 @@ protected:
         g_Fake = FakeGame{};
         chatHooks_ = g_AppChatHooks;
         worldHooks_ = g_AppWorldHooks;
+        textInputHooks_ = g_TextInputHooks;
         InstallRecordingHooks();
+        ResetLoginFlow();
+        g_FootstepSoundOn = true;
+        g_HelpRequestArmed = g_SwallowNextChar = false;
         g_Config = ConfigSettings{};
         g_SystemCursorShown = true;
         g_ModeSwitching = g_SizeCorrection = g_MovieFlag = false;
@@ -155,24 +148,30 @@ protected:
         g_CursorTimerId = 0;
         g_App.Construct();
         g_App->fullScreen = 0;
-        g_App->textInput = FakeTextInput();
         g_Display.Construct();
         g_DirectDrawScreen.Construct();
         g_GumpManager.Construct();
+        g_App->textInput = new CTextInput;
         g_Mouse.Construct();
+        g_Music.Construct();
+        g_SoundSystem.Construct();
         g_MainWindow.Construct();
     }
     void TearDown() override {
         g_MainWindow.Destroy();
+        g_SoundSystem.Destroy();
+        g_Music.Destroy();
         g_Mouse.Destroy();
+        delete g_App->textInput;
         g_GumpManager.Destroy();
         g_DirectDrawScreen.Destroy();
         g_Display.Destroy();
         g_App.Destroy();
         g_AppChatHooks = chatHooks_;
         g_AppWorldHooks = worldHooks_;
+        g_TextInputHooks = textInputHooks_;
         g_MainWindowHooks = MainWindowHooks{};
-        g_LoginHooks = LoginHooks{};
+        ResetLoginFlow();
         ResetWindowMessages();
         headless::Reset();
     }
@@ -185,6 +184,13 @@ protected:
         CGump* gump = new FocusGump(kind);
         gump->AddToParent(nullptr);
         g_GumpManager->SetFocus(gump);
+    }
+
+    // Puts text on the typed line, as if the player had typed it.
+    static void TypeOnLine(const char* text) {
+        CTextInput& input = *g_App->textInput;
+        std::strncpy(input.line, text, CTextInput::kMaxLength);
+        input.length = static_cast<int32_t>(std::strlen(input.line));
     }
 
     // Starts a case of a table afresh.
@@ -255,4 +261,5 @@ protected:
 private:
     AppChatHooks chatHooks_;
     AppWorldHooks worldHooks_;
+    TextInputHooks textInputHooks_;
 };

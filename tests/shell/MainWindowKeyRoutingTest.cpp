@@ -16,6 +16,8 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         CreateWindow();
+        // The text line takes keys only in the world.
+        g_LoginFlow.inGame = 1;
         // Ctrl+A, F1 and Q are bound.
         g_Fake.macros = {
             {65, true, false, false}, {112, false, false, false}, {81, false, false, false}};
@@ -31,7 +33,7 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
         uint32_t vk, keyData;
         Mods mods;
         const char* text;
-        int32_t textInputTakes;
+        const char* onLine;  // already typed: the line takes every key and walks on none
         std::vector<std::string> calls;
     };
     const Case cases[] = {
@@ -41,7 +43,7 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kdA,
          kCtrl,
          nullptr,
-         0,
+         "",
          {"executeMacro 0"}},
         {"Ctrl+Shift+A is no match for Ctrl+A",
          FocusKind::None,
@@ -49,23 +51,23 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kdA,
          kCtrlShift,
          nullptr,
-         0,
-         {Call("textInputOnKeyDown", 65, kdA), "textInputOnChar 1"}},
+         "",
+         {"textInputOnChar 1"}},
         {"plain A is no match for Ctrl+A",
          FocusKind::None,
          65,
          kdA,
          kNoMods,
          "a",
-         0,
-         {Call("textInputOnKeyDown", 65, kdA), "textInputOnChar 97"}},
+         "",
+         {"textInputOnChar 97"}},
         {"a bound letter types nothing",
          FocusKind::None,
          81,
          kdQ,
          kNoMods,
          "q",
-         0,
+         "",
          {"executeMacro 2"}},
         {"the macro comes before the macro-key gump",
          FocusKind::MacroKey,
@@ -73,7 +75,7 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kdF1,
          kNoMods,
          nullptr,
-         0,
+         "",
          {"executeMacro 1"}},
         {"the macro-key gump takes a letter",
          FocusKind::MacroKey,
@@ -81,7 +83,7 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kdB,
          kNoMods,
          "b",
-         0,
+         "",
          {Call("macroKeyGumpSetKey", 66, kdB), "gumpOnKey 98"}},
         {"the macro-key gump takes an arrow as a key",
          FocusKind::MacroKey,
@@ -89,7 +91,7 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kdLeft,
          kNoMods,
          nullptr,
-         0,
+         "",
          {Call("macroKeyGumpSetKey", 37, kdLeft)}},
         {"the macro-key gump takes Alt+F4",
          FocusKind::MacroKey,
@@ -97,7 +99,7 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kdF4,
          kAlt,
          nullptr,
-         0,
+         "",
          {Call("macroKeyGumpSetKey", 115, kdF4)}},
         {"a letter goes on to the focus gump as a character",
          FocusKind::Plain,
@@ -105,7 +107,7 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kdB,
          kNoMods,
          "b",
-         0,
+         "",
          {"gumpOnKey 98"}},
         {"a key the text line takes still types",
          FocusKind::None,
@@ -113,14 +115,30 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kdB,
          kNoMods,
          "b",
-         1,
-         {Call("textInputOnKeyDown", 66, kdB), "textInputOnChar 98"}},
+         "hi",
+         {"textInputOnChar 98"}},
+        {"an arrow reaches the empty text line and walks",
+         FocusKind::None,
+         37,
+         kdLeft,
+         kNoMods,
+         nullptr,
+         "",
+         {Call("textLineWalk", 7, kdLeft)}},
+        {"an arrow does not walk while the line holds text",
+         FocusKind::None,
+         37,
+         kdLeft,
+         kNoMods,
+         nullptr,
+         "hi",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Focus(c.focus);
         g_Fake.calls.clear();
-        g_Fake.textInputTakes = c.textInputTakes;
+        TypeOnLine(c.onLine);
         PushPress(c.vk, c.keyData, c.mods, c.text);
         EXPECT_EQ(Pump(), -1);
         EXPECT_EQ(g_Fake.calls, c.calls);
@@ -145,22 +163,22 @@ TEST_F(KeyRoutingTest, AltF4ClosesWhenNothingTakesIt) {
         const char* what;
         FocusKind focus;
         Mods mods;
-        int32_t textInputTakes;
+        const char* onLine;
         bool closes;
     };
     const Case cases[] = {
-        {"no focus gump", FocusKind::None, kAlt, 0, true},
-        {"a focus gump", FocusKind::Plain, kAlt, 0, true},
-        {"Alt+Shift", FocusKind::None, {false, true, true}, 0, true},
-        {"the text line takes it", FocusKind::None, kAlt, 1, false},
-        {"Ctrl+Alt+F4 is no system key", FocusKind::None, kCtrlAlt, 0, false},
-        {"F4 alone", FocusKind::None, kNoMods, 0, false},
+        {"no focus gump", FocusKind::None, kAlt, "", true},
+        {"a focus gump", FocusKind::Plain, kAlt, "", true},
+        {"Alt+Shift", FocusKind::None, {false, true, true}, "", true},
+        {"the text line holds text and takes it", FocusKind::None, kAlt, "hi", false},
+        {"Ctrl+Alt+F4 is no system key", FocusKind::None, kCtrlAlt, "", false},
+        {"F4 alone", FocusKind::None, kNoMods, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Restart();
         Focus(c.focus);
-        g_Fake.textInputTakes = c.textInputTakes;
+        TypeOnLine(c.onLine);
         PushPress(115, KeyData(0x3E), c.mods);
         EXPECT_EQ(Pump(), c.closes ? 0 : -1);
         EXPECT_EQ(g_ClosingFlag, c.closes ? 1u : 0u);
@@ -183,16 +201,14 @@ TEST_F(KeyRoutingTest, TabHoldsWarModeWhileDown) {
     PushPress(9, kdTab, kNoMods);
     Pump();
     EXPECT_TRUE(g_Fake.warMode);
-    // The key goes on after the toggle.
-    EXPECT_EQ(g_Fake.calls,
-              (std::vector<std::string>{"toggleWarMode", Call("textInputOnKeyDown", 9, kdTab)}));
+    // The key goes on to the text line, which has no use for it.
+    EXPECT_EQ(g_Fake.calls, std::vector<std::string>{"toggleWarMode"});
     g_Fake.calls.clear();
     PushPress(9, kdTab | 1u << 30, kNoMods);  // auto-repeat while held
     PushKey(EventType::KeyUp, 9, kdTab | 3u << 30, kNoMods);
     Pump();
     EXPECT_FALSE(g_Fake.warMode);
-    EXPECT_EQ(g_Fake.calls, (std::vector<std::string>{
-                                Call("textInputOnKeyDown", 9, kdTab | 1u << 30), "toggleWarMode"}));
+    EXPECT_EQ(g_Fake.calls, std::vector<std::string>{"toggleWarMode"});
     g_Fake.calls.clear();
     Focus(FocusKind::Plain);
     PushPress(9, kdTab, kNoMods);

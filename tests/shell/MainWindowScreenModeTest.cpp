@@ -61,9 +61,8 @@ TEST_F(MainWindowTest, AltEnterAndBothCommandsSwitchScreenModes) {
     Pump();
     EXPECT_TRUE(headless::Window().fullScreen);
     EXPECT_EQ(g_DirectDrawScreen->fullScreenActive, 1u);
-    // The key goes on after its command, and types no character.
-    EXPECT_EQ(g_Fake.calls,
-              (std::vector<std::string>{"textInputOnKeyDown 13 " + std::to_string(KeyData(0x1C))}));
+    // The key types no character.
+    EXPECT_TRUE(g_Fake.calls.empty());
 
     // Left by the other command, with the window put back to its client size.
     platform::RestoreClientSize(1920, 1080);

@@ -23,10 +23,6 @@ struct WorldActionsTest : WorldTest {
         g_WorldHooks.openStackGump = [](CItem* item) {
             log.push_back("stack " + std::to_string(item->serial));
         };
-        g_WorldHooks.newDragGump = []() -> CGump* {
-            log.push_back("drag gump");
-            return nullptr;
-        };
         g_WorldHooks.setJournalPrefixMode = [](int32_t mode) {
             log.push_back("prefix " + std::to_string(mode));
         };
@@ -109,7 +105,12 @@ TEST_F(WorldActionsTest, PickingUpAPartOfAStackSendsThePickUpAndTheItemLeaves) {
     EXPECT_EQ(Sent(), (Bytes{0x07, 0x40, 0x00, 0x01, 0x23, 0x00, 0x02}));
     EXPECT_EQ(g_World->FindObject(kItem), nullptr);
     EXPECT_EQ(g_World->pickUpPending, 1u);
-    EXPECT_EQ(log, std::vector<std::string>{"drag gump"});
+    EXPECT_TRUE(log.empty());
+    // The dragged item's gump is the world's and in front.
+    CGump* dragGump = g_World->dragGump;
+    ASSERT_NE(dragGump, nullptr);
+    EXPECT_EQ(dragGump->name, std::string("drag gump"));
+    EXPECT_EQ(g_GumpManager->head, dragGump);
     const DragRecord& d = g_World->drag;
     EXPECT_EQ(d.serial, kItem);
     EXPECT_EQ(d.x, 102);
@@ -152,13 +153,6 @@ TEST_F(WorldActionsTest, PickingUpRemembersTheHolderAndNeedsReach) {
 }
 
 TEST_F(WorldActionsTest, AStaticsLabelIsItsNameOrTheCountAndPluralName) {
-    static std::vector<std::string> texts;
-    texts.clear();
-    g_ObjectHooks.newBark = [](CObject* owner, const char* text, uint16_t hue, uint16_t font,
-                               CGump*) -> CGump* {
-        texts.push_back(std::string(text) + " " + std::to_string(hue) + "/" + std::to_string(font));
-        return new WorldTestBark(owner, text, hue, font);
-    };
     FixtureItem bread;
     bread.flags = 0x4000;
     bread.name = "bread loa%ves/f%";
@@ -175,7 +169,16 @@ TEST_F(WorldActionsTest, AStaticsLabelIsItsNameOrTheCountAndPluralName) {
     GetObjectLabel(one);  // it shows its name already
     Describe(kItem, 300, 101, 101);
     GetObjectLabel(g_World->FindObject(kItem));  // not a static
-    EXPECT_EQ(texts, (std::vector<std::string>{"a bread loaf 946/3", "3 bread loaves 946/3"}));
+    const auto label = [](CObject* object) {
+        auto* bark = static_cast<CBarkGump*>(object->overheadTexts.Get());
+        if (!bark) return std::string("none");
+        return std::string(bark->text) + " " + std::to_string(bark->hue) + "/" +
+               std::to_string(bark->font);
+    };
+    EXPECT_EQ(label(one), "a bread loaf 946/3");
+    EXPECT_EQ(one->OverheadTextCount(), 1);
+    EXPECT_EQ(label(three), "3 bread loaves 946/3");
+    EXPECT_EQ(label(g_World->FindObject(kItem)), "none");
     EXPECT_EQ(log, (std::vector<std::string>{"prefix 3", "prefix 3"}));
 }
 

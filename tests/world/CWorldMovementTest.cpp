@@ -4,6 +4,8 @@
 #include "fixtures/FontsFile.h"
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
+#include "world/GridHooks.h"
+#include "world/ViewOffset.h"
 #include "shell/AnimInfo.h"
 #include "world/CFontTable.h"
 
@@ -214,22 +216,37 @@ TEST_F(WorldMovementTest, AFollowedMobileOutOfReachEndsTheUpdateWithAMessage) {
     g_FontTable.Destroy();
 }
 
+// The text stands over the middle of the mobile's box ("hi" is 8 wide), the view shifted so that
+// it is on the screen: re-placed in each frame of a step, left where it is while the mobile
+// stands.
 TEST_F(WorldMovementTest, TheTextsOverAMobileFollowItWhileItMoves) {
-    static int32_t placements = 0;
-    placements = 0;
-    g_GumpHooks.placeBarkChain = [](CGump*) { ++placements; };
+    int32_t& viewX = g_ViewOffset.x;
+    g_ViewOffset = {};
     Send({101, 100, 0, kEast});
     CMobile* m = Mobile(kMob);
+    g_World->UpdateMovement();  // no texts
+    const auto middle = [m] { return (m->left + m->right) / 2; };
+    viewX = middle() - 200;
+    m->top = 100;
+    auto* bark = static_cast<CBarkGump*>(m->AddOverheadText("hi", 0, 3, nullptr));
+    ASSERT_NE(bark, nullptr);
+    EXPECT_EQ(bark->x, 196);
+    m->left += 50;
+    m->right += 50;
     g_World->UpdateMovement();
-    EXPECT_EQ(placements, 0);  // no texts
-    m->AddOverheadText("hi", 0, 3, nullptr);
-    g_World->UpdateMovement();
-    EXPECT_EQ(placements, 0);  // standing
+    EXPECT_EQ(bark->x, 196) << "standing";
     Send({102, 100, 0, kEast});
-    for (int32_t i = 0; i < 4; ++i) g_World->UpdateMovement();  // the step and its 3 frames
-    EXPECT_EQ(placements, 4);
+    for (int32_t i = 0; i < 4; ++i) {  // the step and its 3 frames
+        g_World->UpdateMovement();
+        EXPECT_EQ(bark->x, middle() - viewX - 4) << i;
+    }
+    EXPECT_GT(bark->x, 196) << "it went east";
+    const int32_t stepped = bark->x;
+    m->left += 50;
+    m->right += 50;
     g_World->UpdateMovement();
-    EXPECT_EQ(placements, 4);
+    EXPECT_EQ(bark->x, stepped) << "the step is over";
+    g_ViewOffset = {};
 }
 
 }  // namespace

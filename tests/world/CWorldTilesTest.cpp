@@ -58,8 +58,10 @@ TEST_F(WorldTilesTest, TextsOfARemovedItemComeBackWithinFourAgingsAndOnlyOverNew
         const uint32_t s = c.mobile ? serial & 0xFFFF : serial;
         Describe(s, 100, 101, 100);
         CItem* o = g_World->FindObject(s);
-        auto* older = static_cast<WorldTestBark*>(o->AddOverheadText("one", 5, 3, nullptr));
-        auto* newer = static_cast<WorldTestBark*>(o->AddOverheadText("two", 6, 1, nullptr));
+        auto* older = static_cast<CBarkGump*>(o->AddOverheadText("one", 5, 3, nullptr));
+        auto* newer = static_cast<CBarkGump*>(o->AddOverheadText("two", 6, 1, nullptr));
+        ASSERT_NE(older, nullptr);
+        ASSERT_NE(newer, nullptr);
         older->creationTick = 1000;
         older->lifetime = 7000;
         newer->creationTick = 2000;
@@ -70,20 +72,22 @@ TEST_F(WorldTilesTest, TextsOfARemovedItemComeBackWithinFourAgingsAndOnlyOverNew
 
         Describe(s, 100, 101, 100);
         CItem* again = g_World->FindObject(s);
-        auto* shown = static_cast<WorldTestBark*>(again->overheadTexts.Get());
+        auto* shown = static_cast<CBarkGump*>(again->overheadTexts.Get());
         if (!c.back) {
             EXPECT_EQ(shown, nullptr) << c.agings << " " << c.mobile;
             continue;
         }
         ASSERT_NE(shown, nullptr) << c.agings;
-        EXPECT_EQ(shown->text, "two");
+        EXPECT_STREQ(shown->text, "two");
         EXPECT_EQ(shown->hue, 6);
         EXPECT_EQ(shown->font, 1);
         EXPECT_EQ(shown->creationTick, 2000u);
         EXPECT_EQ(shown->lifetime, 9000u);
-        auto* second = static_cast<WorldTestBark*>(shown->older);
+        CBarkGump* second = shown->older;
         ASSERT_NE(second, nullptr);
-        EXPECT_EQ(second->text, "one");
+        EXPECT_STREQ(second->text, "one");
+        EXPECT_EQ(second->hue, 5);
+        EXPECT_EQ(second->font, 3);
         EXPECT_EQ(second->creationTick, 1000u);
         EXPECT_EQ(second->older, nullptr);
         // The records were taken back with the texts.

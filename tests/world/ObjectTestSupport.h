@@ -1,18 +1,23 @@
 #pragma once
 // A small world for the object classes: tile data records set by the test, the cell grid and
-// view, a player at a known tile, recording hooks, and bark and window gumps that stand in for
-// the real ones. Everything the test made is released at the end, so the pools start clean.
+// view, a player at a known tile, fonts for real overhead texts, recording hooks, and window
+// gumps that stand in for the real ones. Everything the test made is released at the end, so the
+// pools start clean.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "fixtures/BlockFonts.h"
 #include "fixtures/TileDataFile.h"
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
 #include "shell/CApp.h"
 #include "shell/MainWndProc.h"
+#include "support/TempFolder.h"
+#include "world/CFontTable.h"
 #include "world/CPlayer.h"
 #include "world/CWorldGrid.h"
 #include "world/CWorldView.h"
@@ -20,35 +25,6 @@
 #include "world/ObjectLists.h"
 #include "world/ObjectPlacement.h"
 #include "world/TileData.h"
-
-// A bark that links itself as the newest of its owner's chain and unlinks on deletion, as the
-// real one does.
-class TestBark : public CGump {
-public:
-    TestBark(CObject* barkOwner, std::string barkText)
-        : CGump(0, 0, nullptr, barkOwner, 1, 1, 1), text(std::move(barkText)) {
-        older = static_cast<TestBark*>(barkOwner->overheadTexts.Get());
-        barkOwner->overheadTexts = this;
-        AddToParent(nullptr);
-    }
-    ~TestBark() override {
-        auto* object = static_cast<CObject*>(owner);
-        if (object->overheadTexts == this) {
-            object->overheadTexts = older;
-        } else {
-            for (CGump* b = object->overheadTexts; b; b = static_cast<TestBark*>(b)->older)
-                if (static_cast<TestBark*>(b)->older == this)
-                    static_cast<TestBark*>(b)->older = older;
-        }
-        if (restackSuppressed == 0) ++restacksWhileUnsuppressed;
-    }
-    bool IsBarkGump() override { return true; }
-
-    std::string text;
-    TestBark* older = nullptr;
-    static inline int32_t restackSuppressed = 0;
-    static inline int32_t restacksWhileUnsuppressed = 0;
-};
 
 // Window gumps of one kind, owned by a world object.
 template <bool Paperdoll, bool Container, bool Spellbook, bool Board, bool Shop>
@@ -87,14 +63,6 @@ protected:
         g_ClosingFlag = 0;
         g_ObjectLists = ObjectLists{};
         g_ObjectHooks = ObjectHooks{};
-        g_ObjectHooks.newBark = [](CObject* owner, const char* text, uint16_t, uint16_t,
-                                   CGump*) -> CGump* { return new TestBark(owner, text); };
-        g_ObjectHooks.olderBark = [](CGump* bark) -> CGump* {
-            return static_cast<TestBark*>(bark)->older;
-        };
-        g_ObjectHooks.suppressBarkRestack = [](bool on) {
-            TestBark::restackSuppressed += on ? 1 : -1;
-        };
         g_ObjectHooks.adjustGlobalLight = [](int32_t delta) { log_->globalLight += delta; };
         g_ObjectHooks.invalidateLightArea = [](CObject*) { log_->calls.push_back("light"); };
         g_ObjectHooks.redrawPaperdoll = [](CGump*) { log_->calls.push_back("paperdoll"); };
@@ -110,8 +78,14 @@ protected:
             log_->sights.push_back({x0, y0, z0, x1, y1, z1, mask});
             return log_->sightAnswer;
         };
-        TestBark::restackSuppressed = 0;
-        TestBark::restacksWhileUnsuppressed = 0;
+        // A test that made the application (and perhaps its data folder) keeps it.
+        ownsApp_ = !g_App.Exists();
+        if (ownsApp_) g_App.Construct();
+        if (!g_App->installFolder[0])
+            std::snprintf(g_App->installFolder, sizeof g_App->installFolder, "%s/",
+                          folder_.Path().c_str());
+        WriteBlockFonts(g_App->installFolder);
+        g_FontTable.Construct();
         g_TileData.Construct();
         g_WorldGrid.Construct();
         g_WorldView.Construct();
@@ -134,6 +108,8 @@ protected:
         g_WorldView.Destroy();
         g_WorldGrid.Destroy();
         g_TileData.Destroy();
+        g_FontTable.Destroy();
+        if (ownsApp_) g_App.Destroy();
         g_ObjectHooks = ObjectHooks{};
         g_ObjectLists = ObjectLists{};
         log_ = nullptr;
@@ -174,4 +150,6 @@ private:
     }
 
     std::map<int, FixtureItem> items_;
+    TempFolder folder_;
+    bool ownsApp_ = false;
 };

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "gump/CBarkGump.h"
 #include "world/ObjectTestSupport.h"
 
 namespace {
@@ -10,8 +11,8 @@ class OverheadTextTest : public ObjectTest {
 protected:
     static std::vector<std::string> Texts(CObject* object) {
         std::vector<std::string> texts;
-        for (CGump* b = object->overheadTexts; b; b = static_cast<TestBark*>(b)->older)
-            texts.push_back(static_cast<TestBark*>(b)->text);
+        for (auto* b = static_cast<CBarkGump*>(object->overheadTexts.Get()); b; b = b->older)
+            texts.push_back(b->text);
         return texts;
     }
 };
@@ -34,10 +35,10 @@ TEST_F(OverheadTextTest, SetOverheadTextLeavesOnlyTheNewText) {
     EXPECT_EQ(Texts(item), (std::vector<std::string>{"only"}));
 }
 
+// Font 4 is missing.
 TEST_F(OverheadTextTest, ABarkThatCannotBeMadeGivesNull) {
-    g_ObjectHooks.newBark = ObjectHooks{}.newBark;
     CItem* item = CItem::Create(0x40000001, 0x0100, 0);
-    EXPECT_EQ(item->AddOverheadText("lost", 0, 3, nullptr), nullptr);
+    EXPECT_EQ(item->AddOverheadText("lost", 0, 4, nullptr), nullptr);
     EXPECT_EQ(item->overheadTexts.Get(), nullptr);
 }
 
@@ -49,15 +50,28 @@ TEST_F(OverheadTextTest, ReleasingAnObjectDeletesItsTextsWithoutRestacking) {
         object->AddOverheadText("a", 0, 3, nullptr);
         object->AddOverheadText("b", 0, 3, nullptr);
     }
-    TestBark::restacksWhileUnsuppressed = 0;
     item->Release();
     tree->Release();
     mobile->Release();
-    EXPECT_EQ(TestBark::restacksWhileUnsuppressed, 0);
-    EXPECT_EQ(TestBark::restackSuppressed, 0);
     int32_t barks = 0;
     for (CGump* g = g_GumpManager->head; g; g = g->next) barks += g->IsBarkGump();
     EXPECT_EQ(barks, 0);
+
+    // The chains are not left frozen: a bark that goes later restacks the rest of its chain.
+    // Each text is 6 high; the owner's box top stands at 100, the anchor 4 below it.
+    CObject* sign = CObject::Alloc(0x0CCA);
+    sign->left = 40;
+    sign->right = 60;
+    sign->top = 100;
+    sign->AddOverheadText("old", 0, 3, nullptr);
+    auto* newer = static_cast<CBarkGump*>(sign->AddOverheadText("new", 0, 3, nullptr));
+    auto* older = newer->older;
+    ASSERT_NE(older, nullptr);
+    EXPECT_EQ(newer->y, 104 - 6);
+    EXPECT_EQ(older->y, 104 - 12);
+    sign->top = 200;
+    delete newer;
+    EXPECT_EQ(older->y, 204 - 12);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // A small world for the world object manager: the application with an unconnected,
 // unscrambled connection (what the world sends stays in its send buffer), tile and animation
-// data set by the test, the cell grid and view, the player placed at a known tile, barks that
-// stand in for the real ones, and hooks that record what the world asks of later parts.
+// data set by the test, the cell grid and view, the player placed at a known tile, the gump
+// manager and fonts for real overhead texts, and hooks that record what the world asks of
+// later parts.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/BlockFonts.h"
 #include "fixtures/TileDataFile.h"
-#include "gump/CGump.h"
+#include "gump/CBarkGump.h"
+#include "gump/CGumpManager.h"
 #include "gump/GumpHooks.h"
 #include "net/CConnection.h"
 #include "platform/headless/Headless.h"
@@ -20,6 +23,7 @@
 #include "shell/MainWndProc.h"
 #include "support/TempFolder.h"
 #include "world/CAnimData.h"
+#include "world/CFontTable.h"
 #include "world/CPlayer.h"
 #include "world/CWorld.h"
 #include "world/CWorldGrid.h"
@@ -31,30 +35,6 @@
 #include "world/WorldHooks.h"
 
 using Bytes = std::vector<uint8_t>;
-
-// A bark that links itself as the newest of its owner's chain and unlinks when deleted, with the
-// fields the world reads and writes.
-class WorldTestBark : public CGump {
-public:
-    WorldTestBark(CObject* barkOwner, const char* barkText, uint16_t barkHue, uint16_t barkFont)
-        : CGump(0, 0, nullptr, barkOwner, 1, 1, 1), text(barkText), hue(barkHue), font(barkFont) {
-        older = barkOwner->overheadTexts.Get();
-        barkOwner->overheadTexts = this;
-    }
-    ~WorldTestBark() override {
-        auto* object = static_cast<CObject*>(owner);
-        if (object->overheadTexts == this) object->overheadTexts = older;
-        for (CGump* b = object->overheadTexts; b; b = static_cast<WorldTestBark*>(b)->older)
-            if (static_cast<WorldTestBark*>(b)->older == this)
-                static_cast<WorldTestBark*>(b)->older = older;
-    }
-    bool IsBarkGump() override { return true; }
-
-    std::string text;
-    uint16_t hue, font;
-    uint32_t creationTick = 0, lifetime = 0;
-    CGump* older = nullptr;
-};
 
 class WorldTest : public ::testing::Test {
 public:
@@ -71,37 +51,14 @@ public:
         g_GumpHooks = GumpHooks{};
         g_FrameTickCount = 100000;
         g_FrameTime = 5000;
-        g_ObjectHooks.newBark = [](CObject* owner, const char* text, uint16_t hue, uint16_t font,
-                                   CGump*) -> CGump* {
-            return new WorldTestBark(owner, text, hue, font);
-        };
-        g_ObjectHooks.olderBark = [](CGump* bark) -> CGump* {
-            return static_cast<WorldTestBark*>(bark)->older;
-        };
-        g_WorldHooks.barkText = [](const CGump* bark, const char*& text, uint16_t& hue,
-                                   uint16_t& font) {
-            const auto* b = static_cast<const WorldTestBark*>(bark);
-            text = b->text.c_str();
-            hue = b->hue;
-            font = b->font;
-            return true;
-        };
-        g_WorldHooks.setBarkTimes = [](CGump* bark, uint32_t tick, uint32_t lifetime) {
-            static_cast<WorldTestBark*>(bark)->creationTick = tick;
-            static_cast<WorldTestBark*>(bark)->lifetime = lifetime;
-        };
-        g_GumpHooks.barkCreationTick = [](const CGump* bark) {
-            return static_cast<const WorldTestBark*>(bark)->creationTick;
-        };
-        g_GumpHooks.barkLifetime = [](const CGump* bark) {
-            return static_cast<const WorldTestBark*>(bark)->lifetime;
-        };
-
         g_App.Construct();
         std::snprintf(g_App->installFolder, sizeof g_App->installFolder, "%s/",
                       folder.Path().c_str());
         g_App->playerSerial = kPlayerSerial;
         g_App->connection = new CConnection;
+        WriteBlockFonts(folder.Path());
+        g_FontTable.Construct();
+        g_GumpManager.Construct();
         g_WorldGrid.Construct();
         g_WorldView.Construct();
         g_WorldView->roofZ = kNoRoof;
@@ -120,6 +77,8 @@ public:
         g_AnimData.Destroy();
         g_WorldView.Destroy();
         g_WorldGrid.Destroy();
+        g_GumpManager.Destroy();
+        g_FontTable.Destroy();
         delete g_App->connection;
         g_App.Destroy();
         g_ObjectHooks = ObjectHooks{};
