@@ -96,7 +96,6 @@ protected:
             TestBark::restackSuppressed += on ? 1 : -1;
         };
         g_ObjectHooks.adjustGlobalLight = [](int32_t delta) { log_->globalLight += delta; };
-        g_ObjectHooks.invalidateLightArea = [](CObject*) { log_->calls.push_back("light"); };
         g_ObjectHooks.redrawPaperdoll = [](CGump*) { log_->calls.push_back("paperdoll"); };
         g_ObjectHooks.redrawContainerItem = [](CGump*, CItem*) {
             log_->calls.push_back("redraw item");
@@ -104,11 +103,6 @@ protected:
         g_ObjectHooks.refreshSpellbook = [](CGump*) { log_->calls.push_back("spellbook"); };
         g_ObjectHooks.dropShopQuantity = [](CGump*, uint32_t serial) {
             log_->calls.push_back("shop " + std::to_string(serial));
-        };
-        g_ObjectHooks.lineOfSight = [](int32_t x0, int32_t y0, int32_t z0, int32_t x1, int32_t y1,
-                                       int32_t z1, uint32_t mask) {
-            log_->sights.push_back({x0, y0, z0, x1, y1, z1, mask});
-            return log_->sightAnswer;
         };
         TestBark::restackSuppressed = 0;
         TestBark::restacksWhileUnsuppressed = 0;
