@@ -1,5 +1,6 @@
 #include "gump/CGumpManager.h"
 
+#include "gump/CEditListGump.h"
 #include "gump/CInputControlGump.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
@@ -30,7 +31,7 @@ void FinishInput(CGump* gump) {
     else if (gump->IsSkillGump())
         g_GumpHooks.commitSkillGroupName(gump);
     else if (gump->IsEditListGump())
-        g_GumpHooks.finishEditList(gump);
+        static_cast<CEditListGump*>(gump)->FinishEdit();
 }
 
 }  // namespace

@@ -99,14 +99,14 @@ TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {
         uint32_t kinds;
         const char* finish;  // "" for none
     };
-    // A text field is finished by its own class (the input control tests show its redraw).
+    // A text field and an edit list are finished by their own classes (their tests show the
+    // redraw and the unmarked row).
     const Case cases[] = {
         {kStack, "finish stack F"},
         {kBook, "finish book F"},
         {kMacroKey, "finish macro key F"},
         {kBBMsg, "finish board message F"},
         {kSkill, "finish skill F"},
-        {kEditList, "finish edit list F"},
         {kStack | kInputControl | kEditList, "finish stack F"},  // the first kind in order
         {0, ""},
     };
@@ -158,9 +158,9 @@ TEST_F(GumpManager, SetFocusReleasesTheOldFocusFirst) {
 
 TEST_F(GumpManager, AFocusGumpDeletedByTheOldFocusFinishingIsNotKept) {
     static CGump* s_Victim;
-    TestGump* list = Top("list", kEditList);
+    TestGump* list = Top("list", kStack);
     s_Victim = Top("victim");
-    g_GumpHooks.finishEditList = [](CGump*) { delete s_Victim; };
+    g_GumpHooks.redrawStackGump = [](CGump*) { delete s_Victim; };
     Manager().SetFocus(list);
     Manager().SetFocus(s_Victim);
     EXPECT_EQ(Manager().focus, nullptr);
