@@ -1,5 +1,6 @@
 #include "gump/CGumpManager.h"
 
+#include "gump/CBarkGump.h"
 #include "gump/CEditListGump.h"
 #include "gump/CInputControlGump.h"
 #include "gump/GumpHooks.h"
@@ -108,8 +109,7 @@ void CGumpManager::DrawPiece(const Rect& rect) {
 void CGumpManager::TickGumps() {
     uint32_t now = platform::TickCount();
     for (GumpWalk walk(head); CGump* g = walk.Next();) {
-        if (g->IsBarkGump() && now - g_GumpHooks.barkCreationTick(g) > g_GumpHooks.barkLifetime(g))
-            delete g;
+        if (g->IsBarkGump() && static_cast<CBarkGump*>(g)->IsExpired(now)) delete g;
     }
     if (radarGump) g_GumpHooks.updateRadar(radarGump);
     for (GumpWalk walk(head); CGump* g = walk.Next();) g->Tick();

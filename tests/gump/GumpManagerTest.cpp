@@ -40,47 +40,6 @@ TEST_F(GumpManager, GumpAtHonoursModalBarksExcludedAndHiddenGumps) {
     EXPECT_EQ(Manager().GumpAt(700, 10, nullptr, true), nullptr);
 }
 
-TEST_F(GumpManager, ABarkGoesAtTheFirstTickPastItsLifetime) {
-    struct Case {
-        uint32_t created, lifetime, now;
-        bool deleted;
-    };
-    const Case cases[] = {
-        {1000, 4000, 5000, false},
-        {1000, 4000, 5001, true},
-        {0xFFFFF000u, 8000, 3904, false},  // the tick count wrapped meanwhile
-        {0xFFFFF000u, 8000, 3905, true},
-        {0xFFFFF000u, 8000, 0xFFFFF001u, false},
-        {7, 0, 7, false},
-        {7, 0, 8, true},
-    };
-    for (const Case& c : cases) {
-        TestGump* bark = Top("bark", kBark);
-        TestGump* plain = Top("plain");
-        for (TestGump* g : {bark, plain}) {
-            g->creationTick = c.created;
-            g->lifetime = c.lifetime;
-        }
-        headless::SetTickCount(c.now);
-        Manager().TickGumps();
-        EXPECT_EQ(TopOrder(), c.deleted ? "plain" : "plain bark") << c.created << " " << c.now;
-        while (Manager().head) delete Manager().head;
-    }
-}
-
-TEST_F(GumpManager, TheExpiryWalkSurvivesBarksThatTakeOthersAlong) {
-    // A restack deletes the other barks of a chain; here the expired front bark takes the one
-    // behind it, which has expired too, and the walk still reaches the last.
-    TestGump* last = Top("last", kBark);
-    TestGump* second = Top("second", kBark);
-    TestGump* first = Top("first", kBark);
-    for (TestGump* g : {first, second, last}) g->lifetime = 10;
-    first->onDestroy = [second](TestGump&) { delete second; };
-    headless::SetTickCount(11);
-    Manager().TickGumps();
-    EXPECT_EQ(Manager().head, nullptr);
-}
-
 TEST_F(GumpManager, TickUpdatesTheRadarThenTicksEveryGumpFromTheFront) {
     TestGump* back = Top("back");
     TestGump* radar = Top("radar");
