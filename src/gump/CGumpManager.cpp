@@ -1,5 +1,7 @@
 #include "gump/CGumpManager.h"
 
+#include "gump/CBarkGump.h"
+#include "gump/CEditListGump.h"
 #include "gump/CInputControlGump.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
@@ -30,7 +32,7 @@ void FinishInput(CGump* gump) {
     else if (gump->IsSkillGump())
         g_GumpHooks.commitSkillGroupName(gump);
     else if (gump->IsEditListGump())
-        g_GumpHooks.finishEditList(gump);
+        static_cast<CEditListGump*>(gump)->FinishEdit();
 }
 
 }  // namespace
@@ -107,8 +109,7 @@ void CGumpManager::DrawPiece(const Rect& rect) {
 void CGumpManager::TickGumps() {
     uint32_t now = platform::TickCount();
     for (GumpWalk walk(head); CGump* g = walk.Next();) {
-        if (g->IsBarkGump() && now - g_GumpHooks.barkCreationTick(g) > g_GumpHooks.barkLifetime(g))
-            delete g;
+        if (g->IsBarkGump() && static_cast<CBarkGump*>(g)->IsExpired(now)) delete g;
     }
     if (radarGump) g_GumpHooks.updateRadar(radarGump);
     for (GumpWalk walk(head); CGump* g = walk.Next();) g->Tick();

@@ -13,6 +13,8 @@
 #include "shell/AppHooks.h"
 #include "shell/CApp.h"
 #include "shell/HWProfile.h"
+#include "world/CWorld.h"
+#include "world/CWorldMap.h"
 
 LoginFlowState g_LoginFlow{.random = Random};
 
@@ -61,8 +63,8 @@ void RequestCreateCharacter() {
 }
 
 void ResetWorld() {
-    g_LoginWorldHooks.releaseAll();
-    g_LoginWorldHooks.resetMap();
+    if (g_World.Exists()) g_World->ReleaseAll();
+    if (g_WorldMap.Exists()) g_WorldMap->Reset();
 }
 
 int32_t CompareMachineInfo(const HWProfile& stored, const HWProfile& current) {

@@ -19,6 +19,11 @@
 #include "shell/CDisplay.h"
 #include "shell/CMainWindow.h"
 #include "shell/ErrorBox.h"
+#include "world/CPlayer.h"
+#include "world/CWorldMap.h"
+#include "world/CWorldView.h"
+#include "world/ObjectPlacement.h"
+#include "world/ViewOffset.h"
 
 namespace {
 
@@ -88,6 +93,18 @@ CConnection* ConnectToGameServer(uint32_t address, uint16_t port) {
         if (connection->Connect(address, port)) return connection;
     delete connection;
     return nullptr;
+}
+
+// The player stands at (x, y, z) facing direction; the terrain map centres on it and the view
+// follows.
+void PlacePlayer(uint16_t x, uint16_t y, int16_t z, uint8_t direction, uint8_t map) {
+    if (g_Player) {
+        g_Player->direction = direction;
+        g_Player->drawnZ = z;
+        PlaceObject(g_Player, PackXY(x, y), z);
+    }
+    if (g_WorldMap.Exists()) g_WorldMap->SetCenter(x, y, z, map);
+    FitViewOffsetToPlayer();
 }
 
 }  // namespace
@@ -206,9 +223,12 @@ void OnMsgEnterWorld(MsgReader& msg) {
     CApp& app = *g_App;
     SetWindowTitle(app.playerName);
     app.playerSerial = serial;
-    g_LoginWorldHooks.setPlayerIdentity(serial, body & 0x3FFF);
+    if (g_Player) {
+        g_Player->serial = serial;
+        g_Player->graphic = body & 0x3FFF;
+    }
     ResetWorld();
-    g_LoginWorldHooks.placePlayer(x, y, static_cast<int16_t>(z), direction, map);
+    PlacePlayer(x, y, static_cast<int16_t>(z), direction, map);
     g_LoginWorldHooks.setMapBounds(bounds);
 
     CGumpManager& gumps = *g_GumpManager;
@@ -225,5 +245,5 @@ void OnMsgEnterWorld(MsgReader& msg) {
     if (g_Display.Exists() && g_Display->backBuffer)
         std::memset(g_Display->backBuffer, 0, kScreenPixels * sizeof(uint16_t));
     g_WorldEnteredFlag = 1;
-    g_LoginWorldHooks.updateRoofCut();
+    if (g_WorldView.Exists()) g_WorldView->UpdateRoofCut();
 }

@@ -1,26 +1,14 @@
 #pragma once
-// What the login flow calls in parts of the program that plug themselves in later: the world
-// and the player object, the character list screen and the window layout. Each
+// What the login flow calls in parts of the program that plug themselves in later: the map's
+// bounds, the character list screen and the window layout. Each
 // hook is named after the function it stands for; the defaults do nothing and answer no.
 #include <cstdint>
 
 class CGump;
 
 struct LoginWorldHooks {
-    // --- the world ---
-    // CWorld::ReleaseAll, then CWorldMap::Reset.
-    void (*releaseAll)() = [] {};
-    void (*resetMap)() = [] {};
-    // The player object's serial and body.
-    void (*setPlayerIdentity)(uint32_t serial, uint16_t body) = [](uint32_t, uint16_t) {};
-    // The player's direction and drawn height, CWorld::PlaceObject (player, x, y, z), then
-    // CWorldMap::SetCenter (x, y, z, map).
-    void (*placePlayer)(uint16_t x, uint16_t y, int16_t z, uint8_t direction,
-                        uint8_t map) = [](uint16_t, uint16_t, int16_t, uint8_t, uint8_t) {};
     // The map bounds, kept as those of the world-bounds message.
     void (*setMapBounds)(const uint16_t bounds[4]) = [](const uint16_t*) {};
-    // CWorldView::UpdateRoofCut.
-    void (*updateRoofCut)() = [] {};
 
     // --- the character list screen (CLoginGump) ---
     // A new, empty character list, not linked.

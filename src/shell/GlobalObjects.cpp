@@ -11,11 +11,14 @@
 #include "shell/CDisplay.h"
 #include "shell/CMainWindow.h"
 #include "shell/CMouse.h"
+#include "shell/CMusic.h"
 #include "shell/CRegionTable.h"
+#include "shell/CSoundSystem.h"
 #include "world/CAnimData.h"
 #include "world/CFontTable.h"
 #include "world/CWorld.h"
 #include "world/CWorldGrid.h"
+#include "world/CWorldMap.h"
 #include "world/CWorldView.h"
 
 namespace {
@@ -37,13 +40,23 @@ constexpr GlobalSlot Slot() {
 // table; the animation data; CRegionTable; CWeather; the diamond row tables; CMainWindow.
 // CMemory has no state and so no object.
 constexpr GlobalSlot kGlobals[] = {
-    Slot<g_App>(),        Slot<g_DataFiles>(),
-    Slot<g_Mouse>(),      Slot<g_WorldView>(),
-    Slot<g_WorldGrid>(),  Slot<g_World>(),
-    Slot<g_Display>(),    Slot<g_Protocol>(),
-    Slot<g_Hues>(),       Slot<g_DirectDrawScreen>(),
-    Slot<g_FontTable>(),  Slot<g_GumpManager>(),
-    Slot<g_AnimData>(),   Slot<g_RegionTable>(),
+    Slot<g_App>(),
+    Slot<g_DataFiles>(),
+    Slot<g_Mouse>(),
+    Slot<g_WorldView>(),
+    Slot<g_WorldGrid>(),
+    Slot<g_World>(),
+    Slot<g_Display>(),
+    Slot<g_Protocol>(),
+    Slot<g_WorldMap>(),
+    Slot<g_Music>(),
+    Slot<g_SoundSystem>(),
+    Slot<g_Hues>(),
+    Slot<g_DirectDrawScreen>(),
+    Slot<g_FontTable>(),
+    Slot<g_GumpManager>(),
+    Slot<g_AnimData>(),
+    Slot<g_RegionTable>(),
     Slot<g_MainWindow>(),
 };
 

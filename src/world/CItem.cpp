@@ -7,11 +7,13 @@
 #include "world/CContainer.h"
 #include "world/CMobile.h"
 #include "world/CPlayer.h"
+#include "world/CWorldMap.h"
 #include "world/MultiComponents.h"
 #include "world/ObjectGumps.h"
 #include "world/ObjectHooks.h"
 #include "world/ObjectLists.h"
 #include "world/ObjectPools.h"
+#include "world/WorldLight.h"
 
 namespace {
 
@@ -53,7 +55,11 @@ void RedrawContainerArea(CRenderObj* holder, const Rect& area) {
 }
 
 void Centre(int32_t& cx, int32_t& cy) {
-    if (g_ObjectHooks.mapCentre(cx, cy)) return;
+    if (g_WorldMap.Exists()) {
+        cx = g_WorldMap->centreX;
+        cy = g_WorldMap->centreY;
+        return;
+    }
     cx = g_Player ? g_Player->x : 0;
     cy = g_Player ? g_Player->y : 0;
 }
@@ -245,7 +251,7 @@ void CItem::Equip(CMobile* mobile, int32_t newLayer) {
         ListLinks<CObject, &CObject::lightNext, &CObject::lightPrev>::PushHead(
             g_ObjectLists.lightHead, g_ObjectLists.lightTail, this);
         inLightList = 1;
-        g_ObjectHooks.invalidateLightArea(this);
+        InvalidateLightArea(this);
     }
     RepaintPaperdolls(mobile);
 }
@@ -289,8 +295,8 @@ bool CItem::IsInRange(int32_t range) {
 bool CItem::CanReach() {
     if (!g_Player || !IsInRange(kReachRange)) return false;
     CItem* from = OutermostHolder();
-    return g_ObjectHooks.lineOfSight(from->x, from->y, from->z, g_Player->x, g_Player->y,
-                                     g_Player->z + kReachEyeHeight, kSightMask);
+    return LineOfSight(from->x, from->y, from->z, g_Player->x, g_Player->y,
+                       g_Player->z + kReachEyeHeight, kSightMask);
 }
 
 std::string CItem::GetDisplayName() {

@@ -10,6 +10,7 @@
 #include "world/ObjectHooks.h"
 #include "world/ObjectLists.h"
 #include "world/ObjectPools.h"
+#include "world/WorldLight.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void UnlinkLight(CObject* object) {
     if (!object->inLightList) return;
     LightLinks::Remove(g_ObjectLists.lightHead, g_ObjectLists.lightTail, object);
     object->inLightList = 0;
-    g_ObjectHooks.invalidateLightArea(object);
+    InvalidateLightArea(object);
 }
 
 void UnlinkAnimated(CObject* object) {

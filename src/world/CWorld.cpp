@@ -6,6 +6,7 @@
 #include "world/CCorpse.h"
 #include "world/CMapItem.h"
 #include "world/CPlayer.h"
+#include "world/CWorldMap.h"
 #include "world/MobileSteps.h"
 #include "world/MultiComponents.h"
 #include "world/ObjectHooks.h"
@@ -25,7 +26,11 @@ constexpr int32_t kFollowNodeLimit = 100;
 
 // The terrain map's centre; the player's tile while the map has none.
 bool CentreTile(int32_t& x, int32_t& y) {
-    if (g_ObjectHooks.mapCentre(x, y)) return true;
+    if (g_WorldMap.Exists()) {
+        x = g_WorldMap->centreX;
+        y = g_WorldMap->centreY;
+        return true;
+    }
     if (!g_Player) return false;
     x = g_Player->x;
     y = g_Player->y;

@@ -4,11 +4,11 @@
 #include "world/CAnimData.h"
 #include "world/CObject.h"
 #include "world/CWorld.h"
+#include "world/CWorldMap.h"
 #include "world/CWorldView.h"
-#include "world/ObjectHooks.h"
 #include "world/ObjectLists.h"
 #include "world/TileData.h"
-#include "world/WorldHooks.h"
+#include "world/WorldLight.h"
 
 namespace {
 
@@ -16,6 +16,11 @@ using LightLinks = ListLinks<CObject, &CObject::lightNext, &CObject::lightPrev>;
 using AnimatedLinks = ListLinks<CObject, &CObject::animatedNext, &CObject::animatedPrev>;
 
 constexpr int32_t kNoHeight = -127;
+
+// The height of the land cell (x, y); 0 while there is no map.
+int32_t LandHeight(int32_t x, int32_t y) {
+    return g_WorldMap.Exists() ? g_WorldMap->ReadCell(x, y).z : 0;
+}
 
 bool HasGraphicFlag(uint32_t graphic, uint32_t flag) {
     return (GetTileDataItem(static_cast<int32_t>(graphic)).flags & flag) != 0;
@@ -55,7 +60,7 @@ void CWorld::AnimateTiles() {
 int32_t CWorld::GetTopZ(int32_t x, int32_t y) const {
     int32_t top = 0;
     if (!g_WorldView.Exists() || !g_WorldView->zCutOn)
-        top = (g_WorldHooks.landHeight(x + 1, y) + g_WorldHooks.landHeight(x, y + 1)) / 2;
+        top = (LandHeight(x + 1, y) + LandHeight(x, y + 1)) / 2;
     for (CObject* object = g_ObjectLists.placedHead; object; object = object->listNext) {
         if (object->x != x || object->y != y || object->IsCulled()) continue;
         const int32_t objectTop = object->z + object->TileData().height;
@@ -115,7 +120,7 @@ void CWorld::RebuildSideLists() {
         if (object->GetTileFlags() & kTileFlagLightSource) {
             LightLinks::PushHead(lists.lightHead, lists.lightTail, object);
             object->inLightList = 1;
-            g_ObjectHooks.invalidateLightArea(object);
+            InvalidateLightArea(object);
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "world/ObjectGridFacts.h"
 
 #include "world/CMobile.h"
-#include "world/ObjectHooks.h"
+#include "world/WorldLight.h"
 
 namespace {
 constexpr int32_t kLitLayers = 26;
@@ -29,5 +29,5 @@ void InvalidateWornLights(const CRenderObj& mobile) {
     const auto& m = static_cast<const CMobile&>(mobile);
     for (int32_t layer = 0; layer < kLitLayers; ++layer)
         if (CItem* item = m.layers[layer]; item && (item->GetTileFlags() & kTileFlagLightSource))
-            g_ObjectHooks.invalidateLightArea(item);
+            InvalidateLightArea(item);
 }

@@ -3,6 +3,7 @@
 #include "world/CItem.h"
 #include "world/ObjectHooks.h"
 #include "world/ObjectLists.h"
+#include "world/WorldLight.h"
 
 namespace {
 using PlacedLinks = ListLinks<CObject, &CObject::listNext, &CObject::listPrev>;
@@ -29,7 +30,7 @@ void PlaceObject(CObject* object, uint32_t xy, int32_t z) {
     if ((flags & kTileFlagLightSource) && !object->inLightList) {
         LightLinks::PushHead(lists.lightHead, lists.lightTail, object);
         object->inLightList = 1;
-        g_ObjectHooks.invalidateLightArea(object);
+        InvalidateLightArea(object);
     }
     if (object->IsPlayer()) {
         int32_t level = static_cast<CItem*>(object)->lightLevel;

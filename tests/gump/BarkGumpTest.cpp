@@ -64,6 +64,43 @@ TEST_F(Barks, LifetimeIsFourSecondsForEachWhole15Pixels) {
     }
 }
 
+TEST_F(Barks, TheManagersTickDeletesABarkAtTheFirstTickPastItsLifetime) {
+    struct Case {
+        uint32_t created, lifetime, now;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {1000, 4000, 5000, false},
+        {1000, 4000, 5001, true},
+        {0xFFFFF000u, 8000, 3904, false},  // the tick count wrapped meanwhile
+        {0xFFFFF000u, 8000, 3905, true},
+        {0xFFFFF000u, 8000, 0xFFFFF001u, false},
+        {7, 0, 7, false},
+        {7, 0, 8, true},
+    };
+    for (const Case& c : cases) {
+        GumpRef<CBarkGump> bark = Say("b");
+        ASSERT_NE(bark.Get(), nullptr);
+        bark->creationTick = c.created;
+        bark->lifetime = c.lifetime;
+        headless::SetTickCount(c.now);
+        Manager().TickGumps();
+        EXPECT_EQ(bark.Get() == nullptr, c.deleted) << c.created << " " << c.now;
+        delete bark.Get();
+    }
+}
+
+// Deleting a bark restacks its chain, which may take others with it; the tick's walk still
+// reaches every expired bark.
+TEST_F(Barks, TheExpiryWalkSurvivesBarksThatTakeOthersAlong) {
+    for (const char* text : {"b", "c", "d"}) ASSERT_NE(Say(text), nullptr);
+    for (CBarkGump* b = Manager().ownerlessBarks; b; b = b->older) b->lifetime = 10;
+    headless::SetTickCount(5011);
+    Manager().TickGumps();
+    EXPECT_EQ(Manager().ownerlessBarks, nullptr);
+    EXPECT_EQ(Manager().head, nullptr);
+}
+
 TEST_F(Barks, OwnerlessBarkStandsAtTheLeftWithItsBottomAt460AndPushesTheOlderUp) {
     CBarkGump* first = Say("b");  // 15
     EXPECT_EQ(first->x, 0);

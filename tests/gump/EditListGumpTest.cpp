@@ -23,8 +23,6 @@ protected:
         font1['A'] = SolidGlyph(6, 8, 0, 0x7FFF);
         font1['B'] = SolidGlyph(6, 8, 0, 0x7FFF);
         OpenData(art, {}, {std::nullopt, font1});
-        // Losing the keyboard focus finishes the list's edit.
-        g_GumpHooks.finishEditList = [](CGump* g) { static_cast<CEditListGump*>(g)->FinishEdit(); };
         window = Parent(50, 50, 300, 200);
     }
     CEditListGump* List(std::initializer_list<const char*> rows, int32_t maxRows = 10,

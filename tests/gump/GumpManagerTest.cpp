@@ -40,47 +40,6 @@ TEST_F(GumpManager, GumpAtHonoursModalBarksExcludedAndHiddenGumps) {
     EXPECT_EQ(Manager().GumpAt(700, 10, nullptr, true), nullptr);
 }
 
-TEST_F(GumpManager, ABarkGoesAtTheFirstTickPastItsLifetime) {
-    struct Case {
-        uint32_t created, lifetime, now;
-        bool deleted;
-    };
-    const Case cases[] = {
-        {1000, 4000, 5000, false},
-        {1000, 4000, 5001, true},
-        {0xFFFFF000u, 8000, 3904, false},  // the tick count wrapped meanwhile
-        {0xFFFFF000u, 8000, 3905, true},
-        {0xFFFFF000u, 8000, 0xFFFFF001u, false},
-        {7, 0, 7, false},
-        {7, 0, 8, true},
-    };
-    for (const Case& c : cases) {
-        TestGump* bark = Top("bark", kBark);
-        TestGump* plain = Top("plain");
-        for (TestGump* g : {bark, plain}) {
-            g->creationTick = c.created;
-            g->lifetime = c.lifetime;
-        }
-        headless::SetTickCount(c.now);
-        Manager().TickGumps();
-        EXPECT_EQ(TopOrder(), c.deleted ? "plain" : "plain bark") << c.created << " " << c.now;
-        while (Manager().head) delete Manager().head;
-    }
-}
-
-TEST_F(GumpManager, TheExpiryWalkSurvivesBarksThatTakeOthersAlong) {
-    // A restack deletes the other barks of a chain; here the expired front bark takes the one
-    // behind it, which has expired too, and the walk still reaches the last.
-    TestGump* last = Top("last", kBark);
-    TestGump* second = Top("second", kBark);
-    TestGump* first = Top("first", kBark);
-    for (TestGump* g : {first, second, last}) g->lifetime = 10;
-    first->onDestroy = [second](TestGump&) { delete second; };
-    headless::SetTickCount(11);
-    Manager().TickGumps();
-    EXPECT_EQ(Manager().head, nullptr);
-}
-
 TEST_F(GumpManager, TickUpdatesTheRadarThenTicksEveryGumpFromTheFront) {
     TestGump* back = Top("back");
     TestGump* radar = Top("radar");
@@ -99,14 +58,14 @@ TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {
         uint32_t kinds;
         const char* finish;  // "" for none
     };
-    // A text field is finished by its own class (the input control tests show its redraw).
+    // A text field and an edit list are finished by their own classes (their tests show the
+    // redraw and the unmarked row).
     const Case cases[] = {
         {kStack, "finish stack F"},
         {kBook, "finish book F"},
         {kMacroKey, "finish macro key F"},
         {kBBMsg, "finish board message F"},
         {kSkill, "finish skill F"},
-        {kEditList, "finish edit list F"},
         {kStack | kInputControl | kEditList, "finish stack F"},  // the first kind in order
         {0, ""},
     };
@@ -158,9 +117,9 @@ TEST_F(GumpManager, SetFocusReleasesTheOldFocusFirst) {
 
 TEST_F(GumpManager, AFocusGumpDeletedByTheOldFocusFinishingIsNotKept) {
     static CGump* s_Victim;
-    TestGump* list = Top("list", kEditList);
+    TestGump* list = Top("list", kStack);
     s_Victim = Top("victim");
-    g_GumpHooks.finishEditList = [](CGump*) { delete s_Victim; };
+    g_GumpHooks.redrawStackGump = [](CGump*) { delete s_Victim; };
     Manager().SetFocus(list);
     Manager().SetFocus(s_Victim);
     EXPECT_EQ(Manager().focus, nullptr);

@@ -166,7 +166,6 @@ inline void InstallTestHooks() {
     h.redrawMacroKeyGump = [](CGump* g) { g_Calls.push_back("finish macro key " + Label(g)); };
     h.renderBBMsgBody = [](CGump* g) { g_Calls.push_back("finish board message " + Label(g)); };
     h.commitSkillGroupName = [](CGump* g) { g_Calls.push_back("finish skill " + Label(g)); };
-    h.finishEditList = [](CGump* g) { g_Calls.push_back("finish edit list " + Label(g)); };
     h.echoTextInput = [] { g_Calls.push_back("echo"); };
 }
 

@@ -8,6 +8,12 @@
 #include "peer/ScriptedPeer.h"
 #include "shell/CDisplay.h"
 #include "shell/HWProfile.h"
+#include "world/CPlayer.h"
+#include "world/CWorld.h"
+#include "world/CWorldGrid.h"
+#include "world/CWorldMap.h"
+#include "world/CWorldView.h"
+#include "world/ViewOffset.h"
 
 namespace {
 
@@ -188,7 +194,32 @@ TEST_F(LoginAnswers, ShortMessagesAreDropped) {
     EXPECT_EQ(g_WorldEnteredFlag, 0u);
 }
 
-TEST_F(LoginAnswers, EnteringTheWorldPlacesThePlayerAndClearsTheFrontEnd) {
+// The world of the game server's entry: a player and one item left from before.
+class LoginEnterWorld : public LoginFlowTest {
+protected:
+    void SetUp() override {
+        LoginFlowTest::SetUp();
+        g_WorldGrid.Construct();
+        g_WorldView.Construct();
+        g_World.Construct();
+        g_WorldMap.Construct();
+        g_Player = new CPlayer(1, 0, 0);
+        g_World->CreateOrUpdateObject(0x40000009, 0x0EED, 0, 1, 10, 10, 0, 0, 0, 0);
+    }
+    void TearDown() override {
+        if (g_Player) g_Player->Release();
+        g_WorldMap->Reset();
+        g_WorldMap.Destroy();
+        g_World.Destroy();
+        g_WorldView.Destroy();
+        g_WorldGrid.Destroy();
+        g_ViewOffset = {};
+        LoginFlowTest::TearDown();
+    }
+};
+
+TEST_F(LoginEnterWorld, EnteringTheWorldPlacesThePlayerAndClearsTheFrontEnd) {
+    ASSERT_NE(g_World->FindObject(0x40000009), nullptr);
     FakeLoginGump* list = OpenCharacterList({"Ash", "Birch"});
     list->selected = 1;
     Screen(g_GumpManager->charCreationGump);
@@ -201,9 +232,20 @@ TEST_F(LoginAnswers, EnteringTheWorldPlacesThePlayerAndClearsTheFrontEnd) {
 
     EXPECT_EQ(g_LoginFlow.keptLoginConnection, nullptr);
     EXPECT_EQ(g_App->playerSerial, 0x1234u);
-    EXPECT_EQ(g_WorldRecord.calls, (std::vector<std::string>{"identity 4660 400", "releaseAll",
-                                                             "resetMap", "place 1500 1620 -5 3 0",
-                                                             "bounds 0 0 6144 4096", "roofCut"}));
+    EXPECT_EQ(g_WorldRecord.calls, std::vector<std::string>{"bounds 0 0 6144 4096"});
+    EXPECT_EQ(g_World->FindObject(0x40000009), nullptr) << "the world was emptied";
+    ASSERT_NE(g_Player, nullptr);
+    EXPECT_EQ(g_Player->serial, 0x1234u);
+    EXPECT_EQ(g_Player->graphic, 400) << "0x4190 & 0x3FFF";
+    EXPECT_EQ(g_Player->x, 1500);
+    EXPECT_EQ(g_Player->y, 1620);
+    EXPECT_EQ(g_Player->z, -5);
+    EXPECT_EQ(g_Player->drawnZ, -5);
+    EXPECT_EQ(g_Player->direction, 3);
+    EXPECT_EQ(g_Player->unplaced, 0);
+    EXPECT_EQ(g_WorldMap->centreX, 1500);
+    EXPECT_EQ(g_WorldMap->centreY, 1620);
+    EXPECT_EQ(g_WorldMap->centreZ, -5);
     EXPECT_STREQ(g_App->playerName, "Birch");
     EXPECT_EQ(g_GumpManager->loginGump, nullptr);
     EXPECT_EQ(g_GumpManager->charCreationGump, nullptr);

@@ -108,23 +108,11 @@ protected:
 private:
     static void InstallRecordingWorld() {
         LoginWorldHooks& h = g_LoginWorldHooks;
-        h.releaseAll = [] { g_WorldRecord.calls.push_back("releaseAll"); };
-        h.resetMap = [] { g_WorldRecord.calls.push_back("resetMap"); };
-        h.setPlayerIdentity = [](uint32_t serial, uint16_t body) {
-            g_WorldRecord.calls.push_back("identity " + std::to_string(serial) + " " +
-                                          std::to_string(body));
-        };
-        h.placePlayer = [](uint16_t x, uint16_t y, int16_t z, uint8_t direction, uint8_t map) {
-            g_WorldRecord.calls.push_back("place " + std::to_string(x) + " " + std::to_string(y) +
-                                          " " + std::to_string(z) + " " +
-                                          std::to_string(direction) + " " + std::to_string(map));
-        };
         h.setMapBounds = [](const uint16_t* b) {
             g_WorldRecord.calls.push_back("bounds " + std::to_string(b[0]) + " " +
                                           std::to_string(b[1]) + " " + std::to_string(b[2]) + " " +
                                           std::to_string(b[3]));
         };
-        h.updateRoofCut = [] { g_WorldRecord.calls.push_back("roofCut"); };
         h.newLoginGump = []() -> CGump* {
             g_WorldRecord.lists.push_back(new FakeLoginGump);
             return g_WorldRecord.lists.back();

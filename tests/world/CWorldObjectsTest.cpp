@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "MapTestSupport.h"
 #include "WorldTestSupport.h"
 #include "world/CCorpse.h"
 #include "world/CMapItem.h"
@@ -13,6 +14,7 @@ constexpr uint16_t kContainerArt = 3701;
 constexpr uint16_t kMapArt = 5355;
 
 using WorldObjectsTest = WorldTest;
+using WorldTopZTest = MapTest;
 
 TEST_F(WorldObjectsTest, AnObjectIsCreatedFoundMovedAndReleasedBySerial) {
     Describe(kItem, kPlain, 103, 104, 5);
@@ -208,16 +210,13 @@ TEST_F(WorldObjectsTest, FindSurfaceAtTakesTheNewestWhoseHeightHoldsZ) {
     EXPECT_EQ(g_World->FindSurfaceAt(PackXY(103, 100), 0), nullptr);
 }
 
-TEST_F(WorldObjectsTest, GetTopZStartsFromTheLandOrFromZeroUnderTheCut) {
-    static int32_t east = 0, west = 0;
-    g_WorldHooks.landHeight = [](int32_t x, int32_t y) {
-        if (x == 111 && y == 100) return east;
-        if (x == 110 && y == 101) return west;
-        return 99;
-    };
+// The land's part is the mean of the cells east (x + 1, y) and south-west (x, y + 1) of the
+// terrain map; every other cell stands at 99 to show that it does not count.
+TEST_F(WorldTopZTest, GetTopZStartsFromTheLandOrFromZeroUnderTheCut) {
     SetTileFlags(kPlain, 0, 4);
     struct Case {
-        int32_t east, west, objectZ;
+        int8_t east, west;
+        int32_t objectZ;
         bool zCut;
         int32_t want;
     };
@@ -229,14 +228,22 @@ TEST_F(WorldObjectsTest, GetTopZStartsFromTheLandOrFromZeroUnderTheCut) {
         {40, 40, 5, true, 9},   // under the cut the land does not count
         {40, 40, 25, true, 0},  // an object at or above the cut z is culled
     };
+    map.Fill(104, 96, 127, 103, 1, 99);
+    int32_t x = 110;
     for (const Case& c : cases) {
-        east = c.east;
-        west = c.west;
+        map.SetCell(x + 1, 100, 1, c.east);
+        map.SetCell(x, 101, 1, c.west);
+        x += 2;
+    }
+    Open();
+    x = 110;
+    for (const Case& c : cases) {
         g_WorldView->zCutOn = c.zCut;
         g_WorldView->cutZ = 20;
-        Describe(kItem, kPlain, 110, 100, c.objectZ);
-        EXPECT_EQ(g_World->GetTopZ(110, 100), c.want)
-            << c.east << " " << c.west << " " << c.objectZ;
+        Describe(kItem, kPlain, x, 100, c.objectZ);
+        EXPECT_EQ(g_World->GetTopZ(x, 100), c.want)
+            << int{c.east} << " " << int{c.west} << " " << c.objectZ;
+        x += 2;
     }
     g_WorldView->zCutOn = 0;
 }

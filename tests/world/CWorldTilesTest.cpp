@@ -97,9 +97,6 @@ TEST_F(WorldTilesTest, TextsOfARemovedItemComeBackWithinFourAgingsAndOnlyOverNew
 
 TEST_F(WorldTilesTest, AnItemPatchWritesTheFileAndAGainedLightJoinsTheLightList) {
     const std::string path = folder.Write("tiledata.mul", TileDataFile({}, {}));
-    static int32_t lightInvalidations = 0;
-    lightInvalidations = 0;
-    g_ObjectHooks.invalidateLightArea = [](CObject*) { ++lightInvalidations; };
     constexpr int32_t kLamp = 6 * 32 + 8;  // group 518, record 8
     CObject* lamp = CObject::Alloc(kLamp);
     PlaceObject(lamp, PackXY(101, 100), 0);
@@ -119,7 +116,6 @@ TEST_F(WorldTilesTest, AnItemPatchWritesTheFileAndAGainedLightJoinsTheLightList)
     for (CObject* o = g_ObjectLists.animatedHead; o; o = o->animatedNext) ++animated;
     EXPECT_EQ(lights, 2);
     EXPECT_EQ(animated, 2);
-    EXPECT_EQ(lightInvalidations, 2);
     const std::string file = folder.Read("tiledata.mul");
     ASSERT_EQ(file.size(), 1036288u);
     EXPECT_EQ(file.substr(428032 + 6 * 1188, group.size()), group);

@@ -176,7 +176,7 @@ TEST_F(ContainerTest, EquipInLayer0NeitherGivesLightNorRepaintsPaperdolls) {
     EXPECT_EQ(lamp->inLightList, 0);
     CItem* torch = NewItem(0x0A00);
     torch->Equip(mobile, 2);
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"light", "paperdoll"}));
+    EXPECT_EQ(log.calls, std::vector<std::string>{"paperdoll"});
     EXPECT_EQ(g_ObjectLists.lightHead, torch);
     mobile->Release();
     EXPECT_EQ(g_ObjectLists.lightHead, nullptr);

@@ -30,12 +30,18 @@ public:
         files.reset();
         ClearDirtyRects();
     }
-    // Writes the map and statics, opens the data files and builds the terrain map.
+    // Writes the map and statics, opens the data files and builds the terrain map, centred on
+    // the player's tile as placing the player leaves it.
     void Open(const std::map<int32_t, std::vector<fixtures::StaticFixture>>& statics = {}) {
         map.Write(files->ProgramFolder());
         fixtures::WriteStatics(files->ProgramFolder(), statics);
         files->Open();
         g_WorldMap.Construct();
+        CentreMapOnPlayer();
+    }
+    static void CentreMapOnPlayer() {
+        g_WorldMap->centreX = g_Player->x;
+        g_WorldMap->centreY = g_Player->y;
     }
     // Land tile id's texture id in the tile data.
     static void SetLandTexture(int32_t id, uint16_t texture) {

@@ -64,7 +64,6 @@ protected:
         g_ObjectLists = ObjectLists{};
         g_ObjectHooks = ObjectHooks{};
         g_ObjectHooks.adjustGlobalLight = [](int32_t delta) { log_->globalLight += delta; };
-        g_ObjectHooks.invalidateLightArea = [](CObject*) { log_->calls.push_back("light"); };
         g_ObjectHooks.redrawPaperdoll = [](CGump*) { log_->calls.push_back("paperdoll"); };
         g_ObjectHooks.redrawContainerItem = [](CGump*, CItem*) {
             log_->calls.push_back("redraw item");
@@ -72,11 +71,6 @@ protected:
         g_ObjectHooks.refreshSpellbook = [](CGump*) { log_->calls.push_back("spellbook"); };
         g_ObjectHooks.dropShopQuantity = [](CGump*, uint32_t serial) {
             log_->calls.push_back("shop " + std::to_string(serial));
-        };
-        g_ObjectHooks.lineOfSight = [](int32_t x0, int32_t y0, int32_t z0, int32_t x1, int32_t y1,
-                                       int32_t z1, uint32_t mask) {
-            log_->sights.push_back({x0, y0, z0, x1, y1, z1, mask});
-            return log_->sightAnswer;
         };
         // A test that made the application (and perhaps its data folder) keeps it.
         ownsApp_ = !g_App.Exists();

@@ -61,7 +61,6 @@ TEST_F(PlacementTest, PlacingJoinsTheSideListsByTileFlagsAndDetachingLeavesThem)
     EXPECT_EQ(g_ObjectLists.translucentHead, torch);
     EXPECT_EQ(g_ObjectLists.lightHead, torch);
     EXPECT_EQ(torch->inLightList, 1);
-    EXPECT_EQ(log.calls, std::vector<std::string>{"light"});
     torch->Detach();
     EXPECT_EQ(g_ObjectLists.animatedHead, nullptr);
     EXPECT_EQ(g_ObjectLists.translucentHead, nullptr);

@@ -1,4 +1,6 @@
 // Whether an object is near enough to the player to stay, and to be reached.
+#include "world/CWorld.h"
+#include "world/CWorldMap.h"
 #include "world/MultiComponents.h"
 #include "world/ObjectTestSupport.h"
 
@@ -20,15 +22,15 @@ TEST_F(RangeTest, AnObjectIsInRangeWithinRangeTilesOfTheCentreInXAndY) {
 }
 
 TEST_F(RangeTest, TheCentreIsTheTerrainMapsWhenThereIsOne) {
-    g_ObjectHooks.mapCentre = [](int32_t& x, int32_t& y) {
-        x = 200;
-        y = 200;
-        return true;
-    };
+    g_WorldMap.Construct();
+    g_WorldMap->centreX = 200;
+    g_WorldMap->centreY = 200;
     CItem* item = CItem::Create(0x40000001, 0x0100, 0);
     PlaceAtTile(item, 202, 198, 0);
     EXPECT_TRUE(item->IsInRange(3));
     EXPECT_TRUE(g_Player->IsInRange(0));  // the player always is
+    item->Release();
+    g_WorldMap.Destroy();
 }
 
 TEST_F(RangeTest, AMobileCountsAtItsLastQueuedStep) {
@@ -64,31 +66,39 @@ TEST_F(RangeTest, AMultiCountsWithTheRadiusOfItsComponents) {
     EXPECT_TRUE(house->IsInRange(18));
 }
 
+// The sight runs from the outermost holder to 12 above the player's feet; only a surface with
+// flag 0x40 on the way blocks it. From (102, 99, 7) to (100, 100, 17) the one tile between is
+// (101, 99) at height 12.
 TEST_F(RangeTest, ReachNeedsRange3AndASightFrom12AboveThePlayersFeet) {
+    g_World.Construct();
     PlaceAtTile(g_Player, 100, 100, 5);
     auto* chest = new CContainer(0x40000001, 0x0E76, 0);
     CItem* gem = CItem::Create(0x40000002, 0x0F10, 0);
     PlaceAtTile(chest, 102, 99, 7);
     CContainer::AddItem(gem, chest, 40, 50, 0);
     EXPECT_TRUE(gem->CanReach());
-    ASSERT_EQ(log.sights.size(), 1u);
-    const HookLog::Sight& s = log.sights[0];
-    EXPECT_EQ(s.x0, 102);
-    EXPECT_EQ(s.y0, 99);
-    EXPECT_EQ(s.z0, 7);
-    EXPECT_EQ(s.x1, 100);
-    EXPECT_EQ(s.y1, 100);
-    EXPECT_EQ(s.z1, 17);
-    EXPECT_EQ(s.mask, 0x40u);
 
-    log.sightAnswer = false;
-    EXPECT_FALSE(gem->CanReach());
-    log.sightAnswer = true;
-    log.sights.clear();
+    const struct Case {
+        uint32_t flags;
+        int16_t z;
+        bool reach;
+    } cases[] = {
+        {0x40, 0, false},  // from 0 to 20: holds 12
+        {0x40, 13, true},  // starts above the line
+        {0x20, 0, true},   // not a sight blocker
+    };
+    for (const Case& c : cases) {
+        SetTile(0x0080, c.flags, 0, 20);
+        CObject* wall = CObject::Alloc(0x0080);
+        PlaceAtTile(wall, 101, 99, c.z);
+        EXPECT_EQ(gem->CanReach(), c.reach) << c.flags << " " << c.z;
+        wall->Release();
+    }
+
     PlaceAtTile(chest, 104, 100, 7);
-    EXPECT_FALSE(gem->CanReach());
-    EXPECT_TRUE(log.sights.empty());  // out of range: no sight is asked for
+    EXPECT_FALSE(gem->CanReach());  // out of range
     chest->Release();
+    g_World.Destroy();
 }
 
 }  // namespace

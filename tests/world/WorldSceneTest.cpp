@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "MapTestSupport.h"
@@ -131,6 +132,7 @@ public:
     void OpenWithLand() {
         Open();
         MovePlayer(140, 140);
+        CentreMapOnPlayer();
         CLandTile* land = CLandTile::Alloc();
         land->Init(3, PackXY(100, 100), 0);
         land->InsertIntoCell();
@@ -437,8 +439,15 @@ TEST_F(LightSourceTest, AWornLightShinesFromItsWearer) {
     CItem* torch = g_World->FindObject(0x40000300);
     ASSERT_NE(wearer, nullptr);
     ASSERT_NE(torch, nullptr);
-    torch->Equip(wearer, 1);
     ShowTileAt(140, 141, 0, 200, 100);
+    torch->Equip(wearer, 1);
+    // A second light, new to the light list, shines from the wearer at once: its area is redrawn.
+    CItem* lantern = CItem::Create(0x40000301, 0x301, 0);
+    ClearDirtyRects();
+    lantern->Equip(wearer, 2);
+    const Rect worn = {213, 93, 233, 103};
+    EXPECT_NE(std::find(g_DirtyList.rects, g_DirtyList.rects + g_DirtyList.count, worn),
+              g_DirtyList.rects + g_DirtyList.count);
     struct Case {
         int32_t stepX, stepY, drawnZ;
         Rect area;
