@@ -9,7 +9,7 @@
 #include "net/FieldCursor.h"
 #include "net/HandlerHooks.h"
 #include "net/HandlerObjects.h"
-#include "net/SkillTables.h"
+#include "ingame/SkillTables.h"
 #include "net/WorldHandlers.h"
 #include "shell/CApp.h"
 #include "shell/DeathFade.h"

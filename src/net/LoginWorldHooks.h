@@ -1,10 +1,17 @@
 #pragma once
 // What the login flow calls in parts of the program that plug themselves in later: the map's
-// bounds, the character list screen and the window layout. Each
-// hook is named after the function it stands for; the defaults do nothing and answer no.
+// bounds, the character list screen and the window layout. Each hook is named after the
+// function it stands for; the defaults do nothing and answer no, but those of the character list
+// call the list itself (the login tests put a list of their own in its place).
 #include <cstdint>
 
 class CGump;
+
+// The character list's own (gump/CLoginGump.h).
+CGump* NewLoginGump();
+void LoginGumpAddCharacter(CGump* list, const char* name, const char* password, uint32_t slot);
+void LoginGumpRemoveCharacter(CGump* list, uint32_t slot);
+const char* LoginGumpSelectedCharacter(CGump* list);
 
 struct LoginWorldHooks {
     // The map bounds, kept as those of the world-bounds message.
@@ -12,12 +19,12 @@ struct LoginWorldHooks {
 
     // --- the character list screen (CLoginGump) ---
     // A new, empty character list, not linked.
-    CGump* (*newLoginGump)() = []() -> CGump* { return nullptr; };
+    CGump* (*newLoginGump)() = NewLoginGump;
     void (*addCharacter)(CGump* list, const char* name, const char* password,
-                         uint32_t slot) = [](CGump*, const char*, const char*, uint32_t) {};
-    void (*removeCharacter)(CGump* list, uint32_t slot) = [](CGump*, uint32_t) {};
+                         uint32_t slot) = LoginGumpAddCharacter;
+    void (*removeCharacter)(CGump* list, uint32_t slot) = LoginGumpRemoveCharacter;
     // The text of the selected row, or null.
-    const char* (*selectedCharacter)(CGump* list) = [](CGump*) -> const char* { return nullptr; };
+    const char* (*selectedCharacter)(CGump* list) = LoginGumpSelectedCharacter;
 
     // --- finishing the login ---
     // CGumpManager::CloseAll, then CGumpManager::RestoreDesktop (slot).

@@ -15,7 +15,7 @@
 #include "ingame/CJournal.h"
 #include "net/HandlerHooks.h"
 #include "net/MsgHandlers.h"
-#include "net/SkillTables.h"
+#include "ingame/SkillTables.h"
 #include "net/WorldHandlers.h"
 #include "shell/CDisplay.h"
 #include "shell/DeathFade.h"

@@ -1,0 +1,86 @@
+#pragma once
+// The character list and creation screens on a live gump manager: an unconnected connection
+// whose send buffer shows what went out, vn.cfg in a folder of the test's own, and a look at
+// the message boxes that stand.
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SimpleGumpTestKit.h"
+#include "gump/CWaitingGump.h"
+#include "net/CConnection.h"
+#include "net/ConnectionSettings.h"
+#include "net/LoginFlow.h"
+#include "net/MachineAddress.h"
+
+class CharScreensFixture : public SimpleGumpFixture {
+protected:
+    void SetUp() override {
+        SimpleGumpFixture::SetUp();
+        // The message boxes draw their text into their art: it must be as large as they expect.
+        Open({{1100, SolidArt(300, 220, 1)},
+              {1140, SolidArt(340, 210, 1)},
+              {2070, SolidArt(180, 100, 1)}});
+        SetMachineAddress(0x0A000001);
+        g_App->connection = new CConnection;
+        ResetLoginFlow();
+        g_ConnectionSettings = ConnectionSettings{};
+        g_GumpHooks.newWaitingGump = [](int32_t x, int32_t y, const char* text, CGump* showAgain,
+                                        int32_t kind, bool large, bool exitOnClose) -> CGump* {
+            return new CWaitingGump(x, y, text, showAgain, kind, large, exitOnClose);
+        };
+    }
+    void TearDown() override {
+        delete g_App->connection;
+        g_App->connection = nullptr;
+        ResetLoginFlow();
+        SetMachineAddress(0);
+        g_ConnectionSettings = ConnectionSettings{};
+        SimpleGumpFixture::TearDown();
+    }
+
+    // What was queued on the connection since the last call.
+    std::vector<uint8_t> TakeSent() {
+        CConnection& c = *g_App->connection;
+        std::vector<uint8_t> sent(c.sendBuffer, c.sendBuffer + c.sendFill);
+        c.sendFill = 0;
+        return sent;
+    }
+    // The text of a 30-byte field of a message.
+    static std::string Field(const std::vector<uint8_t>& msg, size_t at) {
+        if (msg.size() < at + 30) return "<short>";
+        return std::string(reinterpret_cast<const char*>(msg.data() + at),
+                           strnlen(reinterpret_cast<const char*>(msg.data() + at), 30));
+    }
+    static uint32_t BigU32(const std::vector<uint8_t>& msg, size_t at) {
+        if (msg.size() < at + 4) return 0xDEADBEEF;
+        return uint32_t{msg[at]} << 24 | uint32_t{msg[at + 1]} << 16 | uint32_t{msg[at + 2]} << 8 |
+               msg[at + 3];
+    }
+    // The message boxes at top level, front first.
+    std::vector<CWaitingGump*> Boxes() {
+        std::vector<CWaitingGump*> boxes;
+        for (CGump* g = Manager().head; g; g = g->next)
+            if (g->IsWaitingGump()) boxes.push_back(static_cast<CWaitingGump*>(g));
+        return boxes;
+    }
+    std::string FrontBoxText() {
+        auto boxes = Boxes();
+        return boxes.empty() ? "<none>" : boxes.front()->text;
+    }
+    // The top-level gumps of a class name, front first.
+    std::vector<CGump*> Named(const char* name) {
+        std::vector<CGump*> found;
+        for (CGump* g = Manager().head; g; g = g->next)
+            if (std::strcmp(g->name, name) == 0) found.push_back(g);
+        return found;
+    }
+    std::string ConfigFile() {
+        std::ifstream file(ProgramFolder() + "/vn.cfg", std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+};
