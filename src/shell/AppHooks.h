@@ -1,8 +1,9 @@
 #pragma once
-// The calls that start-up, the main loop, the frame tick and the key routing make into parts of
-// the program that are not built yet. Each member is named after the function it stands for;
-// the defaults do nothing (or give what a missing part would), so the shell runs on its own
-// until those parts plug themselves in, and tests can record what it calls.
+// The calls that start-up, the main loop, the frame tick and the key routing make into the sound,
+// the music, the walker and the typed line, and into parts not built yet (path following,
+// weather, the multi preview, the macros). Each member is named after the function it stands
+// for; the defaults call the built part (or do nothing for one not built), and start-up's tests
+// record the calls in their place.
 #include <cstdint>
 
 class CApp;
