@@ -9,38 +9,55 @@
 
 // The built parts by default; start-up's tests record the calls in their place.
 AppSoundHooks g_AppSoundHooks = {
-    .init = [] { if (g_SoundSystem.Exists()) g_SoundSystem->Init(); },
-    .update = [] { if (g_SoundSystem.Exists()) g_SoundSystem->Update(); },
+    .init =
+        [] {
+            if (g_SoundSystem.Exists()) g_SoundSystem->Init();
+        },
+    .update =
+        [] {
+            if (g_SoundSystem.Exists()) g_SoundSystem->Update();
+        },
 };
 
 AppMusicHooks g_AppMusicHooks = {
-    .update = [] { if (g_Music.Exists()) g_Music->Update(); },
-    .playSong = [](int index, bool replace, bool force) {
-        return g_Music.Exists() && g_Music->PlaySong(index, replace, force) != 0;
-    },
+    .update =
+        [] {
+            if (g_Music.Exists()) g_Music->Update();
+        },
+    .playSong =
+        [](int index, bool replace, bool force) {
+            return g_Music.Exists() && g_Music->PlaySong(index, replace, force) != 0;
+        },
     .playIntroMovie = [] { PlayIntroMovie(); },
 };
 
 AppWorldHooks g_AppWorldHooks = {
     .followPathStep = [] {},
-    .walkerUpdate = [] { if (g_Walker.Exists()) g_Walker->Update(); },
-    .onWalkKey = [](int directionPlusOne) {
-        if (g_Walker.Exists()) g_Walker->OnWalkKey(directionPlusOne, 0);
-    },
+    .walkerUpdate =
+        [] {
+            if (g_Walker.Exists()) g_Walker->Update();
+        },
+    .onWalkKey =
+        [](int directionPlusOne) {
+            if (g_Walker.Exists()) g_Walker->OnWalkKey(directionPlusOne, 0);
+        },
     .weatherUpdate = [] {},
     .createMultiPreview = [] {},
 };
 
 AppChatHooks g_AppChatHooks = {
-    .loadWordLists = [] { if (g_App.Exists()) g_App->LoadWordLists(); },
+    .loadWordLists =
+        [] {
+            if (g_App.Exists()) g_App->LoadWordLists();
+        },
     .loadMacros = [](CApp&) {},
     .deleteMacroList = [](MacroRecord*) {},
     .createTextInput = []() -> CTextInput* { return new CTextInput; },
     .deleteTextInput = [](CTextInput* textInput) { delete textInput; },
-    .onChar = [](CTextInput* textInput, int code) {
-        if (textInput) textInput->OnChar(code);
-    },
-    .showSystemMessage = [](uint16_t hue, uint16_t font, const char* text) {
-        ShowSystemMessage(hue, font, text);
-    },
+    .onChar =
+        [](CTextInput* textInput, int code) {
+            if (textInput) textInput->OnChar(code);
+        },
+    .showSystemMessage = [](uint16_t hue, uint16_t font,
+                            const char* text) { ShowSystemMessage(hue, font, text); },
 };

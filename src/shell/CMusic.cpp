@@ -8,10 +8,10 @@
 #include "platform/Clock.h"
 #include "platform/Music.h"
 #include "shell/CApp.h"
+#include "shell/CMouse.h"
 #include "shell/Config.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/SongTable.h"
-#include "shell/CMouse.h"
 #include "shell/WindowMessagePump.h"
 
 Global<CMusic> g_Music;
@@ -152,4 +152,8 @@ void CMusic::OnMciNotify() {
     } else if (nextSong > kPeaceSongs - 1) {
         nextSong = 0;
     }
+}
+
+void MusicOnMciNotify() {
+    if (g_Music.Exists()) g_Music->OnMciNotify();
 }

@@ -18,6 +18,7 @@
 #include "world/CFontTable.h"
 #include "world/CWorld.h"
 #include "world/CWorldGrid.h"
+#include "world/CWalker.h"
 #include "world/CWorldMap.h"
 #include "world/CWorldView.h"
 
@@ -49,6 +50,7 @@ constexpr GlobalSlot kGlobals[] = {
     Slot<g_Display>(),
     Slot<g_Protocol>(),
     Slot<g_WorldMap>(),
+    Slot<g_Walker>(),
     Slot<g_Music>(),
     Slot<g_SoundSystem>(),
     Slot<g_Hues>(),

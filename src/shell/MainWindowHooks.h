@@ -14,6 +14,9 @@ struct MacroKey {
     bool ctrl = false, alt = false, shift = false;
 };
 
+// The music's answer to the end of a song (shell/CMusic.h).
+void MusicOnMciNotify();
+
 struct MainWindowHooks {
     bool (*targetArmed)() = [] { return false; };  // a target request is armed
 
@@ -31,7 +34,8 @@ struct MainWindowHooks {
     void (*executeMacro)(int index) = [](int) {};  // CApp::ExecuteMacro
 
     // The music's song-end notification.
-    void (*musicOnMciNotify)() = [] {};
+    // CMusic::OnMciNotify (the song ended); start-up's tests record it.
+    void (*musicOnMciNotify)() = MusicOnMciNotify;
 };
 
 extern MainWindowHooks g_MainWindowHooks;

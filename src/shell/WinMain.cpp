@@ -23,6 +23,7 @@
 #include "shell/MainWndProc.h"
 #include "shell/WindowMessagePump.h"
 #include "world/BackBufferRing.h"
+#include "world/LightFiles.h"
 #include "world/CPlayer.h"
 
 namespace {
@@ -58,6 +59,7 @@ void StartUp() {
     g_AppChatHooks.loadWordLists();
     g_DataFiles->Open();
     g_DataFiles->LoadVerData();
+    LoadLight();
     g_Mouse->PrepareCursors();
     g_App->CreatePlayer();
 

@@ -1,5 +1,6 @@
 #include "world/LightFiles.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/Files.h"
@@ -16,9 +17,13 @@ uint32_t U32(const uint8_t* p) {
     return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
+// A missing light file means no lights, not an error box at every start.
 std::unique_ptr<CMappedFile> MapProgramFile(const char* name) {
-    auto file = std::make_unique<CMappedFile>(
-        platform::FindFileNoCase(g_App.Exists() ? g_App->installFolder : "", name));
+    const std::string path =
+        platform::FindFileNoCase(g_App.Exists() ? g_App->installFolder : "", name);
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return nullptr;
+    auto file = std::make_unique<CMappedFile>(path);
     file->Open();
     return file;
 }

@@ -13,7 +13,8 @@ struct LightPicture {
     explicit operator bool() const { return levels != nullptr; }
 };
 
-// Maps lightidx.mul and light.mul from the program folder; they stay mapped until exit.
+// Maps lightidx.mul and light.mul from the program folder; they stay mapped until exit. Without
+// them no light shines.
 void LoadLight();
 // The light of an id; empty for an id of 100 or more, and for a record that is missing, lies
 // outside lightidx.mul, or whose bytes do not fit inside its entry and light.mul.

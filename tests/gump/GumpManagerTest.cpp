@@ -135,7 +135,10 @@ struct WaitingArgs {
 WaitingArgs g_Waiting;
 
 TEST_F(GumpManager, ShowMessageMakesAModalWaitingGumpInFront) {
-    EXPECT_EQ(Manager().ShowMessage("text", nullptr, false, false), nullptr);  // none made
+    // A box that cannot be made leaves nothing modal.
+    g_GumpHooks.newWaitingGump = [](int32_t, int32_t, const char*, CGump*, int32_t, bool,
+                                    bool) -> CGump* { return nullptr; };
+    EXPECT_EQ(Manager().ShowMessage("text", nullptr, false, false), nullptr);
     EXPECT_EQ(Manager().modal, nullptr);
 
     g_GumpHooks.newWaitingGump = [](int32_t x, int32_t y, const char* text, CGump* showAgain,
