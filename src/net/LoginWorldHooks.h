@@ -13,6 +13,10 @@ void LoginGumpAddCharacter(CGump* list, const char* name, const char* password, 
 void LoginGumpRemoveCharacter(CGump* list, uint32_t slot);
 const char* LoginGumpSelectedCharacter(CGump* list);
 
+// The gump manager's (LoginWorldHooks.cpp).
+void CloseAllGumps();
+void RestoreDesktopOfSlot(uint32_t slot);
+
 struct LoginWorldHooks {
     // The map bounds, kept as those of the world-bounds message.
     void (*setMapBounds)(const uint16_t bounds[4]) = [](const uint16_t*) {};
@@ -28,8 +32,8 @@ struct LoginWorldHooks {
 
     // --- finishing the login ---
     // CGumpManager::CloseAll, then CGumpManager::RestoreDesktop (slot).
-    void (*closeAllGumps)() = [] {};
-    void (*restoreDesktop)(uint32_t slot) = [](uint32_t) {};
+    void (*closeAllGumps)() = CloseAllGumps;
+    void (*restoreDesktop)(uint32_t slot) = RestoreDesktopOfSlot;
 };
 
 extern LoginWorldHooks g_LoginWorldHooks;

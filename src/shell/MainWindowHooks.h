@@ -14,15 +14,18 @@ struct MacroKey {
     bool ctrl = false, alt = false, shift = false;
 };
 
-// The music's answer to the end of a song (shell/CMusic.h).
+// The built parts' answers, the defaults of their hooks: the end of a song (shell/CMusic.h),
+// the gump manager's desktop file and gump factory (MainWindowHooks.cpp).
 void MusicOnMciNotify();
+void SaveDesktopOfTheManager();
+void OpenGumpOfTheManager(int gumpId);
 
 struct MainWindowHooks {
     bool (*targetArmed)() = [] { return false; };  // a target request is armed
 
     // The gump factory's desktop file and windows, and the macro-key gump.
-    void (*saveDesktop)() = [] {};              // CGumpManager::SaveDesktop
-    void (*openGump)(int gumpId) = [](int) {};  // CGumpManager::OpenGump
+    void (*saveDesktop)() = SaveDesktopOfTheManager;      // CGumpManager::SaveDesktop
+    void (*openGump)(int gumpId) = OpenGumpOfTheManager;  // CGumpManager::OpenGump
     void (*macroKeyGumpSetKey)(CGump* gump, uint32_t vk, uint32_t keyData) = [](CGump*, uint32_t,
                                                                                 uint32_t) {};
 
