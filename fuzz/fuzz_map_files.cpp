@@ -1,7 +1,8 @@
-// The map files over any bytes: map0.mul, staidx0.mul, statics0.mul, multi.idx and multi.mul
-// (four u16 lengths in front split the input between the first four, multi.mul takes the rest).
-// The terrain map loads the blocks around the player, shifts its window across the seam, tests
-// lines of sight and draws the whole view; a multi is made of the multi file's first entry.
+// The map files over any bytes: map0.mul, staidx0.mul, statics0.mul, multi.idx, texidx.mul and
+// multi.mul (six u16 lengths in front split the input between them; texmaps.mul takes the
+// rest), with land tiles 0 to 15 textured 1 to 16. The terrain map loads the blocks around the
+// player, shifts its window across the seam, tests lines of sight and draws the whole view
+// (flat tiles and textured stretched ones); a multi is made of the multi file's first entry.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "fixtures/DataFileSet.h"
 #include "fixtures/DataFilesEnvironment.h"
 #include "fixtures/FixtureBytes.h"
+#include "fixtures/TileDataFile.h"
 #include "net/CConnection.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
@@ -29,22 +31,31 @@
 #include "world/RedrawDirtyRects.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 8) return 0;
+    constexpr int kSized = 6;
+    if (size < 2 * kSized) return 0;
     static std::vector<uint16_t> frame(kRingSize);
-    std::string parts[5];
-    size_t at = 8;
-    for (int i = 0; i < 4; ++i) {
+    std::string parts[kSized + 1];
+    size_t at = 2 * kSized;
+    for (int i = 0; i < kSized; ++i) {
         const size_t want = data[2 * i] | size_t(data[2 * i + 1]) << 8;
         const size_t n = std::min(want, size - at);
         parts[i].assign(reinterpret_cast<const char*>(data) + at, n);
         at += n;
     }
-    parts[4].assign(reinterpret_cast<const char*>(data) + at, size - at);
+    parts[kSized].assign(reinterpret_cast<const char*>(data) + at, size - at);
 
     fixtures::DataFilesEnvironment env(true);
     fixtures::WriteMinimalDataFiles(env.ProgramFolder());
-    const char* names[5] = {"map0.mul", "staidx0.mul", "statics0.mul", "multi.idx", "multi.mul"};
-    for (int i = 0; i < 5; ++i) fixtures::WriteFixtureFile(env.ProgramFolder(), names[i], parts[i]);
+    const char* names[kSized + 1] = {"map0.mul",   "staidx0.mul", "statics0.mul", "multi.idx",
+                                     "texidx.mul", "multi.mul",   "texmaps.mul"};
+    for (int i = 0; i <= kSized; ++i)
+        fixtures::WriteFixtureFile(env.ProgramFolder(), names[i], parts[i]);
+    static const std::string tiles = [] {
+        std::map<int, FixtureLand> land;
+        for (int id = 0; id < 16; ++id) land[id] = {0, static_cast<uint16_t>(id + 1), "land"};
+        return TileDataFile(land, {});
+    }();
+    fixtures::WriteFixtureFile(env.ProgramFolder(), "tiledata.mul", tiles);
     env.Open();
     g_App->connection = new CConnection;
     g_ObjectLists = ObjectLists{};
