@@ -12,7 +12,7 @@
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpHooks.h"
-#include "net/LoginHooks.h"
+#include "net/LoginFlow.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "net/ConnectionSettings.h"
+#include "net/LoginFlow.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "shell/Config.h"
@@ -71,7 +72,6 @@ CMapGump* const RecordingHooks::worldView = reinterpret_cast<CMapGump*>(&s_objec
 
 RecordingHooks::RecordingHooks()
     : mainWindow_(g_MainWindowHooks),
-      login_(g_LoginHooks),
       display_(g_DisplayHooks),
       gump_(g_GumpHooks),
       verData_(g_VerDataHooks),
@@ -88,7 +88,7 @@ RecordingHooks::RecordingHooks()
 
     g_MainWindowHooks = MainWindowHooks{};
     g_MainWindowHooks.musicOnMciNotify = [] { Log("music.onMciNotify"); };
-    g_LoginHooks = LoginHooks{};
+    ResetLoginFlow();
 
     headless::SetPresentListener([] { Log("present"); });
 
@@ -162,7 +162,7 @@ RecordingHooks::~RecordingHooks() {
     if (g_Player) g_Player->Release();
     DestroyGlobalObjects();
     g_MainWindowHooks = mainWindow_;
-    g_LoginHooks = login_;
+    ResetLoginFlow();
     g_DisplayHooks = display_;
     g_GumpHooks = gump_;
     g_VerDataHooks = verData_;

@@ -9,7 +9,6 @@
 
 #include "gump/CGump.h"
 #include "gump/GumpHooks.h"
-#include "net/LoginHooks.h"
 #include "shell/AppHooks.h"
 #include "shell/CVersionOverlay.h"
 #include "shell/DisplayHooks.h"
@@ -45,7 +44,6 @@ public:
 
 private:
     MainWindowHooks mainWindow_;
-    LoginHooks login_;
     DisplayHooks display_;
     GumpHooks gump_;
     VerDataHooks verData_;

@@ -1,3 +1,0 @@
-#include "net/LoginHooks.h"
-
-LoginHooks g_LoginHooks;
