@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "FrameCopyBaseline.h"
 #include "fixtures/DataFileSet.h"
 #include "fixtures/DataFilesEnvironment.h"
 #include "fixtures/IndexedFile.h"
@@ -45,14 +46,6 @@ Files& TheFiles() {
     return files;
 }
 
-void BM_MemcpyFrame(benchmark::State& state) {
-    std::vector<uint16_t> a(kRingSize, 1), b(kRingSize);
-    for (auto _ : state) {
-        std::memcpy(b.data(), a.data(), kFrameBytes);
-        benchmark::DoNotOptimize(b.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * kFrameBytes);
-}
 BENCHMARK(BM_MemcpyFrame);
 
 // The view covered with flat tiles at their iso places (about 16 x 23 rows of diamonds).

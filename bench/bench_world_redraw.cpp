@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "FrameCopyBaseline.h"
 #include "fixtures/DataFileSet.h"
 #include "fixtures/DataFilesEnvironment.h"
 #include "fixtures/FixtureBytes.h"
@@ -101,14 +102,6 @@ Scene& TheScene() {
     return scene;
 }
 
-void BM_MemcpyFrame(benchmark::State& state) {
-    std::vector<uint16_t> a(kRingSize, 1), b(kRingSize);
-    for (auto _ : state) {
-        std::memcpy(b.data(), a.data(), kFrameBytes);
-        benchmark::DoNotOptimize(b.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * kFrameBytes);
-}
 BENCHMARK(BM_MemcpyFrame);
 
 // InvalidateView and RedrawDirtyRects: the whole view drawn and lit.
