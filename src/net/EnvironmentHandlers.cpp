@@ -10,6 +10,7 @@
 #include "shell/CMusic.h"
 #include "shell/CSoundSystem.h"
 #include "shell/DisplayHooks.h"
+#include "world/CEffectSequence.h"
 #include "world/CMobile.h"
 #include "world/CPlayer.h"
 
@@ -74,10 +75,7 @@ void OnMsgPlaySound(MsgReader& msg) {
         return;
     }
     if (id > kLastSoundId) return;
-    if (g_HandlerHooks.sequenceRecording()) {
-        g_HandlerHooks.recordSequenceSound(id, x, y, z);
-        return;
-    }
+    if (RecordSequenceSound(id, x, y, z)) return;
     if (g_SoundSystem.Exists()) g_SoundSystem->PlaySoundAt(id, x, y, 1.0f, false, 0, false);
 }
 

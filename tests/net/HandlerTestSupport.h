@@ -19,6 +19,7 @@
 #include "net/WorldHandlers.h"
 #include "shell/CDisplay.h"
 #include "shell/DeathFade.h"
+#include "world/CEffectSequence.h"
 #include "world/CWalker.h"
 #include "world/CWorldMap.h"
 #include "world/CFontTable.h"
@@ -61,14 +62,11 @@ private:
 class HandlerTest : public WorldTest {
 public:
     static inline std::vector<std::string> hookCalls;
-    static inline bool recording = false;
 
     void SetUp() override {
         WorldTest::SetUp();
         hookCalls.clear();
-        recording = false;
         g_HandlerHooks = HandlerHooks{};
-        g_HandlerHooks.sequenceRecording = [] { return recording; };
         g_GumpHooks.newWaitingGump = [](int32_t, int32_t, const char* text, CGump*, int32_t, bool,
                                         bool) -> CGump* {
             Call(std::string("message ") + text);
@@ -93,6 +91,7 @@ public:
         RegisterWorldHandlers();
     }
     void TearDown() override {
+        if (EffectSequenceRecording()) StopEffectSequence(1);
         ResetMsgHandlers();
         g_Walker.Destroy();
         g_WorldMap.Destroy();
