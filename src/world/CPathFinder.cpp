@@ -86,20 +86,22 @@ PathNode* CPathFinder::FindPath(int32_t startX, int32_t startY, int32_t startZ, 
     return nullptr;
 }
 
-bool CPathFinder::CanStepDiagonal(const PathNode& n, int32_t direction, int32_t& z) {
-    const int32_t left = direction - 1, right = (direction + 1) & 7;
-    int32_t sideZ = 0;
-    return CanWalk(n.x + kStepX[left], n.y + kStepY[left], n.z, left, sideZ) &&
-           CanWalk(n.x + kStepX[right], n.y + kStepY[right], n.z, right, sideZ) &&
+bool CPathFinder::CanStepDiagonal(const PathNode& n, int32_t direction, const bool (&open)[8],
+                                  int32_t& z) {
+    return open[direction - 1] && open[(direction + 1) & 7] &&
            CanWalk(n.x + kStepX[direction], n.y + kStepY[direction], n.z, direction, z);
 }
 
 bool CPathFinder::ExpandNode(PathNode* n) {
+    // The straight steps first: a diagonal needs the two beside it.
+    bool open[8] = {};
+    int32_t straightZ[8] = {};
+    for (int32_t d = 0; d < 8; d += 2)
+        open[d] = CanWalk(n->x + kStepX[d], n->y + kStepY[d], n->z, d, straightZ[d]);
     for (int32_t d = 0; d < 8; ++d) {
-        const int32_t x = n->x + kStepX[d], y = n->y + kStepY[d];
-        int32_t z = 0;
-        const bool possible = (d & 1) ? CanStepDiagonal(*n, d, z) : CanWalk(x, y, n->z, d, z);
-        if (possible && !AddChildNode(n, x, y, z)) return false;
+        int32_t z = straightZ[d];
+        const bool possible = (d & 1) ? CanStepDiagonal(*n, d, open, z) : open[d];
+        if (possible && !AddChildNode(n, n->x + kStepX[d], n->y + kStepY[d], z)) return false;
     }
     return true;
 }

@@ -43,7 +43,9 @@ public:
 
 private:
     bool ExpandNode(PathNode* n);
-    static bool CanStepDiagonal(const PathNode& n, int32_t direction, int32_t& z);
+    // A diagonal step from n needs its tile and, open[] says, both straight steps beside it.
+    static bool CanStepDiagonal(const PathNode& n, int32_t direction, const bool (&open)[8],
+                                int32_t& z);
     bool AddChildNode(PathNode* parent, int32_t x, int32_t y, int32_t z);
     void PropagateDown(PathNode* q);
     float DistanceToGoal(int32_t x, int32_t y, int32_t z) const;

@@ -27,6 +27,7 @@ void ShowOverPlayer(const char* text) {
 }  // namespace
 
 void CPathFinder::TakePath(PathNode* reached) {
+    if (!reached) return;
     active = 1;
     ReversePath(reached);
     PathNode* start = reached;
