@@ -1,6 +1,6 @@
 #pragma once
 // What the world, movement, character and speech handlers call in parts of the program that
-// plug themselves in later: the walker, path finding, the terrain map, the light pass, effects, the
+// plug themselves in later: the walker, the terrain map, the light pass, effects, the
 // weather, the mobiles' animations and the in-game windows that show status, skills, friends and
 // war mode. Each hook is named after the function it stands for; the defaults do nothing and answer
 // no, so that the handlers run (and are tested) on their own.
@@ -12,10 +12,6 @@ class CObject;
 struct StatusBlock;
 
 struct HandlerHooks {
-    // --- the path finder ---
-    // PathfindTo.
-    void (*pathfindTo)(int32_t x, int32_t y, int32_t z) = [](int32_t, int32_t, int32_t) {};
-
     // --- effects ---
     // PlayEffect; positions pack x in the low 16 bits and y in the high ones.
     void (*playEffect)(uint8_t type, CMobile* source, CMobile* target, uint16_t art,
