@@ -226,12 +226,18 @@ TEST_F(CharacterHandlersTest, EffectSequenceStartsAndStopsOnlyInTurn) {
         recording = false;
         Call("play " + std::to_string(n));
     };
+    using Texts = std::vector<std::string>;
     Feed(MsgBytes(0x7B).U8(2).Done());
+    EXPECT_EQ(MessageBoxes(), Texts{"not sequencing!"});
+    EXPECT_TRUE(hookCalls.empty());
     Feed(MsgBytes(0x7B).U8(0).Done());
+    EXPECT_EQ(hookCalls, Texts{"start"});
     Feed(MsgBytes(0x7B).U8(0).Done());
+    EXPECT_EQ(MessageBoxes(), (Texts{"already sequencing!", "not sequencing!"}));
+    EXPECT_EQ(hookCalls, Texts{"start"});
     Feed(MsgBytes(0x7B).U8(3).Done());
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"message not sequencing!", "start",
-                                                   "message already sequencing!", "play 3"}));
+    EXPECT_EQ(hookCalls, (Texts{"start", "play 3"}));
+    EXPECT_EQ(MessageBoxes().size(), 2u);
 }
 
 TEST_F(CharacterHandlersTest, WarModeCombatantAndPlayerReference) {
