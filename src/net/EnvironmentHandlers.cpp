@@ -9,10 +9,10 @@
 #include "shell/CApp.h"
 #include "shell/CMusic.h"
 #include "shell/CSoundSystem.h"
-#include "shell/DisplayHooks.h"
 #include "world/CEffectSequence.h"
 #include "world/CMobile.h"
 #include "world/CPlayer.h"
+#include "world/DirtyRects.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void OnMsgGlobalLight(MsgReader& msg) {
     const int32_t held = level > kDarkestLight ? kDarkestLight : level;
     if (held == g_WorldLight.globalLevel) return;
     g_WorldLight.globalLevel = held;
-    g_DisplayHooks.invalidateView();
+    InvalidateView();
 }
 
 void OnMsgPersonalLight(MsgReader& msg) {

@@ -1,6 +1,6 @@
 #include "net/HandlerTestSupport.h"
-#include "shell/DisplayHooks.h"
 #include "world/CEffectSequence.h"
+#include "world/DirtyRects.h"
 #include "world/WorldLight.h"
 
 namespace {
@@ -21,16 +21,19 @@ TEST_F(EnvironmentHandlersTest, SoundsUpTo587AreRecordedIntoASequence) {
 
 TEST_F(EnvironmentHandlersTest, GlobalLightIsHeldToItsRangeAndRedrawsOnChange) {
     g_WorldLight = WorldLight{};
-    g_DisplayHooks.invalidateView = [] {
-        Call("redraw " + std::to_string(g_WorldLight.globalLevel));
+    struct Case {
+        uint8_t level;
+        int32_t held;
+        bool redrawn;  // the whole view is marked for redrawing
     };
-    Feed(MsgBytes(0x4F).U8(12).Done());
-    Feed(MsgBytes(0x4F).U8(12).Done());
-    Feed(MsgBytes(0x4F).U8(200).Done());
-    Feed(MsgBytes(0x4F).U8(31).Done());
-    g_DisplayHooks = DisplayHooks{};
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"redraw 12", "redraw 31"}));
-    EXPECT_EQ(g_WorldLight.globalLevel, 31);
+    const Case cases[] = {{12, 12, true}, {12, 12, false}, {200, 31, true}, {31, 31, false}};
+    for (const Case& c : cases) {
+        ClearDirtyRects();
+        Feed(MsgBytes(0x4F).U8(c.level).Done());
+        EXPECT_EQ(g_WorldLight.globalLevel, c.held) << int{c.level};
+        EXPECT_EQ(g_DirtyList.allDirty, c.redrawn) << int{c.level};
+    }
+    ClearDirtyRects();
     g_WorldLight = WorldLight{};
 }
 
