@@ -1,8 +1,9 @@
-#include "shell/CMouse.h"
 #include "gump/CCharStatGump.h"
+#include "shell/CMouse.h"
 
 #include <cstring>
 
+#include "gump/CCharCreationGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/CInitSkillGump.h"
 #include "gump/CInputControlGump.h"
@@ -200,14 +201,7 @@ void CharStatNext(CGump* gump) {
     CApp& app = *g_App;
     CopyCut(app.playerName, sizeof app.playerName, characterName);
     CopyCut(app.password, sizeof app.password, screen->passwordField->text);
-    CGumpManager& gumps = *g_GumpManager;
-    auto* skills = static_cast<CInitSkillGump*>(gumps.initSkillGump.Get());
-    if (!skills) {
-        skills = new CInitSkillGump;
-        gumps.initSkillGump = skills;
-        skills->AddToParent(nullptr);
-    }
-    skills->SetShown(true);
+    ShowInitSkillGump();
     if (CGump* side = screen->sidePicture) side->visible = 0;
     screen->visible = 0;
 }
