@@ -9,7 +9,6 @@
 #include "gump/CCharCreationGump.h"
 #include "gump/CCityChoiceGump.h"
 #include "gump/CLoginGump.h"
-#include "gump/CMainMenuGump.h"
 #include "net/MsgHandlers.h"
 #include "peer/FrontEndRoad.h"
 
@@ -44,9 +43,11 @@ protected:
     // Main menu, Play, the account typed in, OK, the server picked: the character list of the
     // game server comes up.
     void WalkToTheCharacterList() {
-        auto* menu = new CMainMenuGump;
-        Manager().mainMenuGump = menu;
-        menu->AddToParent(nullptr);
+        // As at start-up: the world view, and without "autoLogIn" the main menu.
+        g_Display->CreateWorldView();
+        CGump* menu = Manager().mainMenuGump;
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->visible, 1u);
         ClickAt(254, 188);  // Play
         ASSERT_NE(Manager().acctLoginGump.Get(), nullptr);
         EXPECT_EQ(menu->visible, 0u);
