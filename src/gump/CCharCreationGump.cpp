@@ -49,9 +49,7 @@ void PickStyle(CCharCreationGump& screen, CInputControlGump* field, int32_t art,
     auto* list = new CScrollChoiceGump(&screen, field, art);
     for (const Style& style : styles)
         if (style.id != kFemaleOnlyHair || female) list->AddChoice(style.id, style.name, 0);
-    list->Redraw();
-    list->AddToParent(nullptr);
-    g_GumpManager->modal = list;
+    ShowChoiceList(list);
 }
 
 }  // namespace

@@ -182,9 +182,7 @@ void PickProfession(CGump* gump) {
     auto* list = new CScrollChoiceGump(screen, screen->professionHolder.get(), kProfessionListArt);
     for (const Profession& profession : kProfessions)
         list->AddChoice(profession.id, profession.name, 0);
-    list->Redraw();
-    list->AddToParent(nullptr);
-    g_GumpManager->modal = list;
+    ShowChoiceList(list);
 }
 
 void CharStatNext(CGump* gump) {

@@ -61,12 +61,6 @@ CInputControlGump* AddListField(CCityChoiceGump& screen, int32_t x, int32_t y, c
     return field;
 }
 
-void ShowList(CScrollChoiceGump* list) {
-    list->Redraw();
-    list->AddToParent(nullptr);
-    g_GumpManager->modal = list;
-}
-
 }  // namespace
 
 CCityChoiceGump::CCityChoiceGump()
@@ -94,7 +88,7 @@ void PickServer(CGump* gump) {
         const char* name = ServerName(i);
         if (!std::strstr(name, "(test)")) list->AddChoice(static_cast<uint32_t>(i), name, 0);
     }
-    ShowList(list);
+    ShowChoiceList(list);
 }
 
 void PickCity(CGump* gump) {
@@ -103,7 +97,7 @@ void PickCity(CGump* gump) {
     auto* list = new CScrollChoiceGump(screen, screen->cityField, kListArt);
     for (int32_t i = 0; i < g_App->cityCount; ++i)
         if (const char* name = CityName(i)) list->AddChoice(static_cast<uint32_t>(i), name, 0);
-    ShowList(list);
+    ShowChoiceList(list);
 }
 
 void CityChoiceBack(CGump* gump) {

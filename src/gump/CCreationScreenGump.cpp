@@ -1,5 +1,6 @@
 #include "gump/CCreationScreenGump.h"
 
+#include "gump/CScrollChoiceGump.h"
 #include "gump/CreationControls.h"
 
 namespace {
@@ -34,4 +35,10 @@ void CCreationScreenGump::SetShown(bool shown) {
 void CCreationScreenGump::OnChoiceMade() {
     Show(leftPicture, true);
     Show(rightPicture, true);
+}
+
+void ShowChoiceList(CScrollChoiceGump* list) {
+    list->Redraw();
+    list->AddToParent(nullptr);
+    g_GumpManager->modal = list;
 }

@@ -7,6 +7,8 @@
 #include "gump/CGumpManager.h"
 #include "gump/GumpRef.h"
 
+class CScrollChoiceGump;
+
 class CCreationScreenGump : public CFrontEndGump {
 public:
     ~CCreationScreenGump() override;
@@ -23,6 +25,9 @@ protected:
     CCreationScreenGump(int32_t x, int32_t y, int32_t art, int32_t leftX, int32_t leftY,
                         int32_t rightX, int32_t rightY);
 };
+
+// A choice list of a creation screen drawn, linked at top level and made the modal gump.
+void ShowChoiceList(CScrollChoiceGump* list);
 
 // Shows the screen that pointer holds with its side pictures, or makes one, stores it in
 // pointer and links it at top level with its side pictures in front of it.

@@ -37,9 +37,7 @@ void PickSkill(CGump* gump, int32_t which) {
         if (SkillNames[skill][0])
             list->AddChoice(static_cast<uint32_t>(skill), SkillNames[skill], 0);
     }
-    list->Redraw();
-    list->AddToParent(nullptr);
-    g_GumpManager->modal = list;
+    ShowChoiceList(list);
 }
 
 }  // namespace
