@@ -40,8 +40,11 @@ TEST_F(CityChoiceTest, ShowsTheChosenServerAndTheFirstCity) {
         bool standalone;
         uint8_t chosen;
         const char* server;
-    } cases[] = {{false, 7, "Brill"}, {false, 9, "Unknown Server"}, {true, 7, "Standalone Server"}};
-    LoginServerList({{5, "Ashford"}, {7, "Brill"}});
+    } cases[] = {{false, 7, "Brill"},
+                 {false, 3, "Cove"},  // id -3, which the server list shows as 3
+                 {false, 9, "Unknown Server"},
+                 {true, 7, "Standalone Server"}};
+    LoginServerList({{5, "Ashford"}, {7, "Brill"}, {0xFD, "Cove"}});
     for (const Case& c : cases) {
         g_Config.hasEditServer = c.standalone;
         g_Config.editServer = {c.standalone ? 0x7F000001u : 0u, 2593};
