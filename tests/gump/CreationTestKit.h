@@ -37,11 +37,6 @@ protected:
         g_LoginFlow.random = [](int) { return 0; };
         g_ConnectionSettings = ConnectionSettings{};
         g_Config.chestOpening = false;
-        g_GumpHooks.echoTextInput = [] {};
-        g_GumpHooks.newWaitingGump = [](int32_t x, int32_t y, const char* text, CGump* showAgain,
-                                        int32_t kind, bool large, bool exitOnClose) -> CGump* {
-            return new CWaitingGump(x, y, text, showAgain, kind, large, exitOnClose);
-        };
     }
     void TearDown() override {
         g_GumpManager.Destroy();
