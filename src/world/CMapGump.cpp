@@ -109,6 +109,8 @@ bool CMapGump::HitTest(int32_t localX, int32_t localY) {
 void CMapGump::OnLButtonDown(int32_t px, int32_t py) {
     DropMultiPreview();
     leftDown = 1;
+    // The release of a status bar pulled off a mobile went to the bar: that drag is over.
+    dragging = 0;
     grabX = px;
     grabY = py;
     if (leftState == 1) {

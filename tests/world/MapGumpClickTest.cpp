@@ -230,9 +230,16 @@ TEST_F(MapGumpTest, DraggingAMobilePullsItsStatusBarAndAsksForItsStatus) {
     EXPECT_EQ(bar->grabY, 9);
     EXPECT_EQ(g_Mouse->captureGump.Get(), bar);
 
-    // The release is the bar's; the next drag finds the bar that is open.
+    // The release is the bar's, which gives up the capture; the next click in the world is
+    // still a click.
+    Release(kMobX, kMobY + 5);
     g_Mouse->ReleaseCapture(bar);
-    view->OnLButtonUp(kMobX, kMobY + 5);
+    PutItem();
+    Click(kItemX, kItemY);
+    Wait(501);
+    EXPECT_EQ(TakeSent(), kClickItem);
+
+    // The next drag finds the bar that is open.
     bar->grabX = bar->grabY = 0;
     Press(kMobX, kMobY);
     Wait(501);
