@@ -20,7 +20,6 @@
 #include "world/Heights.h"
 #include "world/MapGumpHooks.h"
 #include "world/TargetCursor.h"
-#include "world/WorldHooks.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ constexpr uint32_t kVkControl = 0x11, kVkAlt = 0x12;
 constexpr int32_t kTargetCursorKind = 19;
 constexpr uint32_t kTargetPlace = 1;
 constexpr uint16_t kTextHue = 0, kTextFont = 3;
-constexpr int32_t kPathNodeLimit = 500;
+constexpr int32_t kWalkPathNodeLimit = 500;
 constexpr uint8_t kStatusQuery = 4;
 constexpr uint32_t kItemSerialBit = 0x40000000;
 
@@ -229,10 +228,7 @@ void CMapGump::SingleClick(int32_t px, int32_t py) {
         }
         SayOverPlayer(g_Player->following ? "Stopped following." : "Not following.");
         g_Player->following = 0;
-        if (g_MapGumpHooks.pathActive()) {
-            g_WorldHooks.freePathLists();
-            g_WorldHooks.deactivatePath();
-        }
+        if (g_MapGumpHooks.pathActive()) g_MapGumpHooks.freePath();
         return;
     }
     if (const CItem* item = DynamicObject(picked)) {
@@ -317,12 +313,12 @@ void CMapGump::WalkPathTo(int32_t px, int32_t py) {
     if (!goal) return;
     int32_t x, y, z;
     PathStart(x, y, z);
-    if (!g_WorldHooks.findPath(x, y, z, goal->x, goal->y, goal->z, kPathNodeLimit, 0) &&
-        !g_WorldHooks.findPath(x, y, z, goal->x, goal->y, goal->z, kPathNodeLimit, 1)) {
+    if (!g_MapGumpHooks.findPath(x, y, z, goal->x, goal->y, goal->z, kWalkPathNodeLimit, 0) &&
+        !g_MapGumpHooks.findPath(x, y, z, goal->x, goal->y, goal->z, kWalkPathNodeLimit, 1)) {
         SayOverPlayer("Can't get there");
-        g_WorldHooks.deactivatePath();
+        g_MapGumpHooks.freePath();
         return;
     }
-    g_WorldHooks.followPath();
+    g_MapGumpHooks.takePath();
     SayOverPlayer("Pathfinding!");
 }

@@ -252,13 +252,12 @@ TEST_F(MapGumpTest, DraggingAMobilePullsItsStatusBarAndAsksForItsStatus) {
 
 // Alt with a click follows another mobile or stops following; with Ctrl as well it is a click.
 TEST_F(MapGumpTest, AltClickFollowsAMobileAndOnThePlayerStopsFollowing) {
-    static int32_t freed, deactivated;
+    static int32_t freed;
     static bool pathActive;
-    freed = deactivated = 0;
+    freed = 0;
     pathActive = false;
     g_MapGumpHooks.pathActive = [] { return pathActive; };
-    g_WorldHooks.freePathLists = [] { ++freed; };
-    g_WorldHooks.deactivatePath = [] { ++deactivated; };
+    g_MapGumpHooks.freePath = [] { ++freed; };
     PutOtherMobile();
     headless::SetKeyDown(kVkAlt, true);
 
@@ -271,7 +270,7 @@ TEST_F(MapGumpTest, AltClickFollowsAMobileAndOnThePlayerStopsFollowing) {
     EXPECT_EQ(PlayerText(), "Now following.");
     EXPECT_EQ(g_Player->following, 1u);
     EXPECT_EQ(g_Player->followedSerial, kMob);
-    EXPECT_EQ(freed + deactivated, 0);
+    EXPECT_EQ(freed, 0);
 
     pathActive = true;  // the active path goes with the following
     Click(kPlayerX, kPlayerY);
@@ -279,7 +278,6 @@ TEST_F(MapGumpTest, AltClickFollowsAMobileAndOnThePlayerStopsFollowing) {
     EXPECT_EQ(PlayerText(), "Stopped following.");
     EXPECT_EQ(g_Player->following, 0u);
     EXPECT_EQ(freed, 1);
-    EXPECT_EQ(deactivated, 1);
     EXPECT_EQ(TakeSent(), Bytes{});
 
     headless::SetKeyDown(kVkControl, true);

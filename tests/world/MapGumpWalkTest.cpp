@@ -52,13 +52,13 @@ struct MapGumpPathTest : MapGumpTest {
         MapGumpTest::SetUp();
         searches.clear();
         calls.clear();
-        g_WorldHooks.findPath = [](int32_t fx, int32_t fy, int32_t fz, int32_t tx, int32_t ty,
-                                   int32_t tz, int32_t limit, int32_t tolerance) {
+        g_MapGumpHooks.findPath = [](int32_t fx, int32_t fy, int32_t fz, int32_t tx, int32_t ty,
+                                     int32_t tz, int32_t limit, int32_t tolerance) {
             searches.push_back({fx, fy, fz, tx, ty, tz, limit, tolerance});
             return searches.size() <= answers.size() && answers[searches.size() - 1];
         };
-        g_WorldHooks.followPath = [] { calls.push_back("follow"); };
-        g_WorldHooks.deactivatePath = [] { calls.push_back("deactivate"); };
+        g_MapGumpHooks.takePath = [] { calls.push_back("take"); };
+        g_MapGumpHooks.freePath = [] { calls.push_back("free"); };
         goal = LandAt(104, 103);
         ShowAt(goal, kEmptyX, kEmptyY);
     }
@@ -83,9 +83,9 @@ TEST_F(MapGumpPathTest, ARightDoubleClickSearchesExactlyThenWithToleranceOne) {
         std::vector<std::string> calls;
         std::string text;
     } cases[] = {
-        {{true}, {exact}, {"follow"}, "Pathfinding!"},
-        {{false, true}, {exact, near}, {"follow"}, "Pathfinding!"},
-        {{false, false}, {exact, near}, {"deactivate"}, "Can't get there"},
+        {{true}, {exact}, {"take"}, "Pathfinding!"},
+        {{false, true}, {exact, near}, {"take"}, "Pathfinding!"},
+        {{false, false}, {exact, near}, {"free"}, "Can't get there"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text + std::to_string(c.answers.size()));
