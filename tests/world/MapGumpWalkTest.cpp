@@ -161,4 +161,24 @@ TEST_F(MapGumpPathTest, MovingFivePixelsBetweenTheRightPressesMakesNoDoubleClick
     }
 }
 
+// The right release gives up the capture, unless a dragged item holds it (the drag gump passes
+// the right button on to the world view while it carries the item).
+TEST_F(MapGumpTest, TheRightReleaseGivesUpTheCaptureButNotADraggedItems) {
+    RightPress(320, 400);
+    EXPECT_EQ(g_Mouse->captureGump.Get(), view);
+    RightRelease(320, 400);
+    EXPECT_EQ(g_Mouse->captureGump.Get(), nullptr);
+
+    PutItem();
+    Press(kItemX, kItemY);
+    MoveTo(kItemX + 5, kItemY);
+    CGump* drag = g_World->dragGump.Get();
+    ASSERT_NE(drag, nullptr);
+    ASSERT_EQ(g_Mouse->captureGump.Get(), drag);
+    view->OnRButtonDown(kItemX, kItemY);
+    view->OnRButtonUp(kItemX, kItemY);
+    EXPECT_EQ(g_Mouse->captureGump.Get(), drag);
+    delete drag;
+}
+
 }  // namespace
