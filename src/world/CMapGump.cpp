@@ -10,6 +10,7 @@
 #include "platform/Events.h"
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
+#include "world/BackBufferRing.h"
 #include "world/CMultiPreview.h"
 #include "world/CPlayer.h"
 #include "world/CWalker.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int32_t kViewWidth = 640, kViewHeight = 480;
 constexpr int32_t kDragDistance = 5;  // pixels from the press point in x or y
 constexpr uint32_t kVkControl = 0x11, kVkAlt = 0x12;
 constexpr int32_t kTargetCursorKind = 19;
