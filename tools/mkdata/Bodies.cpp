@@ -75,7 +75,9 @@ Canvas Person(const Look& look, const Facing& f, Pose pose, int32_t frame, int32
     for (int32_t side = -1; side <= 1; side += 2) {
         const double shoulderX = cx + side * (half + 1), shoulderY = top + 3;
         const double handX = shoulderX - side * swing * stride * 0.6 * (f.sideX != 0 ? 1 : 0.3);
-        ThickLine(c, shoulderX, shoulderY, handX, top + 18, look.bones ? 1 : 2, look.skin);
+        ThickLine(c, shoulderX, shoulderY, handX, top + 18, look.bones ? 1 : 2,
+                  look.bones ? look.skin : Shade(look.robe, -2));
+        c.Disc(static_cast<int32_t>(handX), top + 19, look.bones ? 1 : 2, look.skin);
     }
     // Head: the face shows towards the viewer, the hair away from them.
     const int32_t hx = static_cast<int32_t>(cx + f.sideX * 1.5),
@@ -175,7 +177,7 @@ struct ActionPlan {
 
 void WriteBodies(const std::string& folder) {
     std::map<int32_t, std::string> entries;
-    const uint16_t grey = Rgb(24, 24, 24);  // skin in greys takes the mobile's skin hue
+    const uint16_t skin = Rgb(27, 20, 15);
     for (uint16_t body : demoworld::Bodies()) {
         std::vector<ActionPlan> plans;
         if (body < 200)
@@ -205,11 +207,11 @@ void WriteBodies(const std::string& folder) {
                                           Rgb(25, 25, 23), true},
                                          kFacings[k], plan.pose, frame, plan.frames);
                     else if (body == 401)
-                        picture =
-                            Person({grey, Rgb(20, 12, 4), Rgb(20, 4, 6), Rgb(10, 4, 4), false},
-                                   kFacings[k], plan.pose, frame, plan.frames);
+                        picture = Person(
+                            {Shade(skin, 1), Rgb(20, 12, 4), Rgb(20, 4, 6), Rgb(10, 4, 4), false},
+                            kFacings[k], plan.pose, frame, plan.frames);
                     else
-                        picture = Person({grey, Rgb(8, 5, 2), Rgb(4, 8, 20), Rgb(8, 6, 3), false},
+                        picture = Person({skin, Rgb(8, 5, 2), Rgb(4, 8, 20), Rgb(8, 6, 3), false},
                                          kFacings[k], plan.pose, frame, plan.frames);
                     frames.push_back(Frame(picture, palette));
                 }
