@@ -182,6 +182,9 @@ TEST_F(DemoFolder, FontsHuesSoundsSkillsAndSettingsAreThere) {
         ASSERT_NE(hue, nullptr);
         EXPECT_NE(hue->colours[31], 0) << entry;
     }
+    // skinhue.txt: five groups of eleven tones.
+    EXPECT_EQ(hues.skinGroupCount, 5);
+    EXPECT_EQ(hues.skinGroupStarts[5], 44);
     uint32_t length = 0, extra = 0;
     for (uint32_t sound : {297u, 298u, 299u, 300u, 331u, 344u})
         EXPECT_NE(g_DataFiles->GetEntry(7, 8, sound, length, extra), nullptr) << sound;
