@@ -253,18 +253,18 @@ void MainMenu(Art& art) {
 void AccountLogin(Art& art) {
     // Frame at (128, 108); its labels line up with the controls' screen positions.
     Canvas frame = Panel(384, 160, "Account Login");
-    frame.Text(14, 138 - 108 + 6, "Account", kGold, 1, true);
-    frame.Text(14, 173 - 108 + 6, "Password", kGold, 1, true);
+    frame.Text(14, 138 - 108 + 4, "Account", kGold, 1, true);
+    frame.Text(14, 173 - 108 + 4, "Password", kGold, 1, true);
     frame.Text(261 - 128 + 22, 212 - 108 + 4, "Remember password", Rgb(26, 24, 20), 1, true);
     art.Add(1040, frame);
     for (uint32_t base : {1041u, 1043u}) {
-        art.Add(base, Field(190, 22, FieldLook::Empty));
-        art.Add(base + 1, Field(190, 22, FieldLook::Hover));
+        art.Add(base, Field(190, 18, FieldLook::Empty));
+        art.Add(base + 1, Field(190, 18, FieldLook::Hover));
     }
-    art.Add(1055, Field(190, 22, FieldLook::Plain));
-    art.Add(1056, Field(190, 22, FieldLook::Selected));
-    art.Add(1057, Field(190, 22, FieldLook::Plain));
-    art.Add(1058, Field(190, 22, FieldLook::Selected));
+    art.Add(1055, Field(190, 18, FieldLook::Plain));
+    art.Add(1056, Field(190, 18, FieldLook::Selected));
+    art.Add(1057, Field(190, 18, FieldLook::Plain));
+    art.Add(1058, Field(190, 18, FieldLook::Selected));
     AddButtonStates(art, 1045, 80, 28, "Back");
     AddButtonStates(art, 1048, 80, 28, "OK");
     art.Add(1051, Toggle(false, false));
@@ -290,9 +290,9 @@ void CharacterList(Art& art) {
     }
     // The large message box and the character dialogs share 1140 and its buttons.
     art.Add(1140, Panel(400, 230, ""));
-    art.Add(1141, Field(200, 22, FieldLook::Plain));
-    art.Add(1142, Field(200, 22, FieldLook::Hover));
-    art.Add(1143, Field(200, 22, FieldLook::Selected));
+    art.Add(1141, Field(200, 18, FieldLook::Plain));
+    art.Add(1142, Field(200, 18, FieldLook::Hover));
+    art.Add(1143, Field(200, 18, FieldLook::Selected));
     AddButtonStates(art, 1144, 80, 28, "Cancel");
     AddButtonStates(art, 1147, 80, 28, "OK");
 }
