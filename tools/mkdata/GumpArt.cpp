@@ -304,10 +304,10 @@ void Creation(Art& art) {
     stats.Text(14, 151 - 102 + 3, "Password", kGold, 1, true);
     stats.Text(14, 177 - 102 + 5, "Profession", kGold, 1, true);
     const char* statNames[3] = {"Strength", "Dexterity", "Intelligence"};
-    const int32_t rowY[3] = {214, 244, 275};
+    const int32_t rowY[3] = {214, 244, 275}, sliderY[3] = {220, 250, 280};
     for (int32_t i = 0; i < 3; ++i) {
         stats.Text(8, rowY[i] - 102 - 4, statNames[i], kGold, 1, true);
-        stats.FillRect(179 - 120, rowY[i] - 102 + 10, 269 - 179 + 10, 2, Shade(kBronze, -4));
+        stats.FillRect(179 - 120, sliderY[i] - 102 + 6, 269 - 179 + 10, 2, Shade(kBronze, -4));
     }
     art.Add(1200, stats);
     for (uint32_t base : {1201u, 1205u}) {
@@ -325,6 +325,8 @@ void Creation(Art& art) {
 
     // Skills, frame at (98, 101).
     Canvas skills = Panel(416, 240, "Skills");
+    for (int32_t sliderY : {169, 214, 260})  // the value sliders' tracks, 228 to 394 on screen
+        skills.FillRect(228 - 98, sliderY - 101 + 6, 394 - 228 + 10, 2, Shade(kBronze, -4));
     art.Add(1230, skills);
     art.Add(1231, Portrait(110, 220, Rgb(18, 6, 6)));
     AddButtonStates(art, 1232, 80, 24, "Next");
