@@ -1,6 +1,7 @@
 #include "Bodies.h"
 
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -137,11 +138,11 @@ Canvas Animal(const Beast& b, const Facing& f, Pose pose, int32_t frame, int32_t
 
 // One anim frame from a picture whose foot point is the bottom row's centre.
 fixtures::AnimFrameSpec Frame(const Canvas& c, std::map<uint16_t, uint8_t>& palette) {
-    fixtures::AnimFrameSpec spec;
-    spec.centreX = static_cast<int16_t>(c.Width() / 2);
-    spec.centreY = 0;
-    spec.width = static_cast<uint16_t>(c.Width());
-    spec.height = static_cast<uint16_t>(c.Height());
+    fixtures::AnimFrameSpec frame;
+    frame.centreX = static_cast<int16_t>(c.Width() / 2);
+    frame.centreY = 0;
+    frame.width = static_cast<uint16_t>(c.Width());
+    frame.height = static_cast<uint16_t>(c.Height());
     for (int32_t y = 0; y < c.Height(); ++y)
         for (int32_t x = 0; x < c.Width();) {
             if (c.At(x, y) == 0) {
@@ -152,13 +153,15 @@ fixtures::AnimFrameSpec Frame(const Canvas& c, std::map<uint16_t, uint8_t>& pale
             for (; x < c.Width() && c.At(x, y) != 0; ++x) {
                 const uint16_t colour = c.At(x, y);
                 auto it = palette.find(colour);
-                if (it == palette.end())
+                // Index 0 stays unused; a colour past the 255th reuses one already there.
+                if (it == palette.end() && palette.size() < 255)
                     it = palette.emplace(colour, static_cast<uint8_t>(palette.size() + 1)).first;
+                if (it == palette.end()) it = std::prev(palette.end());
                 run.bytes.push_back(static_cast<char>(it->second));
             }
-            spec.runs.push_back(run);
+            frame.runs.push_back(run);
         }
-    return spec;
+    return frame;
 }
 
 int32_t EntryBase(uint16_t body) {
