@@ -9,10 +9,10 @@
 #include "gump/ControlHooks.h"
 #include "gump/ControlPicture.h"
 #include "gump/GumpHooks.h"
+#include "ingame/CTextInput.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "platform/Clock.h"
-#include "shell/AppHooks.h"
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
 #include "world/CFontTable.h"
@@ -33,7 +33,7 @@ constexpr uint32_t kDoubleClickMs = 500;
 constexpr uint16_t kSystemMessageFont = 3;
 
 void ShowSystemMessage(const char* message) {
-    g_AppChatHooks.showSystemMessage(0, kSystemMessageFont, message);
+    ::ShowSystemMessage(0, kSystemMessageFont, message);
 }
 
 // Keeps the text as typed (unfiltered) for the whole redraw.

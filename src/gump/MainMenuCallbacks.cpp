@@ -9,12 +9,12 @@
 #include "gump/CInputControlGump.h"
 #include "gump/CMainMenuGump.h"
 #include "platform/Settings.h"
-#include "shell/AppHooks.h"
 #include "shell/BrowserLaunch.h"
 #include "shell/CApp.h"
 #include "shell/CDirectDrawScreen.h"
 #include "shell/CMainWindow.h"
 #include "shell/Config.h"
+#include "shell/IntroMovie.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void MainMenuPlay(CGump* menu) {
 void MainMenuIntro(CGump* menu) {
     delete menu;
     g_GumpManager->mainMenuGump = nullptr;
-    g_AppMusicHooks.playIntroMovie();
+    PlayIntroMovie();
     auto* fresh = new CMainMenuGump;
     g_GumpManager->mainMenuGump = fresh;
     fresh->AddToParent(nullptr);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gump/CGumpManager.h"
+#include "ingame/CTextInput.h"
 #include "net/BuildCheck.h"
 #include "net/BuildFields.h"
 #include "net/CConnection.h"
@@ -14,7 +15,6 @@
 #include "net/MachineAddress.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
-#include "shell/AppHooks.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "shell/CMainWindow.h"
@@ -241,7 +241,7 @@ void OnMsgEnterWorld(MsgReader& msg) {
     delete gumps.charCreationGump.Get();
     delete gumps.cityChoiceGump.Get();
 
-    g_AppChatHooks.showSystemMessage(0, 3, "Welcome to Veldrun!");
+    ShowSystemMessage(0, 3, "Welcome to Veldrun!");
     if (g_Display.Exists() && g_Display->backBuffer)
         std::memset(g_Display->backBuffer, 0, kScreenPixels * sizeof(uint16_t));
     g_WorldEnteredFlag = 1;

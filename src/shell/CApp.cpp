@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gump/CGumpManager.h"
+#include "ingame/CTextInput.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "platform/Clock.h"
@@ -19,8 +20,11 @@
 #include "shell/CMainWindow.h"
 #include "shell/CMemory.h"
 #include "shell/CMouse.h"
+#include "shell/CMusic.h"
+#include "shell/CSoundSystem.h"
 #include "shell/Config.h"
 #include "world/CPlayer.h"
+#include "world/CWalker.h"
 #include "world/CWorld.h"
 
 Global<CApp> g_App;
@@ -148,10 +152,10 @@ void CApp::GameTick() {
     }
 
     g_AppWorldHooks.followPathStep();
-    g_AppMusicHooks.update();
-    g_AppSoundHooks.update();
+    if (g_Music.Exists()) g_Music->Update();
+    if (g_SoundSystem.Exists()) g_SoundSystem->Update();
     if (g_Mouse.Exists()) g_Mouse->Update();
-    g_AppWorldHooks.walkerUpdate();
+    if (g_Walker.Exists()) g_Walker->Update();
     if (g_World.Exists()) g_World->UpdateMovement();
     if (secondPassed && g_World.Exists()) g_World->AgePendingTexts();
     g_AppWorldHooks.weatherUpdate();
@@ -169,10 +173,11 @@ void CApp::GameTick() {
 }
 
 void CApp::HandleKeyCommand(int code) {
-    // The walk keys -8 to -1 and their directions.
+    // The walk keys -8 to -1 and their map directions; the walker takes direction + 1, and a
+    // character is never a repeated key.
     static constexpr int kWalkDirections[8] = {3, 4, 5, 2, 6, 1, 0, 7};
     if (code >= -8 && code <= -1) {
-        g_AppWorldHooks.onWalkKey(kWalkDirections[code + 8]);
+        if (g_Walker.Exists()) g_Walker->OnWalkKey(kWalkDirections[code + 8] + 1, 0);
         return;
     }
     if (CGump* focus = g_GumpManager->focus) {
@@ -180,7 +185,7 @@ void CApp::HandleKeyCommand(int code) {
     } else if (code == 27) {
         g_GumpManager->CloseEscapableGumps();
     } else if (code != 9 && textInput) {
-        g_AppChatHooks.onChar(textInput, code);
+        textInput->OnChar(code);
     }
 }
 
@@ -191,7 +196,7 @@ int Random(int n) {
 void PrintVersionLine() {
     char text[32];
     std::snprintf(text, sizeof text, "VN Version %s.", kVersionText);
-    g_AppChatHooks.showSystemMessage(0, 3, text);
+    ShowSystemMessage(0, 3, text);
 }
 
 void SendMenuTextCommand() {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "gump/CGumpManager.h"
 #include "ingame/CTextInput.h"
 #include "net/LoginFlow.h"
 #include "platform/System.h"
@@ -59,6 +60,11 @@ void SendCommand(uint32_t wParam) {
     msg.message = WM_COMMAND;
     msg.wParam = wParam;
     MainWndProc(msg);
+}
+
+void OpenInGameGump(int gumpId) {
+    if (g_LoginFlow.inGame && g_GumpManager.Exists())
+        g_GumpManager->OpenGump(nullptr, gumpId, nullptr, false);
 }
 
 void SwitchScreenMode() {
@@ -149,10 +155,10 @@ void HandleWindowCommand(uint32_t command) {
         }
         case kCmdOptions:
         case kCmdOptionsToo:
-            if (g_LoginFlow.inGame) h.openGump(kOptionsGumpId);
+            OpenInGameGump(kOptionsGumpId);
             break;
         case kCmdRadar:
-            if (g_LoginFlow.inGame) h.openGump(kRadarGumpId);
+            OpenInGameGump(kRadarGumpId);
             break;
         case kCmdWarMode:
             if (g_LoginFlow.inGame) h.toggleWarMode();

@@ -153,7 +153,3 @@ void CMusic::OnMciNotify() {
         nextSong = 0;
     }
 }
-
-void MusicOnMciNotify() {
-    if (g_Music.Exists()) g_Music->OnMciNotify();
-}

@@ -8,6 +8,7 @@
 #include "shell/CDirectDrawScreen.h"
 #include "shell/CMainWindow.h"
 #include "shell/CMouse.h"
+#include "shell/CMusic.h"
 #include "shell/Config.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/WindowMessagePump.h"
@@ -117,7 +118,7 @@ void OnWindowPosChanging(const WindowMessage& msg) {
 
 void OnDestroy() {
     if (g_ModeSwitching) return;
-    g_MainWindowHooks.saveDesktop();
+    if (g_GumpManager.Exists()) g_GumpManager->SaveDesktop();
     g_ClosingFlag = 1;
     PostQuitMessage(0);
 }
@@ -189,7 +190,7 @@ int32_t MainWndProc(const WindowMessage& msg) {
             HandleWindowCommand(msg.wParam & 0xFFFF);
             return 0;
         case MM_MCINOTIFY:
-            h.musicOnMciNotify();
+            if (g_Music.Exists()) g_Music->OnMciNotify();
             return 0;
         default:
             return DefWindowProc(msg);

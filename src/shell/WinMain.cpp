@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "gump/CGumpManager.h"
+#include "ingame/CTextInput.h"
 #include "net/CConnection.h"
 #include "net/CNetInfo.h"
 #include "net/WorldHandlers.h"
@@ -17,14 +18,17 @@
 #include "shell/CDisplay.h"
 #include "shell/CMainWindow.h"
 #include "shell/CMouse.h"
+#include "shell/CMusic.h"
+#include "shell/CSoundSystem.h"
 #include "shell/Config.h"
 #include "shell/ErrorBox.h"
 #include "shell/GlobalObjects.h"
+#include "shell/IntroMovie.h"
 #include "shell/MainWndProc.h"
 #include "shell/WindowMessagePump.h"
 #include "world/BackBufferRing.h"
-#include "world/LightFiles.h"
 #include "world/CPlayer.h"
+#include "world/LightFiles.h"
 
 namespace {
 
@@ -56,7 +60,7 @@ void StartUp() {
     if (!exitHandlerRegistered) exitHandlerRegistered = std::atexit(KillCursorTimer) == 0;
 
     g_AppWorldHooks.createMultiPreview();
-    g_AppChatHooks.loadWordLists();
+    g_App->LoadWordLists();
     g_DataFiles->Open();
     g_DataFiles->LoadVerData();
     LoadLight();
@@ -68,14 +72,14 @@ void StartUp() {
     if (g_SystemCursorShown) SetSystemCursorShown(false);
 
     g_Mouse->EnableDrawing(true);
-    g_AppSoundHooks.init();
-    if (g_Config.showIntroAnim) g_AppMusicHooks.playIntroMovie();
+    g_SoundSystem->Init();
+    if (g_Config.showIntroAnim) PlayIntroMovie();
 
     g_Display->CreateWorldView();
     g_GumpManager->RecreateMemoryDC();
 
     s_netInfo = new CNetInfo;
-    g_App->textInput = g_AppChatHooks.createTextInput();
+    g_App->textInput = new CTextInput;
     platform::TakeKeyboardFocus();
     g_App->connection = new CConnection;
     RegisterWorldHandlers();
@@ -84,7 +88,7 @@ void StartUp() {
     PrintVersionLine();
 
     s_lastFrameTick = platform::TickCount();
-    g_AppMusicHooks.playSong(kFirstSong, true, false);
+    g_Music->PlaySong(kFirstSong, true, false);
 }
 
 int RunMainLoop() {
@@ -94,10 +98,10 @@ int RunMainLoop() {
             PumpResult r = PumpWindowMessage(exitCode);
             if (r == PumpResult::Quit) return exitCode;
             if (r == PumpResult::None) break;
-            g_AppSoundHooks.update();
+            g_SoundSystem->Update();
         }
         g_App->connection->Poll();
-        g_AppSoundHooks.update();
+        g_SoundSystem->Update();
 
         uint32_t now = platform::TickCount();
         uint32_t elapsed = now - s_lastFrameTick;
@@ -117,7 +121,7 @@ int RunMainLoop() {
 void ShutDown() {
     KillCursorTimer();
     if (g_Player) g_Player->Release();  // the player's destructor clears g_Player
-    g_AppChatHooks.deleteTextInput(g_App->textInput);
+    delete g_App->textInput;
     g_App->textInput = nullptr;
     delete g_App->connection;
     g_App->connection = nullptr;

@@ -1,7 +1,7 @@
 #include "ControlTestKit.h"
 #include "gump/CInputControlGump.h"
+#include "ingame/CJournal.h"
 #include "net/CConnection.h"
-#include "shell/AppHooks.h"
 
 namespace {
 
@@ -13,10 +13,7 @@ class InputControlMouse : public ControlFixture {
 protected:
     void SetUp() override {
         ControlFixture::SetUp();
-        savedChat_ = g_AppChatHooks;
-        g_AppChatHooks.showSystemMessage = [](uint16_t, uint16_t, const char* text) {
-            g_Calls.push_back(std::string("message ") + text);
-        };
+        g_Journal.Clear();
         g_TargetArmed = false;
         g_ControlHooks.isTargetArmed = [] { return g_TargetArmed; };
         g_ControlHooks.armTarget = [] {
@@ -25,14 +22,35 @@ protected:
         };
         g_ControlHooks.disarmTarget = [] {
             g_TargetArmed = false;
+            TakeMessages();
             g_Calls.push_back("disarm");
         };
-        OpenData({}, {}, ControlFonts());
+        // Font 3 is there without glyphs: system lines enter the journal but make no bark, a
+        // gump that this fixture's gump hooks would not know.
+        std::vector<std::optional<FixtureFont>> fonts = ControlFonts();
+        fonts[3] = FixtureFont{};
+        OpenData({}, {}, fonts);
         parent = Parent();
     }
     void TearDown() override {
-        g_AppChatHooks = savedChat_;
+        g_Journal.Clear();
         ControlFixture::TearDown();
+    }
+    // The system lines shown since the last look, from the journal, as calls "message text".
+    static void TakeMessages() {
+        for (JournalEntry* e = g_Journal.head; e; e = e->next)
+            g_Calls.push_back(std::string("message ") + e->text);
+        g_Journal.Clear();
+    }
+    // Forgets the calls so far, and the system lines among them.
+    static void ClearCalls() {
+        g_Journal.Clear();
+        g_Calls.clear();
+    }
+    // The calls so far, with the system lines in their place.
+    static const std::vector<std::string>& Calls() {
+        TakeMessages();
+        return g_Calls;
     }
     Field* Make(uint8_t type, bool editable = true) {
         auto* field =
@@ -45,13 +63,11 @@ protected:
         field->OnLButtonUp(x, y);
     }
     static int Count(const std::string& call) {
+        TakeMessages();
         return static_cast<int>(std::count(g_Calls.begin(), g_Calls.end(), call));
     }
 
     RecordingParent* parent = nullptr;
-
-private:
-    AppChatHooks savedChat_;
 };
 
 TEST_F(InputControlMouse, AClickOnAnEditableFieldTakesTheFocusAndPlacesTheCaret) {
@@ -62,7 +78,7 @@ TEST_F(InputControlMouse, AClickOnAnEditableFieldTakesTheFocusAndPlacesTheCaret)
     EXPECT_EQ(Manager().head, parent);
     EXPECT_EQ(Manager().focus, field);
     EXPECT_EQ(field->caret, 2);
-    EXPECT_EQ(g_Calls.front(), "click");
+    EXPECT_EQ(Calls().front(), "click");
 
     field->password = 1;  // the stars are 3 wide
     field->OnLButtonDown(6, 3);
@@ -79,12 +95,12 @@ TEST_F(InputControlMouse, FieldsThatAreNotEditableOrAreLocked) {
     Field* list = Make(Field::kList, false);
     list->OnLButtonDown(1, 1);
     EXPECT_EQ(Manager().focus, nullptr);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"click", "list field"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"click", "list field"}));
 
-    g_Calls.clear();
+    ClearCalls();
     list->locked = 1;
     list->OnLButtonDown(1, 1);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"click"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"click"}));
 
     Field* locked = Make(Field::kText);
     locked->locked = 1;
@@ -157,7 +173,7 @@ TEST_F(InputControlMouse, ThePickedMobileGoesIntoTheFieldAndItsNameFollows) {
     Click(field);
     Click(field);
     CMobile* mobile = NewMobile(0x00012345);
-    g_Calls.clear();
+    ClearCalls();
     auto connection = std::make_unique<CConnection>();
     g_App->connection = connection.get();
     Field::OnTargetAnswer(mobile, 0x00012345);
@@ -168,7 +184,7 @@ TEST_F(InputControlMouse, ThePickedMobileGoesIntoTheFieldAndItsNameFollows) {
         (std::vector<uint8_t>{0x98, 0x00, 0x07, 0x00, 0x01, 0x23, 0x45}));
     EXPECT_EQ(field->numberValue, 0x12345);
     EXPECT_STREQ(field->text, "(mobile)");
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"disarm", "changed"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"disarm", "changed"}));
     EXPECT_EQ(Field::TargetReceiver(), nullptr);
     EXPECT_EQ(Field::FieldWaitingForName(), field);
 
@@ -187,9 +203,9 @@ TEST_F(InputControlMouse, AnythingButAMobileIsRefused) {
     // A plain item, and a container (a mobile is one too), are not mobiles.
     CItem* targets[] = {NewItem(77), NewChest(78)};
     for (CItem* target : targets) {
-        g_Calls.clear();
+        ClearCalls();
         Field::OnTargetAnswer(target, target->serial);
-        EXPECT_EQ(g_Calls, (std::vector<std::string>{"disarm", "message Not a mobile."}));
+        EXPECT_EQ(Calls(), (std::vector<std::string>{"disarm", "message Not a mobile."}));
         Click(field);
         Click(field);
     }
@@ -205,9 +221,9 @@ TEST_F(InputControlMouse, ADeletedFieldIsForgottenAsTargetReceiverAndAsWaitingFo
     Click(field);
     delete field;
     EXPECT_EQ(Field::TargetReceiver(), nullptr);
-    g_Calls.clear();
+    ClearCalls();
     Field::OnTargetAnswer(mobile, 5);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"disarm"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"disarm"}));
 
     Field* other = Make(Field::kNumber);
     other->pickMobile = 1;
@@ -232,7 +248,7 @@ TEST_F(InputControlMouse, ARightReleaseLetsGoOfTheMouseAndGoesToTheParent) {
     Field* field = Make(Field::kText);
     g_Mouse->captureGump = field;
     field->OnRButtonUp(4, 2);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"right up 4,2"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"right up 4,2"}));
     EXPECT_EQ(g_Mouse->captureGump.Get(), nullptr);
 }
 

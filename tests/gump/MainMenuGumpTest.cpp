@@ -10,11 +10,11 @@
 #include "gump/CButtonGump.h"
 #include "gump/CInputControlGump.h"
 #include "gump/CMainMenuGump.h"
-#include "shell/CMouse.h"
 #include "gump/CToggleControlGump.h"
 #include "gump/MainMenuCallbacks.h"
 #include "platform/headless/Headless.h"
-#include "shell/AppHooks.h"
+#include "shell/CMainWindow.h"
+#include "shell/CMouse.h"
 
 namespace {
 
@@ -23,11 +23,6 @@ protected:
     void SetUp() override {
         FrontEndFixture::SetUp();
         OpenFrontEndArt();
-        savedMusic_ = g_AppMusicHooks;
-    }
-    void TearDown() override {
-        g_AppMusicHooks = savedMusic_;
-        FrontEndFixture::TearDown();
     }
     CMainMenuGump* NewMenu() {
         auto* menu = new CMainMenuGump;
@@ -41,9 +36,6 @@ protected:
                 if (At(x, y) != colour) return false;
         return true;
     }
-
-private:
-    AppMusicHooks savedMusic_;
 };
 
 TEST_F(MainMenuTest, TheMenuHasItsFaceAndSixButtonsInCreationOrder) {
@@ -176,13 +168,22 @@ TEST_F(MainMenuTest, PlayAgainReplacesTheHiddenLoginScreen) {
 TEST_F(MainMenuTest, IntroReplacesTheMenuAroundTheMovie) {
     g_Config.chestOpening = false;
     CMainMenuGump* old = NewMenu();
+    // A movie of one frame plays in the shown window; what the screen holds shows as it goes out.
+    fixtures::WriteFixtureFile(ProgramFolder() + "/music", "intro.wve", "movie");
+    headless::ResetMovie();
+    headless::SetMovie(1, 32, 24, 0);
+    g_MainWindow.Construct().mainWindow = true;
     static bool menuGoneDuringMovie;
     menuGoneDuringMovie = false;
-    g_AppMusicHooks.playIntroMovie = [] {
+    headless::SetPresentListener([] {
         menuGoneDuringMovie =
             g_GumpManager->mainMenuGump.Get() == nullptr && g_GumpManager->head == nullptr;
-    };
+    });
     MainMenuIntro(old);
+    headless::SetPresentListener(nullptr);
+    g_MainWindow.Destroy();
+    EXPECT_EQ(headless::MovieFramesTaken(), 1);
+    headless::ResetMovie();
     EXPECT_TRUE(menuGoneDuringMovie);
     ASSERT_NE(Manager().mainMenuGump.Get(), nullptr);
     EXPECT_EQ(Manager().head, Manager().mainMenuGump.Get());

@@ -4,9 +4,12 @@
 // front end as plain gumps in the gump manager's pointers.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "fixtures/FontsFile.h"
+#include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
 #include "net/LoginFlow.h"
 #include "net/LoginWorldHooks.h"
@@ -18,6 +21,7 @@
 #include "platform/headless/HeadlessHardware.h"
 #include "shell/AppHooks.h"
 #include "support/TempFolder.h"
+#include "world/CFontTable.h"
 
 // The character list screen: a row text per slot, the selected slot and whether it played.
 class FakeLoginGump : public CGump {
@@ -29,9 +33,26 @@ public:
     bool entered = false;
 };
 
+// The system lines on the screen, oldest first, each as "hue font text": read from the gump
+// manager's ownerless barks whenever it is compared or printed.
+struct SystemLines {
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        if (!g_GumpManager.Exists()) return lines;
+        for (CBarkGump* b = g_GumpManager->ownerlessBarks; b; b = b->older)
+            lines.insert(lines.begin(),
+                         std::to_string(b->hue) + " " + std::to_string(b->font) + " " + b->text);
+        return lines;
+    }
+    bool operator==(const std::vector<std::string>& other) const { return Lines() == other; }
+};
+inline void PrintTo(const SystemLines& lines, std::ostream* out) {
+    *out << ::testing::PrintToString(lines.Lines());
+}
+
 struct WorldRecord {
     std::vector<std::string> calls;  // in order, each with its arguments
-    std::vector<std::string> systemLines;
+    SystemLines systemLines;
     std::vector<FakeLoginGump*> lists;  // made by the flow
 };
 
@@ -56,8 +77,14 @@ protected:
         std::strcpy(g_App->acctId, "wren");
         std::strcpy(g_App->acctPassword, "sesame");
         std::strcpy(g_App->acctLastName, "Holloway");
+        // Font 3, of system lines, with every character.
+        FixtureFont font;
+        for (int c = 32; c < 256; ++c) font[static_cast<uint8_t>(c)] = SolidGlyph(4, 6, 0, 0x0421);
+        folder.Write("fonts.mul", FontsFile({std::nullopt, std::nullopt, std::nullopt, font}));
+        g_FontTable.Construct();
     }
     void TearDown() override {
+        g_FontTable.Destroy();
         SetMachineAddress(0);
         headless::ResetHardware();
         g_AppChatHooks = savedChat_;
@@ -130,10 +157,6 @@ private:
         h.closeAllGumps = [] { g_WorldRecord.calls.push_back("closeAll"); };
         h.restoreDesktop = [](uint32_t slot) {
             g_WorldRecord.calls.push_back("restoreDesktop " + std::to_string(slot));
-        };
-        g_AppChatHooks.showSystemMessage = [](uint16_t hue, uint16_t font, const char* text) {
-            g_WorldRecord.systemLines.push_back(std::to_string(hue) + " " + std::to_string(font) +
-                                                " " + text);
         };
         g_AppChatHooks.loadMacros = [](CApp&) { g_WorldRecord.calls.push_back("loadMacros"); };
     }

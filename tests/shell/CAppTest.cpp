@@ -3,15 +3,40 @@
 #include <vector>
 
 #include "ShellTest.h"
+#include "fixtures/FontsFile.h"
+#include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
+#include "ingame/CJournal.h"
+#include "ingame/CTextInput.h"
 #include "net/CConnection.h"
+#include "net/LoginFlow.h"
 #include "shell/CDirectDrawScreen.h"
-#include "shell/CMouse.h"
 #include "shell/CMemory.h"
+#include "shell/CMouse.h"
+#include "world/CFontTable.h"
+#include "world/CPlayer.h"
+#include "world/CWalker.h"
+#include "world/CWorldGrid.h"
 
 namespace {
 
-class CAppTest : public ShellTest {};
+class CAppTest : public ShellTest {
+protected:
+    // Font 3, the font of system lines and of the typed line, with every character a 4 x 6 block.
+    void OpenFont3() {
+        FixtureFont font;
+        for (int c = 32; c < 256; ++c) font[static_cast<uint8_t>(c)] = SolidGlyph(4, 6, 0, 0x0421);
+        folder.Write("fonts.mul", FontsFile({std::nullopt, std::nullopt, std::nullopt, font}));
+        g_FontTable.Construct();
+    }
+    // What was sent on the connection since the last call.
+    static std::vector<uint8_t> TakeSent() {
+        CConnection& c = *g_App->connection;
+        std::vector<uint8_t> sent(c.sendBuffer, c.sendBuffer + c.sendFill);
+        c.sendFill = 0;
+        return sent;
+    }
+};
 
 TEST_F(CAppTest, ProgramFolderIsTheFolderOfExePath) {
     struct Case {
@@ -97,47 +122,69 @@ TEST_F(CAppTest, DestructorFreesTheServerAndCityLists) {
     g_App.Destroy();  // the leak checker of the sanitized build sees what is left
 }
 
+// A walk key becomes the walker's request in its map direction; a character reaches the focus
+// gump or else the typed line (here in the world, where the line takes characters).
 TEST_F(CAppTest, KeyCommandsGoToTheWalkerTheFocusGumpOrTheTextLine) {
+    constexpr int kNone = -1000;
     struct Case {
         bool focus;
         int code;
-        const char* call;  // null: nothing is called
+        int walk;          // the direction of the walk request sent, -1 for none
+        const char* line;  // the typed line afterwards
+        int gumpKey;       // the code the focus gump got, kNone for none
     };
     const Case cases[] = {
-        {false, -8, "walker.onWalkKey 3"},
-        {false, -7, "walker.onWalkKey 4"},
-        {false, -6, "walker.onWalkKey 5"},
-        {false, -5, "walker.onWalkKey 2"},
-        {false, -4, "walker.onWalkKey 6"},
-        {false, -3, "walker.onWalkKey 1"},
-        {false, -2, "walker.onWalkKey 0"},
-        {true, -1, "walker.onWalkKey 7"},
-        {false, 9, nullptr},
-        {true, 9, "gump.onKey 9"},
-        {true, 27, "gump.onKey 27"},
-        {false, 'a', "textInput.onChar ok 97"},
-        {true, 'a', "gump.onKey 97"},
-        {false, -9, "textInput.onChar ok -9"},
-        {false, 255, "textInput.onChar ok 255"},
+        {false, -8, 3, "", kNone},
+        {false, -7, 4, "", kNone},
+        {false, -6, 5, "", kNone},
+        {false, -5, 2, "", kNone},
+        {false, -4, 6, "", kNone},
+        {false, -3, 1, "", kNone},
+        {false, -2, 0, "", kNone},
+        {true, -1, 7, "", kNone},
+        {false, 9, -1, "", kNone},
+        {true, 9, -1, "", 9},
+        {true, 27, -1, "", 27},
+        {false, 'a', -1, "a", kNone},
+        {true, 'a', -1, "", 'a'},
+        {false, 255, -1, "\xFF", kNone},
+        // No character: the line's OnChar gets it and has no use for it; nobody walks.
+        {false, -9, -1, "", kNone},
     };
     CApp& app = ConstructApp();
+    OpenFont3();
     g_GumpManager.Construct();
-    app.textInput = RecordingHooks::textInput;
+    app.connection = new CConnection;
+    g_WorldGrid.Construct();  // an empty world, where no step can be taken: the walker turns
+    app.CreatePlayer();
+    g_LoginFlow.inGame = 1;
+    app.textInput = new CTextInput;
     LoggingGump* gump = new LoggingGump;
     gump->AddToParent(nullptr);
     for (const Case& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.code) + " focus " + std::to_string(c.focus));
+        // A fresh walker, and a player facing away, so that any walk key is a request.
+        g_Walker.Construct();
+        g_Player->direction = static_cast<uint8_t>((c.walk + 4) & 7);
+        app.textInput->line[app.textInput->length = 0] = 0;
         RecordingHooks::log.clear();
         g_GumpManager->focus = c.focus ? gump : nullptr;
         app.HandleKeyCommand(c.code);
-        std::vector<std::string> want;
-        if (c.call) want.push_back(c.call);
-        EXPECT_EQ(RecordingHooks::log, want) << "code " << c.code << " focus " << c.focus;
+        std::vector<uint8_t> walk;
+        if (c.walk >= 0) walk = {0x02, static_cast<uint8_t>(c.walk), 0x00};
+        EXPECT_EQ(TakeSent(), walk);
+        EXPECT_STREQ(app.textInput->line, c.line);
+        std::vector<std::string> keys;
+        if (c.gumpKey != kNone) keys.push_back("gump.onKey " + std::to_string(c.gumpKey));
+        EXPECT_EQ(RecordingHooks::log, keys);
     }
-    RecordingHooks::log.clear();
-    g_GumpManager->focus = nullptr;
+    delete app.textInput;
     app.textInput = nullptr;
-    app.HandleKeyCommand('a');
-    EXPECT_TRUE(RecordingHooks::log.empty()) << "no text line yet";
+    g_GumpManager->focus = nullptr;
+    app.HandleKeyCommand('a');  // no text line yet: nothing happens
+    EXPECT_TRUE(RecordingHooks::log.empty());
+    delete app.connection;
+    app.connection = nullptr;
 }
 
 // Escape without a focus gump closes every gump that closes on Escape.
@@ -163,12 +210,20 @@ TEST_F(CAppTest, EscapeWithoutAFocusGumpClosesTheEscapableGumps) {
 
 TEST_F(CAppTest, VersionLineAndMenuTextCommand) {
     CApp& app = ConstructApp();
+    OpenFont3();
+    g_GumpManager.Construct();
     app.connection = new CConnection;
-    RecordingHooks::log.clear();
     PrintVersionLine();
     SendMenuTextCommand();
-    EXPECT_EQ(RecordingHooks::log,
-              (std::vector<std::string>{"showSystemMessage 0 3 VN Version 1.25."}));
+    // A system line: an ownerless bark in hue 0 and font 3, and its journal line.
+    CBarkGump* bark = g_GumpManager->ownerlessBarks;
+    ASSERT_NE(bark, nullptr);
+    EXPECT_STREQ(bark->text, "VN Version 1.25.");
+    EXPECT_EQ(bark->hue, 0);
+    EXPECT_EQ(bark->font, 3);
+    EXPECT_EQ(bark->older, nullptr);
+    ASSERT_EQ(g_Journal.count, 1);
+    EXPECT_STREQ(g_Journal.tail->text, "VN Version 1.25.");
     EXPECT_EQ(std::vector<uint8_t>(app.connection->sendBuffer,
                                    app.connection->sendBuffer + app.connection->sendFill),
               (std::vector<uint8_t>{0x12, 0x00, 0x05, 0x43, 0x00}));

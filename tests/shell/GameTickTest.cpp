@@ -3,12 +3,18 @@
 #include <vector>
 
 #include "ShellTest.h"
+#include "fixtures/DataFileSet.h"
+#include "fixtures/SoundFile.h"
 #include "gump/CGumpManager.h"
 #include "net/CConnection.h"
+#include "shell/CDataFiles.h"
 #include "shell/CDisplay.h"
+#include "shell/CMusic.h"
+#include "shell/CSoundSystem.h"
 #include "world/BackBufferRing.h"
 #include "world/CMobile.h"
 #include "world/CPlayer.h"
+#include "world/CWalker.h"
 #include "world/CWorld.h"
 #include "world/CWorldGrid.h"
 #include "world/CWorldView.h"
@@ -19,16 +25,24 @@ namespace {
 using Log = std::vector<std::string>;
 
 // The ticking gump shows the gump manager's tick; the presentation under the cursor manager's
-// lock shows the display's render step.
+// lock shows the display's render step. Without music, sound and walker nothing else shows.
 const Log kBody = {
     "followPathStep",
-    "music.update",
-    "sound.update",
-    "walker.update",
     "weather.update",
     "gump.tick",
     "present",
 };
+
+// Each entry of the log cut to its first two words: "music volume 0x..." is "music volume".
+Log Kinds(const Log& log) {
+    Log kinds;
+    for (const std::string& entry : log) {
+        const size_t second = entry.find(' ');
+        const size_t end = second == std::string::npos ? second : entry.find(' ', second + 1);
+        kinds.push_back(entry.substr(0, end));
+    }
+    return kinds;
+}
 
 // The application with the display, the gump manager (one gump at top level) and a connection.
 class GameTickTest : public ShellTest {
@@ -63,7 +77,7 @@ protected:
     uint32_t now_ = 0;
 };
 
-TEST_F(GameTickTest, BodyRunsAtMostEvery76MsInItsFixedOrder) {
+TEST_F(GameTickTest, BodyRunsAtMostEvery76Ms) {
     const uint32_t calls[] = {0, 50, 100, 150, 200, 275, 276, 352};
     std::vector<uint32_t> bodies;
     for (uint32_t ms : calls) {
@@ -99,6 +113,53 @@ protected:
         GameTickTest::TearDown();
     }
 };
+
+// The frame tick with the music fading a song out, a background sound fading in and the walker
+// with four turns pending: each body shows the music's new volume, the sound's, and the
+// walker's step, in their fixed place.
+class GameTickPartsTest : public GameTickWorldTest {
+protected:
+    void SetUp() override {
+        GameTickWorldTest::SetUp();
+        fixtures::WriteMinimalDataFiles(folder.Path());
+        fixtures::WriteSoundFiles(
+            folder.Path(),
+            {fixtures::IndexEntry::Absent(),
+             fixtures::IndexEntry::Of(fixtures::SoundEntry(std::string(4000, '\x10')))});
+        g_DataFiles.Construct().Open();
+        g_SoundSystem.Construct().Init();
+        g_SoundSystem->SetAmbientSound(1);
+        folder.Write("music/meadow.mid", "song");
+        g_Music.Construct();
+        ASSERT_EQ(g_Music->PlaySong(0, true, false), 1);
+        ASSERT_EQ(g_Music->PlaySong(1, true, true), 1);  // the first fades out for the second
+        ASSERT_EQ(g_Music->fading, 1u);
+        g_Walker.Construct();
+        g_Player->direction = 0;
+        for (int32_t direction : {2, 4, 6, 0}) g_Walker->OnWalkKey(direction + 1, 0);
+        ASSERT_EQ(g_Walker->pending, 4);
+        RecordingHooks::log.clear();
+    }
+    void TearDown() override {
+        g_Walker.Destroy();
+        g_Music.Destroy();
+        g_SoundSystem.Destroy();
+        g_DataFiles.Destroy();
+        GameTickWorldTest::TearDown();
+    }
+};
+
+TEST_F(GameTickPartsTest, BodyRunsItsPartsInTheirFixedOrder) {
+    const Log kPartsBody = {
+        "followPathStep", "music volume", "audio volume", "walker.step",
+        "weather.update", "gump.tick",    "present",
+    };
+    for (uint32_t ms : {100u, 200u, 300u, 400u}) {
+        RecordingHooks::log.clear();
+        TickAt(ms);
+        EXPECT_EQ(Kinds(RecordingHooks::log), kPartsBody) << "at " << ms;
+    }
+}
 
 TEST_F(GameTickWorldTest, TheBodyPlaysTheNextStepOfAMobile) {
     constexpr uint32_t kMobile = 0x300;

@@ -12,6 +12,12 @@ protected:
         MainWindowTest::SetUp();
         CreateWindow();
     }
+    // Records the message boxes shown since the last call.
+    void RecordBoxes() {
+        const auto& boxes = headless::MessageBoxes();
+        for (; boxesSeen_ < boxes.size(); ++boxesSeen_)
+            Record("box " + boxes[boxesSeen_].caption + ": " + boxes[boxesSeen_].text);
+    }
     // Records what the connection was given to send, and empties it.
     static void RecordSent() {
         CConnection& c = *g_App->connection;
@@ -25,17 +31,21 @@ protected:
         Record(sent);
         c.sendFill = 0;
     }
+
+private:
+    size_t boxesSeen_ = 0;
 };
 
+// The options window's art is missing here, which the gump factory tells for gump 5000.
 TEST_F(WindowCommandTest, CommandsAndTheirInGameGate) {
     struct Case {
         uint32_t command;
         std::vector<std::string> outOfGame, inGame;
     };
     const Case cases[] = {
-        {40004, {}, {"openGump 5000"}},
-        {40125, {}, {"openGump 5000"}},
-        {40120, {}, {"openGump 5010"}},
+        {40004, {}, {"box Error: Missing ClientCfg GUMP art!"}},
+        {40125, {}, {"box Error: Missing ClientCfg GUMP art!"}},
+        {40120, {}, {"openRadar 5010"}},
         {40115, {}, {"toggleWarMode"}},
         {40116, {}, {"sent 12 00 05 43 00"}},
         {40114, {}, {}},
@@ -50,6 +60,7 @@ TEST_F(WindowCommandTest, CommandsAndTheirInGameGate) {
             g_LoginFlow.inGame = inGame;
             SendCommand(c.command);
             RecordSent();
+            RecordBoxes();
             EXPECT_EQ(g_Fake.calls, inGame ? c.inGame : c.outOfGame);
         }
     }

@@ -1,21 +1,24 @@
 #pragma once
-// A main window on the headless platform, with the application, the display, the gump manager,
-// the typed-text line, the music and the sound it works with, a focus gump of the kind a test
-// chooses, and hooks (the main window's, the cursor manager's and the text line's) that record
-// what they are asked.
+// A main window on the headless platform, with the application in a program folder of its own,
+// the display, the gump manager, the real typed-text line (font 3 has every character), the
+// music and the sound it works with, a focus gump of the kind a test chooses, hooks (the main
+// window's and the text line's walk) that record what they are asked, and the radar window's
+// creator recording its openings.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "fixtures/FontsFile.h"
 #include "gump/CGumpManager.h"
+#include "gump/GumpFactory.h"
 #include "ingame/CTextInput.h"
 #include "ingame/TextInputHooks.h"
 #include "net/LoginFlow.h"
 #include "platform/Events.h"
 #include "platform/headless/Headless.h"
-#include "shell/AppHooks.h"
 #include "shell/CApp.h"
 #include "shell/CDirectDrawScreen.h"
 #include "shell/CDisplay.h"
@@ -27,6 +30,8 @@
 #include "shell/FootstepSwitch.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/WindowMessagePump.h"
+#include "support/TempFolder.h"
+#include "world/CFontTable.h"
 
 enum class FocusKind { None, Plain, MacroKey, InputControl };
 
@@ -35,8 +40,7 @@ struct FakeGame {
     bool warMode = false, targetArmed = false;
     std::vector<MacroKey> macros;
     std::vector<std::string> calls;
-    // What HandleKeyCommand passed on to the focus gump's OnKey or the text line's OnChar, also
-    // kept apart from calls.
+    // What the focus gump's OnKey received, also kept apart from calls.
     std::vector<int> keyCommands;
 };
 inline FakeGame g_Fake;
@@ -87,8 +91,6 @@ inline void InstallRecordingHooks() {
     MainWindowHooks& h = g_MainWindowHooks;
     h = MainWindowHooks{};
     h.targetArmed = [] { return g_Fake.targetArmed; };
-    h.saveDesktop = [] { Record("saveDesktop"); };
-    h.openGump = [](int id) { Record("openGump", id); };
     h.macroKeyGumpSetKey = [](CGump*, uint32_t vk, uint32_t keyData) {
         Record("macroKeyGumpSetKey", vk, keyData);
     };
@@ -103,18 +105,15 @@ inline void InstallRecordingHooks() {
         return true;
     };
     h.executeMacro = [](int i) { Record("executeMacro", i); };
-    h.musicOnMciNotify = [] { Record("musicOnMciNotify"); };
 
     // An arrow or page key that reached the text line with nothing typed walks.
     g_TextInputHooks.onWalkKey = [](int32_t direction, uint32_t keyData) {
         Record("textLineWalk", direction, keyData);
     };
-    g_AppChatHooks.onChar = [](CTextInput* textInput, int code) {
-        EXPECT_EQ(textInput, g_App->textInput);
-        Record("textInputOnChar", code);
-        g_Fake.keyCommands.push_back(code);
-    };
-    g_AppWorldHooks.onWalkKey = [](int direction) { Record("onWalkKey", direction); };
+    RegisterWindowCreator(WindowKind::Radar, [](const WindowPlacement& p) -> CGump* {
+        Record("openRadar", p.id);
+        return nullptr;
+    });
 }
 
 // Modifier keys of a test key press.
@@ -134,9 +133,8 @@ protected:
         headless::Reset();
         ResetWindowMessages();
         g_Fake = FakeGame{};
-        chatHooks_ = g_AppChatHooks;
-        worldHooks_ = g_AppWorldHooks;
         textInputHooks_ = g_TextInputHooks;
+        windowCreators_ = g_WindowCreators;
         InstallRecordingHooks();
         ResetLoginFlow();
         g_FootstepSoundOn = true;
@@ -148,6 +146,12 @@ protected:
         g_CursorTimerId = 0;
         g_App.Construct();
         g_App->fullScreen = 0;
+        std::snprintf(g_App->installFolder, sizeof g_App->installFolder, "%s/",
+                      folder.Path().c_str());
+        FixtureFont font;
+        for (int c = 32; c < 256; ++c) font[static_cast<uint8_t>(c)] = SolidGlyph(2, 6, 0, 0x0421);
+        folder.Write("fonts.mul", FontsFile({std::nullopt, std::nullopt, std::nullopt, font}));
+        g_FontTable.Construct();
         g_Display.Construct();
         g_DirectDrawScreen.Construct();
         g_GumpManager.Construct();
@@ -166,10 +170,10 @@ protected:
         g_GumpManager.Destroy();
         g_DirectDrawScreen.Destroy();
         g_Display.Destroy();
+        g_FontTable.Destroy();
         g_App.Destroy();
-        g_AppChatHooks = chatHooks_;
-        g_AppWorldHooks = worldHooks_;
         g_TextInputHooks = textInputHooks_;
+        g_WindowCreators = windowCreators_;
         g_MainWindowHooks = MainWindowHooks{};
         ResetLoginFlow();
         ResetWindowMessages();
@@ -185,6 +189,9 @@ protected:
         gump->AddToParent(nullptr);
         g_GumpManager->SetFocus(gump);
     }
+
+    // What the typed line holds.
+    static std::string Line() { return g_App->textInput->line; }
 
     // Puts text on the typed line, as if the player had typed it.
     static void TypeOnLine(const char* text) {
@@ -258,8 +265,9 @@ protected:
         MainWndProc(msg);
     }
 
+    TempFolder folder;
+
 private:
-    AppChatHooks chatHooks_;
-    AppWorldHooks worldHooks_;
     TextInputHooks textInputHooks_;
+    WindowCreators windowCreators_;
 };

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "world/CPlayer.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
         const char* text;
         const char* onLine;  // already typed: the line takes every key and walks on none
         std::vector<std::string> calls;
+        const char* lineAfter;  // what the typed line holds afterwards
     };
     const Case cases[] = {
         {"exact modifiers run the macro and nothing else",
@@ -44,23 +46,19 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kCtrl,
          nullptr,
          "",
-         {"executeMacro 0"}},
+         {"executeMacro 0"},
+         ""},
+        // Its character (Ctrl+A gives 1) shows at a focus gump; the line has no use for it.
         {"Ctrl+Shift+A is no match for Ctrl+A",
-         FocusKind::None,
+         FocusKind::Plain,
          65,
          kdA,
          kCtrlShift,
          nullptr,
          "",
-         {"textInputOnChar 1"}},
-        {"plain A is no match for Ctrl+A",
-         FocusKind::None,
-         65,
-         kdA,
-         kNoMods,
-         "a",
-         "",
-         {"textInputOnChar 97"}},
+         {"gumpOnKey 1"},
+         ""},
+        {"plain A is no match for Ctrl+A", FocusKind::None, 65, kdA, kNoMods, "a", "", {}, "a"},
         {"a bound letter types nothing",
          FocusKind::None,
          81,
@@ -68,7 +66,8 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kNoMods,
          "q",
          "",
-         {"executeMacro 2"}},
+         {"executeMacro 2"},
+         ""},
         {"the macro comes before the macro-key gump",
          FocusKind::MacroKey,
          112,
@@ -76,7 +75,8 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kNoMods,
          nullptr,
          "",
-         {"executeMacro 1"}},
+         {"executeMacro 1"},
+         ""},
         {"the macro-key gump takes a letter",
          FocusKind::MacroKey,
          66,
@@ -84,7 +84,8 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kNoMods,
          "b",
          "",
-         {Call("macroKeyGumpSetKey", 66, kdB), "gumpOnKey 98"}},
+         {Call("macroKeyGumpSetKey", 66, kdB), "gumpOnKey 98"},
+         ""},
         {"the macro-key gump takes an arrow as a key",
          FocusKind::MacroKey,
          37,
@@ -92,7 +93,8 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kNoMods,
          nullptr,
          "",
-         {Call("macroKeyGumpSetKey", 37, kdLeft)}},
+         {Call("macroKeyGumpSetKey", 37, kdLeft)},
+         ""},
         {"the macro-key gump takes Alt+F4",
          FocusKind::MacroKey,
          115,
@@ -100,7 +102,8 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kAlt,
          nullptr,
          "",
-         {Call("macroKeyGumpSetKey", 115, kdF4)}},
+         {Call("macroKeyGumpSetKey", 115, kdF4)},
+         ""},
         {"a letter goes on to the focus gump as a character",
          FocusKind::Plain,
          66,
@@ -108,7 +111,8 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kNoMods,
          "b",
          "",
-         {"gumpOnKey 98"}},
+         {"gumpOnKey 98"},
+         ""},
         {"a key the text line takes still types",
          FocusKind::None,
          66,
@@ -116,7 +120,8 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kNoMods,
          "b",
          "hi",
-         {"textInputOnChar 98"}},
+         {},
+         "hib"},
         {"an arrow reaches the empty text line and walks",
          FocusKind::None,
          37,
@@ -124,7 +129,8 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kNoMods,
          nullptr,
          "",
-         {Call("textLineWalk", 7, kdLeft)}},
+         {Call("textLineWalk", 7, kdLeft)},
+         ""},
         {"an arrow does not walk while the line holds text",
          FocusKind::None,
          37,
@@ -132,7 +138,8 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kNoMods,
          nullptr,
          "hi",
-         {}},
+         {},
+         "hi"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,6 +149,7 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
         PushPress(c.vk, c.keyData, c.mods, c.text);
         EXPECT_EQ(Pump(), -1);
         EXPECT_EQ(g_Fake.calls, c.calls);
+        EXPECT_EQ(Line(), c.lineAfter);
     }
 }
 
@@ -186,13 +194,31 @@ TEST_F(KeyRoutingTest, AltF4ClosesWhenNothingTakesIt) {
     }
 }
 
+// In the world the layout goes to the slot's desktop file: the player's serial (little-endian)
+// and, with no window open that it keeps, nothing more.
 TEST_F(KeyRoutingTest, ClosingTheWindowSavesTheDesktopAndEndsTheLoop) {
+    g_App->playerSerial = 0x01020304;
+    g_App->CreatePlayer();
+    g_App->currentSlot = 1;
+    g_WorldEnteredFlag = 1;
     PushWindowEvent(EventType::Close);
     EXPECT_EQ(Pump(), 0);
-    EXPECT_EQ(g_Fake.calls, std::vector<std::string>{"saveDesktop"});
+    EXPECT_EQ(folder.Read("desktop.vn2"), std::string("\x04\x03\x02\x01"));
     EXPECT_EQ(g_ClosingFlag, 1u);
     EXPECT_FALSE(headless::Window().exists);
     EXPECT_FALSE(g_MainWindow->mainWindow);
+    g_WorldEnteredFlag = 0;
+    g_ClosingFlag = 0;  // so that the player leaves the object list as it goes
+    g_Player->Release();
+}
+
+TEST_F(KeyRoutingTest, ClosingTheWindowBeforeTheWorldWritesNoDesktop) {
+    PushWindowEvent(EventType::Close);
+    EXPECT_EQ(Pump(), 0);
+    for (const char* name :
+         {"desktop.vn1", "desktop.vn2", "desktop.vn3", "desktop.vn4", "desktop.vn5"})
+        EXPECT_FALSE(folder.Exists(name)) << name;
+    EXPECT_EQ(g_ClosingFlag, 1u);
 }
 
 // Without a focus gump the typed Tab reaches nothing; with one it gets it.
@@ -272,12 +298,16 @@ TEST_F(KeyRoutingTest, ActivationShowsTheTargetCursorWhileATargetIsArmed) {
     EXPECT_EQ(g_Mouse->requestedKind.load(), 17u);
 }
 
+// The music tries the next song of its sequence, the first of the list (which is missing).
 TEST_F(KeyRoutingTest, SongEndNotificationReachesTheMusic) {
+    headless::ResetMusic();
     WindowMessage msg;
     msg.message = MM_MCINOTIFY;
     PostWindowMessage(msg);
     Pump();
-    EXPECT_EQ(g_Fake.calls, std::vector<std::string>{"musicOnMciNotify"});
+    EXPECT_EQ(headless::MusicCalls(),
+              std::vector<std::string>{"open " + folder.Path() + "/music/meadow.mid"});
+    EXPECT_TRUE(g_Fake.calls.empty());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ingame/CTextInput.h"
+#include "ingame/CJournal.h"
 #include "net/ConnectionSettings.h"
 #include "net/LoginFlow.h"
 #include "platform/headless/Headless.h"
@@ -15,30 +15,20 @@
 
 namespace {
 
-char s_objects[2];
-// A real typed-text line: what the gumps show it through is real.
-CTextInput s_textInput;
-int s_soundUpdates = 0;
+char s_worldView;
 
 void Log(const std::string& entry) {
-    RecordingHooks::log.push_back(entry);
-}
-
-template <class T>
-std::string Checked(T* got, T* expected) {
-    return got == expected ? " ok" : " wrong";
-}
-
-void SoundUpdate() {
-    Log("sound.update");
-    headless::AdvanceClock(RecordingHooks::soundAdvanceMs);
-    if (++s_soundUpdates == RecordingHooks::quitOnSoundUpdate)
-        PostQuitMessage(RecordingHooks::quitCode);
+    RecordingHooks::log.push_back(RecordingHooks::state ? entry + RecordingHooks::state() : entry);
 }
 
 // The shell's own state back to its start, as a fresh program has it.
 void ResetShellState() {
     headless::Reset();
+    headless::ResetAudio();
+    headless::ResetMusic();
+    headless::ResetMovie();
+    g_Journal.Clear();
+    g_Journal.SetNextLine(kJournalPlain, "");
     ResetWindowMessages();
     g_Config = ConfigSettings{};
     g_ConnectionSettings = ConnectionSettings{};
@@ -67,34 +57,26 @@ void LoggingGump::OnKey(int32_t code) {
 }
 
 std::vector<std::string> RecordingHooks::log;
-uint32_t RecordingHooks::soundAdvanceMs = 0;
-int RecordingHooks::quitOnSoundUpdate = 1;
-int RecordingHooks::quitCode = 0;
-CTextInput* const RecordingHooks::textInput = &s_textInput;
-CMapGump* const RecordingHooks::worldView = reinterpret_cast<CMapGump*>(&s_objects[1]);
+std::string (*RecordingHooks::state)() = nullptr;
+CMapGump* const RecordingHooks::worldView = reinterpret_cast<CMapGump*>(&s_worldView);
 
 RecordingHooks::RecordingHooks()
     : mainWindow_(g_MainWindowHooks),
       display_(g_DisplayHooks),
       gump_(g_GumpHooks),
       verData_(g_VerDataHooks),
-      sound_(g_AppSoundHooks),
-      music_(g_AppMusicHooks),
       world_(g_AppWorldHooks),
-      chat_(g_AppChatHooks) {
+      chat_(g_AppChatHooks),
+      walker_(g_WalkerHooks) {
     ResetShellState();
     log.clear();
-    soundAdvanceMs = 0;
-    quitOnSoundUpdate = 1;
-    quitCode = 0;
-    s_soundUpdates = 0;
-    s_textInput.line[s_textInput.length = 0] = 0;
+    state = nullptr;
 
     g_MainWindowHooks = MainWindowHooks{};
-    g_MainWindowHooks.musicOnMciNotify = [] { Log("music.onMciNotify"); };
     ResetLoginFlow();
 
     headless::SetPresentListener([] { Log("present"); });
+    headless::SetCallListener(Log);
 
     g_DisplayHooks = DisplayHooks{};
     // The world view gump stands at top level, where the frame tick reaches it.
@@ -110,47 +92,18 @@ RecordingHooks::RecordingHooks()
         Log("world.patchTileData " + std::to_string(group));
     };
 
-    g_AppSoundHooks = {
-        .init = [] { Log("sound.init"); },
-        .update = SoundUpdate,
-    };
-    g_AppMusicHooks = {
-        .update = [] { Log("music.update"); },
-        .playSong =
-            [](int index, bool replace, bool force) {
-                Log("music.playSong " + std::to_string(index) + " " + std::to_string(replace) +
-                    " " + std::to_string(force));
-                return true;
-            },
-        .playIntroMovie = [] { Log("music.playIntroMovie"); },
-    };
     g_AppWorldHooks = {
         .followPathStep = [] { Log("followPathStep"); },
-        .walkerUpdate = [] { Log("walker.update"); },
-        .onWalkKey = [](int direction) { Log("walker.onWalkKey " + std::to_string(direction)); },
         .weatherUpdate = [] { Log("weather.update"); },
         .createMultiPreview = [] { Log("createMultiPreview"); },
     };
     g_AppChatHooks = {
-        .loadWordLists = [] { Log("loadWordLists"); },
         .loadMacros = [](CApp&) { Log("loadMacros"); },
         .deleteMacroList = [](MacroRecord*) {},
-        .createTextInput =
-            [] {
-                Log("createTextInput");
-                return textInput;
-            },
-        .deleteTextInput = [](CTextInput* t) { Log("deleteTextInput" + Checked(t, textInput)); },
-        .onChar =
-            [](CTextInput* t, int code) {
-                Log("textInput.onChar" + Checked(t, textInput) + " " + std::to_string(code));
-            },
-        .showSystemMessage =
-            [](uint16_t hue, uint16_t font, const char* text) {
-                Log("showSystemMessage " + std::to_string(hue) + " " + std::to_string(font) + " " +
-                    text);
-            },
     };
+    // The walker stops the player's animation before each frame of a pending step.
+    g_WalkerHooks = WalkerHooks{};
+    g_WalkerHooks.stopAnimation = [](CMobile&) { Log("walker.step"); };
 }
 
 RecordingHooks::~RecordingHooks() {
@@ -162,9 +115,9 @@ RecordingHooks::~RecordingHooks() {
     g_DisplayHooks = display_;
     g_GumpHooks = gump_;
     g_VerDataHooks = verData_;
-    g_AppSoundHooks = sound_;
-    g_AppMusicHooks = music_;
     g_AppWorldHooks = world_;
     g_AppChatHooks = chat_;
+    g_WalkerHooks = walker_;
+    state = nullptr;
     ResetShellState();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Replaces every hook that start-up, the main loop and the frame tick reach in parts not built
-// yet with one that writes its name and arguments to a log, and puts the hooks, the headless
-// platform and the shell's globals back afterwards. The parts that exist (the window, the data
-// files, the display, the gump manager, the connection) run as they are; what they do shows in
-// the log through the hooks they reach in turn.
+// yet with one that writes its name and arguments to a log, logs the calls the built parts make
+// to the headless music, movie and sound device, and puts the hooks, the headless platform and
+// the shell's globals back afterwards. The parts that exist run as they are; what they do shows
+// in the log through the hooks and the platform calls they reach in turn.
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "shell/CVersionOverlay.h"
 #include "shell/DisplayHooks.h"
 #include "shell/MainWindowHooks.h"
+#include "world/WalkerHooks.h"
 
 // A 10 x 10 gump at the top left, one colour, that logs its ticks ("gump.tick") and the keys it
 // gets ("gump.onKey code").
@@ -31,15 +32,11 @@ public:
     RecordingHooks& operator=(const RecordingHooks&) = delete;
 
     static std::vector<std::string> log;
-    // Each sound update moves the clock on by this much; the one numbered quitOnSoundUpdate
-    // (counting from 1) posts WM_QUIT with quitCode, so that the main loop ends at the next
-    // pass. By default the first does.
-    static uint32_t soundAdvanceMs;
-    static int quitOnSoundUpdate;
-    static int quitCode;
+    // When set, its answer is added to every entry as it is logged: what a test wants to know
+    // of the program's state at each step.
+    static std::string (*state)();
 
-    // Objects of parts not built yet, handed out by their creation hooks and never looked into.
-    static CTextInput* const textInput;
+    // An object of a part not built yet, handed out by its creation hook and never looked into.
     static CMapGump* const worldView;
 
 private:
@@ -47,8 +44,7 @@ private:
     DisplayHooks display_;
     GumpHooks gump_;
     VerDataHooks verData_;
-    AppSoundHooks sound_;
-    AppMusicHooks music_;
     AppWorldHooks world_;
     AppChatHooks chat_;
+    WalkerHooks walker_;
 };

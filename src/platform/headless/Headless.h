@@ -13,12 +13,23 @@
 
 namespace headless {
 
-// Back to the start state: empty queues and records, clock at 0, depth 32, no window.
+// Back to the start state: empty queues and records, clock at 0, depth 32, no window, no
+// call listener and no poll script.
 void Reset();
+
+// Told of each call the program makes that changes what is heard or seen through the music,
+// the movie and the sound device: "music " and the line MusicCalls keeps, "movie open PATH",
+// "audio open", "audio volume BUFFER VOLUME" (null: none). Tests see them in order with their
+// own records.
+void SetCallListener(void (*listener)(const std::string& call));
 
 // Events.
 void PushEvent(const platform::Event& event);
 void SetKeyDown(uint32_t virtualKey, bool down);
+// Time for a main loop that runs on its own: each poll that finds no event waiting moves the
+// clock on by msPerIdlePoll (as the loop's pass would take), and after idlePolls such polls the
+// next poll gives a Close event, once.
+void ScriptIdlePolls(uint32_t msPerIdlePoll, int idlePolls);
 
 // Clock: it moves only when a test moves it.
 void SetTickCount(uint32_t ms);

@@ -1,9 +1,10 @@
 #include <mutex>
+#include <string>
 
 #include "platform/Audio.h"
 #include "platform/AudioMixer.h"
 #include "platform/Clock.h"
-#include "platform/headless/Headless.h"
+#include "platform/headless/HeadlessState.h"
 
 namespace {
 
@@ -99,9 +100,12 @@ SoundBufferState SoundBuffer(int32_t id) {
 namespace platform {
 
 AudioResult OpenAudio() {
-    Synced a;
-    if (a->deviceAbsent) return AudioResult::NoDriver;
-    a->open = true;
+    {
+        Synced a;
+        if (a->deviceAbsent) return AudioResult::NoDriver;
+        a->open = true;
+    }
+    headless::NotifyCall("audio open");
     return AudioResult::Ok;
 }
 
@@ -174,9 +178,16 @@ AudioResult SetSoundBufferPan(int32_t id, int32_t pan) {
 }
 
 AudioResult SetSoundBufferVolume(int32_t id, int32_t volume) {
-    Synced a;
-    if (AudioResult r = a.Failure(headless::AudioCall::SetVolume); r != AudioResult::Ok) return r;
-    return a->mixer.SetVolume(id, volume);
+    AudioResult r;
+    {
+        Synced a;
+        r = a.Failure(headless::AudioCall::SetVolume);
+        if (r != AudioResult::Ok) return r;
+        r = a->mixer.SetVolume(id, volume);
+    }
+    if (r == AudioResult::Ok)
+        headless::NotifyCall("audio volume " + std::to_string(id) + " " + std::to_string(volume));
+    return r;
 }
 
 int32_t GetSoundBufferVolume(int32_t id) {

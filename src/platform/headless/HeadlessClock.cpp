@@ -9,12 +9,16 @@ void SetTickCount(uint32_t ms) {
     s.tick = ms;
 }
 
-void AdvanceClock(uint32_t ms) {
-    State& s = TheState();
-    std::lock_guard<std::mutex> guard(s.lock);
+void AdvanceClockLocked(State& s, uint32_t ms) {
     // The calendar follows the tick count in whole seconds.
     s.calendar += static_cast<uint32_t>((static_cast<uint64_t>(s.tick % 1000u) + ms) / 1000u);
     s.tick += ms;
+}
+
+void AdvanceClock(uint32_t ms) {
+    State& s = TheState();
+    std::lock_guard<std::mutex> guard(s.lock);
+    AdvanceClockLocked(s, ms);
 }
 
 void SetCalendarSeconds(uint32_t seconds) {

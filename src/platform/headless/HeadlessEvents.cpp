@@ -18,6 +18,14 @@ void SetKeyDown(uint32_t virtualKey, bool down) {
         s.keysDown.erase(virtualKey);
 }
 
+void ScriptIdlePolls(uint32_t msPerIdlePoll, int idlePolls) {
+    State& s = TheState();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.pollScript = true;
+    s.msPerIdlePoll = msPerIdlePoll;
+    s.idlePollsLeft = idlePolls;
+}
+
 }  // namespace headless
 
 namespace platform {
@@ -25,7 +33,17 @@ namespace platform {
 bool PollEvent(Event& out) {
     headless::State& s = headless::TheState();
     std::lock_guard<std::mutex> guard(s.lock);
-    if (s.events.empty()) return false;
+    if (s.events.empty()) {
+        if (!s.pollScript) return false;
+        if (s.idlePollsLeft-- > 0) {
+            headless::AdvanceClockLocked(s, s.msPerIdlePoll);
+            return false;
+        }
+        s.pollScript = false;
+        out = Event{};
+        out.type = EventType::Close;
+        return true;
+    }
     out = s.events.front();
     s.events.pop_front();
     return true;

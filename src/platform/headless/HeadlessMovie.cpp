@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/Movie.h"
-#include "platform/headless/Headless.h"
+#include "platform/headless/HeadlessState.h"
 
 namespace {
 
@@ -58,6 +58,7 @@ bool OpenMovie(const char* path, bool) {
     m.open = true;
     m.taken = 0;
     m.pixels.assign(static_cast<size_t>(m.width) * m.height, 0x7FFF);
+    headless::NotifyCall(std::string("movie open ") + path);
     return true;
 }
 

@@ -2,7 +2,7 @@
 #include <mutex>
 
 #include "platform/Music.h"
-#include "platform/headless/Headless.h"
+#include "platform/headless/HeadlessState.h"
 
 namespace {
 
@@ -20,9 +20,25 @@ MusicState& TheMusic() {
     return state;
 }
 
-void Record(MusicState& m, const std::string& call) {
-    m.calls.push_back(call);
-}
+// Keeps the call, and tells the call listener once the music's lock is given back.
+class Recorder {
+public:
+    Recorder() : m_(TheMusic()), guard_(m_.lock) {}
+    ~Recorder() {
+        guard_.unlock();
+        if (!call_.empty()) headless::NotifyCall("music " + call_);
+    }
+    MusicState* operator->() { return &m_; }
+    void Record(const std::string& call) {
+        m_.calls.push_back(call);
+        call_ = call;
+    }
+
+private:
+    MusicState& m_;
+    std::unique_lock<std::mutex> guard_;
+    std::string call_;
+};
 
 }  // namespace
 
@@ -66,22 +82,20 @@ namespace platform {
 
 // A song opens when its file exists, as the real backend's would with an instrument set.
 bool OpenSong(const char* path) {
-    MusicState& m = TheMusic();
-    std::lock_guard<std::mutex> guard(m.lock);
-    Record(m, std::string("open ") + path);
+    Recorder m;
+    m.Record(std::string("open ") + path);
     std::FILE* f = std::fopen(path, "rb");
-    m.open = f != nullptr;
-    m.playing = false;
+    m->open = f != nullptr;
+    m->playing = false;
     if (f) std::fclose(f);
-    return m.open;
+    return m->open;
 }
 
 bool PlayOpenSong() {
-    MusicState& m = TheMusic();
-    std::lock_guard<std::mutex> guard(m.lock);
-    Record(m, "play");
-    m.playing = m.open;
-    return m.open;
+    Recorder m;
+    m.Record("play");
+    m->playing = m->open;
+    return m->open;
 }
 
 bool SongPlaying() {
@@ -91,11 +105,10 @@ bool SongPlaying() {
 }
 
 void CloseSong() {
-    MusicState& m = TheMusic();
-    std::lock_guard<std::mutex> guard(m.lock);
-    if (!m.open) return;
-    Record(m, "close");
-    m.open = m.playing = false;
+    Recorder m;
+    if (!m->open) return;
+    m.Record("close");
+    m->open = m->playing = false;
 }
 
 void SetSongEndCallback(SongEndCallback callback) {
@@ -112,12 +125,11 @@ bool GetMusicVolume(uint32_t& volume) {
 }
 
 void SetMusicVolume(uint32_t volume) {
-    MusicState& m = TheMusic();
-    std::lock_guard<std::mutex> guard(m.lock);
+    Recorder m;
     char text[32];
     std::snprintf(text, sizeof text, "volume 0x%08X", volume);
-    Record(m, text);
-    m.volume = volume;
+    m.Record(text);
+    m->volume = volume;
 }
 
 }  // namespace platform

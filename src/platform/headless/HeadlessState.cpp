@@ -21,6 +21,10 @@ void Reset() {
     s.pointerX = s.pointerY = 0;
     s.window = WindowState{};
     s.presentListener = nullptr;
+    s.callListener = nullptr;
+    s.pollScript = false;
+    s.msPerIdlePoll = 0;
+    s.idlePollsLeft = 0;
     s.frame.clear();
     s.frameIs565 = false;
     s.presents = 0;
@@ -34,6 +38,22 @@ void Reset() {
     s.locksHeld.clear();
     s.settings.clear();
     s.settingsFail = false;
+}
+
+void SetCallListener(void (*listener)(const std::string& call)) {
+    State& s = TheState();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.callListener = listener;
+}
+
+void NotifyCall(const std::string& call) {
+    void (*listener)(const std::string&) = nullptr;
+    {
+        State& s = TheState();
+        std::lock_guard<std::mutex> guard(s.lock);
+        listener = s.callListener;
+    }
+    if (listener) listener(call);
 }
 
 }  // namespace headless

@@ -32,6 +32,10 @@ struct State {
     bool frameIs565 = false;
     int presents = 0;
     void (*presentListener)() = nullptr;
+    void (*callListener)(const std::string& call) = nullptr;
+    bool pollScript = false;
+    uint32_t msPerIdlePoll = 0;
+    int idlePollsLeft = 0;
     std::vector<MessageBoxRecord> boxes;
     std::string clipboard;
     bool clipboardPresent = false;
@@ -45,5 +49,11 @@ struct State {
 };
 
 State& TheState();
+
+// Tells the call listener of a call; the caller holds no lock of the backend.
+void NotifyCall(const std::string& call);
+
+// Moves the clock on by ms, the calendar by the whole seconds passed; the caller holds the lock.
+void AdvanceClockLocked(State& s, uint32_t ms);
 
 }  // namespace headless
