@@ -1,7 +1,6 @@
 #include "shell/AppHooks.h"
 
 AppWorldHooks g_AppWorldHooks = {
-    .followPathStep = [] {},
     .weatherUpdate = [] {},
     .createMultiPreview = [] {},
 };

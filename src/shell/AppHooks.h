@@ -1,14 +1,13 @@
 #pragma once
-// The calls that start-up and the frame tick make into parts not built yet (path following,
-// weather, the multi preview, the macros). Each member is named after the function it stands
+// The calls that start-up and the frame tick make into parts not built yet (weather, the multi
+// preview, the macros). Each member is named after the function it stands
 // for; the defaults do nothing, and start-up's tests record the calls in their place.
 
 class CApp;
 struct MacroRecord;
 
-// The world: path following, weather and the preview.
+// The world: weather and the preview.
 struct AppWorldHooks {
-    void (*followPathStep)();
     void (*weatherUpdate)();  // CWeather::Update
     void (*createMultiPreview)();
 };

@@ -23,6 +23,7 @@
 #include "shell/CMusic.h"
 #include "shell/CSoundSystem.h"
 #include "shell/Config.h"
+#include "world/CPathFinder.h"
 #include "world/CPlayer.h"
 #include "world/CWalker.h"
 #include "world/CWorld.h"
@@ -151,7 +152,7 @@ void CApp::GameTick() {
         }
     }
 
-    g_AppWorldHooks.followPathStep();
+    if (g_PathFinder.Exists()) g_PathFinder->FollowPathStep();
     if (g_Music.Exists()) g_Music->Update();
     if (g_SoundSystem.Exists()) g_SoundSystem->Update();
     if (g_Mouse.Exists()) g_Mouse->Update();

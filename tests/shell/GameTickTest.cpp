@@ -13,6 +13,7 @@
 #include "shell/CSoundSystem.h"
 #include "world/BackBufferRing.h"
 #include "world/CMobile.h"
+#include "world/CPathFinder.h"
 #include "world/CPlayer.h"
 #include "world/CWalker.h"
 #include "world/CWorld.h"
@@ -27,7 +28,6 @@ using Log = std::vector<std::string>;
 // The ticking gump shows the gump manager's tick; the presentation under the cursor manager's
 // lock shows the display's render step. Without music, sound and walker nothing else shows.
 const Log kBody = {
-    "followPathStep",
     "weather.update",
     "gump.tick",
     "present",
@@ -151,7 +151,7 @@ protected:
 
 TEST_F(GameTickPartsTest, BodyRunsItsPartsInTheirFixedOrder) {
     const Log kPartsBody = {
-        "followPathStep", "music volume", "audio volume", "walker.step",
+        "music volume", "audio volume", "walker.step",
         "weather.update", "gump.tick",    "present",
     };
     for (uint32_t ms : {100u, 200u, 300u, 400u}) {
@@ -182,6 +182,29 @@ TEST_F(GameTickWorldTest, TheBodyPlaysTheNextStepOfAMobile) {
     EXPECT_EQ(mobile->stepFramesLeft, 3);
     EXPECT_EQ(mobile->stepOffsetX, 16);
     EXPECT_EQ(mobile->stepOffsetY, 16);
+}
+
+// A path that was taken is followed by the frame tick's body: the player faces north and the
+// path goes east, so the first body asks to turn east.
+TEST_F(GameTickWorldTest, TheBodyFollowsATakenPath) {
+    g_Walker.Construct();
+    g_PathFinder.Construct();
+    g_Player->direction = 0;
+    PathNode start, east;
+    start.x = 100;
+    start.y = 100;
+    east.x = 101;
+    east.y = 100;
+    east.parent = &start;
+    g_PathFinder->TakePath(&east);
+    Sent();
+    TickAt(50);  // before the body is due
+    EXPECT_EQ(g_Walker->pending, 0);
+    TickAt(100);
+    EXPECT_EQ(Sent(), (std::vector<uint8_t>{0x02, 2, 0}));  // the turn, sequence 0
+    EXPECT_EQ(g_Walker->pending, 1);
+    g_PathFinder.Destroy();
+    g_Walker.Destroy();
 }
 
 TEST_F(GameTickWorldTest, PendingTextsAgeOnceASecond) {

@@ -93,7 +93,6 @@ RecordingHooks::RecordingHooks()
     };
 
     g_AppWorldHooks = {
-        .followPathStep = [] { Log("followPathStep"); },
         .weatherUpdate = [] { Log("weather.update"); },
         .createMultiPreview = [] { Log("createMultiPreview"); },
     };

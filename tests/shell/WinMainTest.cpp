@@ -210,7 +210,7 @@ TEST_F(WinMainTest, MainLoopPassOrder) {
     Log expected = {firstSong, fadeStep(1), firstSong, fadeStep(2)};
     expected.insert(expected.end(), frame.begin(), frame.end());
     // At 76 ms both the frame interval and the 76 ms of the frame tick's body have passed.
-    for (const std::string& step : {fadeStep(3), std::string("followPathStep"), fadeStep(4),
+    for (const std::string& step : {fadeStep(3), fadeStep(4),
                                     std::string("weather.update"), std::string("gump.tick")})
         expected.push_back(step);
     expected.insert(expected.end(), frame.begin(), frame.end());
