@@ -1,90 +1,28 @@
 // The login road over loopback with the scrambler on, then the game server's world traffic:
 // objects, mobiles, container contents, walk answers and speech, checked in the real world and
 // in the bytes that the program sends back.
-#include <optional>
-
-#include "fixtures/DataFileSet.h"
-#include "fixtures/DataFilesEnvironment.h"
-#include "fixtures/MapFiles.h"
-#include "fixtures/TileDataFile.h"
-#include "gump/CBarkGump.h"
-#include "ingame/CJournal.h"
-#include "net/LoginRoadDriver.h"
-#include "net/WorldHandlers.h"
+#include "net/WorldRoadFixture.h"
 #include "peer/WorldMessages.h"
-#include "world/CAnimData.h"
-#include "world/CContainer.h"
-#include "world/CMobile.h"
-#include "world/CPlayer.h"
-#include "world/CWalker.h"
-#include "world/CWorld.h"
-#include "world/CWorldGrid.h"
-#include "world/CWorldMap.h"
-#include "world/CWorldView.h"
-#include "world/ObjectLists.h"
 #include "world/TileData.h"
 
 namespace {
 
-constexpr uint16_t kLand = 3;
 constexpr int8_t kGround = 5;  // the land's height around the player's entry at (1500, 1620)
 constexpr uint8_t kEast = 2, kSouth = 4;
 constexpr uint16_t kChestGraphic = 0x0E43;
 constexpr uint32_t kChest = 0x40000200, kCoin = 0x40000201, kShirt = 0x40000300;
 constexpr uint32_t kWolf = 0x00000050, kStranger = 0x00000077;
 
-class WorldRoadTest : public LoginRoadDriver {
+class WorldRoadTest : public WorldRoadFixture {
 protected:
     void SetUp() override {
-        LoginRoadDriver::SetUp();
-        // The data files and the fonts go to the program folder that the terrain map reads.
-        files.emplace();
-        const std::string& program = files->ProgramFolder();
-        g_FontTable.Destroy();
-        WriteRoadFonts(program);
-        g_FontTable.Construct();
-        fixtures::WriteMinimalDataFiles(program);
+        WorldRoadFixture::SetUp();
         FixtureItem chestTile;
         chestTile.flags = kTileFlagContainer;
-        fixtures::WriteFixtureFile(program, "tiledata.mul",
-                                   TileDataFile({}, {{kChestGraphic, chestTile}}));
-        fixtures::MapFile map;
-        map.Fill(1480, 1600, 1520, 1640, kLand, kGround);
-        map.Write(program);
-        fixtures::WriteStatics(program, {});
-        files->Open();
-        g_WorldGrid.Construct();
-        g_WorldView.Construct();
-        g_WorldView->roofZ = kNoRoof;
-        g_AnimData.Construct();
-        g_World.Construct();
-        g_WorldMap.Construct();
-        g_Player = new CPlayer(1, 400, 0);
-        g_Walker.Construct();
-        RegisterWorldHandlers();
-        g_Journal.Clear();
-
+        OpenWorld(road.place.x, road.place.y, kGround, {{kChestGraphic, chestTile}});
         road.gamePort = game.Port();
         ScriptLoginServer(login, road);
         ScriptGameServer(game, road);
-    }
-    void TearDown() override {
-        for (int32_t guard = 0; g_ObjectLists.newestObject && guard < 100000; ++guard)
-            g_ObjectLists.newestObject->Release();
-        for (int32_t guard = 0; g_ObjectLists.placedHead && guard < 100000; ++guard)
-            g_ObjectLists.placedHead->Release();
-        if (g_Player) g_Player->Release();
-        g_Journal.Clear();
-        g_Walker.Destroy();
-        g_WorldMap->Reset();
-        g_WorldMap.Destroy();
-        g_World.Destroy();
-        g_AnimData.Destroy();
-        g_WorldView.Destroy();
-        g_WorldGrid.Destroy();
-        files.reset();
-        g_ObjectLists = ObjectLists{};
-        LoginRoadDriver::TearDown();
     }
 
     // Plays the login road up to the login's end; the game server's script goes on after it.
@@ -102,26 +40,6 @@ protected:
         return game.Finish();
     }
 
-    static CMobile* Mobile(uint32_t serial) {
-        CItem* found = g_World->FindObject(serial);
-        return found && found->IsMobile() ? static_cast<CMobile*>(found) : nullptr;
-    }
-    static std::vector<std::string> Overhead(const CObject* object) {
-        std::vector<std::string> texts;
-        for (auto* b = static_cast<CBarkGump*>(object->overheadTexts.Get()); b; b = b->older)
-            texts.push_back(b->text);
-        return texts;
-    }
-    static const char* NewestJournalLine() { return g_Journal.tail ? g_Journal.tail->text : ""; }
-    // The newest count journal lines, oldest first.
-    static std::vector<std::string> JournalLines(size_t count) {
-        std::vector<std::string> lines;
-        for (const JournalEntry* e = g_Journal.tail; e && lines.size() < count; e = e->previous)
-            lines.insert(lines.begin(), e->text);
-        return lines;
-    }
-
-    std::optional<fixtures::DataFilesEnvironment> files;
     LoginRoad road;
     ScriptedPeer game, login;
 };

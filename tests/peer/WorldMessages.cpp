@@ -21,8 +21,10 @@ PeerBytes ObjectInfoMsg(const PeerObject& o) {
     return bytes;
 }
 
-PeerBytes MobileInfoMsg(const PeerMobile& m) {
-    PeerBytes bytes = {0x78, 0, 0};
+namespace {
+
+// The fields that the mobile's description and its update share, in their order.
+void PutMobile(PeerBytes& bytes, const PeerMobile& m) {
     PutBE(bytes, m.serial, 4);
     PutBE(bytes, m.body, 2);
     PutBE(bytes, m.x, 2);
@@ -31,6 +33,13 @@ PeerBytes MobileInfoMsg(const PeerMobile& m) {
     bytes.push_back(m.direction);
     PutBE(bytes, m.hue, 2);
     bytes.push_back(m.status);
+}
+
+}  // namespace
+
+PeerBytes MobileInfoMsg(const PeerMobile& m) {
+    PeerBytes bytes = {0x78, 0, 0};
+    PutMobile(bytes, m);
     for (const PeerWorn& w : m.worn) {
         PutBE(bytes, w.serial, 4);
         PutBE(bytes, w.graphic | (w.hue ? 0x8000u : 0), 2);
@@ -44,14 +53,7 @@ PeerBytes MobileInfoMsg(const PeerMobile& m) {
 
 PeerBytes MobileUpdateMsg(const PeerMobile& m) {
     PeerBytes bytes = {0x77};
-    PutBE(bytes, m.serial, 4);
-    PutBE(bytes, m.body, 2);
-    PutBE(bytes, m.x, 2);
-    PutBE(bytes, m.y, 2);
-    bytes.push_back(static_cast<uint8_t>(m.z));
-    bytes.push_back(m.direction);
-    PutBE(bytes, m.hue, 2);
-    bytes.push_back(m.status);
+    PutMobile(bytes, m);
     return bytes;
 }
 

@@ -37,11 +37,12 @@ PeerMobile ToPeer(const demoworld::Mobile& m) {
 
 }  // namespace
 
-DemoGame::DemoGame(uint16_t gamePort) : gamePort_(gamePort), creatures_(demoworld::Creatures()) {}
+DemoGame::DemoGame(uint16_t gamePort, DemoGround ground)
+    : gamePort_(gamePort), ground_(ground), creatures_(demoworld::Creatures()) {}
 
-bool DemoGame::StepAllowed(int32_t x, int32_t y, int8_t z, int8_t& standZ) {
-    if (demoworld::Blocks(x, y)) return false;
-    standZ = demoworld::StandZ(x, y);
+bool DemoGame::StepAllowed(int32_t x, int32_t y, int8_t z, int8_t& standZ) const {
+    if (ground_.blocks(x, y)) return false;
+    standZ = ground_.standZ(x, y);
     return standZ <= z + kClimb;
 }
 

@@ -21,10 +21,16 @@ struct DemoSession {
     std::string character;
 };
 
+// The walk rule's two questions about a tile, the demo world's own unless a test gives others.
+struct DemoGround {
+    bool (*blocks)(int32_t x, int32_t y) = demoworld::Blocks;
+    int8_t (*standZ)(int32_t x, int32_t y) = demoworld::StandZ;
+};
+
 class DemoGame {
 public:
     // The relay sends the program to 127.0.0.1 at gamePort.
-    explicit DemoGame(uint16_t gamePort);
+    explicit DemoGame(uint16_t gamePort, DemoGround ground = {});
 
     // Answers one whole message that the program sent on the session.
     void OnMessage(DemoSession& session, const PeerBytes& message);
@@ -32,8 +38,9 @@ public:
     // session in the world is told. Called about once a second.
     void Wander(std::vector<DemoSession*>& sessions);
 
-    // Whether a walker at z may step onto (x, y), and the height it then stands at.
-    static bool StepAllowed(int32_t x, int32_t y, int8_t z, int8_t& standZ);
+    // Whether a walker at z may step onto (x, y): the tile does not block and its stand height
+    // is at most 2 above z (any drop is allowed); standZ is where it then stands.
+    bool StepAllowed(int32_t x, int32_t y, int8_t z, int8_t& standZ) const;
 
 private:
     void OnAccountLogin(DemoSession& s);
@@ -45,6 +52,7 @@ private:
     PeerMobile PlayerMobile(const DemoSession& s) const;
 
     uint16_t gamePort_;
+    DemoGround ground_;
     uint32_t nextKey_ = 0x0DE30001;
     std::vector<demoworld::Mobile> creatures_;
     uint32_t random_ = 0x2545F491;  // a fixed seed: the wandering is the same on every run
