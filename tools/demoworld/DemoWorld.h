@@ -1,0 +1,151 @@
+#pragma once
+// The demo world: one description that the data maker writes into the data files and that the
+// demo server plays from. Plain data and pure functions; the same answers on every run.
+//
+// The area is a square of map0 tiles around the start point, with a lake, a hill, a road that
+// crosses it, scattered trees and rocks, a low stone wall, and a small house (a multi). Outside
+// the area lies deep water.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace demoworld {
+
+// Bump whenever what the writer puts into the data folder changes, so that scripts/demo makes
+// the folder again.
+inline constexpr uint32_t kWriterVersion = 1;
+
+// The area, in map0 tiles: x and y from kAreaX0 / kAreaY0 to kAreaX0 / kAreaY0 + kAreaSize - 1.
+// Both are multiples of 8, so the area is whole map blocks.
+inline constexpr int32_t kAreaX0 = 1008;
+inline constexpr int32_t kAreaY0 = 1008;
+inline constexpr int32_t kAreaSize = 96;
+// The writer also fills this many tiles of sea around the area (whole blocks), so that the
+// loaded window (18 tiles around the player) never reads unwritten land near the shore.
+inline constexpr int32_t kSeaMargin = 24;
+
+// Land tile ids (their art, texture and tile data come from the writer).
+inline constexpr uint16_t kLandGrass = 3;
+inline constexpr uint16_t kLandDirt = 113;  // the road
+inline constexpr uint16_t kLandSand = 22;   // the lake shore
+inline constexpr uint16_t kLandWater = 168;
+inline constexpr uint16_t kLandStone = 220;  // the hill top
+
+// Land tile flags that walking reads: 0x40 impassable, 0x80 wet.
+inline constexpr uint32_t kTileImpassable = 0x40;
+inline constexpr uint32_t kTileWet = 0x80;
+inline constexpr uint32_t kTileSurface = 0x200;
+inline constexpr uint32_t kTileContainer = 0x200000;
+
+struct LandKind {
+    uint16_t id;
+    uint32_t flags;
+    uint16_t texture;  // texmaps entry drawn on sloped ground, 0 for none
+    const char* name;
+};
+// Every land id the area uses, in id order.
+const std::vector<LandKind>& LandKinds();
+
+// Item graphics (art id 0x4000 + graphic) of statics, house parts and items.
+inline constexpr uint16_t kGraphicTree = 0x0CCA;
+inline constexpr uint16_t kGraphicBush = 0x0CCB;
+inline constexpr uint16_t kGraphicRock = 0x1363;
+inline constexpr uint16_t kGraphicWall = 0x0080;  // low stone wall, east-west
+inline constexpr uint16_t kGraphicHouseWallNS = 0x0060;
+inline constexpr uint16_t kGraphicHouseWallEW = 0x0061;
+inline constexpr uint16_t kGraphicHouseCorner = 0x0062;
+inline constexpr uint16_t kGraphicFloor = 0x04A9;
+inline constexpr uint16_t kGraphicRoof = 0x05B0;
+inline constexpr uint16_t kGraphicSign = 0x0BD2;
+inline constexpr uint16_t kGraphicChest = 0x0E43;
+inline constexpr uint16_t kGraphicLantern = 0x0A25;
+inline constexpr uint16_t kGraphicBarrel = 0x0E77;
+inline constexpr uint16_t kGraphicGold = 0x0EED;
+inline constexpr uint16_t kGraphicApple = 0x09D0;
+inline constexpr uint16_t kGraphicBook = 0x0FEF;
+
+struct ItemKind {
+    uint16_t graphic;
+    uint32_t flags;
+    uint8_t height;
+    uint8_t weight;
+    const char* name;
+};
+// Every item graphic the world uses, in graphic order.
+const std::vector<ItemKind>& ItemKinds();
+// The kind of a graphic, or null when the world does not use it.
+const ItemKind* FindItemKind(uint16_t graphic);
+
+bool InArea(int32_t x, int32_t y);
+// The land of a map tile: the area's own, deep water (z -5) outside it.
+uint16_t LandTile(int32_t x, int32_t y);
+int8_t LandZ(int32_t x, int32_t y);
+
+struct Static {
+    uint16_t graphic;
+    int32_t x, y;
+    int8_t z;
+    uint16_t hue;
+};
+// The statics of the area, sorted by map block (block number bx * 512 + by), then x, then y.
+const std::vector<Static>& Statics();
+
+struct MultiRecord {
+    uint16_t graphic;
+    int16_t dx, dy, dz;
+    uint32_t flags;  // 1: a component; record 0 gives the multi object's own graphic
+};
+struct House {
+    uint32_t serial;
+    uint16_t multiId;  // the house item's graphic is 0x4000 + multiId
+    int32_t x, y;
+    int8_t z;
+    std::vector<MultiRecord> records;
+};
+const House& TheHouse();
+
+struct Mobile {
+    uint32_t serial;
+    uint16_t body;
+    uint16_t hue;
+    int32_t x, y;  // the start tile; wandering creatures stay within kWanderRadius of it
+    int8_t z;
+    uint8_t direction;
+    const char* name;
+};
+inline constexpr int32_t kWanderRadius = 4;
+// The player as it enters the world.
+const Mobile& Player();
+// The creatures that wander about their home tile.
+const std::vector<Mobile>& Creatures();
+// Every body the world shows, in body order (the player's first among the people).
+std::vector<uint16_t> Bodies();
+
+struct Item {
+    uint32_t serial;
+    uint16_t graphic;
+    uint16_t amount;
+    int32_t x, y;  // on the ground, or the position inside the container
+    int8_t z;
+    uint16_t hue;
+    uint32_t container;  // serial of the container holding it, 0 on the ground
+};
+// The items: on the ground first, then the contents of the container.
+const std::vector<Item>& Items();
+// The one container (a chest on the ground, also listed in Items()) and its gump art id.
+inline constexpr uint32_t kContainerSerial = 0x40000010;
+inline constexpr uint16_t kContainerGump = 0x0049;
+
+// The two characters of the demo account; the player plays the first.
+inline constexpr std::array<const char*, 2> kCharacterNames = {"Aldric", "Maren"};
+inline constexpr const char* kServerName = "Eldmere Demo";
+
+// The walk rule of the demo server: a tile blocks when its land is impassable (water) or a
+// static, house part or item that blocks stands on it.
+bool Blocks(int32_t x, int32_t y);
+// The height a walker stands at on the tile: the house floor where there is one, else the
+// land's surface (the mean of the diagonal that the tile is split along).
+int8_t StandZ(int32_t x, int32_t y);
+
+}  // namespace demoworld

@@ -1,0 +1,149 @@
+#include "DemoFolder.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <system_error>
+#include <vector>
+
+#include "Bodies.h"
+#include "FontsAndHues.h"
+#include "GumpArt.h"
+#include "Sounds.h"
+#include "Tutorial.h"
+#include "WorldArt.h"
+#include "demoworld/DemoWorld.h"
+#include "fixtures/DataFileSet.h"
+#include "fixtures/FixtureBytes.h"
+#include "fixtures/IndexedFile.h"
+#include "fixtures/MapFiles.h"
+#include "fixtures/MultiFile.h"
+#include "fixtures/SkillsFile.h"
+#include "fixtures/TileDataFile.h"
+
+namespace mkdata {
+namespace {
+
+using namespace demoworld;
+
+void WriteMap(const std::string& folder) {
+    fixtures::MapFile map;
+    const int32_t x0 = kAreaX0 - kSeaMargin, y0 = kAreaY0 - kSeaMargin;
+    const int32_t x1 = kAreaX0 + kAreaSize + kSeaMargin - 1,
+                  y1 = kAreaY0 + kAreaSize + kSeaMargin - 1;
+    for (int32_t y = y0; y <= y1; ++y)
+        for (int32_t x = x0; x <= x1; ++x) map.SetCell(x, y, LandTile(x, y), LandZ(x, y));
+    map.Write(folder);
+
+    std::map<int32_t, std::vector<fixtures::StaticFixture>> blocks;
+    for (const Static& s : Statics())
+        blocks[(s.x >> 3) * 512 + (s.y >> 3)].push_back(
+            {s.graphic, static_cast<int8_t>(s.x & 7), static_cast<int8_t>(s.y & 7), s.z, s.hue});
+    fixtures::WriteStatics(folder, blocks);
+}
+
+void WriteTileData(const std::string& folder) {
+    std::map<int, FixtureLand> land;
+    land[0] = {0, 0, "nodraw"};
+    for (const LandKind& kind : LandKinds()) land[kind.id] = {kind.flags, kind.texture, kind.name};
+    std::map<int, FixtureItem> items;
+    for (const ItemKind& kind : ItemKinds()) {
+        FixtureItem item;
+        item.flags = kind.flags;
+        item.weight = kind.weight;
+        item.height = kind.height;
+        item.name = kind.name;
+        items[kind.graphic] = item;
+    }
+    fixtures::WriteFixtureFile(folder, "tiledata.mul", TileDataFile(land, items));
+    fixtures::WriteFixtureFile(folder, "animdata.mul", AnimDataFile({}));
+}
+
+void WriteMulti(const std::string& folder) {
+    const House& house = TheHouse();
+    std::vector<fixtures::MultiRecordSpec> records;
+    for (const MultiRecord& r : house.records)
+        records.push_back({r.graphic, r.dx, r.dy, r.dz, r.flags});
+    std::vector<fixtures::IndexEntry> entries;
+    for (uint16_t id = 0; id < house.multiId; ++id)
+        entries.push_back(fixtures::IndexEntry::Absent());
+    entries.push_back(fixtures::IndexEntry::Of(fixtures::MultiEntry(records)));
+    fixtures::WriteIndexedPair(folder, "multi.idx", "multi.mul", entries);
+}
+
+// Skills: the names the creation screens and the skill window list.
+void WriteSkills(const std::string& folder) {
+    const char* names[] = {
+        "Alchemy",       "Anatomy",       "Animal Lore", "Archery",  "Blacksmithy",  "Camping",
+        "Carpentry",     "Cooking",       "Fencing",     "Fishing",  "Healing",      "Herding",
+        "Hiding",        "Lumberjacking", "Magery",      "Mining",   "Musicianship", "Parrying",
+        "Swordsmanship", "Tactics",       "Tailoring",   "Tracking", "Veterinary",   "Wrestling"};
+    std::vector<std::optional<fixtures::SkillEntry>> skills;
+    for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i)
+        skills.push_back(fixtures::SkillEntry{static_cast<uint8_t>(i % 3 == 0 ? 1 : 0), names[i]});
+    fixtures::WriteSkillsFiles(folder, skills);
+}
+
+// palette.mul: a grey ramp.
+void WritePalette(const std::string& folder) {
+    std::string bytes;
+    for (int32_t i = 0; i < 256; ++i)
+        for (int32_t c = 0; c < 3; ++c) bytes.push_back(static_cast<char>(i));
+    fixtures::WriteFixtureFile(folder, "palette.mul", bytes);
+}
+
+void WriteSettings(const std::string& folder) {
+    fixtures::WriteFixtureFile(folder, "vn.cfg", "FullScreen=off\r\nShowIntroAnim=no\r\n");
+    fixtures::WriteFixtureFile(folder, "login.cfg", "LoginServer=127.0.0.1,2593\r\n");
+    std::filesystem::permissions(
+        folder + "/vn.cfg",
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+        std::filesystem::perm_options::replace);
+}
+
+}  // namespace
+
+std::string VersionLine() {
+    return "veldrun-demo-world " + std::to_string(kWriterVersion);
+}
+
+bool WriteDemoFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "mkdata: cannot make %s: %s\n", folder.c_str(),
+                     error.message().c_str());
+        return false;
+    }
+    // A folder half written by an older writer must not pass as current.
+    std::filesystem::remove(folder + "/" + kStampName, error);
+
+    fixtures::WriteMinimalDataFiles(folder);
+    WriteMap(folder);
+    fixtures::WriteTextures(folder, Textures());
+    WriteArtFiles(folder, WorldArt());
+    WriteGumpFiles(folder, GumpArt());
+    WriteTileData(folder);
+    WriteMulti(folder);
+    WriteBodies(folder);
+    WriteSounds(folder);
+    WriteMusic(folder);
+    WriteSkills(folder);
+    WritePalette(folder);
+    WriteTutorial(folder);
+    fixtures::WriteFixtureFile(folder, "fonts.mul", DemoFonts());
+    fixtures::WriteFixtureFile(folder, "hues.mul", DemoHues());
+    WriteSettings(folder);
+
+    std::ofstream stamp(folder + "/" + kStampName, std::ios::binary | std::ios::trunc);
+    stamp << VersionLine() << "\n";
+    stamp.close();
+    if (!stamp) {
+        std::fprintf(stderr, "mkdata: cannot write into %s\n", folder.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace mkdata

@@ -1,0 +1,423 @@
+#include "GumpArt.h"
+
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace mkdata {
+namespace {
+
+const uint16_t kStone = Rgb(7, 7, 8);
+const uint16_t kBronze = Rgb(17, 11, 5);
+const uint16_t kGold = Rgb(31, 26, 12);
+const uint16_t kInk = Rgb(2, 2, 3);
+
+enum class State { Normal, Pressed, Hover };
+
+class Art {
+public:
+    explicit Art(std::map<uint32_t, PictureEntry>& gumps) : gumps_(gumps) {}
+    void Add(uint32_t id, const Canvas& canvas) {
+        gumps_[id] = GumpEntryFromPixels(canvas.Width(), canvas.Height(), canvas.Pixels());
+    }
+
+private:
+    std::map<uint32_t, PictureEntry>& gumps_;
+};
+
+// A stone panel with a bronze rim and, when given, a title in its top edge.
+Canvas Panel(int32_t w, int32_t h, const std::string& title, uint16_t base = kStone) {
+    Canvas c(w, h);
+    c.VerticalGradient(0, 0, w, h, Shade(base, 3), Shade(base, -2));
+    c.Grain(0, 0, w, h, 4, static_cast<uint32_t>(w * 31 + h));
+    c.Bevel(0, 0, w, h, Shade(kBronze, 6), Shade(kBronze, -8));
+    c.Bevel(1, 1, w - 2, h - 2, kBronze, Shade(kBronze, -5));
+    c.Bevel(3, 3, w - 6, h - 6, Shade(base, -4), Shade(base, 5));
+    if (!title.empty()) {
+        c.FillRect(8, 7, w - 16, 1, Shade(kBronze, -3));
+        c.TextCentred(w / 2, 10, title, kGold, 2, true);
+        c.FillRect(8, 30, w - 16, 1, Shade(kBronze, -3));
+    }
+    return c;
+}
+
+Canvas Button(int32_t w, int32_t h, const std::string& label, State state, int32_t scale = 1) {
+    Canvas c(w, h);
+    const uint16_t face = state == State::Hover     ? Shade(kBronze, 4)
+                          : state == State::Pressed ? Shade(kBronze, -4)
+                                                    : kBronze;
+    c.VerticalGradient(0, 0, w, h, Shade(face, 4), Shade(face, -4));
+    c.Bevel(0, 0, w, h, kInk, kInk);
+    if (state == State::Pressed)
+        c.Bevel(1, 1, w - 2, h - 2, Shade(face, -6), Shade(face, 5));
+    else
+        c.Bevel(1, 1, w - 2, h - 2, Shade(face, 7), Shade(face, -7));
+    const int32_t push = state == State::Pressed ? 1 : 0;
+    const uint16_t ink = state == State::Hover ? Rgb(31, 31, 24) : Rgb(31, 28, 18);
+    c.TextCentred(w / 2 + push, (h - 7 * scale) / 2 + push, label, ink, scale, true);
+    return c;
+}
+
+// A small square button with a drawn sign: a tick (yes, OK) or a cross (no, cancel), or an
+// arrow pointing up, down, left or right.
+enum class Sign { Tick, Cross, Up, Down, Left, Right };
+Canvas SignButton(int32_t w, int32_t h, Sign sign, State state) {
+    Canvas c = Button(w, h, "", state);
+    const int32_t cx = w / 2, cy = h / 2, r = std::min(w, h) / 3;
+    const uint16_t ink = sign == Sign::Tick    ? Rgb(12, 28, 10)
+                         : sign == Sign::Cross ? Rgb(30, 8, 6)
+                                               : Rgb(31, 28, 18);
+    for (int32_t t = -1; t <= 1; ++t) {
+        switch (sign) {
+            case Sign::Tick:
+                c.Line(cx - r, cy + t, cx - r / 3, cy + r + t, ink);
+                c.Line(cx - r / 3, cy + r + t, cx + r, cy - r + t, ink);
+                break;
+            case Sign::Cross:
+                c.Line(cx - r, cy - r + t, cx + r, cy + r + t, ink);
+                c.Line(cx - r, cy + r + t, cx + r, cy - r + t, ink);
+                break;
+            default:
+                break;
+        }
+    }
+    for (int32_t i = 0; sign >= Sign::Up && i <= r; ++i) {
+        const int32_t a = i, b = r - i;  // a row of the triangle and its half width
+        switch (sign) {
+            case Sign::Up:
+                c.FillRect(cx - a, cy - r / 2 + i, 2 * a + 1, 1, ink);
+                break;
+            case Sign::Down:
+                c.FillRect(cx - b, cy - r / 2 + i, 2 * b + 1, 1, ink);
+                break;
+            case Sign::Left:
+                c.FillRect(cx - r / 2 + i, cy - a, 1, 2 * a + 1, ink);
+                break;
+            case Sign::Right:
+                c.FillRect(cx - r / 2 + i, cy - b, 1, 2 * b + 1, ink);
+                break;
+            default:
+                break;
+        }
+    }
+    return c;
+}
+
+enum class FieldLook { Plain, Empty, Hover, Selected };
+Canvas Field(int32_t w, int32_t h, FieldLook look) {
+    Canvas c(w, h);
+    c.FillRect(0, 0, w, h, Rgb(3, 3, 4));
+    const uint16_t rim = look == FieldLook::Selected ? kGold
+                         : look == FieldLook::Hover  ? Shade(kBronze, 6)
+                                                     : kBronze;
+    c.Bevel(0, 0, w, h, Shade(rim, -6), rim);
+    c.Bevel(1, 1, w - 2, h - 2, kInk, Shade(rim, -3));
+    return c;
+}
+
+Canvas Toggle(bool on, bool hover) {
+    Canvas c(16, 16);
+    c.FillRect(0, 0, 16, 16, Rgb(3, 3, 4));
+    c.Bevel(0, 0, 16, 16, hover ? kGold : kBronze, Shade(kBronze, -6));
+    if (on)
+        for (int32_t t = 0; t < 2; ++t) {
+            c.Line(3, 8 + t, 6, 11 + t, kGold);
+            c.Line(6, 11 + t, 12, 4 + t, kGold);
+        }
+    return c;
+}
+
+// The night-sky scene behind the front end: stars, a moon, mountains and the title.
+Canvas Backdrop(int32_t lidOpen) {
+    Canvas c(640, 480);
+    c.VerticalGradient(0, 0, 640, 300, Rgb(1, 2, 7), Rgb(9, 7, 14));
+    for (int32_t i = 0; i < 160; ++i) {
+        const int32_t x = Noise(i, 1, 7) * 640 / 256, y = Noise(i, 2, 7) * 260 / 256;
+        c.Put(x, y, Rgb(24 + Noise(i, 3, 7) % 8, 24 + Noise(i, 3, 7) % 8, 31));
+    }
+    c.Disc(520, 70, 26, Rgb(28, 28, 24));
+    c.Disc(530, 62, 24, Shade(Rgb(1, 2, 7), 3));
+    for (int32_t x = 0; x < 640; ++x) {
+        const int32_t far = 250 + (Noise(x / 40, 0, 3) - 128) / 3 +
+                            ((x * 7) % 80 < 40 ? (x * 7) % 40 : 40 - (x * 7) % 40) / 2;
+        c.FillRect(x, far, 1, 480 - far, Mix(Rgb(4, 4, 9), Rgb(2, 2, 5), 128));
+        const int32_t nearY = 330 + (Noise(x / 25, 5, 11) - 128) / 5;
+        c.VerticalGradient(x, nearY, 1, 480 - nearY, Rgb(3, 6, 4), Rgb(1, 2, 1));
+    }
+    c.TextCentred(320, 24, "VELDRUN", Shade(kGold, -10), 6, false);
+    c.TextCentred(318, 22, "VELDRUN", kGold, 6, true);
+    c.TextCentred(320, 82, "The Realm of Eldmere", Rgb(24, 22, 18), 2, true);
+    if (lidOpen > 0) c.VerticalGradient(0, 0, 640, lidOpen, Rgb(2, 1, 1), Rgb(6, 4, 2));
+    return c;
+}
+
+// One frame of the chest-opening overlay: a chest whose lid rises with the frame number, the
+// rest transparent.
+Canvas ChestFrame(int32_t frame) {
+    Canvas c(640, 480);
+    const int32_t x = 220, y = 220, w = 200, h = 110;
+    c.VerticalGradient(x, y, w, h, Rgb(16, 9, 4), Rgb(9, 5, 2));
+    c.Bevel(x, y, w, h, kGold, Shade(kBronze, -8));
+    for (int32_t band : {x + 30, x + w - 40}) c.FillRect(band, y, 10, h, Shade(kBronze, 3));
+    const int32_t lift = frame * 6;
+    c.VerticalGradient(x, y - 40 - lift, w, 40, Rgb(18, 10, 5), Rgb(12, 7, 3));
+    c.Bevel(x, y - 40 - lift, w, 40, kGold, Shade(kBronze, -8));
+    if (lift > 0) c.VerticalGradient(x + 4, y - lift, w - 8, lift, Rgb(31, 28, 12), Rgb(20, 14, 4));
+    c.FillRect(x + w / 2 - 8, y - 8, 16, 16, kGold);
+    return c;
+}
+
+// A row of the character list, or a list row of the macro editor.
+Canvas Row(int32_t w, int32_t h, FieldLook look) {
+    Canvas c(w, h);
+    const uint16_t base = look == FieldLook::Selected ? Rgb(12, 9, 4)
+                          : look == FieldLook::Hover  ? Rgb(8, 7, 6)
+                                                      : Rgb(5, 5, 6);
+    c.VerticalGradient(0, 0, w, h, Shade(base, 2), Shade(base, -2));
+    c.Bevel(0, 0, w, h, look == FieldLook::Selected ? kGold : Shade(kBronze, -2),
+            Shade(kBronze, -6));
+    return c;
+}
+
+Canvas Portrait(int32_t w, int32_t h, uint16_t robe) {
+    Canvas c = Panel(w, h, "");
+    const int32_t cx = w / 2;
+    c.VerticalGradient(8, 8, w - 16, h - 16, Rgb(4, 5, 9), Rgb(2, 2, 4));
+    c.Disc(cx, h / 4 + 6, w / 7, Rgb(27, 21, 16));
+    for (int32_t y = h / 4 + 6 + w / 7; y < h - 10; ++y) {
+        const int32_t half = w / 8 + (y - h / 4) / 4;
+        c.FillRect(cx - half, y, 2 * half, 1, Shade(robe, (y % 9 == 0) ? -3 : 0));
+    }
+    return c;
+}
+
+// A piece of the parchment scroll behind the journal: the top roll, a middle piece or the
+// bottom roll.
+Canvas Scroll(int32_t w, int32_t h, int32_t piece) {
+    Canvas c(w, h);
+    const uint16_t paper = Rgb(26, 23, 16);
+    c.FillRect(6, 0, w - 12, h, paper);
+    c.Grain(6, 0, w - 12, h, 4, static_cast<uint32_t>(piece + 40));
+    c.FillRect(6, 0, 1, h, Shade(paper, -8));
+    c.FillRect(w - 7, 0, 1, h, Shade(paper, -8));
+    if (piece == 0 || piece == 3) {
+        const int32_t y = piece == 0 ? 0 : h - 14;
+        c.VerticalGradient(0, y, w, 14, Rgb(20, 15, 8), Rgb(12, 8, 4));
+        c.Bevel(0, y, w, 14, Rgb(24, 19, 11), Rgb(8, 5, 2));
+    }
+    return c;
+}
+
+void AddButtonStates(Art& art, uint32_t first, int32_t w, int32_t h, const std::string& label,
+                     int32_t scale = 1) {
+    art.Add(first, Button(w, h, label, State::Normal, scale));
+    art.Add(first + 1, Button(w, h, label, State::Pressed, scale));
+    art.Add(first + 2, Button(w, h, label, State::Hover, scale));
+}
+
+void AddSignStates(Art& art, uint32_t first, int32_t w, int32_t h, Sign sign) {
+    art.Add(first, SignButton(w, h, sign, State::Normal));
+    art.Add(first + 1, SignButton(w, h, sign, State::Pressed));
+    art.Add(first + 2, SignButton(w, h, sign, State::Hover));
+}
+
+void MainMenu(Art& art) {
+    art.Add(1000, Backdrop(0));
+    art.Add(1415, Backdrop(0));
+    for (int32_t frame = 0; frame < 15; ++frame)
+        art.Add(1400 + static_cast<uint32_t>(frame), ChestFrame(frame));
+    Canvas menu = Panel(428, 260, "");
+    menu.TextCentred(214, 236, "Eldmere awaits", Shade(kGold, -6), 1, true);
+    art.Add(1010, menu);
+    AddButtonStates(art, 1011, 134, 40, "Play", 3);
+    AddButtonStates(art, 1014, 100, 24, "Intro");
+    AddButtonStates(art, 1017, 100, 24, "Setup");
+    AddButtonStates(art, 1020, 126, 20, "Documentation");
+    AddButtonStates(art, 1023, 110, 20, "Account");
+    AddButtonStates(art, 1026, 78, 24, "Quit");
+}
+
+void AccountLogin(Art& art) {
+    // Frame at (128, 108); its labels line up with the controls' screen positions.
+    Canvas frame = Panel(384, 160, "Account Login");
+    frame.Text(14, 138 - 108 + 6, "Account", kGold, 1, true);
+    frame.Text(14, 173 - 108 + 6, "Password", kGold, 1, true);
+    frame.Text(261 - 128 + 22, 212 - 108 + 4, "Remember password", Rgb(26, 24, 20), 1, true);
+    art.Add(1040, frame);
+    for (uint32_t base : {1041u, 1043u}) {
+        art.Add(base, Field(190, 22, FieldLook::Empty));
+        art.Add(base + 1, Field(190, 22, FieldLook::Hover));
+    }
+    art.Add(1055, Field(190, 22, FieldLook::Plain));
+    art.Add(1056, Field(190, 22, FieldLook::Selected));
+    art.Add(1057, Field(190, 22, FieldLook::Plain));
+    art.Add(1058, Field(190, 22, FieldLook::Selected));
+    AddButtonStates(art, 1045, 80, 28, "Back");
+    AddButtonStates(art, 1048, 80, 28, "OK");
+    art.Add(1051, Toggle(false, false));
+    art.Add(1052, Toggle(false, true));
+    art.Add(1053, Toggle(true, false));
+    art.Add(1054, Toggle(true, true));
+}
+
+void CharacterList(Art& art) {
+    // Frame at (124, 104).
+    Canvas frame = Panel(392, 220, "");
+    frame.Text(14, 12, "Characters", kGold, 2, true);
+    art.Add(1100, frame);
+    AddButtonStates(art, 1101, 80, 24, "Delete");
+    AddButtonStates(art, 1104, 96, 24, "Password");
+    AddButtonStates(art, 1107, 80, 24, "New");
+    AddButtonStates(art, 1110, 72, 16, "Back");
+    AddButtonStates(art, 1113, 80, 24, "Play");
+    for (uint32_t row = 1116; row <= 1128; row += 3) {
+        art.Add(row, Row(200, 18, FieldLook::Plain));
+        art.Add(row + 1, Row(200, 18, FieldLook::Hover));
+        art.Add(row + 2, Row(200, 18, FieldLook::Selected));
+    }
+    // The large message box and the character dialogs share 1140 and its buttons.
+    art.Add(1140, Panel(400, 230, ""));
+    art.Add(1141, Field(200, 22, FieldLook::Plain));
+    art.Add(1142, Field(200, 22, FieldLook::Hover));
+    art.Add(1143, Field(200, 22, FieldLook::Selected));
+    AddButtonStates(art, 1144, 80, 28, "Cancel");
+    AddButtonStates(art, 1147, 80, 28, "OK");
+}
+
+void Creation(Art& art) {
+    // Name and stats, frame at (120, 102).
+    Canvas stats = Panel(392, 250, "Your Character");
+    stats.Text(131 - 102 > 0 ? 14 : 14, 131 - 102 + 3, "Name", kGold, 1, true);
+    stats.Text(14, 151 - 102 + 3, "Password", kGold, 1, true);
+    stats.Text(14, 177 - 102 + 5, "Profession", kGold, 1, true);
+    const char* statNames[3] = {"Strength", "Dexterity", "Intelligence"};
+    const int32_t rowY[3] = {214, 244, 275};
+    for (int32_t i = 0; i < 3; ++i) {
+        stats.Text(8, rowY[i] - 102 - 4, statNames[i], kGold, 1, true);
+        stats.FillRect(179 - 120, rowY[i] - 102 + 10, 269 - 179 + 10, 2, Shade(kBronze, -4));
+    }
+    art.Add(1200, stats);
+    for (uint32_t base : {1201u, 1205u}) {
+        art.Add(base, Field(180, 18, FieldLook::Plain));
+        art.Add(base + 1, Field(180, 18, FieldLook::Empty));
+        art.Add(base + 2, Field(180, 18, FieldLook::Hover));
+        art.Add(base + 3, Field(180, 18, FieldLook::Selected));
+    }
+    art.Add(1209, SignButton(10, 14, Sign::Down, State::Normal));
+    art.Add(1210, SignButton(10, 14, Sign::Down, State::Hover));
+    art.Add(1211, Portrait(110, 220, Rgb(6, 10, 20)));
+    AddButtonStates(art, 1212, 100, 20, "Choose");
+    AddButtonStates(art, 1215, 80, 24, "Next");
+    AddButtonStates(art, 1218, 80, 24, "Back");
+
+    // Skills, frame at (98, 101).
+    Canvas skills = Panel(416, 240, "Skills");
+    art.Add(1230, skills);
+    art.Add(1231, Portrait(110, 220, Rgb(18, 6, 6)));
+    AddButtonStates(art, 1232, 80, 24, "Next");
+    AddButtonStates(art, 1235, 80, 24, "Back");
+    for (uint32_t pick : {1238u, 1241u, 1244u}) AddSignStates(art, pick, 30, 20, Sign::Right);
+
+    // The scroll lists: server choice and professions (1226, thumb 1227), skills (1228).
+    Canvas servers = Panel(214, 290, "");
+    servers.FillRect(30, 30, 178, 228, Rgb(3, 3, 4));
+    servers.FillRect(198, 22, 6, 240, Shade(kBronze, -5));
+    art.Add(1226, servers);
+    art.Add(1227, SignButton(12, 14, Sign::Right, State::Normal));
+    Canvas skillList = Panel(380, 292, "");
+    skillList.FillRect(30, 30, 334, 228, Rgb(3, 3, 4));
+    skillList.FillRect(362, 24, 6, 236, Shade(kBronze, -5));
+    art.Add(1228, skillList);
+}
+
+void SmallBoxes(Art& art) {
+    art.Add(2070, Panel(182, 110, ""));
+    AddSignStates(art, 2071, 50, 22, Sign::Cross);
+    AddSignStates(art, 2074, 50, 22, Sign::Tick);
+}
+
+void Journal(Art& art) {
+    art.Add(31, SignButton(14, 14, Sign::Right, State::Normal));
+    art.Add(2080, Scroll(260, 30, 0));
+    art.Add(2081, Scroll(260, 32, 1));
+    art.Add(2082, Scroll(260, 32, 2));
+    art.Add(2083, Scroll(260, 30, 3));
+    art.Add(2084, SignButton(14, 14, Sign::Up, State::Normal));
+    art.Add(2085, SignButton(14, 14, Sign::Down, State::Normal));
+    Canvas header(220, 24);
+    header.TextCentred(110, 6, "Journal", Rgb(10, 5, 2), 2, false);
+    art.Add(2090, header);
+    Canvas rule(200, 4);
+    rule.FillRect(0, 1, 200, 2, Rgb(14, 9, 4));
+    art.Add(2091, rule);
+    art.Add(2092, SignButton(14, 14, Sign::Down, State::Pressed));
+    art.Add(2093, SignButton(14, 14, Sign::Down, State::Normal));
+    art.Add(2094, SignButton(14, 14, Sign::Right, State::Normal));
+    art.Add(2095, SignButton(14, 14, Sign::Right, State::Hover));
+    Canvas minimised = Button(80, 20, "Journal", State::Normal);
+    art.Add(2096, minimised);
+}
+
+void Controls(Art& art) {
+    // The nine pieces of the list box and dialog background, and the list highlight.
+    const uint32_t first = 5100;
+    const int32_t size[9][2] = {{10, 10}, {16, 10}, {10, 10}, {10, 16}, {16, 16},
+                                {10, 16}, {10, 10}, {16, 10}, {10, 10}};
+    for (uint32_t i = 0; i < 9; ++i) {
+        Canvas piece(size[i][0], size[i][1], kStone);
+        piece.Grain(0, 0, piece.Width(), piece.Height(), 4, i);
+        const bool top = i < 3, bottom = i >= 6, left = i % 3 == 0, right = i % 3 == 2;
+        if (top) piece.FillRect(0, 0, piece.Width(), 2, kBronze);
+        if (bottom) piece.FillRect(0, piece.Height() - 2, piece.Width(), 2, Shade(kBronze, -6));
+        if (left) piece.FillRect(0, 0, 2, piece.Height(), kBronze);
+        if (right) piece.FillRect(piece.Width() - 2, 0, 2, piece.Height(), Shade(kBronze, -6));
+        art.Add(first + i, piece);
+    }
+    art.Add(5109, Canvas(16, 16, Rgb(12, 9, 3)));
+    art.Add(5002, SignButton(16, 16, Sign::Right, State::Normal));
+    art.Add(5009, SignButton(16, 16, Sign::Down, State::Normal));
+    art.Add(5208, SignButton(16, 16, Sign::Up, State::Normal));
+    art.Add(5209, SignButton(16, 16, Sign::Down, State::Normal));
+    art.Add(5031, Row(200, 20, FieldLook::Plain));
+    art.Add(5037, Row(200, 20, FieldLook::Selected));
+    art.Add(5038, Row(200, 20, FieldLook::Empty));
+    art.Add(5050, Button(200, 22, "", State::Normal));
+    art.Add(5000, Panel(500, 380, "Options"));
+    Canvas radar(150, 150, Rgb(3, 8, 4));
+    radar.Bevel(0, 0, 150, 150, kBronze, Shade(kBronze, -6));
+    art.Add(5010, radar);
+    Canvas largeRadar(300, 300, Rgb(3, 8, 4));
+    largeRadar.Bevel(0, 0, 300, 300, kBronze, Shade(kBronze, -6));
+    art.Add(5011, largeRadar);
+}
+
+// Container gumps: a wooden box for every gump id the containers name.
+void Containers(Art& art) {
+    for (uint32_t id = 60; id <= 82; ++id) {
+        Canvas box(180, 140);
+        box.VerticalGradient(0, 0, 180, 140, Rgb(15, 9, 4), Rgb(9, 5, 2));
+        box.Grain(0, 0, 180, 140, 5, id);
+        box.Bevel(0, 0, 180, 140, kGold, Shade(kBronze, -8));
+        box.Bevel(8, 8, 164, 124, Shade(kBronze, -6), Shade(kBronze, 4));
+        art.Add(id, box);
+    }
+}
+
+}  // namespace
+
+std::map<uint32_t, PictureEntry> GumpArt() {
+    std::map<uint32_t, PictureEntry> gumps;
+    Art art(gumps);
+    MainMenu(art);
+    AccountLogin(art);
+    CharacterList(art);
+    Creation(art);
+    SmallBoxes(art);
+    Journal(art);
+    Controls(art);
+    Containers(art);
+    return gumps;
+}
+
+}  // namespace mkdata
