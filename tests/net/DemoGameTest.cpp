@@ -85,12 +85,22 @@ TEST(DemoGame, TheGameServerListsTwoCharactersAndPlacesThePlayer) {
     game.OnMessage(s, play);
     EXPECT_TRUE(s.inWorld);
     EXPECT_EQ(s.character, demoworld::kCharacterNames[1]);
-    size_t onGround = 0, contained = 0;
-    for (const demoworld::Item& item : demoworld::Items())
-        ++(item.container ? contained : onGround);
+    // Everything of the demo world lies within the program's range of 18 tiles from the start,
+    // so all of it is told at once: each ground item, the container followed by its contents,
+    // then the creatures.
     std::vector<uint8_t> ids = {0x1B, 0x55, 0x4F};
-    ids.insert(ids.end(), onGround, 0x1A);
-    ids.push_back(0x3C);
+    size_t contentsAt = 0, contained = 0;
+    for (const demoworld::Item& item : demoworld::Items()) {
+        if (item.container) {
+            ++contained;
+            continue;
+        }
+        ids.push_back(0x1A);
+        if (item.serial == demoworld::kContainerSerial) {
+            ids.push_back(0x3C);
+            contentsAt = ids.size() - 1;
+        }
+    }
     ids.insert(ids.end(), demoworld::Creatures().size(), 0x78);
     EXPECT_EQ(Ids(s), ids);
     const demoworld::Mobile& player = demoworld::Player();
@@ -100,7 +110,7 @@ TEST(DemoGame, TheGameServerListsTwoCharactersAndPlacesThePlayer) {
     EXPECT_EQ(BE(enter, 11, 2), static_cast<uint32_t>(player.x));
     EXPECT_EQ(BE(enter, 13, 2), static_cast<uint32_t>(player.y));
     EXPECT_EQ(enter[17], player.direction);
-    EXPECT_EQ(BE(s.out[3 + onGround], 3, 2), contained) << "the container's record count";
+    EXPECT_EQ(BE(s.out[contentsAt], 3, 2), contained) << "the container's record count";
 }
 
 TEST(DemoGame, WalkRequestsFollowTheHeightRule) {
@@ -184,6 +194,24 @@ TEST(DemoGame, SpeechIsEchoedAsTheSpeechMessageAndPingsAreAnswered) {
     EXPECT_EQ(TextAt(speech, 14), "Maren");
     EXPECT_EQ(TextAt(speech, 44), "hi");
     EXPECT_EQ(s.out[1], (PeerBytes{0x73, 0x00}));
+}
+
+// The program drops what lies more than 18 tiles away, so the creatures' steps go only to a
+// player near them: one far off in the map's corner hears nothing.
+TEST(DemoGame, CreaturesStepOnlyForPlayersInRange) {
+    DemoGame game(kGamePort);
+    DemoSession near, far;
+    PeerBytes play(73, 0x00);
+    play[0] = 0x5D;
+    game.OnMessage(near, play);
+    near.out.clear();
+    far.inWorld = true;
+    far.x = far.y = 10;
+    std::vector<DemoSession*> sessions = {&near, &far};
+    for (int i = 0; i < 20; ++i) game.Wander(sessions);
+    EXPECT_TRUE(far.out.empty());
+    ASSERT_FALSE(near.out.empty());
+    for (const PeerBytes& m : near.out) EXPECT_TRUE(m[0] == 0x77 || m[0] == 0x78) << int{m[0]};
 }
 
 }  // namespace

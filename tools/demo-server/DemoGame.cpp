@@ -16,6 +16,13 @@ uint32_t BE(const PeerBytes& m, size_t at, int size) {
     return value;
 }
 
+// The program keeps what lies within this many tiles of the player in x and in y.
+constexpr int32_t kSightRange = 18;
+
+bool InRange(const DemoSession& s, int32_t x, int32_t y) {
+    return std::abs(x - s.x) <= kSightRange && std::abs(y - s.y) <= kSightRange;
+}
+
 PeerCharacterList DemoCharacters() {
     PeerCharacterList list;
     for (size_t i = 0; i < demoworld::kCharacterNames.size(); ++i)
@@ -111,23 +118,40 @@ void DemoGame::OnPlay(DemoSession& s, uint32_t slot) {
     s.out.push_back(EnterWorldMsg(place));
     s.out.push_back({0x55});
     s.out.push_back(GlobalLightMsg(0));
-    std::vector<PeerContained> contents;
-    for (const demoworld::Item& item : demoworld::Items()) {
-        if (item.container) {
-            contents.push_back({item.serial, item.graphic, item.amount,
-                                static_cast<uint16_t>(item.x), static_cast<uint16_t>(item.y),
-                                item.container, item.hue});
-            continue;
+    s.seesItem.assign(demoworld::Items().size(), false);
+    s.seesCreature.assign(creatures_.size(), false);
+    Sight(s);
+}
+
+void DemoGame::Sight(DemoSession& s) const {
+    const std::vector<demoworld::Item>& items = demoworld::Items();
+    s.seesItem.resize(items.size(), false);
+    s.seesCreature.resize(creatures_.size(), false);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const demoworld::Item& item = items[i];
+        if (item.container) continue;
+        const bool inRange = InRange(s, item.x, item.y);
+        if (inRange && !s.seesItem[i]) {
+            PeerObject object{item.serial, item.graphic, static_cast<uint16_t>(item.x),
+                              static_cast<uint16_t>(item.y), item.z};
+            object.amount = item.amount;
+            object.hue = item.hue;
+            s.out.push_back(ObjectInfoMsg(object));
+            std::vector<PeerContained> contents;
+            for (const demoworld::Item& held : items)
+                if (held.container == item.serial)
+                    contents.push_back({held.serial, held.graphic, held.amount,
+                                        static_cast<uint16_t>(held.x),
+                                        static_cast<uint16_t>(held.y), held.container, held.hue});
+            if (!contents.empty()) s.out.push_back(ContainerContentsMsg(contents));
         }
-        PeerObject object{item.serial, item.graphic, static_cast<uint16_t>(item.x),
-                          static_cast<uint16_t>(item.y), item.z};
-        object.amount = item.amount;
-        object.hue = item.hue;
-        s.out.push_back(ObjectInfoMsg(object));
+        s.seesItem[i] = inRange;
     }
-    s.out.push_back(ContainerContentsMsg(contents));
-    for (const demoworld::Mobile& creature : creatures_)
-        s.out.push_back(MobileInfoMsg(ToPeer(creature)));
+    for (size_t i = 0; i < creatures_.size(); ++i) {
+        const bool inRange = InRange(s, creatures_[i].x, creatures_[i].y);
+        if (inRange && !s.seesCreature[i]) s.out.push_back(MobileInfoMsg(ToPeer(creatures_[i])));
+        s.seesCreature[i] = inRange;
+    }
 }
 
 void DemoGame::OnWalk(DemoSession& s, uint8_t direction, uint8_t sequence) {
@@ -149,6 +173,7 @@ void DemoGame::OnWalk(DemoSession& s, uint8_t direction, uint8_t sequence) {
     s.y = y;
     s.z = standZ;
     s.out.push_back(MoveAckMsg(sequence));
+    Sight(s);
 }
 
 void DemoGame::OnSpeech(DemoSession& s, const PeerBytes& m) {
@@ -185,6 +210,15 @@ void DemoGame::Wander(std::vector<DemoSession*>& sessions) {
         creature.y = y;
         creature.z = standZ;
     }
-    for (DemoSession* s : sessions)
-        if (s->inWorld) s->out.push_back(MobileUpdateMsg(ToPeer(creature)));
+    const size_t index = static_cast<size_t>(&creature - creatures_.data());
+    for (DemoSession* s : sessions) {
+        if (!s->inWorld) continue;
+        // A creature the program holds hears of its step; one that came into range is told of
+        // whole, one that left it is forgotten.
+        const bool sees = index < s->seesCreature.size() && s->seesCreature[index];
+        if (sees && InRange(*s, creature.x, creature.y))
+            s->out.push_back(MobileUpdateMsg(ToPeer(creature)));
+        else
+            Sight(*s);
+    }
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "demo-server/DemoWorldStandIn.h"
+#include "demoworld/DemoWorld.h"
 #include "peer/LoginMessages.h"
 #include "peer/WorldMessages.h"
 
@@ -19,6 +19,8 @@ struct DemoSession {
     int8_t z = 0;
     uint8_t facing = 0;
     std::string character;
+    // What the program holds: the ground items and creatures told of while within its range.
+    std::vector<bool> seesItem, seesCreature;
 };
 
 // The walk rule's two questions about a tile, the demo world's own unless a test gives others.
@@ -50,6 +52,9 @@ private:
     void OnWalk(DemoSession& s, uint8_t direction, uint8_t sequence);
     void OnSpeech(DemoSession& s, const PeerBytes& message);
     PeerMobile PlayerMobile(const DemoSession& s) const;
+    // Tells the program of what has come within its range since it last heard, and forgets
+    // what has left it (the program drops those itself).
+    void Sight(DemoSession& s) const;
 
     uint16_t gamePort_;
     DemoGround ground_;
