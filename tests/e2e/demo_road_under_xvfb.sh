@@ -3,8 +3,8 @@
 # the demo server, on the demo data folder, driven by real input events: the main menu's Play,
 # the account and password typed, the server held, the first character played, three steps by
 # the Down key and a line of speech with Enter. The server must have received exactly the
-# road's messages in order, and the window must show the land around the player where the view
-# puts it.
+# road's messages in order, and the window must show the player on its tile and the land around
+# it where the view puts them.
 set -u
 veldrun=$1 server=$2 mkdata=$3 expect=$4
 work=$(mktemp -d)
@@ -147,6 +147,11 @@ while read -r kind x y; do
         grass) [ "$g" -gt "$r" ] && [ "$g" -gt "$b" ] || fail "no grass at $x,$y ($r $g $b)" ;;
     esac
 done <"$work/expect"
+# The player stands on its tile, whose diamond's centre the view keeps at (319, 239): its
+# figure rises from there, and 39 pixels up its clothes hide the land (blue over green and
+# brown, where land always has more green than blue).
+read -r r g b <<<"$(rgb 319 200)"
+[ "$b" -gt "$g" ] || fail "no player over its tile at 319,200 ($r $g $b)"
 
 wmctrl -c Veldrun
 for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
@@ -175,4 +180,4 @@ LINES
 diff "$work/wanted" "$work/received" >"$work/diff" || fail "the server received another road: $(cat "$work/diff")"
 grep -q '^stopped$' "$work/server.log" || fail "the server did not say it stopped"
 grep -q sesame "$work/server.log" && fail "the password is in the server's log"
-echo "logged in, entered the world, walked three steps and spoke; the land shows where the view puts it"
+echo "logged in, entered the world, walked three steps and spoke; the player and the land show where the view puts them"
