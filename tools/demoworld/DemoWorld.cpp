@@ -169,6 +169,8 @@ const std::vector<ItemKind>& ItemKinds() {
         {kGraphicChest, kTileContainer, 6, 25, "chest"},
         {kGraphicBarrel, kTileImpassable | kTileContainer, 10, 50, "barrel"},
         {kGraphicGold, 0x800, 1, 0, "gold coin"},
+        {kGraphicGold + 1, 0x800, 1, 0, "gold coins"},
+        {kGraphicGold + 2, 0x800, 2, 0, "gold coins"},
         {kGraphicBook, 0, 2, 1, "book"},
         {kGraphicRock, kTileImpassable, 4, 255, "rock"},
     };

@@ -61,7 +61,7 @@ inline constexpr uint16_t kGraphicSign = 0x0BD2;
 inline constexpr uint16_t kGraphicChest = 0x0E43;
 inline constexpr uint16_t kGraphicLantern = 0x0A25;
 inline constexpr uint16_t kGraphicBarrel = 0x0E77;
-inline constexpr uint16_t kGraphicGold = 0x0EED;
+inline constexpr uint16_t kGraphicGold = 0x0EED;  // a pile: 0x0EEE for 2 to 5, 0x0EEF above
 inline constexpr uint16_t kGraphicApple = 0x09D0;
 inline constexpr uint16_t kGraphicBook = 0x0FEF;
 

@@ -1,6 +1,7 @@
 #include "Bodies.h"
 
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -75,7 +76,9 @@ Canvas Person(const Look& look, const Facing& f, Pose pose, int32_t frame, int32
     for (int32_t side = -1; side <= 1; side += 2) {
         const double shoulderX = cx + side * (half + 1), shoulderY = top + 3;
         const double handX = shoulderX - side * swing * stride * 0.6 * (f.sideX != 0 ? 1 : 0.3);
-        ThickLine(c, shoulderX, shoulderY, handX, top + 18, look.bones ? 1 : 2, look.skin);
+        ThickLine(c, shoulderX, shoulderY, handX, top + 18, look.bones ? 1 : 2,
+                  look.bones ? look.skin : Shade(look.robe, -2));
+        c.Disc(static_cast<int32_t>(handX), top + 19, look.bones ? 1 : 2, look.skin);
     }
     // Head: the face shows towards the viewer, the hair away from them.
     const int32_t hx = static_cast<int32_t>(cx + f.sideX * 1.5),
@@ -135,11 +138,11 @@ Canvas Animal(const Beast& b, const Facing& f, Pose pose, int32_t frame, int32_t
 
 // One anim frame from a picture whose foot point is the bottom row's centre.
 fixtures::AnimFrameSpec Frame(const Canvas& c, std::map<uint16_t, uint8_t>& palette) {
-    fixtures::AnimFrameSpec spec;
-    spec.centreX = static_cast<int16_t>(c.Width() / 2);
-    spec.centreY = 0;
-    spec.width = static_cast<uint16_t>(c.Width());
-    spec.height = static_cast<uint16_t>(c.Height());
+    fixtures::AnimFrameSpec frame;
+    frame.centreX = static_cast<int16_t>(c.Width() / 2);
+    frame.centreY = 0;
+    frame.width = static_cast<uint16_t>(c.Width());
+    frame.height = static_cast<uint16_t>(c.Height());
     for (int32_t y = 0; y < c.Height(); ++y)
         for (int32_t x = 0; x < c.Width();) {
             if (c.At(x, y) == 0) {
@@ -150,13 +153,15 @@ fixtures::AnimFrameSpec Frame(const Canvas& c, std::map<uint16_t, uint8_t>& pale
             for (; x < c.Width() && c.At(x, y) != 0; ++x) {
                 const uint16_t colour = c.At(x, y);
                 auto it = palette.find(colour);
-                if (it == palette.end())
+                // Index 0 stays unused; a colour past the 255th reuses one already there.
+                if (it == palette.end() && palette.size() < 255)
                     it = palette.emplace(colour, static_cast<uint8_t>(palette.size() + 1)).first;
+                if (it == palette.end()) it = std::prev(palette.end());
                 run.bytes.push_back(static_cast<char>(it->second));
             }
-            spec.runs.push_back(run);
+            frame.runs.push_back(run);
         }
-    return spec;
+    return frame;
 }
 
 int32_t EntryBase(uint16_t body) {
@@ -175,7 +180,7 @@ struct ActionPlan {
 
 void WriteBodies(const std::string& folder) {
     std::map<int32_t, std::string> entries;
-    const uint16_t grey = Rgb(24, 24, 24);  // skin in greys takes the mobile's skin hue
+    const uint16_t skin = Rgb(27, 20, 15);
     for (uint16_t body : demoworld::Bodies()) {
         std::vector<ActionPlan> plans;
         if (body < 200)
@@ -205,11 +210,11 @@ void WriteBodies(const std::string& folder) {
                                           Rgb(25, 25, 23), true},
                                          kFacings[k], plan.pose, frame, plan.frames);
                     else if (body == 401)
-                        picture =
-                            Person({grey, Rgb(20, 12, 4), Rgb(20, 4, 6), Rgb(10, 4, 4), false},
-                                   kFacings[k], plan.pose, frame, plan.frames);
+                        picture = Person(
+                            {Shade(skin, 1), Rgb(20, 12, 4), Rgb(20, 4, 6), Rgb(10, 4, 4), false},
+                            kFacings[k], plan.pose, frame, plan.frames);
                     else
-                        picture = Person({grey, Rgb(8, 5, 2), Rgb(4, 8, 20), Rgb(8, 6, 3), false},
+                        picture = Person({skin, Rgb(8, 5, 2), Rgb(4, 8, 20), Rgb(8, 6, 3), false},
                                          kFacings[k], plan.pose, frame, plan.frames);
                     frames.push_back(Frame(picture, palette));
                 }

@@ -1,5 +1,6 @@
 #include "DemoFolder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,35 @@ void WritePalette(const std::string& folder) {
     fixtures::WriteFixtureFile(folder, "palette.mul", bytes);
 }
 
+// skinhue.txt: 5 groups of 11 skin tones, from pale to dark; hairhue.txt: 6 groups (black,
+// brown, auburn, red, blond, grey) of 8 shades. A line of three zeros separates the groups.
+void WriteColourLists(const std::string& folder) {
+    auto line = [](int32_t r, int32_t g, int32_t b) {
+        return "(" + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) +
+               ")\r\n";
+    };
+    std::string skin;
+    for (int32_t group = 0; group < 5; ++group) {
+        if (group > 0) skin += line(0, 0, 0);
+        for (int32_t shade = 0; shade < 11; ++shade) {
+            const int32_t dark = group * 30 + shade * 3;
+            skin += line(250 - dark, 205 - dark, 170 - dark);
+        }
+    }
+    fixtures::WriteFixtureFile(folder, "skinhue.txt", skin);
+    const int32_t hair[6][3] = {{40, 34, 30},  {110, 70, 40},   {150, 60, 30},
+                                {200, 70, 30}, {230, 200, 120}, {180, 180, 180}};
+    std::string hairs;
+    for (int32_t group = 0; group < 6; ++group) {
+        if (group > 0) hairs += line(0, 0, 0);
+        for (int32_t shade = 0; shade < 8; ++shade)
+            hairs += line(std::max(1, hair[group][0] - shade * 4),
+                          std::max(1, hair[group][1] - shade * 4),
+                          std::max(1, hair[group][2] - shade * 4));
+    }
+    fixtures::WriteFixtureFile(folder, "hairhue.txt", hairs);
+}
+
 void WriteSettings(const std::string& folder) {
     fixtures::WriteFixtureFile(folder, "vn.cfg", "FullScreen=off\r\nShowIntroAnim=no\r\n");
     fixtures::WriteFixtureFile(folder, "login.cfg", "LoginServer=127.0.0.1,2593\r\n");
@@ -134,6 +164,7 @@ bool WriteDemoFolder(const std::string& folder) {
     WriteTutorial(folder);
     fixtures::WriteFixtureFile(folder, "fonts.mul", DemoFonts());
     fixtures::WriteFixtureFile(folder, "hues.mul", DemoHues());
+    WriteColourLists(folder);
     WriteSettings(folder);
 
     std::ofstream stamp(folder + "/" + kStampName, std::ios::binary | std::ios::trunc);

@@ -36,7 +36,9 @@ FixtureGlyph MakeGlyph(uint8_t c, int32_t scale, bool outline, uint16_t ink) {
     FixtureGlyph glyph;
     glyph.width = static_cast<uint8_t>(w);
     glyph.height = static_cast<uint8_t>(h);
-    glyph.offset = static_cast<uint8_t>(h - 1);  // the top row at the drawing height
+    // The glyph's bottom row lies offset rows below the base line: the descender rows and the
+    // outline under them.
+    glyph.offset = static_cast<uint8_t>(h - kGlyphBaseline * scale - border);
     glyph.pixels = canvas.Pixels();
     return glyph;
 }

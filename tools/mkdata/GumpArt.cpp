@@ -1,5 +1,6 @@
 #include "GumpArt.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -129,7 +130,7 @@ Canvas Toggle(bool on, bool hover) {
 }
 
 // The night-sky scene behind the front end: stars, a moon, mountains and the title.
-Canvas Backdrop(int32_t lidOpen) {
+Canvas Backdrop() {
     Canvas c(640, 480);
     c.VerticalGradient(0, 0, 640, 300, Rgb(1, 2, 7), Rgb(9, 7, 14));
     for (int32_t i = 0; i < 160; ++i) {
@@ -138,17 +139,28 @@ Canvas Backdrop(int32_t lidOpen) {
     }
     c.Disc(520, 70, 26, Rgb(28, 28, 24));
     c.Disc(530, 62, 24, Shade(Rgb(1, 2, 7), 3));
+    // Two ridges of hills, each a sum of slow waves, the far one bluish, the near one green.
     for (int32_t x = 0; x < 640; ++x) {
-        const int32_t far = 250 + (Noise(x / 40, 0, 3) - 128) / 3 +
-                            ((x * 7) % 80 < 40 ? (x * 7) % 40 : 40 - (x * 7) % 40) / 2;
-        c.FillRect(x, far, 1, 480 - far, Mix(Rgb(4, 4, 9), Rgb(2, 2, 5), 128));
-        const int32_t nearY = 330 + (Noise(x / 25, 5, 11) - 128) / 5;
-        c.VerticalGradient(x, nearY, 1, 480 - nearY, Rgb(3, 6, 4), Rgb(1, 2, 1));
+        const double t = x;
+        const int32_t far = static_cast<int32_t>(
+            240 + 26 * std::sin(t * 0.012) + 12 * std::sin(t * 0.037 + 1) + 4 * std::sin(t * 0.13));
+        c.VerticalGradient(x, far, 1, 480 - far, Rgb(5, 5, 11), Rgb(2, 2, 6));
+        const int32_t nearY =
+            static_cast<int32_t>(335 + 14 * std::sin(t * 0.018 + 2) + 6 * std::sin(t * 0.061));
+        c.VerticalGradient(x, nearY, 1, 480 - nearY, Rgb(3, 7, 4), Rgb(1, 2, 1));
+    }
+    // A few dark pines along the near ridge.
+    for (int32_t i = 0; i < 18; ++i) {
+        const int32_t x = 10 + i * 36 + Noise(i, 8, 2) % 20;
+        const int32_t base =
+            static_cast<int32_t>(335 + 14 * std::sin(x * 0.018 + 2) + 6 * std::sin(x * 0.061)) + 4;
+        const int32_t height = 24 + Noise(i, 9, 2) % 20;
+        for (int32_t y = 0; y < height; ++y)
+            c.FillRect(x - y / 3, base - height + y, 2 * (y / 3) + 1, 1, Rgb(1, 4, 2));
     }
     c.TextCentred(320, 24, "VELDRUN", Shade(kGold, -10), 6, false);
     c.TextCentred(318, 22, "VELDRUN", kGold, 6, true);
     c.TextCentred(320, 82, "The Realm of Eldmere", Rgb(24, 22, 18), 2, true);
-    if (lidOpen > 0) c.VerticalGradient(0, 0, 640, lidOpen, Rgb(2, 1, 1), Rgb(6, 4, 2));
     return c;
 }
 
@@ -223,8 +235,8 @@ void AddSignStates(Art& art, uint32_t first, int32_t w, int32_t h, Sign sign) {
 }
 
 void MainMenu(Art& art) {
-    art.Add(1000, Backdrop(0));
-    art.Add(1415, Backdrop(0));
+    art.Add(1000, Backdrop());
+    art.Add(1415, Backdrop());
     for (int32_t frame = 0; frame < 15; ++frame)
         art.Add(1400 + static_cast<uint32_t>(frame), ChestFrame(frame));
     Canvas menu = Panel(428, 260, "");
@@ -241,18 +253,18 @@ void MainMenu(Art& art) {
 void AccountLogin(Art& art) {
     // Frame at (128, 108); its labels line up with the controls' screen positions.
     Canvas frame = Panel(384, 160, "Account Login");
-    frame.Text(14, 138 - 108 + 6, "Account", kGold, 1, true);
-    frame.Text(14, 173 - 108 + 6, "Password", kGold, 1, true);
+    frame.Text(14, 138 - 108 + 4, "Account", kGold, 1, true);
+    frame.Text(14, 173 - 108 + 4, "Password", kGold, 1, true);
     frame.Text(261 - 128 + 22, 212 - 108 + 4, "Remember password", Rgb(26, 24, 20), 1, true);
     art.Add(1040, frame);
     for (uint32_t base : {1041u, 1043u}) {
-        art.Add(base, Field(190, 22, FieldLook::Empty));
-        art.Add(base + 1, Field(190, 22, FieldLook::Hover));
+        art.Add(base, Field(190, 18, FieldLook::Empty));
+        art.Add(base + 1, Field(190, 18, FieldLook::Hover));
     }
-    art.Add(1055, Field(190, 22, FieldLook::Plain));
-    art.Add(1056, Field(190, 22, FieldLook::Selected));
-    art.Add(1057, Field(190, 22, FieldLook::Plain));
-    art.Add(1058, Field(190, 22, FieldLook::Selected));
+    art.Add(1055, Field(190, 18, FieldLook::Plain));
+    art.Add(1056, Field(190, 18, FieldLook::Selected));
+    art.Add(1057, Field(190, 18, FieldLook::Plain));
+    art.Add(1058, Field(190, 18, FieldLook::Selected));
     AddButtonStates(art, 1045, 80, 28, "Back");
     AddButtonStates(art, 1048, 80, 28, "OK");
     art.Add(1051, Toggle(false, false));
@@ -278,9 +290,9 @@ void CharacterList(Art& art) {
     }
     // The large message box and the character dialogs share 1140 and its buttons.
     art.Add(1140, Panel(400, 230, ""));
-    art.Add(1141, Field(200, 22, FieldLook::Plain));
-    art.Add(1142, Field(200, 22, FieldLook::Hover));
-    art.Add(1143, Field(200, 22, FieldLook::Selected));
+    art.Add(1141, Field(200, 18, FieldLook::Plain));
+    art.Add(1142, Field(200, 18, FieldLook::Hover));
+    art.Add(1143, Field(200, 18, FieldLook::Selected));
     AddButtonStates(art, 1144, 80, 28, "Cancel");
     AddButtonStates(art, 1147, 80, 28, "OK");
 }
@@ -292,10 +304,10 @@ void Creation(Art& art) {
     stats.Text(14, 151 - 102 + 3, "Password", kGold, 1, true);
     stats.Text(14, 177 - 102 + 5, "Profession", kGold, 1, true);
     const char* statNames[3] = {"Strength", "Dexterity", "Intelligence"};
-    const int32_t rowY[3] = {214, 244, 275};
+    const int32_t rowY[3] = {214, 244, 275}, sliderY[3] = {220, 250, 280};
     for (int32_t i = 0; i < 3; ++i) {
         stats.Text(8, rowY[i] - 102 - 4, statNames[i], kGold, 1, true);
-        stats.FillRect(179 - 120, rowY[i] - 102 + 10, 269 - 179 + 10, 2, Shade(kBronze, -4));
+        stats.FillRect(179 - 120, sliderY[i] - 102 + 6, 269 - 179 + 10, 2, Shade(kBronze, -4));
     }
     art.Add(1200, stats);
     for (uint32_t base : {1201u, 1205u}) {
@@ -313,6 +325,8 @@ void Creation(Art& art) {
 
     // Skills, frame at (98, 101).
     Canvas skills = Panel(416, 240, "Skills");
+    for (int32_t sliderY : {169, 214, 260})  // the value sliders' tracks, 228 to 394 on screen
+        skills.FillRect(228 - 98, sliderY - 101 + 6, 394 - 228 + 10, 2, Shade(kBronze, -4));
     art.Add(1230, skills);
     art.Add(1231, Portrait(110, 220, Rgb(18, 6, 6)));
     AddButtonStates(art, 1232, 80, 24, "Next");

@@ -159,9 +159,11 @@ Canvas Lantern() {
     return c;
 }
 
-Canvas Coins() {
-    Canvas c(18, 10);
-    for (int32_t i = 0; i < 4; ++i) c.Disc(4 + i * 3, 6 - i % 2, 3, Rgb(30, 24, 6 + i));
+// A pile of coins: one, a few, or a heap.
+Canvas Coins(int32_t coins) {
+    Canvas c(22, 14);
+    for (int32_t i = 0; i < coins; ++i)
+        c.Disc(4 + (i * 5) % 14, 10 - (i / 3) * 2, 3, Rgb(30, 24 - i % 3, 6 + i % 4));
     return c;
 }
 
@@ -249,6 +251,8 @@ void AddCursors(std::map<uint32_t, PictureEntry>& art) {
         art[base + 11] = Entry(Target(colour));
         for (uint32_t k = 12; k <= 15; ++k) art[base + k] = Entry(Pointer(Shade(colour, -6)));
     }
+    // The pictures between the two sets belong to no cursor type but are prepared with them.
+    for (uint32_t id = 24675; id <= 24681; ++id) art[id] = Entry(Pointer(Rgb(20, 20, 20)));
 }
 
 }  // namespace
@@ -272,7 +276,9 @@ std::map<uint32_t, PictureEntry> WorldArt() {
         {demoworld::kGraphicChest, Chest},
         {demoworld::kGraphicLantern, Lantern},
         {demoworld::kGraphicBarrel, Barrel},
-        {demoworld::kGraphicGold, Coins},
+        {demoworld::kGraphicGold, [] { return Coins(1); }},
+        {demoworld::kGraphicGold + 1, [] { return Coins(4); }},
+        {demoworld::kGraphicGold + 2, [] { return Coins(9); }},
         {demoworld::kGraphicApple, Apple},
         {demoworld::kGraphicBook, Book},
     };

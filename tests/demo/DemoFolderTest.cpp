@@ -1,0 +1,203 @@
+// mkdata writes the demo folder; the program's own readers then find everything the front end
+// and the world ask for.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "demoworld/DemoWorld.h"
+#include "fixtures/DataFilesEnvironment.h"
+#include "ingame/CHues.h"
+#include "shell/CDataFiles.h"
+#include "world/AnimFrames.h"
+#include "world/ArtPicture.h"
+#include "world/CFontTable.h"
+#include "world/CWorldMap.h"
+#include "world/GumpBlitter.h"
+#include "world/TileData.h"
+
+namespace {
+
+using namespace demoworld;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class DemoFolder : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        env_ = std::make_unique<fixtures::DataFilesEnvironment>(true);
+        const std::string command =
+            std::string("\"") + VN_MKDATA_EXE + "\" \"" + env_->ProgramFolder() + "\"";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        env_->Open();
+    }
+    static void TearDownTestSuite() { env_.reset(); }
+
+    static std::string File(const std::string& name) { return env_->ProgramFile(name); }
+
+    static std::unique_ptr<fixtures::DataFilesEnvironment> env_;
+};
+std::unique_ptr<fixtures::DataFilesEnvironment> DemoFolder::env_;
+
+TEST_F(DemoFolder, TheMapHoldsTheAreaAndTheSeaAroundIt) {
+    CWorldMap map;
+    const struct {
+        int32_t x, y;
+        uint16_t id;
+        int8_t z;
+    } cells[] = {
+        {1054, 1056, kLandDirt, 0},    // the start, on the road
+        {1080, 1030, kLandStone, 24},  // the hill top
+        {1030, 1080, kLandWater, -5},  // the lake
+        {984, 984, kLandWater, -5},    // the sea's north-west corner
+        {1127, 1127, kLandWater, -5},  // and its south-east corner
+        {1040, 1080, kLandGrass, 0},
+    };
+    for (const auto& c : cells) {
+        const MapCell cell = map.ReadCell(c.x, c.y);
+        EXPECT_EQ(cell.id, c.id) << c.x << "," << c.y;
+        EXPECT_EQ(cell.z, c.z) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(DemoFolder, StaticsAndTheHouseAreInTheirEntries) {
+    // The low stone wall's tile (1036, 1040) is in block (129, 130): x 4, y 0 within it.
+    uint32_t length = 0, extra = 0;
+    const uint8_t* entry = g_DataFiles->GetEntry(1, 2, 129 * 512 + 130, length, extra);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(length % 7, 0u);
+    bool found = false;
+    for (uint32_t i = 0; i < length; i += 7)
+        found |= (entry[i] | entry[i + 1] << 8) == kGraphicWall && entry[i + 2] == 4 &&
+                 entry[i + 3] == 0;
+    EXPECT_TRUE(found);
+
+    entry = g_DataFiles->GetEntry(13, 14, TheHouse().multiId, length, extra);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(length, 12 * TheHouse().records.size());
+    EXPECT_EQ(entry[0] | entry[1] << 8, kGraphicFloor);
+}
+
+TEST_F(DemoFolder, EveryGumpTheScreensAskForExists) {
+    // Main menu, chest animation, account login, character list, the dialogs and message
+    // boxes, creation (stats, skills, the scroll lists), the journal and the controls.
+    std::vector<uint32_t> ids = {31,   1000, 1010, 1415, 2070, 2090,          2091,
+                                 5000, 5002, 5009, 5010, 5011, 5031,          5037,
+                                 5038, 5050, 5109, 5208, 5209, kContainerGump};
+    const std::pair<uint32_t, uint32_t> ranges[] = {
+        {1011, 1028}, {1040, 1058}, {1100, 1130}, {1140, 1149}, {1200, 1220}, {1226, 1228},
+        {1230, 1246}, {1400, 1414}, {2071, 2076}, {2080, 2085}, {2092, 2096}, {5100, 5107}};
+    for (const auto& [first, last] : ranges)
+        for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+    for (uint32_t id : ids) EXPECT_TRUE(GetGump(id)) << "gump " << id;
+
+    // The screens' controls must fit on their frames: the main menu's play button and the
+    // account login's OK button lie inside their panels.
+    int32_t w = 0, h = 0;
+    GetGumpSize(1010, &w, &h);
+    EXPECT_GE(106 + w, 253 + GetGump(1011).Width());
+    GetGumpSize(1040, &w, &h);
+    EXPECT_GE(108 + h, 222 + GetGump(1048).Height());
+    GetGumpSize(1000, &w, &h);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+}
+
+TEST_F(DemoFolder, EveryCursorHasItsPictureAndHotSpotMarks) {
+    for (uint32_t id = 24659; id <= 24697; ++id) {
+        const ArtPicture art = GetArt(id);
+        ASSERT_TRUE(art) << "cursor art " << id;
+        bool topMark = false;
+        for (int32_t x = 0; x < art.Width(); ++x) topMark |= GetArtPixel(art, x, 0) == 0x03E0;
+        bool rowMark = false;
+        for (int32_t y = 0; y < art.Height(); ++y) rowMark |= GetArtPixel(art, 0, y) == 0x03E0;
+        EXPECT_TRUE(topMark && rowMark) << "cursor art " << id;
+    }
+}
+
+TEST_F(DemoFolder, LandItemsAndTexturesHaveArtAndTileData) {
+    CTileData tiles;
+    ASSERT_TRUE(tiles.Load(File("tiledata.mul")));
+    for (const LandKind& land : LandKinds()) {
+        const ArtPicture art = GetArt(land.id);
+        EXPECT_TRUE(art && art.IsLand()) << "land " << land.id;
+        EXPECT_EQ(tiles.Land(land.id).flags, land.flags);
+        EXPECT_EQ(tiles.Land(land.id).textureId, land.texture);
+        uint32_t length = 0, extra = 0;
+        EXPECT_NE(g_DataFiles->GetEntry(9, 10, land.texture, length, extra), nullptr);
+        EXPECT_EQ(length, 64u * 64u * 2u);
+    }
+    for (const ItemKind& item : ItemKinds()) {
+        const ArtPicture art = GetArt(0x4000u + item.graphic);
+        EXPECT_TRUE(art && !art.IsLand()) << "item " << item.graphic;
+        EXPECT_EQ(tiles.Item(item.graphic).flags, item.flags);
+        EXPECT_EQ(tiles.Item(item.graphic).height, item.height);
+    }
+    EXPECT_TRUE(tiles.Land(kLandWater).flags & kTileImpassable);
+}
+
+TEST_F(DemoFolder, EveryBodyWalksRunsStandsAndFalls) {
+    // Entry of body b, action a, stored direction k: below 200 b * 110, below 400
+    // 22000 + (b - 200) * 65, else 35000 + (b - 400) * 175; then + a * 5 + k. Walking asks
+    // for frames 0 to 8; the death frame is 3 (5 for people).
+    const struct {
+        uint16_t body;
+        int32_t base;
+        int32_t walk, run, stand, death;
+        uint32_t deathFrames;
+    } bodies[] = {
+        {50, 50 * 110, 0, 0, 1, 2, 4},         {217, 22000 + 17 * 65, 0, 1, 2, 8, 4},
+        {237, 22000 + 37 * 65, 0, 1, 2, 8, 4}, {400, 35000, 0, 2, 4, 21, 6},
+        {401, 35000 + 175, 0, 2, 4, 21, 6},
+    };
+    for (const auto& b : bodies)
+        for (int32_t k = 0; k < 5; ++k) {
+            SCOPED_TRACE(testing::Message() << "body " << b.body << " direction " << k);
+            for (int32_t action : {b.walk, b.run})
+                EXPECT_GE(GetAnimEntry(b.base + action * 5 + k).FrameCount(), 9u);
+            EXPECT_GE(GetAnimEntry(b.base + b.stand * 5 + k).FrameCount(), 1u);
+            EXPECT_GE(GetAnimEntry(b.base + b.death * 5 + k).FrameCount(), b.deathFrames);
+            AnimFrame frame;
+            EXPECT_TRUE(GetAnimEntry(b.base + b.walk * 5 + k).Frame(8, frame));
+        }
+}
+
+TEST_F(DemoFolder, FontsHuesSoundsSkillsAndSettingsAreThere) {
+    CFontTable fonts;
+    for (int32_t font = 0; font < 25; ++font) {
+        EXPECT_TRUE(fonts.HasFont(font)) << font;
+        for (uint8_t c : {'A', 'z', '0', '!', ' '}) EXPECT_TRUE(fonts.HasGlyph(font, c));
+    }
+    CHues hues;
+    for (int32_t entry : {0, 901, 945, 2999}) {
+        const HueEntry* hue = hues.Entry(entry);
+        ASSERT_NE(hue, nullptr);
+        EXPECT_NE(hue->colours[31], 0) << entry;
+    }
+    // skinhue.txt: five groups of eleven tones.
+    EXPECT_EQ(hues.skinGroupCount, 5);
+    EXPECT_EQ(hues.skinGroupStarts[5], 44);
+    uint32_t length = 0, extra = 0;
+    for (uint32_t sound : {297u, 298u, 299u, 300u, 331u, 344u})
+        EXPECT_NE(g_DataFiles->GetEntry(7, 8, sound, length, extra), nullptr) << sound;
+    const uint8_t* skill = g_DataFiles->GetEntry(15, 16, 0, length, extra);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(skill) + 1, 7), "Alchemy");
+
+    EXPECT_EQ(ReadFile(File("login.cfg")), "LoginServer=127.0.0.1,2593\r\n");
+    EXPECT_NE(ReadFile(File("vn.cfg")).find("ShowIntroAnim=no\r\n"), std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(File("tutorial/1gen.tga")), 18u + 640u * 480u * 3u);
+    EXPECT_EQ(ReadFile(File("music/eldmere.mid")).substr(0, 4), "MThd");
+    EXPECT_EQ(ReadFile(File("demo-version")),
+              "veldrun-demo-world " + std::to_string(kWriterVersion) + "\n");
+}
+
+}  // namespace
