@@ -1,8 +1,8 @@
 #pragma once
 // What the login flow calls in parts of the program that plug themselves in later: the
-// character list screen and the window layout. Each hook is named after the
-// function it stands for; the defaults do nothing and answer no, but those of the character list
-// call the list itself (the login tests put a list of their own in its place).
+// character list screen and the window layout. Each hook is named after the function it stands
+// for; the defaults do nothing and answer no, but those of the character list call the list
+// itself (the login tests put a list of their own in its place).
 #include <cstdint>
 
 class CGump;
