@@ -1,5 +1,6 @@
 // The login and game servers' answers: refusals, the relay, the deletion answers, the login
 // errors and the entry into the world.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -211,7 +212,7 @@ void OnMsgEnterWorld(MsgReader& msg) {
     uint32_t serial;
     uint16_t body, x, y, z;
     uint8_t direction, map;
-    uint16_t bounds[4];
+    std::array<uint16_t, 4> bounds;
     if (!msg.U32(1, serial) || !msg.U16(9, body) || !msg.U16(11, x) || !msg.U16(13, y) ||
         !msg.U16(15, z) || !msg.U8(17, direction) || !msg.U8(18, map))
         return;
@@ -229,7 +230,7 @@ void OnMsgEnterWorld(MsgReader& msg) {
     }
     ResetWorld();
     PlacePlayer(x, y, static_cast<int16_t>(z), direction, map);
-    g_LoginWorldHooks.setMapBounds(bounds);
+    if (g_WorldMap.Exists()) g_WorldMap->bounds = bounds;
 
     CGumpManager& gumps = *g_GumpManager;
     delete gumps.messageGump.Get();

@@ -1,8 +1,8 @@
 #pragma once
-// What the login flow calls in parts of the program that plug themselves in later: the map's
-// bounds, the character list screen and the window layout. Each hook is named after the
-// function it stands for; the defaults do nothing and answer no, but those of the character list
-// call the list itself (the login tests put a list of their own in its place).
+// What the login flow calls in parts of the program that plug themselves in later: the
+// character list screen and the window layout. Each hook is named after the function it stands
+// for; the defaults do nothing and answer no, but those of the character list call the list
+// itself (the login tests put a list of their own in its place).
 #include <cstdint>
 
 class CGump;
@@ -18,9 +18,6 @@ void CloseAllGumps();
 void RestoreDesktopOfSlot(uint32_t slot);
 
 struct LoginWorldHooks {
-    // The map bounds, kept as those of the world-bounds message.
-    void (*setMapBounds)(const uint16_t bounds[4]) = [](const uint16_t*) {};
-
     // --- the character list screen (CLoginGump) ---
     // A new, empty character list, not linked.
     CGump* (*newLoginGump)() = NewLoginGump;

@@ -1,5 +1,6 @@
 // The player's own position, the walker's acknowledgements and refusals, the server's moves and
 // the answers to a pick-up.
+#include <array>
 #include <iterator>
 
 #include "world/CPathFinder.h"
@@ -16,7 +17,9 @@
 #include "world/CCorpse.h"
 #include "world/CMapItem.h"
 #include "world/CPlayer.h"
+#include "world/CWalker.h"
 #include "world/CWorld.h"
+#include "world/CWorldMap.h"
 #include "world/ObjectPlacement.h"
 
 namespace {
@@ -129,9 +132,15 @@ void OnMsgPathfind(MsgReader& msg) {
 }
 
 void OnMsgWorldBounds(MsgReader& msg) {
-    uint8_t map = 0;
-    if (!msg.U8(7, map)) return;
-    if (g_WorldMap.Exists()) g_WorldMap->SetCenter(-1, -1, -1, map);
+    FieldCursor f(msg, 7);
+    const uint8_t map = f.U8();
+    std::array<uint16_t, 4> bounds;
+    for (uint16_t& bound : bounds) bound = f.U16();
+    if (!f.Ok()) return;
+    if (g_WorldMap.Exists()) {
+        g_WorldMap->bounds = bounds;
+        g_WorldMap->SetCenter(-1, -1, -1, map);
+    }
     g_WorldEnteredFlag = 1;
 }
 

@@ -67,6 +67,9 @@ public:
         bool Free() const { return bx == kNoStaticsWindow; }
     };
     std::array<StaticsBlock, kStaticsWindow * kStaticsWindow> staticsBlocks{};
+    // The four map bounds of the last entry into the world or world-bounds message, kept as the
+    // server sent them; the program reads no meaning into them.
+    std::array<uint16_t, 4> bounds{};
 
 private:
     void LoadStatics();

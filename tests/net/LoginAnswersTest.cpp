@@ -228,11 +228,13 @@ TEST_F(LoginEnterWorld, EnteringTheWorldPlacesThePlayerAndClearsTheFrontEnd) {
     g_LoginFlow.keptLoginConnection = new CConnection;
     std::fill(g_Display->backBuffer, g_Display->backBuffer + 640 * 480, 0x7FFF);
 
-    Deliver(EnterWorldMsg({0x00001234, 0x4190, 1500, 1620, 0xFFFB, 3, 0, {0, 0, 6144, 4096}}));
+    Deliver(EnterWorldMsg({0x00001234, 0x4190, 1500, 1620, 0xFFFB, 3, 0, {7, 0x0102, 6144, 4096}}));
 
     EXPECT_EQ(g_LoginFlow.keptLoginConnection, nullptr);
     EXPECT_EQ(g_App->playerSerial, 0x1234u);
-    EXPECT_EQ(g_WorldRecord.calls, std::vector<std::string>{"bounds 0 0 6144 4096"});
+    EXPECT_EQ(g_WorldMap->bounds, (std::array<uint16_t, 4>{7, 0x0102, 6144, 4096}))
+        << "the map keeps the bounds as they came";
+    EXPECT_TRUE(g_WorldRecord.calls.empty());
     EXPECT_EQ(g_World->FindObject(0x40000009), nullptr) << "the world was emptied";
     ASSERT_NE(g_Player, nullptr);
     EXPECT_EQ(g_Player->serial, 0x1234u);

@@ -135,11 +135,6 @@ protected:
 private:
     static void InstallRecordingWorld() {
         LoginWorldHooks& h = g_LoginWorldHooks;
-        h.setMapBounds = [](const uint16_t* b) {
-            g_WorldRecord.calls.push_back("bounds " + std::to_string(b[0]) + " " +
-                                          std::to_string(b[1]) + " " + std::to_string(b[2]) + " " +
-                                          std::to_string(b[3]));
-        };
         h.newLoginGump = []() -> CGump* {
             g_WorldRecord.lists.push_back(new FakeLoginGump);
             return g_WorldRecord.lists.back();

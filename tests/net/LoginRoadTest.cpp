@@ -1,73 +1,10 @@
 // The whole login road over loopback with the scrambler on, against a scripted login server
 // and game server.
-#include "fixtures/FixtureBytes.h"
-#include "fixtures/FontsFile.h"
-#include "gump/CScrollChoiceGump.h"
-#include "net/LoginFlowFixture.h"
-#include "net/LoginServer.h"
-#include "peer/LoginRoad.h"
-#include "world/CFontTable.h"
+#include "net/LoginRoadDriver.h"
 
 namespace {
 
-class LoginRoadTest : public LoginFlowTest {
-protected:
-    void SetUp() override {
-        LoginFlowTest::SetUp();
-        // Font 5 measures the server list's lines: "Aq" is 10 pixels high.
-        FixtureFont font5;
-        font5['A'] = SolidGlyph(6, 10, 0, 0x7FFF);
-        font5['q'] = SolidGlyph(6, 10, 0, 0x7FFF);
-        std::vector<std::optional<FixtureFont>> fonts(6);
-        fonts[5] = font5;
-        fixtures::WriteFixtureFile(g_App->installFolder, "fonts.mul", FontsFile(fonts));
-        g_FontTable.Construct();
-    }
-    void TearDown() override {
-        g_FontTable.Destroy();
-        LoginFlowTest::TearDown();
-    }
-
-    static void LoginServerAt(uint16_t port) {
-        g_Config.loginServers.entries[0] = {ScriptedPeer::Address(), port};
-        g_Config.loginServers.count = 1;
-        g_Config.loginServers.current = 0;
-    }
-
-    // The account screen's OK with the configured key, then the player's pick of the first
-    // server in the list. The message boxes are looked at after every step of the player and
-    // every poll.
-    static void LogInAndPickTheServer(const LoginRoad& road) {
-        g_App->nextLoginKey = road.accountKey;
-        ASSERT_EQ(ConnectToLoginServer(), 1);
-        RequestAccountLogin(road.account.c_str(), road.password.c_str(), g_App->nextLoginKey);
-        NoteMessageBoxes();
-        auto serverList = [] {
-            NoteMessageBoxes();
-            return dynamic_cast<CScrollChoiceGump*>(g_GumpManager->modal.Get());
-        };
-        ASSERT_TRUE(PollClientUntil([&] { return serverList() != nullptr; }));
-        CScrollChoiceGump* list = serverList();
-        list->OnLButtonDown(40, 36);
-        list->OnIdle();
-        NoteMessageBoxes();
-    }
-    // The game server's list, the play request and the world.
-    static void PlayTheCharacter(const LoginRoad& road) {
-        ASSERT_TRUE(PollClientUntil([] {
-            NoteMessageBoxes();
-            return g_GumpManager->loginGump != nullptr;
-        }));
-        EXPECT_EQ(static_cast<FakeLoginGump*>(g_GumpManager->loginGump.Get())->rows[0],
-                  road.character.name);
-        RequestEnterWorld(road.character.name.c_str(), road.character.password.c_str(), 0);
-        NoteMessageBoxes();
-        ASSERT_TRUE(PollClientUntil([] {
-            NoteMessageBoxes();
-            return g_LoginFlow.inGame != 0;
-        }));
-    }
-};
+using LoginRoadTest = LoginRoadDriver;
 
 TEST_F(LoginRoadTest, RelayToAGameServerOnANewConnectionSeededWithTheKey) {
     ScriptedPeer game;

@@ -84,6 +84,15 @@ TEST_F(MovementHandlersTest, WorldBoundsEntersTheWorld) {
     EXPECT_EQ(g_WorldEnteredFlag, 1u);
 }
 
+TEST_F(MovementHandlersTest, WorldBoundsAreKeptInTheMapAsTheyCame) {
+    g_WorldMap.Construct();
+    // Leading words 0xAAAA..., map 2, then the bounds 0x0102, 0x0304, 0xFFFE, 0x8000.
+    Feed({0x76, 0xAA, 0xAA, 0xBB, 0xBB, 0xCC, 0xCC, 0x02, 0x01, 0x02, 0x03, 0x04, 0xFF, 0xFE, 0x80,
+          0x00});
+    EXPECT_EQ(g_WorldMap->bounds, (std::array<uint16_t, 4>{0x0102, 0x0304, 0xFFFE, 0x8000}));
+    EXPECT_EQ(g_WorldEnteredFlag, 1u);
+}
+
 TEST_F(MovementHandlersTest, PickUpRefusalTellsWhyAndPutsARecordedItemBack) {
     struct Case {
         uint8_t reason;

@@ -9,6 +9,11 @@ void PutField(PeerBytes& bytes, const std::string& text, size_t size) {
     for (size_t i = 0; i < size; ++i) bytes.push_back(i < text.size() ? text[i] : 0);
 }
 
+void PutLength(PeerBytes& bytes) {
+    bytes[1] = static_cast<uint8_t>(bytes.size() >> 8);
+    bytes[2] = static_cast<uint8_t>(bytes.size());
+}
+
 namespace {
 
 void PutCharacters(PeerBytes& bytes, const PeerCharacter (&characters)[5]) {
@@ -16,11 +21,6 @@ void PutCharacters(PeerBytes& bytes, const PeerCharacter (&characters)[5]) {
         PutField(bytes, c.name, 30);
         PutField(bytes, c.password, 30);
     }
-}
-
-void SetLength(PeerBytes& bytes) {
-    bytes[1] = static_cast<uint8_t>(bytes.size() >> 8);
-    bytes[2] = static_cast<uint8_t>(bytes.size());
 }
 
 }  // namespace
@@ -39,14 +39,14 @@ PeerBytes CharacterListMsg(const PeerCharacterList& list) {
         PutField(bytes, c.city, 31);
         PutField(bytes, c.place, 31);
     }
-    SetLength(bytes);
+    PutLength(bytes);
     return bytes;
 }
 
 PeerBytes CharacterListUpdateMsg(const PeerCharacter (&characters)[5]) {
     PeerBytes bytes = {0x86, 0, 0, 0};
     PutCharacters(bytes, characters);
-    SetLength(bytes);
+    PutLength(bytes);
     return bytes;
 }
 

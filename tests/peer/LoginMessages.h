@@ -1,6 +1,6 @@
 #pragma once
 // The login and game servers' messages of the login road, built byte by byte in their wire
-// layout, for the scripted peer and for the handlers' tests.
+// layout, for the scripted peer, the handlers' tests and the demo server.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,3 +46,5 @@ PeerBytes EnterWorldMsg(const PeerPlace& place);
 // Appends a big-endian number, or a text in a zero-padded field of size bytes.
 void PutBE(PeerBytes& bytes, uint32_t value, int size);
 void PutField(PeerBytes& bytes, const std::string& text, size_t size);
+// Writes a variable-length message's total length into bytes 1-2.
+void PutLength(PeerBytes& bytes);

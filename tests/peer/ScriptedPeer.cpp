@@ -10,9 +10,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "net/CConnection.h"
 #include "peer/PeerMessageTable.h"
-#include "shell/CApp.h"
 
 namespace {
 
@@ -230,16 +228,6 @@ bool ScriptedPeer::WriteAll(const uint8_t* bytes, size_t count) {
         ssize_t n = ::send(client_, bytes + sent, count - sent, MSG_NOSIGNAL);
         if (n < 0) return Fail("send failed");
         sent += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool PollClientUntil(const std::function<bool()>& done, uint32_t timeoutMs) {
-    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (Clock::now() >= deadline) return false;
-        if (g_App->connection) g_App->connection->Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }

@@ -5,15 +5,13 @@
 // thread of its own; every wait in it is bounded, so a test that goes wrong fails, not hangs.
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "peer/ClientPoll.h"
 #include "peer/PeerScrambler.h"
-
-constexpr uint32_t kPeerWaitMs = 5000;
 
 class ScriptedPeer {
 public:
@@ -47,6 +45,8 @@ public:
     // wrong, empty when every step passed in time. The records below are valid afterwards.
     std::string Finish(uint32_t timeoutMs = kPeerWaitMs);
 
+    // Whether the script has ended, in time or not.
+    bool Done() const { return done_; }
     // The seed of each accepted connection.
     const std::vector<uint32_t>& Seeds() const { return seeds_; }
 
@@ -83,10 +83,6 @@ private:
     std::string failure_;
     std::vector<uint32_t> seeds_;
 };
-
-// Polls the application's current connection, as the main loop does (re-reading it on every
-// pass), until done answers true or timeoutMs of real time pass; false on time-out.
-bool PollClientUntil(const std::function<bool()>& done, uint32_t timeoutMs = kPeerWaitMs);
 
 // A port on 127.0.0.1 that nothing listens on: connecting to it is refused.
 uint16_t UnusedLoopbackPort();

@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# The main road of a player, end to end: the real program in a real window under Xvfb against
+# the demo server, on the demo data folder, driven by real input events: the main menu's Play,
+# the account and password typed, the server held, the first character played, three steps by
+# the Down key and a line of speech with Enter. The server must have received exactly the
+# road's messages in order, and the window must show the player on its tile and the land around
+# it where the view puts them.
+set -u
+veldrun=$1 server=$2 mkdata=$3 expect=$4
+work=$(mktemp -d)
+server_pid="" app=""
+trap 'kill $app $server_pid $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*"
+    # VN_E2E_KEEP names a folder that keeps the window's last picture for a look.
+    [ -n "${VN_E2E_KEEP:-}" ] && [ -n "${window:-}" ] && import -window "$window" "$VN_E2E_KEEP/fail.png"
+    echo "--- server log"; cat "$work/server.log" 2>/dev/null
+    echo "--- program's errors"; cat "$work/stderr" 2>/dev/null
+    exit 1
+}
+
+display=:$((100 + RANDOM % 800))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 & wm=$!
+sleep 0.5
+
+mkdir -p "$work/data" "$work/config/veldrun" "$work/run"
+chmod 700 "$work/run"
+"$mkdata" "$work/data" >/dev/null || fail "mkdata could not write the demo folder"
+printf 'ExePath=%s/data/veldrun\n' "$work" >"$work/config/veldrun/registry.cfg"
+
+# Waits until the server's log has a line matching the pattern (at most 10 seconds).
+wait_log() {
+    for _ in $(seq 100); do grep -q -- "$1" "$work/server.log" 2>/dev/null && return 0; sleep 0.1; done
+    return 1
+}
+
+# Two free neighbouring ports: the server tells by printing "ready" or by ending.
+for _ in $(seq 5); do
+    port=$((20000 + RANDOM % 40000))
+    "$server" --port "$port" --data "$work/data" >"$work/server.log" 2>&1 & server_pid=$!
+    for _ in $(seq 50); do
+        grep -q '^ready$' "$work/server.log" && break
+        kill -0 $server_pid 2>/dev/null || break
+        sleep 0.1
+    done
+    grep -q '^ready$' "$work/server.log" && break
+    kill $server_pid 2>/dev/null; wait $server_pid 2>/dev/null; server_pid=""
+done
+[ -n "$server_pid" ] || fail "the demo server did not start"
+printf 'LoginServer=127.0.0.1,%s\r\n' "$port" >"$work/data/login.cfg"
+
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy \
+    "$veldrun" 2>"$work/stderr" & app=$!
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Veldrun$' 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled Veldrun"
+xdotool windowactivate --sync "$window" >/dev/null 2>&1
+
+# ImageMagick's own convert, even where another program of that name comes first on PATH.
+convert=/usr/bin/convert
+[ -x "$convert" ] || convert=convert
+# A pixel of the window as "r g b" in 0-255, from a fresh picture.
+pixel() {
+    import -window "$window" "$work/shot.png" 2>/dev/null &&
+        "$convert" "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
+}
+# The main menu's Play button, beside its lettering: orange-brown, red well above blue.
+on_play() {
+    read -r r g b <<<"$(pixel 380 192)"
+    [ "${r:-0}" -gt $((${b:-0} + 60)) ]
+}
+# With VN_E2E_KEEP set, a picture of the window at this point goes there.
+keep() { [ -n "${VN_E2E_KEEP:-}" ] && import -window "$window" "$VN_E2E_KEEP/$1.png"; true; }
+# The pointer comes to rest first: a control takes the press that follows a move onto it.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.2
+    xdotool click 1
+    sleep 0.3
+}
+
+# Main menu: Play, pressed again while the menu still shows (the first press may come before
+# the program reads input). Account login: the two fields, then OK.
+for _ in $(seq 50); do on_play && break; sleep 0.1; done
+for _ in $(seq 5); do
+    click 320 207
+    for _ in $(seq 15); do on_play || break; sleep 0.2; done
+    on_play || break
+done
+sleep 0.5
+on_play && fail "the main menu's Play does not open the account login"
+keep account
+click 312 148
+xdotool type --delay 30 wren
+click 312 183
+xdotool type --delay 30 sesame
+keep typed
+click 410 236
+wait_log 'recv 0xA0\|recv 0x80' || fail "no account login reached the server"
+sleep 1
+# The server list chooses the row held under the pointer.
+xdotool mousemove --window "$window" 320 137
+sleep 0.2
+xdotool mousedown 1
+sleep 0.6
+xdotool mouseup 1
+wait_log 'recv 0x91' || fail "no game login reached the server"
+sleep 1
+# The character list: Play with the first character selected.
+click 408 146
+wait_log 'recv 0x5D' || fail "no play request reached the server"
+sleep 2
+# The pointer rests at the centre of the view, so the steps are walked, not run.
+xdotool mousemove --window "$window" 320 240
+sleep 0.3
+for _ in 1 2 3; do
+    xdotool key --window "$window" Down
+    sleep 0.7
+done
+wait_log 'seq 2' || fail "the third step did not reach the server"
+xdotool type --delay 40 'hello there'
+xdotool key --window "$window" Return
+wait_log 'recv 0x03' || fail "the speech did not reach the server"
+sleep 1.5
+
+import -window "$window" "$work/world.png" 2>/dev/null || fail "no picture of the window"
+rgb() {
+    "$convert" "$work/world.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
+}
+"$expect" 3 >"$work/expect" || fail "the demo world has no flat road and grass near the player"
+while read -r kind x y; do
+    [ "$kind" = player ] && continue
+    read -r r g b <<<"$(rgb "$x" "$y")"
+    case $kind in
+        # Road: brown, red above green above blue. Grass: green above red and blue.
+        road) [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ] || fail "no road at $x,$y ($r $g $b)" ;;
+        grass) [ "$g" -gt "$r" ] && [ "$g" -gt "$b" ] || fail "no grass at $x,$y ($r $g $b)" ;;
+    esac
+done <"$work/expect"
+# The player stands on its tile, whose diamond's centre the view keeps at (319, 239): its
+# figure rises from there, and 39 pixels up its clothes hide the land (blue over green and
+# brown, where land always has more green than blue).
+read -r r g b <<<"$(rgb 319 200)"
+[ "$b" -gt "$g" ] || fail "no player over its tile at 319,200 ($r $g $b)"
+
+wmctrl -c Veldrun
+for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+kill -0 $app 2>/dev/null && fail "closing the window did not end the program"
+app=""
+kill -TERM $server_pid
+for _ in $(seq 50); do kill -0 $server_pid 2>/dev/null || break; sleep 0.1; done
+wait $server_pid
+code=$?
+server_pid=""
+[ $code -eq 0 ] || fail "the demo server ended with $code after SIGTERM"
+
+# The road's messages in order; keep-alives may come at any time and are left out.
+grep '^recv' "$work/server.log" | grep -v '^recv 0x73' >"$work/received"
+cat >"$work/wanted" <<'LINES'
+recv 0x80 account login wren
+recv 0xA4 machine info
+recv 0xA0 select server 0
+recv 0x91 game login key 0x0DE30001 wren
+recv 0x5D play character slot 0 Aldric
+recv 0x02 walk request dir 4 seq 0
+recv 0x02 walk request dir 4 seq 1
+recv 0x02 walk request dir 4 seq 2
+recv 0x03 speech mode 0 hue 690 font 3 "hello there"
+LINES
+diff "$work/wanted" "$work/received" >"$work/diff" || fail "the server received another road: $(cat "$work/diff")"
+grep -q '^stopped$' "$work/server.log" || fail "the server did not say it stopped"
+grep -q sesame "$work/server.log" && fail "the password is in the server's log"
+echo "logged in, entered the world, walked three steps and spoke; the player and the land show where the view puts them"

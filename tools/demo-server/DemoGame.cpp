@@ -1,0 +1,224 @@
+#include "demo-server/DemoGame.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr uint32_t kLoopback = 0x7F000001;
+constexpr int8_t kClimb = 2;  // a walker steps up at most this much; it may drop any height
+constexpr int32_t kStepX[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+constexpr int32_t kStepY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+constexpr uint16_t kMapBounds[4] = {0, 0, 6144, 4096};
+
+uint32_t BE(const PeerBytes& m, size_t at, int size) {
+    uint32_t value = 0;
+    for (int i = 0; i < size; ++i) value = (value << 8) | (at + i < m.size() ? m[at + i] : 0);
+    return value;
+}
+
+// The program keeps what lies within this many tiles of the player in x and in y.
+constexpr int32_t kSightRange = 18;
+
+bool InRange(const DemoSession& s, int32_t x, int32_t y) {
+    return std::abs(x - s.x) <= kSightRange && std::abs(y - s.y) <= kSightRange;
+}
+
+PeerCharacterList DemoCharacters() {
+    PeerCharacterList list;
+    for (size_t i = 0; i < demoworld::kCharacterNames.size(); ++i)
+        list.characters[i] = {demoworld::kCharacterNames[i], ""};
+    return list;
+}
+
+PeerMobile ToPeer(const demoworld::Mobile& m) {
+    return {m.serial,
+            m.body,
+            static_cast<uint16_t>(m.x),
+            static_cast<uint16_t>(m.y),
+            m.z,
+            m.direction,
+            m.hue,
+            0,
+            {}};
+}
+
+}  // namespace
+
+DemoGame::DemoGame(uint16_t gamePort, DemoGround ground)
+    : gamePort_(gamePort), ground_(ground), creatures_(demoworld::Creatures()) {}
+
+bool DemoGame::StepAllowed(int32_t x, int32_t y, int8_t z, int8_t& standZ) const {
+    if (ground_.blocks(x, y)) return false;
+    standZ = ground_.standZ(x, y);
+    return standZ <= z + kClimb;
+}
+
+void DemoGame::OnMessage(DemoSession& s, const PeerBytes& m) {
+    switch (m[0]) {
+        case 0x80:
+            return OnAccountLogin(s);
+        case 0xA0:
+            return OnSelectServer(s);
+        case 0x91:
+            return OnGameLogin(s);
+        case 0x5D:
+            return OnPlay(s, BE(m, 65, 4));
+        case 0x00:
+            return OnPlay(s, BE(m, 92, 4));
+        case 0x02:
+            if (s.inWorld) OnWalk(s, m[1], m[2]);
+            return;
+        case 0x22:
+            // The walker lost count: tell it where the player stands.
+            if (s.inWorld) s.out.push_back(PlayerUpdateMsg(PlayerMobile(s)));
+            return;
+        case 0x03:
+            if (s.inWorld) OnSpeech(s, m);
+            return;
+        case 0x73:
+            s.out.push_back({0x73, m[1]});
+            return;
+        default:
+            return;
+    }
+}
+
+void DemoGame::OnAccountLogin(DemoSession& s) {
+    PeerCharacterList list = DemoCharacters();
+    list.loginKey = 0;
+    list.servers = {{0, demoworld::kServerName}};
+    list.cities = {{0, "Eldmere", "The Crossroads"}};
+    s.out.push_back(CharacterListMsg(list));
+}
+
+void DemoGame::OnSelectServer(DemoSession& s) {
+    s.out.push_back(RelayMsg(kLoopback, gamePort_, nextKey_++));
+}
+
+void DemoGame::OnGameLogin(DemoSession& s) {
+    s.out.push_back(CharacterListMsg(DemoCharacters()));
+}
+
+void DemoGame::OnPlay(DemoSession& s, uint32_t slot) {
+    const demoworld::Mobile& player = demoworld::Player();
+    s.character = demoworld::kCharacterNames[slot < demoworld::kCharacterNames.size() ? slot : 0];
+    s.x = player.x;
+    s.y = player.y;
+    s.z = player.z;
+    s.facing = player.direction;
+    s.inWorld = true;
+    PeerPlace place{player.serial,
+                    player.body,
+                    static_cast<uint16_t>(player.x),
+                    static_cast<uint16_t>(player.y),
+                    static_cast<uint16_t>(player.z),
+                    player.direction,
+                    0,
+                    {kMapBounds[0], kMapBounds[1], kMapBounds[2], kMapBounds[3]}};
+    s.out.push_back(EnterWorldMsg(place));
+    s.out.push_back({0x55});
+    s.out.push_back(GlobalLightMsg(0));
+    s.seesItem.assign(demoworld::Items().size(), false);
+    s.seesCreature.assign(creatures_.size(), false);
+    Sight(s);
+}
+
+void DemoGame::Sight(DemoSession& s) const {
+    const std::vector<demoworld::Item>& items = demoworld::Items();
+    s.seesItem.resize(items.size(), false);
+    s.seesCreature.resize(creatures_.size(), false);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const demoworld::Item& item = items[i];
+        if (item.container) continue;
+        const bool inRange = InRange(s, item.x, item.y);
+        if (inRange && !s.seesItem[i]) {
+            PeerObject object{item.serial, item.graphic, static_cast<uint16_t>(item.x),
+                              static_cast<uint16_t>(item.y), item.z};
+            object.amount = item.amount;
+            object.hue = item.hue;
+            s.out.push_back(ObjectInfoMsg(object));
+            std::vector<PeerContained> contents;
+            for (const demoworld::Item& held : items)
+                if (held.container == item.serial)
+                    contents.push_back({held.serial, held.graphic, held.amount,
+                                        static_cast<uint16_t>(held.x),
+                                        static_cast<uint16_t>(held.y), held.container, held.hue});
+            if (!contents.empty()) s.out.push_back(ContainerContentsMsg(contents));
+        }
+        s.seesItem[i] = inRange;
+    }
+    for (size_t i = 0; i < creatures_.size(); ++i) {
+        const bool inRange = InRange(s, creatures_[i].x, creatures_[i].y);
+        if (inRange && !s.seesCreature[i]) s.out.push_back(MobileInfoMsg(ToPeer(creatures_[i])));
+        s.seesCreature[i] = inRange;
+    }
+}
+
+void DemoGame::OnWalk(DemoSession& s, uint8_t direction, uint8_t sequence) {
+    const uint8_t d = direction & 7;
+    if (d != s.facing) {
+        // A turn on the spot is always allowed.
+        s.facing = d;
+        s.out.push_back(MoveAckMsg(sequence));
+        return;
+    }
+    int8_t standZ = 0;
+    const int32_t x = s.x + kStepX[d], y = s.y + kStepY[d];
+    if (!StepAllowed(x, y, s.z, standZ)) {
+        s.out.push_back(MoveRejectMsg(sequence, static_cast<uint16_t>(s.x),
+                                      static_cast<uint16_t>(s.y), s.facing, s.z));
+        return;
+    }
+    s.x = x;
+    s.y = y;
+    s.z = standZ;
+    s.out.push_back(MoveAckMsg(sequence));
+    Sight(s);
+}
+
+void DemoGame::OnSpeech(DemoSession& s, const PeerBytes& m) {
+    PeerSpeechRequest request;
+    if (!ReadSpeechRequest(m, request)) return;
+    const demoworld::Mobile& player = demoworld::Player();
+    s.out.push_back(SpeechMsg({player.serial, player.body, request.mode, request.hue, request.font,
+                               s.character, request.text}));
+}
+
+PeerMobile DemoGame::PlayerMobile(const DemoSession& s) const {
+    PeerMobile player = ToPeer(demoworld::Player());
+    player.x = static_cast<uint16_t>(s.x);
+    player.y = static_cast<uint16_t>(s.y);
+    player.z = s.z;
+    player.direction = s.facing;
+    return player;
+}
+
+void DemoGame::Wander(std::vector<DemoSession*>& sessions) {
+    if (creatures_.empty()) return;
+    random_ = random_ * 1103515245u + 12345u;
+    const uint32_t draw = random_ >> 8;
+    demoworld::Mobile& creature = creatures_[draw % creatures_.size()];
+    const demoworld::Mobile& home = demoworld::Creatures()[draw % creatures_.size()];
+    const uint8_t d = static_cast<uint8_t>((draw >> 4) & 7);
+    const int32_t x = creature.x + kStepX[d], y = creature.y + kStepY[d];
+    int8_t standZ = 0;
+    const bool nearHome = std::abs(x - home.x) <= demoworld::kWanderRadius &&
+                          std::abs(y - home.y) <= demoworld::kWanderRadius;
+    creature.direction = d;
+    if (nearHome && StepAllowed(x, y, creature.z, standZ)) {
+        creature.x = x;
+        creature.y = y;
+        creature.z = standZ;
+    }
+    const size_t index = static_cast<size_t>(&creature - creatures_.data());
+    for (DemoSession* s : sessions) {
+        if (!s->inWorld) continue;
+        // A creature the program holds hears of its step; one that came into range is told of
+        // whole, one that left it is forgotten.
+        const bool sees = index < s->seesCreature.size() && s->seesCreature[index];
+        if (sees && InRange(*s, creature.x, creature.y))
+            s->out.push_back(MobileUpdateMsg(ToPeer(creature)));
+        else
+            Sight(*s);
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// What the demo server answers, apart from sockets: the login server's part (any account and
+// password, one server, the relay to the game server), the game server's part (two characters,
+// the player placed in the demo world with its creatures and items), the walk rule, the speech
+// echo and the creatures' wandering.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "demoworld/DemoWorld.h"
+#include "peer/LoginMessages.h"
+#include "peer/WorldMessages.h"
+
+// One connection's state in the game.
+struct DemoSession {
+    std::vector<PeerBytes> out;  // answers to send, in order, not yet scrambled
+    bool inWorld = false;
+    int32_t x = 0, y = 0;
+    int8_t z = 0;
+    uint8_t facing = 0;
+    std::string character;
+    // What the program holds: the ground items and creatures told of while within its range.
+    std::vector<bool> seesItem, seesCreature;
+};
+
+// The walk rule's two questions about a tile, the demo world's own unless a test gives others.
+struct DemoGround {
+    bool (*blocks)(int32_t x, int32_t y) = demoworld::Blocks;
+    int8_t (*standZ)(int32_t x, int32_t y) = demoworld::StandZ;
+};
+
+class DemoGame {
+public:
+    // The relay sends the program to 127.0.0.1 at gamePort.
+    explicit DemoGame(uint16_t gamePort, DemoGround ground = {});
+
+    // Answers one whole message that the program sent on the session.
+    void OnMessage(DemoSession& session, const PeerBytes& message);
+    // One creature takes a step where the walk rule lets it, within its wander radius; every
+    // session in the world is told. Called about once a second.
+    void Wander(std::vector<DemoSession*>& sessions);
+
+    // Whether a walker at z may step onto (x, y): the tile does not block and its stand height
+    // is at most 2 above z (any drop is allowed); standZ is where it then stands.
+    bool StepAllowed(int32_t x, int32_t y, int8_t z, int8_t& standZ) const;
+
+private:
+    void OnAccountLogin(DemoSession& s);
+    void OnSelectServer(DemoSession& s);
+    void OnGameLogin(DemoSession& s);
+    void OnPlay(DemoSession& s, uint32_t slot);
+    void OnWalk(DemoSession& s, uint8_t direction, uint8_t sequence);
+    void OnSpeech(DemoSession& s, const PeerBytes& message);
+    PeerMobile PlayerMobile(const DemoSession& s) const;
+    // Tells the program of what has come within its range since it last heard, and forgets
+    // what has left it (the program drops those itself).
+    void Sight(DemoSession& s) const;
+
+    uint16_t gamePort_;
+    DemoGround ground_;
+    uint32_t nextKey_ = 0x0DE30001;
+    std::vector<demoworld::Mobile> creatures_;
+    uint32_t random_ = 0x2545F491;  // a fixed seed: the wandering is the same on every run
+};

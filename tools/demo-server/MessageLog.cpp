@@ -1,0 +1,71 @@
+#include "demo-server/MessageLog.h"
+
+#include <cstdio>
+
+#include "peer/WorldMessages.h"
+
+namespace {
+
+uint32_t BE(const PeerBytes& m, size_t at, int size) {
+    uint32_t value = 0;
+    for (int i = 0; i < size; ++i) value = (value << 8) | (at + i < m.size() ? m[at + i] : 0);
+    return value;
+}
+
+// A fixed text field, up to its first zero, with only printable characters kept.
+std::string Field(const PeerBytes& m, size_t at, size_t size) {
+    std::string text;
+    for (size_t i = at; i < at + size && i < m.size() && m[i] != 0; ++i)
+        text.push_back(m[i] >= 0x20 && m[i] < 0x7F ? static_cast<char>(m[i]) : '?');
+    return text;
+}
+
+std::string Format(const char* format, auto... values) {
+    char line[200];
+    std::snprintf(line, sizeof line, format, values...);
+    return line;
+}
+
+std::string Details(const PeerBytes& m) {
+    switch (m[0]) {
+        case 0x00:
+            return "create character " + Field(m, 10, 30);
+        case 0x01:
+            return "logout";
+        case 0x02:
+            return Format("walk request dir %u seq %u%s", m[1] & 7u, m[2],
+                          (m[1] & 0x80) ? " running" : "");
+        case 0x03: {
+            PeerSpeechRequest speech;
+            ReadSpeechRequest(m, speech);
+            std::string text;
+            for (char c : speech.text) text.push_back(c >= 0x20 && c < 0x7F ? c : '?');
+            return Format("speech mode %u hue %u font %u \"", speech.mode, speech.hue,
+                          speech.font) +
+                   text + "\"";
+        }
+        case 0x22:
+            return Format("resync request %u", m[1]);
+        case 0x5D:
+            return Format("play character slot %u ", BE(m, 65, 4)) + Field(m, 5, 30);
+        case 0x73:
+            return Format("ping %u", m[1]);
+        case 0x80:
+            return "account login " + Field(m, 1, 30);
+        case 0x91:
+            return Format("game login key 0x%08X ", BE(m, 1, 4)) + Field(m, 5, 30);
+        case 0xA0:
+            return Format("select server %u", BE(m, 1, 2));
+        case 0xA4:
+            return "machine info";
+        default:
+            return Format("length %zu", m.size());
+    }
+}
+
+}  // namespace
+
+std::string DescribeReceived(const PeerBytes& message) {
+    if (message.empty()) return "recv nothing";
+    return Format("recv 0x%02X ", message[0]) + Details(message);
+}
