@@ -3,31 +3,13 @@
 # exit code 1 (not hang on the dead connection), and its single-instance lock must be free again.
 set -u
 veldrun=$1 makedata=$2
-work=$(mktemp -d)
-trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+. "$(dirname "$0")/smoke_setup.sh"
 
-fail() { echo "FAIL: $*"; exit 1; }
-
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-mkdir -p "$work/data" "$work/config/veldrun" "$work/run"
-chmod 700 "$work/run"
-"$makedata" "$work/data" "$work/config" || fail "could not write the data folder"
-
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
-    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy \
-    "$veldrun" 2>"$work/stderr" & app=$!
-
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^Veldrun$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { cat "$work/stderr"; fail "no window titled Veldrun"; }
+start_xvfb
+make_data "$makedata"
+in_program_env "$veldrun" 2>"$work/stderr" &
+app=$!
+wait_window
 
 { kill -KILL $xvfb && wait $xvfb; } 2>/dev/null
 for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done

@@ -86,6 +86,12 @@ std::vector<uint8_t> EnterWorldBytes(uint32_t serial, uint16_t body, uint16_t x,
     return m;
 }
 
+struct Probe {
+    int32_t x, y;
+    uint16_t colour;
+    const char* what;
+};
+
 class EnteredWorldFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -168,15 +174,16 @@ protected:
         ASSERT_EQ(headless::PresentCount(), 1);
     }
     static uint16_t Pixel(int32_t x, int32_t y) { return headless::LastFrame()[y * 640 + x]; }
+    // Each probe's pixel of the presented frame, the probes moved by (dx, dy).
+    template <size_t N>
+    static void ExpectProbes(const Probe (&probes)[N], int32_t dx = 0, int32_t dy = 0) {
+        for (const Probe& p : probes)
+            EXPECT_EQ(Pixel(p.x + dx, p.y + dy), p.colour)
+                << p.what << " at " << p.x + dx << "," << p.y + dy;
+    }
 
     std::optional<fixtures::DataFilesEnvironment> env_;
     AppChatHooks savedChat_;
-};
-
-struct Probe {
-    int32_t x, y;
-    uint16_t colour;
-    const char* what;
 };
 
 // The view offset puts the player's tile (100, 100) with its centre column at 319 and its top
@@ -204,8 +211,7 @@ const Probe kFirstFrame[] = {
 TEST_F(EnteredWorldFrameTest, TheFirstFrameShowsLandStaticsAndMobilesLit) {
     EnterAndRender();
     ASSERT_FALSE(headless::LastFrameIs565());
-    for (const Probe& p : kFirstFrame)
-        EXPECT_EQ(Pixel(p.x, p.y), p.colour) << p.what << " at " << p.x << "," << p.y;
+    ExpectProbes(kFirstFrame);
 }
 
 TEST_F(EnteredWorldFrameTest, AScrollRedrawsTheUncoveredStripsAtTheMovedRingStart) {
@@ -219,9 +225,7 @@ TEST_F(EnteredWorldFrameTest, AScrollRedrawsTheUncoveredStripsAtTheMovedRingStar
     g_Display->RenderFrame();
     ASSERT_EQ(headless::PresentCount(), 2);
     EXPECT_EQ(g_RingOffset, 640 * 22 + 22);
-    for (const Probe& p : kFirstFrame)
-        EXPECT_EQ(Pixel(p.x - 22, p.y - 22), p.colour)
-            << p.what << " moved to " << p.x - 22 << "," << p.y - 22;
+    ExpectProbes(kFirstFrame, -22, -22);
     const Probe strips[] = {
         // Land B (106, 105): box now (297, 437); rows 23 and 33 of its diamond.
         {319, 460, kLitB, "the bottom strip: land B (106, 105) row 23"},
@@ -231,8 +235,7 @@ TEST_F(EnteredWorldFrameTest, AScrollRedrawsTheUncoveredStripsAtTheMovedRingStar
         {627, 239, kLitB, "the right strip: land B (108, 93) row 22"},
         {639, 479, kLitA, "the last pixel"},
     };
-    for (const Probe& p : strips)
-        EXPECT_EQ(Pixel(p.x, p.y), p.colour) << p.what << " at " << p.x << "," << p.y;
+    ExpectProbes(strips);
 }
 
 }  // namespace
