@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "BenchWorld.h"
+#include "EnteredBenchWorld.h"
 #include "FrameCopyBaseline.h"
 #include "fixtures/AnimFile.h"
 #include "fixtures/FixtureBytes.h"
@@ -92,7 +92,7 @@ void WriteAnims(const std::string& folder) {
 }
 
 struct Scene {
-    BenchWorld world;
+    EnteredBenchWorld world;
     std::vector<uint16_t> frame = std::vector<uint16_t>(kRingSize);
 
     Scene() {

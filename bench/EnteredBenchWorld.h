@@ -15,11 +15,11 @@
 #include "world/CWorldView.h"
 #include "world/ObjectPlacement.h"
 
-struct BenchWorld {
+struct EnteredBenchWorld {
     fixtures::DataFilesEnvironment env;
 
     // The program folder with the files every start needs; the caller adds its own.
-    BenchWorld() { fixtures::WriteMinimalDataFiles(env.ProgramFolder()); }
+    EnteredBenchWorld() { fixtures::WriteMinimalDataFiles(env.ProgramFolder()); }
     const std::string& Folder() const { return env.ProgramFolder(); }
 
     // The player (serial 1, body 400) at tile (x, y), z 0, with the map centred on it.
