@@ -132,20 +132,3 @@ void CButtonGump::OnIdle() {
     repeatCountdown = 0;
     Fire();
 }
-
-void CButtonGump::OnRButtonDown(int32_t x, int32_t y) {
-    if (parent) parent->OnRButtonDown(x, y);
-}
-
-void CButtonGump::OnRButtonUp(int32_t x, int32_t y) {
-    if (parent) parent->OnRButtonUp(x, y);
-}
-
-void CButtonGump::OnMouseOver(int32_t x, int32_t y) {
-    hovered = 1;
-    CGump::OnMouseOver(x, y);
-}
-
-void CButtonGump::OnMouseLeave() {
-    hovered = 0;
-}

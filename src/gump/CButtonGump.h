@@ -4,9 +4,9 @@
 // its callback with its parent and may write its value into the parent's value field.
 #include <cstdint>
 
-#include "gump/CGump.h"
+#include "gump/CHoverControl.h"
 
-class CButtonGump : public CGump {
+class CButtonGump : public CHoverControl {
 public:
     enum Type : uint32_t { kPush = 0, kToggle = 1, kAutoRepeat = 2 };
     // Called with the button's parent; it may delete the parent and with it the button.
@@ -23,10 +23,6 @@ public:
     bool HitTest(int32_t x, int32_t y) override;
     void OnLButtonDown(int32_t x, int32_t y) override;
     void OnLButtonUp(int32_t x, int32_t y) override;
-    void OnRButtonDown(int32_t x, int32_t y) override;
-    void OnRButtonUp(int32_t x, int32_t y) override;
-    void OnMouseOver(int32_t x, int32_t y) override;
-    void OnMouseLeave() override;
     void OnIdle() override;
     bool IsButtonGump() override { return true; }
 
@@ -40,7 +36,6 @@ public:
     // The parent's minimised state (0 or 1) in which the button takes hits.
     uint32_t mode = 0;
     uint32_t showFrames = 0;  // draw the frame pictures (buttons with drawn text)
-    uint32_t hovered = 0;
     uint32_t pixelHitTest = 1;
     Callback callback = nullptr;
     uint32_t pressed = 0;

@@ -1,8 +1,9 @@
-#include "shell/CMouse.h"
 #include "gump/CCharStatGump.h"
+#include "shell/CMouse.h"
 
 #include <cstring>
 
+#include "gump/CCharCreationGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/CInitSkillGump.h"
 #include "gump/CInputControlGump.h"
@@ -181,9 +182,7 @@ void PickProfession(CGump* gump) {
     auto* list = new CScrollChoiceGump(screen, screen->professionHolder.get(), kProfessionListArt);
     for (const Profession& profession : kProfessions)
         list->AddChoice(profession.id, profession.name, 0);
-    list->Redraw();
-    list->AddToParent(nullptr);
-    g_GumpManager->modal = list;
+    ShowChoiceList(list);
 }
 
 void CharStatNext(CGump* gump) {
@@ -200,14 +199,7 @@ void CharStatNext(CGump* gump) {
     CApp& app = *g_App;
     CopyCut(app.playerName, sizeof app.playerName, characterName);
     CopyCut(app.password, sizeof app.password, screen->passwordField->text);
-    CGumpManager& gumps = *g_GumpManager;
-    auto* skills = static_cast<CInitSkillGump*>(gumps.initSkillGump.Get());
-    if (!skills) {
-        skills = new CInitSkillGump;
-        gumps.initSkillGump = skills;
-        skills->AddToParent(nullptr);
-    }
-    skills->SetShown(true);
+    ShowInitSkillGump();
     if (CGump* side = screen->sidePicture) side->visible = 0;
     screen->visible = 0;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "gump/CBarkGump.h"
 #include "gump/CButtonGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpHooks.h"
@@ -21,6 +22,11 @@ constexpr int32_t kKeepOnScreen = 50;
 // A group of status bars stops where its outer members still show this much.
 constexpr int32_t kGroupRightLimit = 589;
 constexpr int32_t kGroupBottomLimit = 429;
+
+// A bark that moves and comes to the front with the gump (a paperdoll's item names).
+bool IsBarkAttachedTo(CGump* g, const CGump* gump) {
+    return g->IsBarkGump() && static_cast<CBarkGump*>(g)->attachedGump.Get() == gump;
+}
 
 }  // namespace
 
@@ -155,7 +161,7 @@ void CGump::BringAttachedBarksToFront() {
     // From the back, so that the barks keep their order in front of this gump.
     for (GumpWalk walk(manager->tail, GumpWalk::kTowardsFront); CGump* g = walk.Next();) {
         if (g == this) break;
-        if (g->IsBarkGump() && g_GumpHooks.barkAttachedGump(g) == this) g->BringToFront(false);
+        if (IsBarkAttachedTo(g, this)) g->BringToFront(false);
     }
 }
 
@@ -185,7 +191,7 @@ void CGump::MoveBy(int32_t dx, int32_t dy, bool keepOnScreen) {
     CGumpManager* manager = CGumpManager::Live();
     if (!manager) return;
     for (CGump* g = manager->head; g; g = g->next) {
-        if (g->IsBarkGump() && g_GumpHooks.barkAttachedGump(g) == this) {
+        if (IsBarkAttachedTo(g, this)) {
             g->x += x - oldX;
             g->y += y - oldY;
         }

@@ -3,12 +3,16 @@
 #include "gump/CBarkGump.h"
 #include "gump/CEditListGump.h"
 #include "gump/CInputControlGump.h"
+#include "gump/CWaitingGump.h"
+#include "gump/EchoTypedLine.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
+#include "ingame/SkillTables.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "shell/MainWndProc.h"
+#include "world/AnimationList.h"
 #include "world/BackBufferRing.h"
 #include "world/CContainer.h"
 
@@ -39,7 +43,7 @@ void FinishInput(CGump* gump) {
 
 CGumpManager::CGumpManager() {
     live_ = this;
-    g_GumpHooks.loadSkillGroups();
+    LoadSkillGroups();
 }
 
 CGumpManager::~CGumpManager() {
@@ -72,7 +76,7 @@ void CGumpManager::DrawGumpsAndPresent(const Rect& rect, bool present) {
     if (!present) return;
     if (!memoryDCPending) {
         presentRect = area;
-        g_GumpHooks.tickAnimations();
+        TickAnimations();
         PresentFrame();
     }
     canvas_.RestoreAll();
@@ -120,7 +124,7 @@ void CGumpManager::SetFocus(CGump* gump) {
     GumpRef<> newFocus(gump);
     ReleaseFocus();
     focus = newFocus;
-    g_GumpHooks.echoTextInput();
+    EchoTypedLine();
 }
 
 void CGumpManager::ReleaseFocus() {
@@ -128,12 +132,11 @@ void CGumpManager::ReleaseFocus() {
     if (!former) return;
     focus = nullptr;
     if (!teardown && !g_ClosingFlag) FinishInput(former);
-    if (g_WorldEnteredFlag) g_GumpHooks.echoTextInput();
+    if (g_WorldEnteredFlag) EchoTypedLine();
 }
 
 CGump* CGumpManager::ShowMessage(const char* text, CGump* showAgain, bool large, bool exitOnClose) {
-    CGump* box = g_GumpHooks.newWaitingGump(-1, -1, text, showAgain, 0, large, exitOnClose);
-    if (!box) return nullptr;
+    auto* box = new CWaitingGump(-1, -1, text, showAgain, 0, large, exitOnClose);
     modal = box;
     box->AddToParent(nullptr);
     return box;
@@ -176,7 +179,8 @@ void CGumpManager::DeleteMissileGumps() {
 void CGumpManager::UpdateBarkPositions() {
     // A restack deletes the oldest barks of a chain that grew too tall.
     for (GumpWalk walk(head); CGump* g = walk.Next();)
-        if (g->IsBarkGump() && g_GumpHooks.barkIsNewest(g)) g_GumpHooks.placeBarkChain(g);
+        if (g->IsBarkGump() && static_cast<CBarkGump*>(g)->IsNewest())
+            PlaceBarkChain(static_cast<CBarkGump*>(g));
 }
 
 void CGumpManager::RecreateMemoryDC() {

@@ -1,6 +1,7 @@
-#include "shell/CMouse.h"
 #include "gump/CInitSkillGump.h"
+#include "shell/CMouse.h"
 
+#include "gump/CCharCreationGump.h"
 #include "gump/CCharStatGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/CInputControlGump.h"
@@ -9,7 +10,6 @@
 #include "gump/ControlHooks.h"
 #include "gump/CreationBalance.h"
 #include "gump/CreationControls.h"
-#include "gump/CreationHooks.h"
 #include "gump/GumpFace.h"
 #include "ingame/SkillTables.h"
 
@@ -37,9 +37,7 @@ void PickSkill(CGump* gump, int32_t which) {
         if (SkillNames[skill][0])
             list->AddChoice(static_cast<uint32_t>(skill), SkillNames[skill], 0);
     }
-    list->Redraw();
-    list->AddToParent(nullptr);
-    g_GumpManager->modal = list;
+    ShowChoiceList(list);
 }
 
 }  // namespace
@@ -138,8 +136,19 @@ void InitSkillNext(CGump* gump) {
         screen->visible = 0;
         return;
     }
-    g_CreationHooks.showAppearance();
+    ShowCreationScreen<CCharCreationGump>(g_GumpManager->charCreationGump);
     screen->SetShown(false);
+}
+
+void ShowInitSkillGump() {
+    CGumpManager& gumps = *g_GumpManager;
+    auto* skills = static_cast<CInitSkillGump*>(gumps.initSkillGump.Get());
+    if (!skills) {
+        skills = new CInitSkillGump;
+        gumps.initSkillGump = skills;
+        skills->AddToParent(nullptr);
+    }
+    skills->SetShown(true);
 }
 
 void InitSkillBack(CGump* gump) {

@@ -10,6 +10,7 @@
 #include "gump/CGumpManager.h"
 #include "gump/CInitSkillGump.h"
 #include "gump/CInputControlGump.h"
+#include "gump/CMainMenuGump.h"
 #include "gump/ControlHooks.h"
 #include "gump/CreationControls.h"
 #include "gump/GumpFace.h"
@@ -19,7 +20,6 @@
 #include "net/LoginFlow.h"
 #include "shell/CApp.h"
 #include "shell/Config.h"
-#include "shell/DisplayHooks.h"
 
 namespace {
 
@@ -274,7 +274,8 @@ void CharListBack(CGump* list) {
     gumps.loginGump = nullptr;
     if (CGump* menu = gumps.mainMenuGump) {
         menu->visible = 1;
-    } else if (CGump* created = g_DisplayHooks.newMainMenuGump()) {
+    } else {
+        auto* created = new CMainMenuGump;
         gumps.mainMenuGump = created;
         created->AddToParent(nullptr);
     }

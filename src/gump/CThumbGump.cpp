@@ -105,20 +105,3 @@ void CThumbGump::OnLButtonUp(int32_t, int32_t) {
     PositionAndRange(position, range);
     if (parent) parent->OnThumbRelease(position, range, this);
 }
-
-void CThumbGump::OnRButtonDown(int32_t x, int32_t y) {
-    if (parent) parent->OnRButtonDown(x, y);
-}
-
-void CThumbGump::OnRButtonUp(int32_t x, int32_t y) {
-    if (parent) parent->OnRButtonUp(x, y);
-}
-
-void CThumbGump::OnMouseOver(int32_t x, int32_t y) {
-    hovered = 1;
-    CGump::OnMouseOver(x, y);
-}
-
-void CThumbGump::OnMouseLeave() {
-    hovered = 0;
-}

@@ -3,9 +3,9 @@
 // where it stands (OnThumbMove while dragged, OnThumbRelease when let go).
 #include <cstdint>
 
-#include "gump/CGump.h"
+#include "gump/CHoverControl.h"
 
-class CThumbGump : public CGump {
+class CThumbGump : public CHoverControl {
 public:
     // Its size from the art; the track runs from (x, y) to trackEnd, downwards when vertical,
     // else to the right, so that the thumb's far edge stops at trackEnd.
@@ -21,15 +21,10 @@ public:
     bool HitTest(int32_t x, int32_t y) override;
     void OnLButtonDown(int32_t x, int32_t y) override;
     void OnLButtonUp(int32_t x, int32_t y) override;
-    void OnRButtonDown(int32_t x, int32_t y) override;
-    void OnRButtonUp(int32_t x, int32_t y) override;
-    void OnMouseOver(int32_t x, int32_t y) override;
-    void OnMouseLeave() override;
     void OnMouseMove(int32_t x, int32_t y) override;
     bool IsThumbGump() override { return true; }
 
     uint32_t vertical = 0;
-    uint32_t hovered = 0;
     // The track: the range of the thumb's x and y in its parent.
     int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
     uint16_t hoverArt = 0;

@@ -7,7 +7,7 @@
 #include "gump/CButtonGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/CInputControlGump.h"
-#include "gump/GumpHooks.h"
+#include "gump/EchoTypedLine.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ CWaitingGump::CWaitingGump(int32_t left, int32_t top, const char* message, CGump
         if (manager->focus != this) {
             manager->ReleaseFocus();
             manager->focus = this;
-            g_GumpHooks.echoTextInput();
+            EchoTypedLine();
         }
     }
 
@@ -87,10 +87,9 @@ CWaitingGump::~CWaitingGump() {
         if (manager->focus != previous) {
             manager->ReleaseFocus();
             manager->focus = previous;
-            g_GumpHooks.echoTextInput();
+            EchoTypedLine();
         }
-        if (previous->IsInputControlGump())
-            static_cast<CInputControlGump*>(previous)->RenderText();
+        if (previous->IsInputControlGump()) static_cast<CInputControlGump*>(previous)->RenderText();
     } else {
         manager->ReleaseFocus();
     }

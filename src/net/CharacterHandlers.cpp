@@ -14,6 +14,7 @@
 #include "shell/CApp.h"
 #include "shell/DeathFade.h"
 #include "world/CPlayer.h"
+#include "world/CEffectSequence.h"
 #include "world/CWorld.h"
 #include "world/ObjectLists.h"
 
@@ -240,18 +241,18 @@ void OnMsgFriendNotify(MsgReader& msg) {
 void OnMsgEffectSequence(MsgReader& msg) {
     uint8_t repeat = 0;
     if (!msg.U8(1, repeat)) return;
-    const bool recording = g_HandlerHooks.sequenceRecording();
+    const bool recording = EffectSequenceRecording();
     const char* complaint = nullptr;
     if (repeat == 0) {
         if (recording)
             complaint = "already sequencing!";
         else
-            g_HandlerHooks.startSequence();
+            StartEffectSequence();
     } else {
         if (!recording)
             complaint = "not sequencing!";
         else
-            g_HandlerHooks.playSequence(repeat);
+            StopEffectSequence(repeat);
     }
     if (complaint && g_GumpManager.Exists())
         g_GumpManager->ShowMessage(complaint, nullptr, false, false);

@@ -9,9 +9,10 @@
 #include "shell/CApp.h"
 #include "shell/CMusic.h"
 #include "shell/CSoundSystem.h"
-#include "shell/DisplayHooks.h"
+#include "world/CEffectSequence.h"
 #include "world/CMobile.h"
 #include "world/CPlayer.h"
+#include "world/DirtyRects.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void OnMsgGlobalLight(MsgReader& msg) {
     const int32_t held = level > kDarkestLight ? kDarkestLight : level;
     if (held == g_WorldLight.globalLevel) return;
     g_WorldLight.globalLevel = held;
-    g_DisplayHooks.invalidateView();
+    InvalidateView();
 }
 
 void OnMsgPersonalLight(MsgReader& msg) {
@@ -74,10 +75,7 @@ void OnMsgPlaySound(MsgReader& msg) {
         return;
     }
     if (id > kLastSoundId) return;
-    if (g_HandlerHooks.sequenceRecording()) {
-        g_HandlerHooks.recordSequenceSound(id, x, y, z);
-        return;
-    }
+    if (RecordSequenceSound(id, x, y, z)) return;
     if (g_SoundSystem.Exists()) g_SoundSystem->PlaySoundAt(id, x, y, 1.0f, false, 0, false);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the world, movement, character and speech handlers call in parts of the program that
-// plug themselves in later: the walker, path finding, the terrain map, the light pass, effects
-// and their sequence, the weather, the mobiles' animations and the in-game windows that show
-// status, skills, friends and war mode. Each hook is named after the function it stands for;
-// the defaults do nothing and answer no, so that the handlers run (and are tested) on their own.
+// plug themselves in later: the walker, the terrain map, the light pass, effects, the
+// weather, the mobiles' animations and the in-game windows that show status, skills, friends and
+// war mode. Each hook is named after the function it stands for; the defaults do nothing and answer
+// no, so that the handlers run (and are tested) on their own.
 #include <cstdint>
 
 class CGump;
@@ -12,18 +12,7 @@ class CObject;
 struct StatusBlock;
 
 struct HandlerHooks {
-    // --- the path finder ---
-    // PathfindTo.
-    void (*pathfindTo)(int32_t x, int32_t y, int32_t z) = [](int32_t, int32_t, int32_t) {};
-
     // --- effects ---
-    // The effect sequence: whether it records, a positional sound recorded into it, the start
-    // of a recording and its end, which plays it repeat times.
-    bool (*sequenceRecording)() = [] { return false; };
-    void (*recordSequenceSound)(uint16_t id, uint16_t x, uint16_t y,
-                                uint16_t z) = [](uint16_t, uint16_t, uint16_t, uint16_t) {};
-    void (*startSequence)() = [] {};
-    void (*playSequence)(uint8_t repeat) = [](uint8_t) {};
     // PlayEffect; positions pack x in the low 16 bits and y in the high ones.
     void (*playEffect)(uint8_t type, CMobile* source, CMobile* target, uint16_t art,
                        uint32_t sourceXY, int32_t sourceZ, uint32_t targetXY, int32_t targetZ,

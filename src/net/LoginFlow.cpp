@@ -5,7 +5,7 @@
 
 #include "gump/CGumpManager.h"
 #include "gump/CInputGump.h"
-#include "gump/GumpHooks.h"
+#include "gump/EchoTypedLine.h"
 #include "ingame/CTextInput.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
@@ -93,7 +93,7 @@ void CompleteLogin() {
     if (CTextInput* input = g_App->textInput; input && input->inputGump)
         input->inputGump->visible = 1;
     g_LoginFlow.inGame = 1;
-    g_GumpHooks.echoTextInput();
+    EchoTypedLine();
     g_LoginWorldHooks.closeAllGumps();
     g_LoginWorldHooks.restoreDesktop(g_App->currentSlot);
 }

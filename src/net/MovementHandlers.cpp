@@ -2,6 +2,7 @@
 // the answers to a pick-up.
 #include <iterator>
 
+#include "world/CPathFinder.h"
 #include "world/CWalker.h"
 #include "world/CWorldMap.h"
 #include "gump/CGump.h"
@@ -124,7 +125,7 @@ void OnMsgPathfind(MsgReader& msg) {
     const uint16_t y = f.U16();
     // A height below the ground comes as a negative number in the 16 bits.
     const int16_t z = static_cast<int16_t>(f.U16());
-    if (f.Ok()) g_HandlerHooks.pathfindTo(x, y, z);
+    if (f.Ok() && g_PathFinder.Exists()) g_PathFinder->PathfindTo(x, y, z);
 }
 
 void OnMsgWorldBounds(MsgReader& msg) {

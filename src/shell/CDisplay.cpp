@@ -5,6 +5,7 @@
 #include "gump/CBarkGump.h"
 #include "gump/CDeathMenuGump.h"
 #include "gump/CGumpManager.h"
+#include "gump/CMainMenuGump.h"
 #include "ingame/CTextInput.h"
 #include "platform/Files.h"
 #include "platform/Video.h"
@@ -17,8 +18,10 @@
 #include "shell/DisplayHooks.h"
 #include "shell/RingPieces.h"
 #include "world/BackBufferRing.h"
+#include "world/DirtyRects.h"
 #include "world/GumpBlitter.h"
 #include "world/PixelFormat.h"
+#include "world/RedrawDirtyRects.h"
 
 Global<CDisplay> g_Display;
 uint16_t* g_BackBufferPixels = nullptr;
@@ -83,7 +86,7 @@ uint32_t CDisplay::ToColorRef(uint16_t pixel) {
 void CDisplay::CreateWorldView() {
     worldView = g_DisplayHooks.createWorldViewGump();
     if (g_Config.autoLogIn && g_App->playerName[0] != '\0') return;
-    ShowAtTopLevel(g_DisplayHooks.newMainMenuGump(), g_GumpManager->mainMenuGump);
+    ShowAtTopLevel(new CMainMenuGump, g_GumpManager->mainMenuGump);
 }
 
 void CDisplay::RenderFrame() {
@@ -95,11 +98,11 @@ void CDisplay::RenderFrame() {
             ShowCentredBark("You are dead.", 0, 3, kViewWidth / 2, kViewHeight / 2);
         } else if (g_DeathFadeCounter == kDeathMenuStep) {
             g_DeathFadeCounter = 0;
-            g_DisplayHooks.invalidateView();
+            InvalidateView();
             ShowAtTopLevel(new CDeathMenuGump, g_GumpManager->deathMenuGump);
         }
     } else {
-        g_DisplayHooks.redrawDirtyRects();
+        RedrawDirtyRects();
     }
     g_GumpManager->DrawGumpsAndPresent(kWholeScreen, true);
     UpdateFpsDisplay();

@@ -18,6 +18,7 @@
 #include "world/CFontTable.h"
 #include "world/CWorld.h"
 #include "world/CWorldGrid.h"
+#include "world/CPathFinder.h"
 #include "world/CWalker.h"
 #include "world/CWorldMap.h"
 #include "world/CWorldView.h"
@@ -57,6 +58,7 @@ constexpr GlobalSlot kGlobals[] = {
     Slot<g_DirectDrawScreen>(),
     Slot<g_FontTable>(),
     Slot<g_GumpManager>(),
+    Slot<g_PathFinder>(),
     Slot<g_AnimData>(),
     Slot<g_RegionTable>(),
     Slot<g_MainWindow>(),

@@ -1,10 +1,11 @@
 #include "world/AnimationList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "shell/CApp.h"
+#include "world/CEffectSequence.h"
 #include "world/CMobile.h"
-#include "world/MobileHooks.h"
 #include "world/ObjectLists.h"
 
 namespace {
@@ -77,6 +78,24 @@ void AdvanceBackward(CMobile& m) {
     UnregisterAnimation(m);
 }
 
+// Starts the action {action, frame count, delay, repeat count, backward, ping-pong}.
+void StartAction(CMobile& m, const uint16_t values[6], int32_t frameCount) {
+    Recelled(m, [&] {
+        AnimationState& a = m.animation;
+        a.action = values[0];
+        a.frameCount = static_cast<uint16_t>(std::clamp(frameCount, 0, kMaxAnimFrames));
+        a.delay = values[2];
+        a.repeatCount = values[3];
+        a.backward = values[4];
+        a.pingPong = values[5];
+        a.delayCounter = 0;
+        a.currentFrame = a.backward ? static_cast<uint16_t>(std::max(a.frameCount - 1, 0)) : 0;
+        a.repetition = a.backward ? static_cast<uint16_t>(a.repeatCount - 1) : 0;
+        m.actionPlaying = 1;
+        RegisterAnimation(m);
+    });
+}
+
 }  // namespace
 
 void RegisterAnimation(CMobile& m) {
@@ -90,10 +109,7 @@ void RegisterAnimation(CMobile& m) {
 void UnregisterAnimation(CMobile& m) {
     if (m.animationSlot < 0) return;
     Recelled(m, [&] { m.actionPlaying = 0; });
-    if (m.sequence) {
-        g_MobileHooks.sequenceAnimationEnded(m);
-        m.sequence = nullptr;
-    }
+    if (m.sequence) ContinueEffectSequence(std::exchange(m.sequence, nullptr));
     // A slot that ClearAnimations emptied may have gone to another mobile since.
     if (HoldsSlot(m)) s_slots[m.animationSlot] = {};
     m.animationSlot = -1;
@@ -122,6 +138,7 @@ void TickAnimations() {
         else
             AdvanceForward(*m);
     }
+    RunWaitingSequences();
 }
 
 void PlayAnimation(CMobile& m, int32_t action, int32_t frameCount, int32_t delay,
@@ -129,23 +146,21 @@ void PlayAnimation(CMobile& m, int32_t action, int32_t frameCount, int32_t delay
     const uint16_t values[6] = {static_cast<uint16_t>(action),   static_cast<uint16_t>(frameCount),
                                 static_cast<uint16_t>(delay),    static_cast<uint16_t>(repeatCount),
                                 static_cast<uint16_t>(backward), static_cast<uint16_t>(pingPong)};
-    if (g_MobileHooks.recordSequenceAnimation(m, values)) return;
+    if (RecordSequenceAnimation(m, values)) return;
     if (!HoldsSlot(m) && FreeSlot() < 0) return;
     m.lastMoveTime = g_FrameTickCount;
-    Recelled(m, [&] {
-        AnimationState& a = m.animation;
-        a.action = values[0];
-        a.frameCount = static_cast<uint16_t>(std::clamp(frameCount, 0, kMaxAnimFrames));
-        a.delay = values[2];
-        a.repeatCount = values[3];
-        a.backward = values[4];
-        a.pingPong = values[5];
-        a.delayCounter = 0;
-        a.currentFrame = backward ? static_cast<uint16_t>(std::max(a.frameCount - 1, 0)) : 0;
-        a.repetition = backward ? static_cast<uint16_t>(repeatCount - 1) : 0;
-        m.actionPlaying = 1;
-        RegisterAnimation(m);
-    });
+    StartAction(m, values, frameCount);
+}
+
+bool PlaySequenceAnimation(uint32_t serial, const uint16_t values[6], CEffectSequence* sequence) {
+    CMobile* found = FindMobile(serial);
+    if (!found || (!HoldsSlot(*found) && FreeSlot() < 0)) return false;
+    CMobile& m = *found;
+    // Another sequence waiting for this mobile's action goes on: the action is no longer its.
+    if (m.sequence && m.sequence != sequence) ContinueEffectSequence(m.sequence);
+    StartAction(m, values, values[1]);
+    m.sequence = sequence;
+    return true;
 }
 
 void StopAnimation(CMobile& m) {

@@ -4,6 +4,7 @@
 // or the mobile goes.
 #include <cstdint>
 
+class CEffectSequence;
 class CMobile;
 
 constexpr int32_t kAnimationSlots = 20;
@@ -22,5 +23,9 @@ uint32_t AnimationSlotSerial(int32_t slot);
 // Starts an action. With no free slot the mobile's action is left as it was.
 void PlayAnimation(CMobile& mobile, int32_t action, int32_t frameCount, int32_t delay,
                    int32_t repeatCount, bool backward, bool pingPong);
+// An effect sequence's record starts the action {action, frame count, delay, repeat count,
+// backward, ping-pong} of the mobile with the serial; the sequence goes on when it ends. False
+// when the mobile is gone or no slot is free.
+bool PlaySequenceAnimation(uint32_t serial, const uint16_t values[6], CEffectSequence* sequence);
 // Ends the action playing, if any.
 void StopAnimation(CMobile& mobile);

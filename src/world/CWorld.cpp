@@ -5,6 +5,7 @@
 #include "shell/CApp.h"
 #include "world/CCorpse.h"
 #include "world/CMapItem.h"
+#include "world/CPathFinder.h"
 #include "world/CPlayer.h"
 #include "world/CWorldMap.h"
 #include "world/MobileSteps.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr uint32_t kItemSerialBit = 0x40000000;
 constexpr uint16_t kMultiGraphicBase = 0x4000;
 constexpr int32_t kFollowRange = 3;
-constexpr int32_t kFollowNodeLimit = 100;
 
 // The terrain map's centre; the player's tile while the map has none.
 bool CentreTile(int32_t& x, int32_t& y) {
@@ -198,14 +198,16 @@ bool CWorld::UpdateMobile(CMobile& m, int32_t x, int32_t y, int32_t z, uint16_t 
         return true;
     int32_t toX, toY, toZ;
     FollowTarget(m, toX, toY, toZ);
-    g_WorldHooks.freePathLists();
-    if (!g_WorldHooks.findPath(g_Player->x, g_Player->y, g_Player->z, toX, toY, toZ,
-                               kFollowNodeLimit, 1)) {
+    // The search frees the path followed so far.
+    PathNode* reached = g_PathFinder.Exists()
+                            ? g_PathFinder->FindPath(g_Player->x, g_Player->y, g_Player->z, toX,
+                                                     toY, toZ, kFollowPathNodeLimit, 1)
+                            : nullptr;
+    if (!reached) {
         ShowSystemMessage(0, 3, "Can't get there (follow)");
-        g_WorldHooks.deactivatePath();
         return false;
     }
-    g_WorldHooks.followPath();
+    g_PathFinder->TakePath(reached);
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "shell/DisplayHooks.h"
+#include "world/DirtyRects.h"
 
 Global<CWorldGrid> g_WorldGrid;
 
@@ -72,7 +72,7 @@ void CWorldGrid::PurgeCell(int32_t cellRingX, int32_t cellRingY) {
         obj = following;
     }
     if (!player) return;
-    g_DisplayHooks.invalidateView();
+    InvalidateView();
     player->InsertIntoCell();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the mobiles' drawing and animation call in parts of the program that plug themselves
-// in later: the walker (the player's step), the effect sequences and the effects attached to
-// a mobile. The defaults use the player's own fields, record nothing and attach nothing.
+// in later: the walker (the player's step) and the effects attached to a mobile. The defaults use
+// the player's own fields and attach nothing.
 #include <cstdint>
 
 #include "shell/Rect.h"
@@ -19,13 +19,6 @@ struct WalkerState {
 struct MobileHooks {
     // The walker's state; false while there is no walker, and the player's own fields serve.
     bool (*walkerState)(WalkerState& state) = [](WalkerState&) { return false; };
-
-    // While an effect sequence is being recorded: adds the record of type 7 {mobile, action,
-    // frame count, delay, repeat count, backward, ping-pong} and answers true.
-    bool (*recordSequenceAnimation)(CMobile& mobile, const uint16_t values[6]) =
-        [](CMobile&, const uint16_t*) { return false; };
-    // The effect sequence waiting for the mobile's animation plays its next record.
-    void (*sequenceAnimationEnded)(CMobile& mobile) = [](CMobile&) {};
 
     // The art size of attached effect index (0 first) of the mobile; false past the last.
     bool (*attachedEffectSize)(const CMobile& mobile, int32_t index, int32_t& width,

@@ -20,18 +20,6 @@ struct WorldHooks {
     // The walker's own animation counter for the player's body advances by one.
     void (*advanceWalkerAnimation)() = WalkerAdvanceAnimation;
 
-    // --- path finding and following ---
-    // FreePathLists; FindPath from the player to the target with a node limit and flags, true
-    // when a path was found; FollowPath takes the path found and follows it.
-    void (*freePathLists)() = [] {};
-    bool (*findPath)(int32_t fromX, int32_t fromY, int32_t fromZ, int32_t toX, int32_t toY,
-                     int32_t toZ, int32_t nodeLimit,
-                     int32_t flags) = [](int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                         int32_t, int32_t) { return false; };
-    void (*followPath)() = [] {};
-    // The path is no longer active (following a mobile that cannot be reached).
-    void (*deactivatePath)() = [] {};
-
     // --- mobile animation ---
     // PlayAnimation(mobile, action, frames, 0, 1, 0, last); ClearAnimations empties the mobile
     // animation list.

@@ -27,10 +27,6 @@ protected:
         g_App->connection = new CConnection;
         ResetLoginFlow();
         g_ConnectionSettings = ConnectionSettings{};
-        g_GumpHooks.newWaitingGump = [](int32_t x, int32_t y, const char* text, CGump* showAgain,
-                                        int32_t kind, bool large, bool exitOnClose) -> CGump* {
-            return new CWaitingGump(x, y, text, showAgain, kind, large, exitOnClose);
-        };
     }
     void TearDown() override {
         delete g_App->connection;

@@ -15,7 +15,7 @@ protected:
                                              {1140, SolidArt(400, 250, kFace)}};
         for (uint32_t id : {2071, 2072, 2073, 2074, 2075, 2076, 1144, 1145, 1146, 1147, 1148, 1149})
             art[id] = SolidArt(20, 10, static_cast<uint16_t>(id));
-        Open(art);
+        Open(art, {BlockFont(), BlockFont(), BlockFont(), TypedLineFont()});
     }
     static CButtonGump* ButtonOf(CGump* gump) {
         return static_cast<CButtonGump*>(gump->firstChild);
@@ -114,18 +114,24 @@ TEST_F(Dialogs, ClosingABoxThatEndsTheProgramExitsWithCode1) {
 }
 
 TEST_F(Dialogs, WaitingBoxTakesTheFocusAndGivesItBack) {
+    TypedLine line;
+    WatchLineWhenStacksFinish(line);  // the field is finished before the line is refreshed
     TestGump* field = Top("field", kStack);
     Manager().focus = field;
+    line.Type("AB");
     g_Calls.clear();
     CWaitingGump* box = Box(-1, -1, nullptr, 0, false);
     EXPECT_EQ(Manager().focus.Get(), box);
     EXPECT_EQ(box->previousFocus.Get(), field);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"finish stack field", "echo"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"finish stack field, line 0"}));
+    EXPECT_EQ(line.Shown(), 8);  // "AB" shown, without caret: the box holds the focus
+    line.Type("A");
     g_Calls.clear();
     delete box;
     EXPECT_EQ(Manager().focus.Get(), field);
-    // The box had the focus: its release finishes nothing.
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"echo"}));
+    // The box had the focus: its release finishes nothing; the line is refreshed.
+    EXPECT_TRUE(g_Calls.empty());
+    EXPECT_EQ(line.Shown(), 4);  // "A", without caret: the field holds the focus again
 }
 
 TEST_F(Dialogs, AFocusGumpDeletedWhileTheBoxIsUpIsNotTouched) {
@@ -141,10 +147,6 @@ TEST_F(Dialogs, AFocusGumpDeletedWhileTheBoxIsUpIsNotTouched) {
 }
 
 TEST_F(Dialogs, ModalBoxIsNotBroughtToFrontButShowMessageMakesItModal) {
-    g_GumpHooks.newWaitingGump = [](int32_t x, int32_t y, const char* text, CGump* again,
-                                    int32_t kind, bool large, bool exits) -> CGump* {
-        return new CWaitingGump(x, y, text, again, kind, large, exits);
-    };
     CGump* box = Manager().ShowMessage("Lost.", nullptr, false, false);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(Manager().modal.Get(), box);

@@ -22,7 +22,11 @@ protected:
         FixtureFont font1;
         font1['A'] = SolidGlyph(6, 8, 0, 0x7FFF);
         font1['B'] = SolidGlyph(6, 8, 0, 0x7FFF);
-        OpenData(art, {}, {std::nullopt, font1});
+        // The typed line's font.
+        FixtureFont font3;
+        for (uint8_t c : {'A', 'B'}) font3[c] = SolidGlyph(4, 6, 0, 0x7FFF);
+        font3['_'] = SolidGlyph(2, 6, 0, 0x7FFF);
+        OpenData(art, {}, {std::nullopt, font1, std::nullopt, font3});
         window = Parent(50, 50, 300, 200);
     }
     CEditListGump* List(std::initializer_list<const char*> rows, int32_t maxRows = 10,
@@ -102,7 +106,25 @@ TEST_F(EditList, TypingIntoTheLastRowAppendsAnEmptyOne) {
     EXPECT_EQ(Texts(list), "AB|B|") << "a middle row only changes";
 }
 
+// A window that also notes how the typed line was last shown when a row tells it of a change.
+class LineWatchingParent : public RecordingParent {
+public:
+    explicit LineWatchingParent(const TypedLine& line)
+        : RecordingParent(50, 50, 300, 200), line_(line) {}
+    void OnChildChanged(CGump* control) override {
+        RecordingParent::OnChildChanged(control);
+        g_Calls.back() += ", line " + std::to_string(line_.Shown());
+    }
+
+private:
+    const TypedLine& line_;
+};
+
 TEST_F(EditList, ClearingARowRemovesItAndTheFocusMovesToTheRowAbove) {
+    TypedLine line;
+    delete window;
+    window = new LineWatchingParent(line);
+    window->AddToParent(nullptr);
     struct Case {
         int cleared;
         std::string texts;
@@ -113,6 +135,7 @@ TEST_F(EditList, ClearingARowRemovesItAndTheFocusMovesToTheRowAbove) {
         CEditListGump* list = List({"A", "B", ""});
         CInputControlGump* cleared = Rows(list)[c.cleared]->control;
         Manager().SetFocus(cleared);
+        line.Type("AB");
         g_Calls.clear();
         cleared->OnKey(8);  // Backspace
         EXPECT_EQ(Texts(list), c.texts) << c.cleared;
@@ -120,8 +143,9 @@ TEST_F(EditList, ClearingARowRemovesItAndTheFocusMovesToTheRowAbove) {
         CInputControlGump* focused = Rows(list)[c.focusRow]->control;
         EXPECT_EQ(Manager().focus, focused) << c.cleared;
         EXPECT_EQ(focused->caret, 1) << c.cleared;
-        // The focus moved once (the typed line is refreshed), then the window heard it.
-        EXPECT_EQ(g_Calls, (std::vector<std::string>{"echo", "changed"})) << c.cleared;
+        // The focus moved (the typed line is refreshed: "AB" without caret), then the window
+        // heard it.
+        EXPECT_EQ(g_Calls, std::vector<std::string>{"changed, line 8"}) << c.cleared;
         EXPECT_EQ(Arrows(list), std::make_pair(5002, 5209)) << c.cleared;
         delete list;
     }

@@ -12,14 +12,7 @@
 
 class FrontEndFixture : public SimpleGumpFixture {
 protected:
-    void SetUp() override {
-        SimpleGumpFixture::SetUp();
-        g_GumpHooks.echoTextInput = [] {};
-        g_GumpHooks.newWaitingGump = [](int32_t x, int32_t y, const char* text, CGump* again,
-                                        int32_t kind, bool large, bool exits) -> CGump* {
-            return new CWaitingGump(x, y, text, again, kind, large, exits);
-        };
-    }
+    void SetUp() override { SimpleGumpFixture::SetUp(); }
     void TearDown() override {
         g_Config.chestOpening = true;
         g_Config.rememberAcctPW = false;

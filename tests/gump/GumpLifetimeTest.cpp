@@ -1,4 +1,4 @@
-#include "GumpTestKit.h"
+#include "SimpleGumpTestKit.h"
 #include "gump/GumpWalk.h"
 
 #include <map>
@@ -224,16 +224,30 @@ TEST_F(GumpLifetime, ACallerLearnsWhetherItsGumpSurvivedTheCallback) {
     EXPECT_EQ(alive, kept);
 }
 
-TEST_F(GumpLifetime, TheFocusGumpMayDeleteItselfFromItsHandler) {
+// The typed line in font 3.
+class FocusLifetime : public SimpleGumpFixture {
+protected:
+    void SetUp() override {
+        SimpleGumpFixture::SetUp();
+        Open({}, {BlockFont(), BlockFont(), BlockFont(), TypedLineFont()});
+    }
+};
+
+TEST_F(FocusLifetime, TheFocusGumpMayDeleteItselfFromItsHandler) {
+    TypedLine line;
     g_WorldEnteredFlag = 1;
     TestGump* field = Top("field", kStack);
+    line.Type("A");
     Manager().SetFocus(field);
+    line.Type("AB");
     g_Calls.clear();
     field->onTick = [](TestGump& g) { delete &g; };
     Manager().TickGumps();
     EXPECT_EQ(Manager().focus, nullptr);
     // Its own input is not finished: the field is half gone when the focus is released.
-    EXPECT_EQ(g_Calls, std::vector<std::string>{"echo"});
+    EXPECT_TRUE(g_Calls.empty());
+    // The typed line is refreshed with its caret ("AB_"): no gump holds the focus now.
+    EXPECT_EQ(line.Shown(), 10);
 }
 
 TEST_F(GumpLifetime, ReleasingTheFocusWhileChildrenGoDoesNotFinishIt) {

@@ -1,15 +1,29 @@
 #include <map>
 
-#include "GumpTestKit.h"
+#include "SimpleGumpTestKit.h"
+#include "fixtures/FixtureBytes.h"
+#include "gump/CButtonGump.h"
+#include "gump/CWaitingGump.h"
+#include "ingame/SkillTables.h"
+#include "world/CObject.h"
 
 namespace {
 
-using GumpManager = GumpFixture;
+// Barks in font 0 (each letter 4 x 6) and the typed line in font 3; the message boxes' art.
+class GumpManager : public SimpleGumpFixture {
+protected:
+    void SetUp() override {
+        SimpleGumpFixture::SetUp();
+        Open({{2070, SolidArt(180, 100, 0x0222)}, {1140, SolidArt(400, 250, 0x0222)}},
+             {BlockFont(), BlockFont(), BlockFont(), TypedLineFont()});
+    }
+    CObject statue;
+};
 
 TEST_F(GumpManager, GumpAtHonoursModalBarksExcludedAndHiddenGumps) {
     Add(nullptr, "world", 0, 0, 640, 480);
     Add(nullptr, "A", 100, 100, 50, 50);
-    Add(nullptr, "bark", 120, 120, 20, 20, kBark);
+    BarkAt("AAAAA", nullptr, 120, 120);  // 20 x 6
     Add(nullptr, "hidden", 300, 300, 50, 50)->visible = 0;
     TestGump* excluded = Add(nullptr, "E", 400, 400, 50, 50);
     TestGump* modal = Add(nullptr, "M", 500, 400, 50, 50);
@@ -22,7 +36,7 @@ TEST_F(GumpManager, GumpAtHonoursModalBarksExcludedAndHiddenGumps) {
         const char* found;
     };
     const Case cases[] = {
-        {125, 125, false, true, false, "A"},     {125, 125, false, false, false, "bark"},
+        {125, 125, false, true, false, "A"},     {125, 125, false, false, false, "bark AAAAA"},
         {105, 105, false, true, false, "A"},     {310, 310, false, true, false, "world"},
         {410, 410, false, true, false, "E"},     {410, 410, true, true, false, "world"},
         {515, 415, false, true, false, "world"},  // a hidden gump is not hit
@@ -69,17 +83,22 @@ TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {
         {kStack | kInputControl | kEditList, "finish stack F"},  // the first kind in order
         {0, ""},
     };
+    TypedLine line;
     for (const Case& c : cases) {
         for (bool inWorld : {false, true}) {
             g_WorldEnteredFlag = inWorld;
             TestGump* field = Top("F", c.kinds);
+            line.Type("A");
             Manager().SetFocus(field);
+            EXPECT_EQ(line.Shown(), 4);  // "A", the caret gone with the focus
+            line.Type("AB");
             g_Calls.clear();
             Manager().ReleaseFocus();
             std::vector<std::string> expected;
             if (*c.finish) expected.push_back(c.finish);
-            if (inWorld) expected.push_back("echo");
             EXPECT_EQ(g_Calls, expected) << c.finish << " in world " << inWorld;
+            // In the world the line is refreshed and shows its caret again: "AB_".
+            EXPECT_EQ(line.Shown(), inWorld ? 10 : 4) << c.finish << " in world " << inWorld;
             EXPECT_EQ(Manager().focus, nullptr);
             delete field;
         }
@@ -103,15 +122,22 @@ TEST_F(GumpManager, NoInputIsFinishedDuringTeardownOrWhileClosing) {
 }
 
 TEST_F(GumpManager, SetFocusReleasesTheOldFocusFirst) {
+    TypedLine line;
+    WatchLineWhenStacksFinish(line);  // the old focus is finished before the line is refreshed
     TestGump* a = Top("A", kStack);
     TestGump* b = Top("B");
+    line.Type("A");
     Manager().SetFocus(a);
     EXPECT_EQ(Manager().focus, a);
+    EXPECT_EQ(line.Shown(), 4);  // "A" without caret: a gump holds the focus
+    line.Type("AB");
     g_Calls.clear();
     Manager().SetFocus(a);
     EXPECT_TRUE(g_Calls.empty());
+    EXPECT_EQ(line.Shown(), 4);  // not refreshed
     Manager().SetFocus(b);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"finish stack A", "echo"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"finish stack A, line 4"}));
+    EXPECT_EQ(line.Shown(), 8);  // "AB", refreshed, still without caret
     EXPECT_EQ(Manager().focus, b);
 }
 
@@ -126,40 +152,34 @@ TEST_F(GumpManager, AFocusGumpDeletedByTheOldFocusFinishingIsNotKept) {
     EXPECT_EQ(TopOrder(), "list");
 }
 
-struct WaitingArgs {
-    int32_t x, y, buttonKind;
-    std::string text;
-    CGump* showAgain;
-    bool large, exitOnClose;
-};
-WaitingArgs g_Waiting;
-
 TEST_F(GumpManager, ShowMessageMakesAModalWaitingGumpInFront) {
-    // A box that cannot be made leaves nothing modal.
-    g_GumpHooks.newWaitingGump = [](int32_t, int32_t, const char*, CGump*, int32_t, bool,
-                                    bool) -> CGump* { return nullptr; };
-    EXPECT_EQ(Manager().ShowMessage("text", nullptr, false, false), nullptr);
-    EXPECT_EQ(Manager().modal, nullptr);
-
-    g_GumpHooks.newWaitingGump = [](int32_t x, int32_t y, const char* text, CGump* showAgain,
-                                    int32_t buttonKind, bool large, bool exitOnClose) -> CGump* {
-        g_Waiting = {x, y, buttonKind, text, showAgain, large, exitOnClose};
-        return new TestGump(0, 0, 10, 10, kStaysOnEscape, 1, "box");
+    struct Case {
+        bool large, exitOnClose;
+        int32_t x, y, buttonArt;
     };
-    TestGump* menu = Top("menu");
-    CGump* box = Manager().ShowMessage("Connecting... ", menu, true, true);
-    EXPECT_EQ(Label(box), "box");
-    EXPECT_EQ(Manager().modal, box);
-    EXPECT_EQ(TopOrder(), "box menu");
-    EXPECT_EQ(g_Waiting.x, -1);
-    EXPECT_EQ(g_Waiting.y, -1);
-    EXPECT_EQ(g_Waiting.buttonKind, 0);
-    EXPECT_EQ(g_Waiting.text, "Connecting... ");
-    EXPECT_EQ(g_Waiting.showAgain, menu);
-    EXPECT_TRUE(g_Waiting.large);
-    EXPECT_TRUE(g_Waiting.exitOnClose);
-    delete box;
-    EXPECT_EQ(Manager().modal, nullptr);
+    // The small box is centred on the screen (its art is 180 x 100); the large one has its own
+    // place. Both carry the first button kind.
+    const Case cases[] = {{false, false, 230, 190, 2074}, {true, true, 121, 102, 1147}};
+    for (const Case& c : cases) {
+        TestGump* menu = Top("menu");
+        CGump* box = Manager().ShowMessage("Connecting... ", menu, c.large, c.exitOnClose);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->IsWaitingGump());
+        auto* waiting = static_cast<CWaitingGump*>(box);
+        EXPECT_EQ(Manager().modal, box);
+        EXPECT_EQ(TopOrder(), "waiting gump menu");
+        EXPECT_STREQ(waiting->text, "Connecting... ");
+        EXPECT_EQ(waiting->showAgain.Get(), menu);
+        EXPECT_EQ(waiting->large, c.large ? 1u : 0u);
+        EXPECT_EQ(waiting->exitOnClose, c.exitOnClose ? 1u : 0u);
+        EXPECT_EQ(box->x, c.x) << c.large;
+        EXPECT_EQ(box->y, c.y) << c.large;
+        ASSERT_NE(box->firstChild, nullptr);
+        EXPECT_EQ(box->firstChild->gumpArtId, c.buttonArt) << c.large;
+        delete box;
+        EXPECT_EQ(Manager().modal, nullptr);
+        delete menu;
+    }
 }
 
 TEST_F(GumpManager, CloseEscapableGumpsLeavesTheOthers) {
@@ -263,30 +283,52 @@ TEST_F(GumpManager, MissileGumpsShiftAndGo) {
 }
 
 TEST_F(GumpManager, BarkChainsArePlacedFromTheirNewestBark) {
-    TestGump* older = Top("older", kBark);
-    TestGump* newest = Top("newest", kBark);
-    TestGump* other = Top("other", kBark);
-    Top("window")->newest = true;  // not a bark
-    newest->newest = true;
-    other->newest = true;
-    // A restack that trims the chain deletes the bark the walk would visit next.
-    static TestGump* s_Trimmed;
-    s_Trimmed = older;
-    g_GumpHooks.placeBarkChain = [](CGump* g) {
-        g_Calls.push_back("place " + Label(g));
-        if (Label(g) == "newest") delete s_Trimmed;
-    };
+    // Two barks over a statue whose box is {100, 200, 140, ...}: 4 x 6 each at x 118, the
+    // newest at y 198 and the older above it at 192; an ownerless bark at (0, 454).
+    statue.left = 100;
+    statue.top = 200;
+    statue.right = 140;
+    statue.bottom = 250;
+    CBarkGump* older = CBarkGump::Create(&statue, "A", 33, 0, nullptr);
+    CBarkGump* newest = CBarkGump::Create(&statue, "A", 33, 0, nullptr);
+    CBarkGump* loose = CBarkGump::Create(nullptr, "AB", 33, 0, nullptr);
+    ASSERT_TRUE(older && newest && loose);
+    ASSERT_EQ(older->y, 192);
+    Top("window");
+    EXPECT_EQ(TopOrder(), "window bark AB bark A bark A");
+
+    // The view scrolled: the statue's box is 10 further right and 20 lower. The older bark has
+    // grown so tall that the restack of its chain deletes it, the bark the walk visits next.
+    statue.left += 10;
+    statue.right += 10;
+    statue.top += 20;
+    older->height = 474;
     Manager().UpdateBarkPositions();
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"place other", "place newest"}));
-    EXPECT_EQ(TopOrder(), "window other newest");
+    EXPECT_EQ(TopOrder(), "window bark AB bark A");
+    EXPECT_EQ(statue.overheadTexts.Get(), newest);
+    EXPECT_EQ(newest->older, nullptr);
+    EXPECT_EQ(newest->x, 128);
+    EXPECT_EQ(newest->y, 218);
+    // An ownerless bark stays where it is.
+    EXPECT_EQ(loose->x, 0);
+    EXPECT_EQ(loose->y, 454);
+    delete newest;
 }
 
 TEST_F(GumpManager, TheManagerOwnsItsGumps) {
-    static int s_Loads;
-    s_Loads = 0;
-    g_GumpHooks.loadSkillGroups = [] { ++s_Loads; };
+    // The manager loads the player's skill groups when it is made: two groups, the second
+    // "Crafts", and every skill in it.
+    std::string groups;
+    fixtures::PutI32(groups, 2);
+    groups += std::string("Crafts") + std::string(11, '\0');
+    for (int32_t skill = 0; skill < kMaxSkills; ++skill) fixtures::PutI32(groups, 1);
+    fixtures::WriteFixtureFile(ProgramFolder(), "skillgrp.mul", groups);
+    SkillGroupCount = 0;
     g_GumpManager.Construct();
-    EXPECT_EQ(s_Loads, 1);
+    EXPECT_EQ(SkillGroupCount, 2);
+    EXPECT_STREQ(SkillGroupNames[1], "Crafts");
+    EXPECT_EQ(SkillGroupOf[0], 1);
+    EXPECT_EQ(SkillGroupOf[kMaxSkills - 1], 1);
     EXPECT_EQ(Manager().memoryDCPending, 1u);
     EXPECT_EQ(CGumpManager::Live(), g_GumpManager.Get());
 

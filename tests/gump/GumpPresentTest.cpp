@@ -84,7 +84,7 @@ TEST_P(GumpPresent, ThePresentedFrameIsWorldAndGumpsAndTheWorldComesBack) {
     g_Calls.clear();
     Manager().DrawGumpsAndPresent(c.rect, true);
 
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"tick animations", "present"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"present, animations advanced 1"}));
     EXPECT_EQ(headless::PresentCount(), 1);
     std::vector<uint16_t> expected = Expected(c.rect);
     int32_t wrong = 0;
@@ -125,7 +125,7 @@ TEST_F(GumpPresentation, AnEmptyRectangleStillPresentsAndRestores) {
     DrawOnly({0, 0, 640, 480});
     g_Calls.clear();
     Manager().DrawGumpsAndPresent({5, 5, 5, 5}, true);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"tick animations", "present"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"present, animations advanced 1"}));
     EXPECT_EQ(Presented()[0], 5);  // the gump drawn before, then put away
     EXPECT_TRUE(BufferHoldsTheWorld());
 }
@@ -138,6 +138,7 @@ TEST_F(GumpPresentation, TheBackBufferIsMadeOnceAndNothingShowsBefore) {
     Manager().DrawGumpsAndPresent({0, 0, 640, 480}, true);
     EXPECT_TRUE(g_Calls.empty());
     EXPECT_EQ(headless::PresentCount(), 0);
+    EXPECT_EQ(s_Actor->animation.delayCounter, 0);  // no frame, no animation step
 
     Manager().RecreateMemoryDC();
     PaintWorld();

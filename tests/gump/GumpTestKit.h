@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "gump/CBarkGump.h"
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
+#include "gump/CInputGump.h"
 #include "gump/GumpHooks.h"
+#include "ingame/CTextInput.h"
 #include "net/LoginFlow.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
@@ -20,14 +23,14 @@
 #include "shell/Config.h"
 #include "shell/MainWndProc.h"
 #include "support/TempFolder.h"
+#include "world/AnimationList.h"
 #include "world/BackBufferRing.h"
 #include "world/CContainer.h"
 #include "world/CMobile.h"
 #include "world/CPlayer.h"
 #include "world/ObjectLists.h"
 
-// Type answers of a TestGump.
-constexpr uint32_t kBark = 1u << 0;
+// Type answers of a TestGump (a bark is always a real CBarkGump).
 constexpr uint32_t kButton = 1u << 1;
 constexpr uint32_t kShop = 1u << 2;
 constexpr uint32_t kStatus = 1u << 3;
@@ -47,7 +50,7 @@ constexpr uint32_t kEditList = 1u << 16;
 constexpr uint32_t kStaysOnEscape = 1u << 17;
 constexpr uint32_t kOpaque = 1u << 18;
 
-// Everything the test hooks were asked, in order ("echo", "finish stack A", ...).
+// Everything the test hooks were asked, in order ("finish stack A", "shift m -3,4", ...).
 inline std::vector<std::string> g_Calls;
 
 class TestGump : public CGump {
@@ -56,6 +59,7 @@ public:
     TestGump(int32_t left, int32_t top, int32_t w, int32_t h, uint32_t kinds = 0,
              uint16_t colour = 1, std::string label = "")
         : label(std::move(label)), kinds(kinds) {
+        name = kName;
         x = left;
         y = top;
         width = w;
@@ -82,7 +86,6 @@ public:
         CGump::Draw(clip);
     }
 
-    bool IsBarkGump() override { return kinds & kBark; }
     bool IsButtonGump() override { return kinds & kButton; }
     bool IsShopGump() override { return kinds & kShop; }
     bool IsStatusGump() override { return kinds & kStatus; }
@@ -102,6 +105,7 @@ public:
     bool ClosesOnEscape() override { return !(kinds & kStaysOnEscape); }
     bool IsTransparent() override { return !(kinds & kOpaque); }
 
+    static constexpr const char* kName = "test gump";
     std::string label;
     uint32_t kinds;
     std::function<void(TestGump&)> onTick;
@@ -109,9 +113,6 @@ public:
     int32_t draws = 0;
 
     // What the hooks answer for this gump.
-    uint32_t creationTick = 0, lifetime = 0;
-    CGump* attached = nullptr;
-    bool newest = false;
     CGump* bill = nullptr;
     bool grouped = false;
     int32_t leftmostX = 0, rightmostX = 0, topmostY = 0, bottommostY = 0;
@@ -120,8 +121,46 @@ public:
 inline TestGump* AsTest(const CGump* gump) {
     return static_cast<TestGump*>(const_cast<CGump*>(gump));
 }
+// A test gump's label, "bark " and a bark's text, or the class name of any other gump.
 inline std::string Label(const CGump* gump) {
-    return gump ? AsTest(gump)->label : "null";
+    if (!gump) return "null";
+    if (std::strcmp(gump->name, TestGump::kName) == 0) return AsTest(gump)->label;
+    CGump* any = const_cast<CGump*>(gump);
+    if (any->IsBarkGump()) return std::string("bark ") + static_cast<CBarkGump*>(any)->text;
+    return gump->name;
+}
+
+// The program's typed-text line, real, shown in font 3: a font whose letters are 4 wide and
+// whose caret '_' is 2 wide. A test types a text into it unseen before a step; the width of the
+// line's gump afterwards tells whether the step refreshed the line, and whether it showed the
+// caret (only while no gump holds the focus): "AB" is 8 wide, 10 with the caret; "A" 4, or 6.
+class TypedLine {
+public:
+    TypedLine() { g_App->textInput = &input_; }
+    ~TypedLine() { g_App->textInput = nullptr; }
+    TypedLine(const TypedLine&) = delete;
+    TypedLine& operator=(const TypedLine&) = delete;
+
+    void Type(const char* text) {
+        std::strcpy(input_.line, text);
+        input_.length = static_cast<int32_t>(std::strlen(text));
+    }
+    // The width the line was last shown with; 0 before it was ever shown.
+    int32_t Shown() const { return input_.inputGump ? input_.inputGump->width : 0; }
+
+private:
+    CTextInput input_;
+};
+
+// From now on a stack gump that is finished says how the line was last shown then ("finish
+// stack F, line 4"), so that a test sees whether the line was refreshed before or after.
+inline const TypedLine* g_WatchedLine = nullptr;
+inline void WatchLineWhenStacksFinish(const TypedLine& line) {
+    g_WatchedLine = &line;
+    g_GumpHooks.redrawStackGump = [](CGump* g) {
+        g_Calls.push_back("finish stack " + Label(g) + ", line " +
+                          std::to_string(g_WatchedLine->Shown()));
+    };
 }
 
 // World objects for gumps to show, made unplaced; GumpFixture releases what is left of them.
@@ -142,11 +181,6 @@ inline CItem* NewItem(uint32_t serial) {
 inline void InstallTestHooks() {
     GumpHooks& h = g_GumpHooks;
     h = GumpHooks{};
-    h.barkCreationTick = [](const CGump* g) { return AsTest(g)->creationTick; };
-    h.barkLifetime = [](const CGump* g) { return AsTest(g)->lifetime; };
-    h.barkAttachedGump = [](const CGump* g) { return AsTest(g)->attached; };
-    h.barkIsNewest = [](const CGump* g) { return AsTest(g)->newest; };
-    h.placeBarkChain = [](CGump* g) { g_Calls.push_back("place " + Label(g)); };
     h.statusGroupExtremes = [](const CGump* g, int32_t& l, int32_t& r, int32_t& t, int32_t& b) {
         const TestGump* s = AsTest(g);
         l = s->leftmostX;
@@ -166,7 +200,6 @@ inline void InstallTestHooks() {
     h.redrawMacroKeyGump = [](CGump* g) { g_Calls.push_back("finish macro key " + Label(g)); };
     h.renderBBMsgBody = [](CGump* g) { g_Calls.push_back("finish board message " + Label(g)); };
     h.commitSkillGroupName = [](CGump* g) { g_Calls.push_back("finish skill " + Label(g)); };
-    h.echoTextInput = [] { g_Calls.push_back("echo"); };
 }
 
 class GumpFixture : public ::testing::Test {
@@ -236,19 +269,31 @@ inline uint16_t Colour(int r, int g, int b) {
                            : static_cast<uint16_t>(r << 10 | g << 5 | b);
 }
 
-// A display whose back buffer holds a world picture, and a gump manager drawing into it.
+// A display whose back buffer holds a world picture, and a gump manager drawing into it. A
+// mobile plays a long action, so that each present says how often the animations were advanced
+// before it.
 class DrawFixture : public GumpFixture {
 protected:
     void SetUp() override {
         GumpFixture::SetUp();
-        g_GumpHooks.tickAnimations = [] { g_Calls.push_back("tick animations"); };
-        headless::SetPresentListener([] { g_Calls.push_back("present"); });
+        ClearAnimations();
+        s_Actor = NewMobile(7);
+        PlayAnimation(*s_Actor, 1, 4, 1000, 1, false, false);
+        headless::SetPresentListener([] {
+            g_Calls.push_back("present, animations advanced " +
+                              std::to_string(s_Actor->animation.delayCounter));
+        });
         std::strcpy(g_App->installFolder, folder_.Path().c_str());
         g_Display.Construct();
         Manager().RecreateMemoryDC();
         PaintWorld();
     }
-    void TearDown() override { GumpFixture::TearDown(); }
+    void TearDown() override {
+        headless::SetPresentListener(nullptr);
+        ClearAnimations();
+        GumpFixture::TearDown();
+    }
+    static inline CMobile* s_Actor = nullptr;
 
     static uint16_t* Buffer() { return g_Display->backBuffer; }
     static void PaintWorld() {

@@ -1,10 +1,19 @@
-#include "GumpTestKit.h"
+#include "SimpleGumpTestKit.h"
 #include "gump/CButtonGump.h"
 #include "net/LoginFlow.h"
 
 namespace {
 
 using GumpTree = GumpFixture;
+
+// Barks in font 0, each letter 4 x 6.
+class GumpTreeBarks : public SimpleGumpFixture {
+protected:
+    void SetUp() override {
+        SimpleGumpFixture::SetUp();
+        Open({}, {BlockFont()});
+    }
+};
 
 TEST_F(GumpTree, ConstructorsSetTheirFields) {
     CGump plain;
@@ -95,27 +104,24 @@ TEST_F(GumpTree, CreationScreensNeverMove) {
     }
 }
 
-TEST_F(GumpTree, AttachedBarksComeToTheFrontInTheirOrder) {
+TEST_F(GumpTreeBarks, AttachedBarksComeToTheFrontInTheirOrder) {
     TestGump* g = Top("G");
-    TestGump* b1 = Top("b1", kBark);
+    BarkAt("b1", g, 0, 0);
     TestGump* o = Top("O");
-    TestGump* b2 = Top("b2", kBark);
-    TestGump* b3 = Top("b3", kBark);
-    b1->attached = g;
-    b2->attached = g;
-    b3->attached = o;
-    EXPECT_EQ(TopOrder(), "b3 b2 O b1 G");
+    BarkAt("b2", g, 0, 0);
+    BarkAt("b3", o, 0, 0);
+    EXPECT_EQ(TopOrder(), "bark b3 bark b2 O bark b1 G");
     g->BringToFront(true);
-    EXPECT_EQ(TopOrder(), "b2 b1 G b3 O");
+    EXPECT_EQ(TopOrder(), "bark b2 bark b1 G bark b3 O");
     ExpectTreeSound();
 }
 
-TEST_F(GumpTree, AGumpAlreadyInFrontLeavesItsBarksBehind) {
-    TestGump* bark = Top("b", kBark);
-    TestGump* g = Top("G");
-    bark->attached = g;
+TEST_F(GumpTreeBarks, AGumpAlreadyInFrontLeavesItsBarksBehind) {
+    CGump* g = new TestGump(0, 0, 10, 10, 0, 1, "G");
+    BarkAt("b", g, 0, 0);
+    g->AddToParent(nullptr);
     g->BringToFront(true);
-    EXPECT_EQ(TopOrder(), "G b");
+    EXPECT_EQ(TopOrder(), "G bark b");
 }
 
 TEST_F(GumpTree, AShopBringsItsBillAlong) {
@@ -210,11 +216,16 @@ TEST_F(GumpTree, MoveByHoldsAStatusGroupByItsOuterMembers) {
     EXPECT_EQ(alone->x, 590);
 }
 
-TEST_F(GumpTree, AttachedBarksMoveByTheGumpsChange) {
+TEST_F(GumpTreeBarks, AttachedBarksMoveByTheGumpsChange) {
     TestGump* g = Add(nullptr, "G", 500, 0, 200, 100);
-    TestGump* bark = Add(nullptr, "b", 510, 5, 40, 10, kBark);
-    TestGump* loose = Add(nullptr, "l", 510, 5, 40, 10, kBark);
-    bark->attached = g;
+    CBarkGump* bark = BarkAt("bark", g, 0, 0);
+    CBarkGump* loose = BarkAt("l", nullptr, 0, 0);
+    ASSERT_TRUE(bark && loose);
+    // Placed after both are made: a new bark pushes the older ones of its chain up.
+    for (CBarkGump* b : {bark, loose}) {
+        b->x = 510;
+        b->y = 5;
+    }
     g->MoveBy(700, 3, true);
     EXPECT_EQ(g->x, 590);
     EXPECT_EQ(bark->x, 600);

@@ -3,6 +3,7 @@
 #include "ControlTestKit.h"
 #include "gump/CButtonGump.h"
 #include "gump/CScrollChoiceGump.h"
+#include "gump/CWaitingGump.h"
 #include "net/CConnection.h"
 #include "net/ConnectionSettings.h"
 
@@ -14,7 +15,16 @@ struct Shown {
     bool large, exitOnClose;
     bool operator==(const Shown&) const = default;
 };
-std::vector<Shown> g_Shown;
+// The message boxes standing at top level, front first.
+std::vector<Shown> ShownBoxes() {
+    std::vector<Shown> shown;
+    for (CGump* g = g_GumpManager->head; g; g = g->next) {
+        if (!g->IsWaitingGump()) continue;
+        auto* box = static_cast<CWaitingGump*>(g);
+        shown.push_back({box->text, box->showAgain.Get(), box->large != 0, box->exitOnClose != 0});
+    }
+    return shown;
+}
 
 // Art 1226's text area starts at (34, 34); font 5's "Aq" is 10 pixels high, so entry n's line
 // is rows 34 + 10n to 43 + 10n.
@@ -22,12 +32,6 @@ class ScrollChoice : public ControlFixture {
 protected:
     void SetUp() override {
         ControlFixture::SetUp();
-        g_Shown.clear();
-        g_GumpHooks.newWaitingGump = [](int32_t, int32_t, const char* text, CGump* showAgain,
-                                        int32_t, bool large, bool exitOnClose) -> CGump* {
-            g_Shown.push_back({text, showAgain, large, exitOnClose});
-            return new TestGump(0, 0, 10, 10, 0, 1, "waiting");
-        };
         g_App->connection = new CConnection;
         g_ConnectionSettings = ConnectionSettings{};
     }
@@ -85,7 +89,7 @@ TEST_F(ScrollChoice, HeldPressChoosesAtTheNextIdleAndSendsTheServersId) {
     EXPECT_EQ(list, nullptr) << "the list deletes itself";
     EXPECT_EQ(Sent(), (std::vector<uint8_t>{0xA0, 0x00, 0x02}));
     EXPECT_EQ(g_App->newServerId, 2);
-    EXPECT_EQ(g_Shown, (std::vector<Shown>{{"Connecting... ", nullptr, true, false}}));
+    EXPECT_EQ(ShownBoxes(), (std::vector<Shown>{{"Connecting... ", nullptr, true, false}}));
     EXPECT_NE(Manager().messageGump, nullptr);
     EXPECT_EQ(Manager().modal, Manager().messageGump);
 }
@@ -105,7 +109,6 @@ TEST_F(ScrollChoice, PressOutsideTheEntriesChoosesNothing) {
         EXPECT_NE(list, nullptr) << px << "," << py;
         EXPECT_TRUE(Sent().empty()) << px << "," << py;
         delete list.Get();
-        g_Shown.clear();
     }
 }
 
@@ -141,7 +144,7 @@ TEST_F(ScrollChoice, RightButtonCancelsBackToTheMainMenuAndCloses) {
     EXPECT_EQ(Manager().modal, nullptr);
     EXPECT_EQ(menu->visible, 1u);
     EXPECT_EQ(g_ConnectionSettings.autoReconnect, 0);
-    EXPECT_TRUE(g_Shown.empty());
+    EXPECT_TRUE(ShownBoxes().empty());
     EXPECT_TRUE(Sent().empty());
 }
 
@@ -227,14 +230,14 @@ TEST_F(FieldChoice, ChoiceGoesIntoTheFieldAndTheOpenerHearsBoth) {
     EXPECT_EQ(field->numberValue, 8252);
     EXPECT_STREQ(field->text, "Long");
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"changed", "choice made"}));
-    EXPECT_TRUE(g_Shown.empty()) << "a field's list shows no waiting text";
+    EXPECT_TRUE(ShownBoxes().empty()) << "a field's list shows no waiting text";
 }
 
 TEST_F(FieldChoice, RightButtonStillTellsTheOpener) {
     list->OnRButtonUp(5, 5);
     EXPECT_EQ(field->numberValue, 99);
     EXPECT_EQ(g_Calls, std::vector<std::string>{"choice made"});
-    EXPECT_TRUE(g_Shown.empty());
+    EXPECT_TRUE(ShownBoxes().empty());
 }
 
 TEST_F(FieldChoice, ThumbMovesTheFirstEntryWithinTheList) {

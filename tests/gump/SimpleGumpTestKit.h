@@ -13,6 +13,7 @@
 #include "fixtures/FixtureBytes.h"
 #include "fixtures/FontsFile.h"
 #include "fixtures/PictureEntries.h"
+#include "gump/CBarkGump.h"
 #include "gump/ControlHooks.h"
 #include "gump/SimpleGumpHooks.h"
 #include "world/CFontTable.h"
@@ -29,6 +30,24 @@ inline FixtureFont BlockFont() {
     font['.'] = SolidGlyph(4, 6, 0, kInk);
     font['W'] = SolidGlyph(12, 6, 0, kInk);
     return font;
+}
+
+// Font 3, the typed line's: the block font with a caret '_' 2 wide.
+inline FixtureFont TypedLineFont() {
+    FixtureFont font = BlockFont();
+    font['_'] = SolidGlyph(2, 6, 0, kInk);
+    return font;
+}
+
+// An ownerless bark in font 0, moved to (x, y), that moves and comes to the front with attached.
+inline CBarkGump* BarkAt(const char* text, CGump* attached, int32_t x, int32_t y) {
+    CBarkGump* bark = CBarkGump::Create(nullptr, text, 33, 0, attached);
+    EXPECT_NE(bark, nullptr) << text;
+    if (bark) {
+        bark->x = x;
+        bark->y = y;
+    }
+    return bark;
 }
 
 // A picture of one colour.

@@ -218,20 +218,20 @@ TEST_F(CharacterHandlersTest, FriendNotifyTellsOfTheFriendAndRecolours) {
 }
 
 TEST_F(CharacterHandlersTest, EffectSequenceStartsAndStopsOnlyInTurn) {
-    g_HandlerHooks.startSequence = [] {
-        recording = true;
-        Call("start");
-    };
-    g_HandlerHooks.playSequence = [](uint8_t n) {
-        recording = false;
-        Call("play " + std::to_string(n));
-    };
+    using Texts = std::vector<std::string>;
     Feed(MsgBytes(0x7B).U8(2).Done());
+    EXPECT_FALSE(EffectSequenceRecording());
+    EXPECT_EQ(MessageBoxes(), Texts{"not sequencing!"});
     Feed(MsgBytes(0x7B).U8(0).Done());
+    const CEffectSequence* recorded = RecordedEffectSequence();
+    ASSERT_NE(recorded, nullptr);
     Feed(MsgBytes(0x7B).U8(0).Done());
+    EXPECT_EQ(RecordedEffectSequence(), recorded);  // the recording under way is kept
+    EXPECT_EQ(MessageBoxes(), (Texts{"already sequencing!", "not sequencing!"}));
     Feed(MsgBytes(0x7B).U8(3).Done());
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"message not sequencing!", "start",
-                                                   "message already sequencing!", "play 3"}));
+    EXPECT_FALSE(EffectSequenceRecording());
+    EXPECT_EQ(LiveEffectSequences(), 0u);  // nothing was recorded: it ends at once
+    EXPECT_EQ(MessageBoxes().size(), 2u);
 }
 
 TEST_F(CharacterHandlersTest, WarModeCombatantAndPlayerReference) {

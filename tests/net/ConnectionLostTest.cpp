@@ -1,7 +1,7 @@
 #include <cstring>
 
+#include "net/MessageLog.h"
 #include "net/NetTestFixture.h"
-#include "net/RecordingLoginHooks.h"
 #include "peer/ScriptedPeer.h"
 #include "platform/Clock.h"
 
@@ -11,7 +11,7 @@ class ConnectionLost : public NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        InstallRecordingHooks();
+        StartMessageLog();
         g_ConnectionSettings.autoReconnect = 1;
         g_LoginFlow.characterPlayed = true;
         std::strcpy(g_App->playerName, "Tamsin");
@@ -48,13 +48,13 @@ TEST_F(ConnectionLost, RetriesAtOnceThenEveryThirteenPassesOf76Ms) {
     EXPECT_EQ(g_WorldEnteredFlag | g_GameServerFlag, 0u) << "a login server was chosen";
     EXPECT_EQ(headless::PresentCount(), 27);
     EXPECT_EQ(platform::TickCount(), 27u * 76u);
-    EXPECT_EQ(g_HookRecord.details,
+    EXPECT_EQ(ShownMessages().details,
               (std::vector<MessageRecord>{{"Connection lost", nullptr, false, true}}));
     // The message is the manager's message gump, modal, in front.
-    ASSERT_EQ(g_HookRecord.messageGumps.size(), 1u);
-    EXPECT_EQ(g_GumpManager->messageGump, g_HookRecord.messageGumps[0]);
-    EXPECT_EQ(g_GumpManager->modal, g_HookRecord.messageGumps[0]);
-    EXPECT_EQ(g_GumpManager->head, g_HookRecord.messageGumps[0]);
+    ASSERT_EQ(ShownMessages().messageGumps.size(), 1u);
+    EXPECT_EQ(g_GumpManager->messageGump, ShownMessages().messageGumps[0]);
+    EXPECT_EQ(g_GumpManager->modal, ShownMessages().messageGumps[0]);
+    EXPECT_EQ(g_GumpManager->head, ShownMessages().messageGumps[0]);
 }
 
 TEST_F(ConnectionLost, OnlyReportedWhenNoCharacterCanBeEnteredAgain) {
@@ -68,7 +68,7 @@ TEST_F(ConnectionLost, OnlyReportedWhenNoCharacterCanBeEnteredAgain) {
     };
     LoginServerAt(UnusedLoopbackPort());
     for (const Case& c : cases) {
-        InstallRecordingHooks();
+        StartMessageLog();
         g_LoginFlow.inGame = c.inGame;
         g_LoginFlow.characterPlayed = c.characterPlayed;
         g_ConnectionSettings.retryCountdown = 0;
@@ -77,7 +77,7 @@ TEST_F(ConnectionLost, OnlyReportedWhenNoCharacterCanBeEnteredAgain) {
         CConnection* before = g_App->connection;
         EXPECT_TRUE(MainLoopPasses(20).empty()) << c.name;
         EXPECT_EQ(g_App->connection, before) << c.name;
-        EXPECT_EQ(g_HookRecord.messages, std::vector<std::string>{"Connection lost"}) << c.name;
+        EXPECT_EQ(ShownMessages().messages, std::vector<std::string>{"Connection lost"}) << c.name;
         EXPECT_EQ(headless::PresentCount() - presents, 20) << c.name;
     }
 }
@@ -91,12 +91,12 @@ TEST_F(ConnectionLost, NothingHappensWithoutTheAutoReconnectFlagOrDuringTeardown
     const Case cases[] = {{"flag clear", 0, false}, {"teardown", 1, true}};
     LoginServerAt(UnusedLoopbackPort());
     for (const Case& c : cases) {
-        InstallRecordingHooks();
+        StartMessageLog();
         g_LoginFlow.characterPlayed = true;
         g_GumpManager->teardown = c.teardown;
         g_ConnectionSettings.autoReconnect = c.autoReconnect;
         EXPECT_TRUE(MainLoopPasses(3).empty()) << c.name;
-        EXPECT_TRUE(g_HookRecord.messages.empty()) << c.name;
+        EXPECT_TRUE(ShownMessages().messages.empty()) << c.name;
         EXPECT_EQ(g_GumpManager->messageGump, nullptr) << c.name;
         EXPECT_EQ(headless::PresentCount(), 0) << c.name;
         EXPECT_EQ(platform::TickCount(), 0u) << c.name;
@@ -108,15 +108,17 @@ TEST_F(ConnectionLost, ReconnectEntersTheWorldAgainWithTheKeptCharacter) {
     peer.Accept().Expect(0x5D).Start();
     LoginServerAt(peer.Port());
     g_ConnectionSettings.seed = 0x5EED0001;  // the last relay key
+    // The first pass only reports the loss, with its frame; the second tries again.
+    g_ConnectionSettings.retryCountdown = 2;
     CConnection* lost = g_App->connection;
-    EXPECT_EQ(MainLoopPasses(1), std::vector<uint32_t>{0});
+    EXPECT_EQ(MainLoopPasses(2), std::vector<uint32_t>{76});
     // The play request goes out on the next pass.
     EXPECT_TRUE(PollClientUntil([&] { return g_App->connection->sendFill == 0; }));
     EXPECT_EQ(peer.Finish(), "");
     EXPECT_NE(g_App->connection, lost);
     EXPECT_TRUE(g_App->connection->HasSocket());
     EXPECT_EQ(peer.Seeds(), std::vector<uint32_t>{0x5EED0001});
-    EXPECT_EQ(g_HookRecord.messages,
+    EXPECT_EQ(ShownMessages().messages,
               (std::vector<std::string>{"Connection lost", "Entering Eldmere... "}));
     // The connection whose poll made the new one is still alive.
     EXPECT_FALSE(lost->HasSocket());

@@ -1,7 +1,7 @@
+#include "net/MessageLog.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
 #include "net/NetTestFixture.h"
-#include "net/RecordingLoginHooks.h"
 #include "peer/ScriptedPeer.h"
 
 namespace {
@@ -10,7 +10,7 @@ class ConnectionIo : public NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        InstallRecordingHooks();
+        StartMessageLog();
     }
 
     void SendPing() {
@@ -87,11 +87,11 @@ TEST_F(ConnectionIo, ServerClosingTheStreamIsALostConnection) {
     ScriptedPeer peer;
     peer.Accept().Send({0x22, 0x05}).Close().Start();
     ASSERT_EQ(Connection().Connect(peer.Address(), peer.Port()), 1);
-    EXPECT_TRUE(PollClientUntil([] { return !g_HookRecord.messages.empty(); }));
+    EXPECT_TRUE(PollClientUntil([] { return !ShownMessages().messages.empty(); }));
     EXPECT_EQ(peer.Finish(), "");
     EXPECT_EQ(Dispatched(), (std::vector<Bytes>{{0x22, 0x05}}));
     EXPECT_FALSE(Connection().HasSocket());
-    EXPECT_EQ(g_HookRecord.messages, std::vector<std::string>{"Connection lost"});
+    EXPECT_EQ(ShownMessages().messages, std::vector<std::string>{"Connection lost"});
 }
 
 TEST_F(ConnectionIo, UnframeableStreamClosesTheConnection) {

@@ -1,5 +1,6 @@
 #include "net/HandlerTestSupport.h"
-#include "shell/DisplayHooks.h"
+#include "world/CEffectSequence.h"
+#include "world/DirtyRects.h"
 #include "world/WorldLight.h"
 
 namespace {
@@ -7,30 +8,32 @@ namespace {
 using EnvironmentHandlersTest = HandlerTest;
 
 TEST_F(EnvironmentHandlersTest, SoundsUpTo587AreRecordedIntoASequence) {
-    recording = true;
-    g_HandlerHooks.recordSequenceSound = [](uint16_t id, uint16_t x, uint16_t y, uint16_t z) {
-        Call("sound " + std::to_string(id) + " " + std::to_string(x) + " " + std::to_string(y) +
-             " " + std::to_string(z));
-    };
+    StartEffectSequence();
     Feed(MsgBytes(0x54).U8(1).U16(587).U16(0).U16(101).U16(102).U16(3).Done());
     Feed(MsgBytes(0x54).U8(1).U16(588).U16(0).U16(101).U16(102).U16(3).Done());
     // Mode 0 is the background sound, never recorded.
     Feed(MsgBytes(0x54).U8(0).U16(20).U16(0).U16(101).U16(102).U16(3).Done());
-    EXPECT_EQ(hookCalls, std::vector<std::string>{"sound 587 101 102 3"});
+    const auto& records = RecordedEffectSequence()->Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].kind, CEffectSequence::kPositionalSound);
+    EXPECT_EQ(records[0].data, (std::vector<uint8_t>{0x4B, 0x02, 101, 0, 102, 0, 3, 0}));
 }
 
 TEST_F(EnvironmentHandlersTest, GlobalLightIsHeldToItsRangeAndRedrawsOnChange) {
     g_WorldLight = WorldLight{};
-    g_DisplayHooks.invalidateView = [] {
-        Call("redraw " + std::to_string(g_WorldLight.globalLevel));
+    struct Case {
+        uint8_t level;
+        int32_t held;
+        bool redrawn;  // the whole view is marked for redrawing
     };
-    Feed(MsgBytes(0x4F).U8(12).Done());
-    Feed(MsgBytes(0x4F).U8(12).Done());
-    Feed(MsgBytes(0x4F).U8(200).Done());
-    Feed(MsgBytes(0x4F).U8(31).Done());
-    g_DisplayHooks = DisplayHooks{};
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"redraw 12", "redraw 31"}));
-    EXPECT_EQ(g_WorldLight.globalLevel, 31);
+    const Case cases[] = {{12, 12, true}, {12, 12, false}, {200, 31, true}, {31, 31, false}};
+    for (const Case& c : cases) {
+        ClearDirtyRects();
+        Feed(MsgBytes(0x4F).U8(c.level).Done());
+        EXPECT_EQ(g_WorldLight.globalLevel, c.held) << int{c.level};
+        EXPECT_EQ(g_DirtyList.allDirty, c.redrawn) << int{c.level};
+    }
+    ClearDirtyRects();
     g_WorldLight = WorldLight{};
 }
 

@@ -12,16 +12,18 @@
 #include "fixtures/FontsFile.h"
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
+#include "gump/CWaitingGump.h"
 #include "ingame/CJournal.h"
+#include "ingame/SkillTables.h"
 #include "net/HandlerHooks.h"
 #include "net/MsgHandlers.h"
-#include "ingame/SkillTables.h"
 #include "net/WorldHandlers.h"
 #include "shell/CDisplay.h"
 #include "shell/DeathFade.h"
+#include "world/CEffectSequence.h"
+#include "world/CFontTable.h"
 #include "world/CWalker.h"
 #include "world/CWorldMap.h"
-#include "world/CFontTable.h"
 #include "world/WorldTestSupport.h"
 
 // A message as a server writes it; a variable one gets its length when it is done.
@@ -61,19 +63,11 @@ private:
 class HandlerTest : public WorldTest {
 public:
     static inline std::vector<std::string> hookCalls;
-    static inline bool recording = false;
 
     void SetUp() override {
         WorldTest::SetUp();
         hookCalls.clear();
-        recording = false;
         g_HandlerHooks = HandlerHooks{};
-        g_HandlerHooks.sequenceRecording = [] { return recording; };
-        g_GumpHooks.newWaitingGump = [](int32_t, int32_t, const char* text, CGump*, int32_t, bool,
-                                        bool) -> CGump* {
-            Call(std::string("message ") + text);
-            return nullptr;
-        };
         SkillCount = 0;
         std::memset(SkillNames, 0, sizeof SkillNames);
         std::memset(SkillFlags, 0, sizeof SkillFlags);
@@ -93,6 +87,7 @@ public:
         RegisterWorldHandlers();
     }
     void TearDown() override {
+        if (EffectSequenceRecording()) StopEffectSequence(1);
         ResetMsgHandlers();
         g_Walker.Destroy();
         g_WorldMap.Destroy();
@@ -107,6 +102,13 @@ public:
     }
 
     static void Call(const std::string& call) { hookCalls.push_back(call); }
+    // The texts of the message boxes standing at top level, front first.
+    static std::vector<std::string> MessageBoxes() {
+        std::vector<std::string> texts;
+        for (CGump* g = g_GumpManager->head; g; g = g->next)
+            if (g->IsWaitingGump()) texts.push_back(static_cast<CWaitingGump*>(g)->text);
+        return texts;
+    }
 
     // Every glyph a 4 x 6 block, so that any text can be shown.
     static FixtureFont AnyTextFont() {

@@ -52,17 +52,17 @@ TEST_F(LoginAnswers, RefusalReasonsShowTheirTextOverTheAccountScreen) {
         Deliver({0x82, c.reason});
         EXPECT_EQ(LastMessage(), (MessageRecord{c.text, accountScreen, true, c.ends}))
             << int{c.reason};
-        EXPECT_EQ(g_GumpManager->messageGump, g_HookRecord.messageGumps.back());
+        EXPECT_EQ(g_GumpManager->messageGump, ShownMessages().messageGumps.back());
         if (hadOne) {
             EXPECT_EQ(before, nullptr) << "the old one is deleted";
         }
     }
-    EXPECT_EQ(g_HookRecord.messageGumps.size(), 5u);
+    EXPECT_EQ(ShownMessages().messageGumps.size(), 5u);
 }
 
 TEST_F(LoginAnswers, DeleteRefusedReasonsNeedTheCharacterList) {
     Deliver({0x85, 0});
-    EXPECT_TRUE(g_HookRecord.messages.empty()) << "no list, nothing shown";
+    EXPECT_TRUE(ShownMessages().messages.empty()) << "no list, nothing shown";
     FakeLoginGump* list = OpenCharacterList({"Ash"});
     const std::pair<uint8_t, const char*> cases[] = {
         {0, "That character password is invalid."},
@@ -115,7 +115,7 @@ TEST_F(LoginAnswers, LoginErrorsByCodeWithAndWithoutTheCharacterList) {
         CGump* showAgain = list ? list : (c.code == 0 ? nullptr : accountScreen);
         Deliver({0x53, c.code});
         EXPECT_EQ(LastMessage(), (MessageRecord{c.text, showAgain, true, c.ends}));
-        EXPECT_EQ(g_GumpManager->messageGump, g_HookRecord.messageGumps.back());
+        EXPECT_EQ(g_GumpManager->messageGump, ShownMessages().messageGumps.back());
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(LoginAnswers, ShortMessagesAreDropped) {
     enterWorld.resize(30);  // the last map bound cut short
     const PeerBytes cases[] = {{0x82}, {0x85}, {0x53}, {0x8C, 0x7F, 0, 0, 1, 0x0A}, enterWorld};
     for (const PeerBytes& msg : cases) Deliver(msg);
-    EXPECT_TRUE(g_HookRecord.messages.empty());
+    EXPECT_TRUE(ShownMessages().messages.empty());
     EXPECT_TRUE(g_WorldRecord.calls.empty());
     EXPECT_EQ(g_ConnectionSettings.seed, 0u);
     EXPECT_EQ(g_WorldEnteredFlag, 0u);
@@ -262,11 +262,23 @@ TEST_F(LoginAnswers, LoginCompleteRestoresTheLayoutOfTheSlotAndIsInGame) {
     CTextInput typed;
     typed.inputGump = new CInputGump("", 0, 3);
     typed.inputGump->visible = 0;
+    // Wherever the line stood, showing it again puts it at the left edge: the macros are loaded
+    // before, the gumps closed after.
+    typed.inputGump->x = 50;
     g_App->textInput = &typed;
+    g_AppChatHooks.loadMacros = [](CApp& app) {
+        g_WorldRecord.calls.push_back("loadMacros, line at " +
+                                      std::to_string(app.textInput->inputGump->x));
+    };
+    g_LoginWorldHooks.closeAllGumps = [] {
+        g_WorldRecord.calls.push_back("closeAll, line at " +
+                                      std::to_string(g_App->textInput->inputGump->x));
+    };
     Deliver({0x55});
     g_App->textInput = nullptr;
     EXPECT_EQ(g_WorldRecord.calls,
-              (std::vector<std::string>{"loadMacros", "echo", "closeAll", "restoreDesktop 3"}));
+              (std::vector<std::string>{"loadMacros, line at 50", "closeAll, line at 0",
+                                        "restoreDesktop 3"}));
     EXPECT_EQ(typed.inputGump->visible, 1u) << "the typed line shows";
     EXPECT_EQ(g_LoginFlow.inGame, 1u);
 }
@@ -293,7 +305,7 @@ TEST_F(LoginAnswers, RequestsShowTheirWaitingTextAndSendTheirMessage) {
         bool hadOne = before != nullptr;
         c.request();
         EXPECT_EQ(LastMessage(), c.shown);
-        EXPECT_EQ(g_GumpManager->messageGump, g_HookRecord.messageGumps.back());
+        EXPECT_EQ(g_GumpManager->messageGump, ShownMessages().messageGumps.back());
         if (hadOne) {
             EXPECT_EQ(before, nullptr) << "the old one is deleted";
         }

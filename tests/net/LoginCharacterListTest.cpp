@@ -90,9 +90,9 @@ TEST_F(CharacterList, NoServerUpShowsTheDownMessageOverTheHiddenAccountScreen) {
     EXPECT_EQ(ServerChoice(), nullptr);
 
     delete accountScreen;
-    g_HookRecord = HookRecord{};
+    g_MessageLog = MessageLog{};
     Deliver(CharacterListMsg(PeerCharacterList{}));
-    EXPECT_TRUE(g_HookRecord.messages.empty()) << "without the account screen nothing happens";
+    EXPECT_TRUE(ShownMessages().messages.empty()) << "without the account screen nothing happens";
 }
 
 TEST_F(CharacterList, ServerTableKeepsSixtyFourAndTheCitiesAfterThemStillRead) {

@@ -11,9 +11,9 @@
 #include "net/LoginFlow.h"
 #include "net/LoginWorldHooks.h"
 #include "net/MachineAddress.h"
+#include "net/MessageLog.h"
 #include "net/MsgHandlers.h"
 #include "net/NetTestFixture.h"
-#include "net/RecordingLoginHooks.h"
 #include "peer/LoginMessages.h"
 #include "platform/headless/HeadlessHardware.h"
 #include "shell/AppHooks.h"
@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         ResetMsgHandlers();  // the real handlers
-        InstallRecordingHooks();
+        StartMessageLog();
         savedChat_ = g_AppChatHooks;
         g_WorldRecord = WorldRecord{};
         InstallRecordingWorld();
@@ -98,7 +98,7 @@ protected:
         return sent;
     }
     static MessageRecord LastMessage() {
-        return g_HookRecord.details.empty() ? MessageRecord{} : g_HookRecord.details.back();
+        return ShownMessages().details.empty() ? MessageRecord{} : ShownMessages().details.back();
     }
 
     TempFolder folder;
@@ -135,7 +135,6 @@ private:
             g_WorldRecord.systemLines.push_back(std::to_string(hue) + " " + std::to_string(font) +
                                                 " " + text);
         };
-        g_GumpHooks.echoTextInput = [] { g_WorldRecord.calls.push_back("echo"); };
         g_AppChatHooks.loadMacros = [](CApp&) { g_WorldRecord.calls.push_back("loadMacros"); };
     }
 

@@ -35,26 +35,37 @@ protected:
     }
 
     // The account screen's OK with the configured key, then the player's pick of the first
-    // server in the list.
+    // server in the list. The message boxes are looked at after every step of the player and
+    // every poll.
     static void LogInAndPickTheServer(const LoginRoad& road) {
         g_App->nextLoginKey = road.accountKey;
         ASSERT_EQ(ConnectToLoginServer(), 1);
         RequestAccountLogin(road.account.c_str(), road.password.c_str(), g_App->nextLoginKey);
+        NoteMessageBoxes();
         auto serverList = [] {
+            NoteMessageBoxes();
             return dynamic_cast<CScrollChoiceGump*>(g_GumpManager->modal.Get());
         };
         ASSERT_TRUE(PollClientUntil([&] { return serverList() != nullptr; }));
         CScrollChoiceGump* list = serverList();
         list->OnLButtonDown(40, 36);
         list->OnIdle();
+        NoteMessageBoxes();
     }
     // The game server's list, the play request and the world.
     static void PlayTheCharacter(const LoginRoad& road) {
-        ASSERT_TRUE(PollClientUntil([] { return g_GumpManager->loginGump != nullptr; }));
+        ASSERT_TRUE(PollClientUntil([] {
+            NoteMessageBoxes();
+            return g_GumpManager->loginGump != nullptr;
+        }));
         EXPECT_EQ(static_cast<FakeLoginGump*>(g_GumpManager->loginGump.Get())->rows[0],
                   road.character.name);
         RequestEnterWorld(road.character.name.c_str(), road.character.password.c_str(), 0);
-        ASSERT_TRUE(PollClientUntil([] { return g_LoginFlow.inGame != 0; }));
+        NoteMessageBoxes();
+        ASSERT_TRUE(PollClientUntil([] {
+            NoteMessageBoxes();
+            return g_LoginFlow.inGame != 0;
+        }));
     }
 };
 
@@ -85,7 +96,7 @@ TEST_F(LoginRoadTest, RelayToAGameServerOnANewConnectionSeededWithTheKey) {
     EXPECT_EQ(g_WorldEnteredFlag, 1u);
     EXPECT_EQ(g_GameServerFlag, 1u);
     EXPECT_EQ(g_App->nextLoginKey, road.nextKey);
-    EXPECT_EQ(g_HookRecord.messages,
+    EXPECT_EQ(ShownMessages().messages,
               (std::vector<std::string>{"Verifying Account... ", "Connecting... ",
                                         "Entering Eldmere... "}));
     EXPECT_EQ(g_WorldRecord.calls.back(), "restoreDesktop 0");

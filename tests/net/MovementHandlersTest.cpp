@@ -1,4 +1,5 @@
 #include "net/HandlerTestSupport.h"
+#include "world/CPathFinder.h"
 
 namespace {
 
@@ -56,9 +57,6 @@ TEST_F(MovementHandlersTest, PlayerUpdateForAnotherSerialOnlyTellsSo) {
 }
 
 TEST_F(MovementHandlersTest, WalkerMessagesReachTheWalker) {
-    g_HandlerHooks.pathfindTo = [](int32_t x, int32_t y, int32_t z) {
-        Call("path " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
-    };
     // A refused step puts the player where the server says and forgets the pending steps.
     g_Walker->pending = 1;
     Feed(MsgBytes(0x21).U8(7).U16(99).U16(98).U8(3).U8(0xF6).Done());
@@ -71,8 +69,14 @@ TEST_F(MovementHandlersTest, WalkerMessagesReachTheWalker) {
     Feed(MsgBytes(0x22).U8(9).Done());
     EXPECT_EQ(Sent(), (Bytes{0x22, 0x00}));
     EXPECT_EQ(g_Walker->resync, 1u);
+    // The path request searches towards its goal (the throttle lets this one through).
+    g_PathFinder.Construct();
+    g_PathFinder->pathfindCountdown = 2;
     Feed(MsgBytes(0x38).U16(120).U16(121).U16(0xFFFB).Done());
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"path 120 121 -5"}));
+    EXPECT_EQ(g_PathFinder->goalX, 120);
+    EXPECT_EQ(g_PathFinder->goalY, 121);
+    EXPECT_EQ(g_PathFinder->goalZ, -5);
+    g_PathFinder.Destroy();
 }
 
 TEST_F(MovementHandlersTest, WorldBoundsEntersTheWorld) {

@@ -6,6 +6,7 @@
 #include "net/CConnection.h"
 #include "support/SolidGump.h"
 #include "world/CFontTable.h"
+#include "world/DirtyRects.h"
 
 namespace {
 
@@ -52,9 +53,12 @@ struct DisplayRenderFrame : DisplayWithGumpsTest {
         DisplayWithGumpsTest::SetUp();
         WriteBlockFonts(folder.Path());
         g_FontTable.Construct();
-        g_DisplayHooks.redrawDirtyRects = [] { HookLog().push_back("redraw"); };
-        g_DisplayHooks.invalidateView = [] { HookLog().push_back("invalidate"); };
-        headless::SetPresentListener([] { HookLog().push_back("present"); });
+        // Each frame says what the world's dirty list held when it was presented.
+        headless::SetPresentListener([] {
+            HookLog().push_back(g_DirtyList.allDirty
+                                    ? "present, all dirty"
+                                    : "present, " + std::to_string(g_DirtyList.count) + " dirty");
+        });
         g_App->connection = new CConnection;
     }
     void TearDown() override {
@@ -62,10 +66,17 @@ struct DisplayRenderFrame : DisplayWithGumpsTest {
         g_App->connection = nullptr;
         g_GumpManager.Destroy();
         g_FontTable.Destroy();
+        ClearDirtyRects();
         DisplayWithGumpsTest::TearDown();
     }
+    // One frame, with one rectangle of the world waiting to be redrawn (put into the list as it
+    // is, as the death fade keeps new ones out): "present, 0 dirty" when the frame redrew the
+    // world, "present, 1 dirty" when it did not, "present, all dirty" when it invalidated it.
     std::vector<std::string> Render() {
         HookLog().clear();
+        g_DirtyList.rects[0] = Rect{0, 0, 8, 8};
+        g_DirtyList.count = 1;
+        g_DirtyList.allDirty = false;
         g_Display->RenderFrame();
         return HookLog();
     }
@@ -76,7 +87,7 @@ TEST_F(DisplayRenderFrame, WithoutFadeRedrawsTheWorldThenDrawsTheGumpsAndPresent
     uint16_t* world = g_Display->backBuffer;
     for (int32_t i = 0; i < kRingSize; ++i) world[i] = static_cast<uint16_t>(1 + i % 997);
     AddSolidGump(10, 20, 4, 3, 0x7C00);
-    EXPECT_EQ(Render(), (Log{"redraw", "present"}));
+    EXPECT_EQ(Render(), (Log{"present, 0 dirty"}));
     ASSERT_EQ(headless::PresentCount(), 1);
     const std::vector<uint16_t>& frame = headless::LastFrame();
     EXPECT_EQ(frame[20 * 640 + 10], 0x7C00);
@@ -92,13 +103,14 @@ TEST_F(DisplayRenderFrame, DoesNothingWithoutAConnection) {
     g_DeathFadeCounter = 1;
     g_Display->backBuffer[0] = 0x7FFF;
     EXPECT_EQ(Render(), Log{});
+    EXPECT_EQ(g_DirtyList.count, 1) << "the world is not redrawn";
     EXPECT_EQ(g_DeathFadeCounter, 1);
     EXPECT_EQ(g_Display->backBuffer[0], 0x7FFF);
     EXPECT_EQ(headless::PresentCount(), 0);
 }
 
 TEST_F(DisplayRenderFrame, FadeShowsTheBarkAtStep16AndTheMenuAt32) {
-    const Log plain{"present"};
+    const Log plain{"present, 1 dirty"};  // the world stands while it fades
     g_Display->backBuffer[0] = 0x7FFF;
     g_Display->backBuffer[kRingSize - 1] = 0x7C1F;
     g_DeathFadeCounter = 1;  // as the death message leaves it
@@ -121,7 +133,7 @@ TEST_F(DisplayRenderFrame, FadeShowsTheBarkAtStep16AndTheMenuAt32) {
     EXPECT_EQ(g_Display->backBuffer[0], 0x4210);  // 15 steps down from 31
     for (int32_t step = 17; step <= 31; ++step) ASSERT_EQ(Render(), plain) << step;
     EXPECT_EQ(g_GumpManager->deathMenuGump, nullptr);
-    EXPECT_EQ(Render(), (Log{"invalidate", "present"}));
+    EXPECT_EQ(Render(), (Log{"present, all dirty"}));
     EXPECT_EQ(g_DeathFadeCounter, 0);
     EXPECT_EQ(g_Display->backBuffer[0], 0x0000);
     EXPECT_EQ(g_Display->backBuffer[kRingSize - 1], 0x0000);
@@ -131,7 +143,7 @@ TEST_F(DisplayRenderFrame, FadeShowsTheBarkAtStep16AndTheMenuAt32) {
     EXPECT_EQ(menu->name, std::string("DeathMenu gump"));
     EXPECT_EQ(g_GumpManager->head, menu);
     EXPECT_EQ(g_GumpManager->ownerlessBarks, bark);
-    EXPECT_EQ(Render(), (Log{"redraw", "present"}));
+    EXPECT_EQ(Render(), (Log{"present, 0 dirty"}));
     EXPECT_EQ(g_GumpManager->head, menu) << "one menu only";
     EXPECT_EQ(menu->next, bark);
 }
@@ -171,11 +183,9 @@ TEST_F(DisplayRenderFrame, FadeDarkensIn565WithUse565) {
 
 TEST_F(DisplayRenderFrame, InvalidatesOnlyOnceTheFadeHasStopped) {
     // The world's invalidation does nothing while the fade runs, so the counter must be 0 first.
-    g_DisplayHooks.invalidateView = [] {
-        HookLog().push_back("invalidate at " + std::to_string(g_DeathFadeCounter));
-    };
     g_DeathFadeCounter = 31;
-    EXPECT_EQ(Render().front(), "invalidate at 0");
+    EXPECT_EQ(Render(), (Log{"present, all dirty"}));
+    EXPECT_EQ(g_DeathFadeCounter, 0);
 }
 
 struct DisplayCreateWorldView : DisplayWithGumpsTest {};
@@ -193,14 +203,14 @@ TEST_F(DisplayCreateWorldView, MainMenuUnlessLoggingInAutomatically) {
         {true, "", true},
         {false, "", true},
     };
+    // The world view comes first.
     g_DisplayHooks.createWorldViewGump = [] {
-        HookLog().push_back("world view");
+        HookLog().push_back(g_GumpManager->mainMenuGump ? "world view after the menu"
+                                                        : "world view");
         return reinterpret_cast<CMapGump*>(&mapGump);
     };
-    g_DisplayHooks.newMainMenuGump = [] {
-        HookLog().push_back("main menu");
-        return NewSolidGump(0, 0, 640, 480, 1);
-    };
+    // Without the chest the menu is one gump.
+    g_Config.chestOpening = false;
     for (const Case& c : cases) {
         HookLog().clear();
         g_Config.autoLogIn = c.autoLogIn;
@@ -208,12 +218,13 @@ TEST_F(DisplayCreateWorldView, MainMenuUnlessLoggingInAutomatically) {
         g_Display->worldView = nullptr;
         g_Display->CreateWorldView();
         EXPECT_EQ(g_Display->worldView, reinterpret_cast<CMapGump*>(&mapGump));
-        Log expected{"world view"};
-        if (c.menu) expected.push_back("main menu");
-        EXPECT_EQ(HookLog(), expected) << c.autoLogIn << " '" << c.playerName << "'";
+        EXPECT_EQ(HookLog(), Log{"world view"}) << c.autoLogIn << " '" << c.playerName << "'";
         // The menu is the manager's main menu, alone at top level.
         CGump* menu = g_GumpManager->mainMenuGump;
-        EXPECT_EQ(menu != nullptr, c.menu);
+        EXPECT_EQ(menu != nullptr, c.menu) << c.autoLogIn << " '" << c.playerName << "'";
+        if (menu) {
+            EXPECT_STREQ(menu->name, "MainMenu gump");
+        }
         EXPECT_EQ(g_GumpManager->head, menu);
         EXPECT_EQ(g_GumpManager->tail, menu);
         delete menu;

@@ -18,8 +18,8 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// The ticking gump shows the gump manager's tick; the world's redraw and the presentation under
-// the cursor manager's lock show the display's render step.
+// The ticking gump shows the gump manager's tick; the presentation under the cursor manager's
+// lock shows the display's render step.
 const Log kBody = {
     "followPathStep",
     "music.update",
@@ -27,7 +27,6 @@ const Log kBody = {
     "walker.update",
     "weather.update",
     "gump.tick",
-    "display.redrawDirtyRects",
     "present",
 };
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ingame/CTextInput.h"
 #include "net/ConnectionSettings.h"
 #include "net/LoginFlow.h"
 #include "platform/headless/Headless.h"
@@ -15,6 +16,8 @@
 namespace {
 
 char s_objects[2];
+// A real typed-text line: what the gumps show it through is real.
+CTextInput s_textInput;
 int s_soundUpdates = 0;
 
 void Log(const std::string& entry) {
@@ -67,7 +70,7 @@ std::vector<std::string> RecordingHooks::log;
 uint32_t RecordingHooks::soundAdvanceMs = 0;
 int RecordingHooks::quitOnSoundUpdate = 1;
 int RecordingHooks::quitCode = 0;
-CTextInput* const RecordingHooks::textInput = reinterpret_cast<CTextInput*>(&s_objects[0]);
+CTextInput* const RecordingHooks::textInput = &s_textInput;
 CMapGump* const RecordingHooks::worldView = reinterpret_cast<CMapGump*>(&s_objects[1]);
 
 RecordingHooks::RecordingHooks()
@@ -85,6 +88,7 @@ RecordingHooks::RecordingHooks()
     quitOnSoundUpdate = 1;
     quitCode = 0;
     s_soundUpdates = 0;
+    s_textInput.line[s_textInput.length = 0] = 0;
 
     g_MainWindowHooks = MainWindowHooks{};
     g_MainWindowHooks.musicOnMciNotify = [] { Log("music.onMciNotify"); };
@@ -93,22 +97,14 @@ RecordingHooks::RecordingHooks()
     headless::SetPresentListener([] { Log("present"); });
 
     g_DisplayHooks = DisplayHooks{};
+    // The world view gump stands at top level, where the frame tick reaches it.
     g_DisplayHooks.createWorldViewGump = [] {
         Log("display.createWorldViewGump");
+        (new LoggingGump)->AddToParent(nullptr);
         return worldView;
     };
-    g_DisplayHooks.newMainMenuGump = []() -> CGump* {
-        Log("display.newMainMenuGump");
-        return new LoggingGump;
-    };
-    g_DisplayHooks.redrawDirtyRects = [] { Log("display.redrawDirtyRects"); };
 
     g_GumpHooks = GumpHooks{};
-    g_GumpHooks.newWaitingGump = [](int32_t, int32_t, const char* text, CGump*, int32_t, bool,
-                                    bool) -> CGump* {
-        Log(std::string("gumps.newWaitingGump ") + text);
-        return nullptr;
-    };
 
     g_VerDataHooks.patchTileData = [](uint32_t group, const uint8_t*, uint32_t) {
         Log("world.patchTileData " + std::to_string(group));

@@ -7,6 +7,7 @@
 #include "fixtures/FontsFile.h"
 #include "fixtures/VerDataFile.h"
 #include "gump/CGumpManager.h"
+#include "gump/CWaitingGump.h"
 #include "ingame/CHues.h"
 #include "net/ConnectionSettings.h"
 #include "platform/Clock.h"
@@ -55,7 +56,6 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
                                        "sound.init, player 0",
                                        "music.playIntroMovie",
                                        "display.createWorldViewGump",
-                                       "display.newMainMenuGump",
                                        "createTextInput",
                                        "showSystemMessage 0 3 VN Version 1.25.",
                                        "music.playSong 8 1 0",
@@ -76,7 +76,8 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
     EXPECT_TRUE(g_FontTable.Exists());
     EXPECT_EQ(g_Display->worldView, RecordingHooks::worldView);
     EXPECT_NE(g_Display->backBuffer, nullptr);
-    EXPECT_NE(g_GumpManager->mainMenuGump, nullptr);
+    ASSERT_NE(g_GumpManager->mainMenuGump, nullptr);
+    EXPECT_STREQ(g_GumpManager->mainMenuGump->name, "MainMenu gump");
     EXPECT_EQ(g_GumpManager->head, g_GumpManager->mainMenuGump);
     // The cursor timer that the window started is stopped again.
     EXPECT_EQ(g_CursorTimerId, 0u);
@@ -122,8 +123,7 @@ TEST_F(WinMainTest, DesktopOf16BitsIsEnough) {
 
 // Messages with a sound update after each, the poll, the sound, then the frame tick when the
 // frame interval has passed since the last. Here the connection is lost and reconnects on its
-// own: each poll shows "Connection lost" (the waiting gump is not built, so it is asked for
-// again), draws a frame and sleeps 76 ms.
+// own: the first poll shows "Connection lost", each draws a frame and sleeps 76 ms.
 TEST_F(WinMainTest, MainLoopPassOrder) {
     WindowMessage songEnded;
     songEnded.message = MM_MCINOTIFY;
@@ -136,9 +136,8 @@ TEST_F(WinMainTest, MainLoopPassOrder) {
         std::find(RecordingHooks::log.begin(), RecordingHooks::log.end(), "music.playSong 8 1 0");
     ASSERT_NE(start, RecordingHooks::log.end());
     Log loop(start + 1, RecordingHooks::log.end() - 1);  // up to the shutdown
-    const Log frame = {"display.redrawDirtyRects", "present"};
-    Log expected = {"music.onMciNotify", "sound.update", "music.onMciNotify", "sound.update",
-                    "gumps.newWaitingGump Connection lost"};
+    const Log frame = {"present"};
+    Log expected = {"music.onMciNotify", "sound.update", "music.onMciNotify", "sound.update"};
     expected.insert(expected.end(), frame.begin(), frame.end());
     // At 76 ms both the frame interval and the 76 ms of the frame tick's body have passed.
     for (const char* step : {"sound.update", "followPathStep", "music.update", "sound.update",
@@ -148,6 +147,14 @@ TEST_F(WinMainTest, MainLoopPassOrder) {
     EXPECT_EQ(loop, expected);
     EXPECT_EQ(g_FrameTickCount, 76u);
     EXPECT_EQ(headless::PresentCount(), 2);
+    // One message box, made at the first poll and kept.
+    CGump* box = g_GumpManager->messageGump;
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->IsWaitingGump());
+    EXPECT_STREQ(static_cast<CWaitingGump*>(box)->text, "Connection lost");
+    int32_t boxes = 0;
+    for (CGump* g = g_GumpManager->head; g; g = g->next) boxes += g->IsWaitingGump();
+    EXPECT_EQ(boxes, 1);
 }
 
 // Here each sound update, one a pass, moves the clock 30 ms.

@@ -129,30 +129,6 @@ TEST_F(AnimationListTest, OnlyAMobileThatWasInACellIsInsertedAgain) {
     EXPECT_TRUE(placed->inCell);
 }
 
-TEST_F(AnimationListTest, ARecordingSequenceTakesTheActionAndAWaitingSequenceMovesOnAtTheEnd) {
-    static std::vector<uint16_t> recorded;
-    static int32_t moved = 0;
-    recorded.clear();
-    moved = 0;
-    CMobile* m = NewMobile(2, 400);
-    g_MobileHooks.recordSequenceAnimation = [](CMobile&, const uint16_t* v) {
-        recorded.assign(v, v + 6);
-        return true;
-    };
-    PlayAnimation(*m, 12, 7, 3, 2, true, false);
-    EXPECT_EQ(recorded, (std::vector<uint16_t>{12, 7, 3, 2, 1, 0}));
-    EXPECT_FALSE(m->actionPlaying);
-    EXPECT_EQ(m->animationSlot, -1);
-
-    g_MobileHooks = MobileHooks{};
-    g_MobileHooks.sequenceAnimationEnded = [](CMobile&) { ++moved; };
-    PlayAnimation(*m, 12, 1, 0, 1, false, false);
-    m->sequence = reinterpret_cast<CEffectSequence*>(m);  // only the link is read
-    FramesUntilTheEnd(*m);
-    EXPECT_EQ(moved, 1);
-    EXPECT_EQ(m->sequence, nullptr);
-}
-
 }  // namespace
 
 namespace {

@@ -4,10 +4,11 @@
 #include "fixtures/FontsFile.h"
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
-#include "world/GridHooks.h"
-#include "world/ViewOffset.h"
 #include "shell/AnimInfo.h"
 #include "world/CFontTable.h"
+#include "world/CPathFinder.h"
+#include "world/GridHooks.h"
+#include "world/ViewOffset.h"
 
 namespace {
 
@@ -189,29 +190,25 @@ TEST_F(WorldMovementTest, AFollowedMobileOutOfReachEndsTheUpdateWithAMessage) {
     folder.Write("fonts.mul", FontsFile({std::nullopt, std::nullopt, std::nullopt, font}));
     g_FontTable.Construct();
     g_GumpManager.Construct();
-    static int32_t searches = 0;
-    searches = 0;
-    g_WorldHooks.findPath = [](int32_t, int32_t, int32_t, int32_t toX, int32_t, int32_t,
-                               int32_t limit, int32_t) {
-        ++searches;
-        EXPECT_EQ(toX, 106);
-        EXPECT_EQ(limit, 100);
-        return false;
-    };
+    // Without land no step can be taken: the search ends with the start node.
+    g_PathFinder.Construct();
     Send({102, 100, 0, kEast});
     g_Player->following = 1;
     g_Player->followedSerial = kMob;
     Send({103, 100, 0, kEast});  // within 3 tiles: no search
-    EXPECT_EQ(searches, 0);
+    EXPECT_EQ(g_PathFinder->expansions, 0);
     EXPECT_EQ(g_GumpManager->ownerlessBarks, nullptr);
     Send({106, 100, 0, kEast});
-    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(g_PathFinder->expansions, 1);
+    EXPECT_EQ(g_PathFinder->goalX, 106);
+    EXPECT_EQ(g_PathFinder->active, 0u);
     CBarkGump* bark = g_GumpManager->ownerlessBarks;
     ASSERT_NE(bark, nullptr);
     EXPECT_STREQ(bark->text, "Can't get there (follow)");
     EXPECT_EQ(bark->hue, 0);
     EXPECT_EQ(bark->font, 3);
     EXPECT_EQ(bark->older, nullptr);
+    g_PathFinder.Destroy();
     g_GumpManager.Destroy();
     g_FontTable.Destroy();
 }

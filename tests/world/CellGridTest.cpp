@@ -287,13 +287,14 @@ TEST_F(CellGrid, PlayerSurvivesEveryPurgeAndIsInsertedAgain) {
     player.boxAtTile = {-30, 0, 30, 44 + 50};  // with two slices
     player.InsertIntoCell();
     TestObj& after = Put(Kind::Item, 5, 5);
+    EXPECT_FALSE(g_DirtyList.allDirty);
     g_WorldGrid->PurgeCell(5, 5);
     EXPECT_EQ(player.released, 0);
     EXPECT_EQ(before.released + after.released, 2);
     EXPECT_EQ(List(5, 5), (std::vector<const CRenderObj*>{&player}));
     EXPECT_EQ(List(6, 6).size(), 1u);  // its slices built once, not twice
     EXPECT_EQ(List(7, 7).size(), 1u);
-    EXPECT_EQ(viewInvalidations, 1);
+    EXPECT_TRUE(g_DirtyList.allDirty);  // the player was taken out and put back: all redrawn
     g_WorldGrid->PurgeAll();
     EXPECT_EQ(player.released, 0);
     EXPECT_TRUE(player.inCell);

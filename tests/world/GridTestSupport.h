@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "shell/DisplayHooks.h"
 #include "world/CRenderSlice.h"
 #include "world/CWorldGrid.h"
 #include "world/CWorldView.h"
@@ -120,7 +119,6 @@ struct TestObj : CRenderObj {
 // The grid and the view of one test, the objects it makes, and the dirty rectangles.
 struct GridFixture {
     std::vector<std::unique_ptr<TestObj>> objects;
-    static inline int32_t viewInvalidations = 0;
     // Puts tile (0, 0) at back-buffer (320, 100), so that the tiles the tests use are seen.
     static constexpr ViewOffset kGridOffset{22 * 6144 - 320, -100};
 
@@ -129,7 +127,6 @@ struct GridFixture {
         g_WorldView.Construct();
         g_WorldView->roofZ = kNoRoof;
         ClearDirtyRects();
-        viewInvalidations = 0;
         g_ViewOffset = kGridOffset;
         g_GridHooks.objectFacts = [](const CRenderObj& obj, ObjectFacts& facts) {
             const auto& o = static_cast<const TestObj&>(obj);
@@ -141,7 +138,6 @@ struct GridFixture {
         };
         // The test objects wear nothing.
         g_GridHooks.invalidateWornLights = [](const CRenderObj&) {};
-        g_DisplayHooks.invalidateView = [] { ++viewInvalidations; };
     }
     void StopGrid() {
         objects.clear();
@@ -149,7 +145,6 @@ struct GridFixture {
         g_GridHooks = GridHooks{};
         g_ViewOffset = {};
         ClearDirtyRects();
-        g_DisplayHooks.invalidateView = DisplayHooks{}.invalidateView;
         g_WorldView.Destroy();
         g_WorldGrid.Destroy();
     }

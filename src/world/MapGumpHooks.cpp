@@ -1,0 +1,3 @@
+#include "world/MapGumpHooks.h"
+
+MapGumpHooks g_MapGumpHooks;

@@ -1,0 +1,28 @@
+#pragma once
+// The target cursor: armed by the server's target requests (or by an input field or a scroll
+// command with a callback of its own) and answered by whatever the player picks next in the
+// world view, a container or the paperdoll; the answer or a cancel disarms it.
+#include <cstdint>
+
+class CRenderObj;
+
+using TargetCallback = void (*)(CRenderObj* picked);
+
+struct TargetCursor {
+    uint32_t targetMode = 0;  // 1 while armed
+    uint32_t targetType = 0;  // 1 asks for a place (land may be picked), anything else an object
+    TargetCallback targetCallback = nullptr;
+};
+
+extern TargetCursor g_TargetCursor;
+
+inline bool IsTargetArmed() {
+    return g_TargetCursor.targetMode != 0;
+}
+// Arms the cursor for a request of that type, answered through callback.
+void ArmTarget(uint32_t targetType, TargetCallback callback);
+void ClearTargetMode();
+
+// The callback of the server's target request: sends what was picked (a place, a static's place
+// or an object) with the request's id and disarms the cursor; nothing without an object.
+void SendTargetResponseFor(CRenderObj* picked);
