@@ -49,7 +49,14 @@ void StartUp() {
         ErrorBox("Another instance of VN is already running.", "ERROR", 1);
     if (platform::IsInstanceLockHeld("VnPatchApp"))
         ErrorBox("An instance of VN Patch is already running.", "ERROR", 1);
-    if (platform::DesktopBitsPerPixel() < 16)
+    // Depth 0: no display could be opened at all, which no colour setting would mend.
+    const int depth = platform::DesktopBitsPerPixel();
+    if (depth == 0)
+        ErrorBox(
+            "ERROR: Veldrun cannot open the display.\n\n"
+            "Please start VN from a graphical desktop session.",
+            "Error: Display", 1);
+    if (depth < 16)
         ErrorBox(
             "ERROR: Veldrun requires that Windows be in 16-bit color mode in order to run.\n\n"
             "Please go to the Windows Display Settings in the Control Panel and change the color "

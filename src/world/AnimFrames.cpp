@@ -1,5 +1,5 @@
-#include "world/ViewOffset.h"
 #include "world/AnimFrames.h"
+#include "world/ViewOffset.h"
 
 #include <algorithm>
 
@@ -17,6 +17,12 @@ constexpr uint8_t kDirectionOffsets[8] = {3, 2, 1, 0, 1, 2, 3, 4};
 
 uint16_t* s_target = nullptr;
 int32_t s_pitch = 0;
+int64_t s_origin = 0;
+
+// The target's pixel (x, y), its index formed first.
+uint16_t* TargetAt(int32_t x, int32_t y) {
+    return s_target + (s_origin + int64_t{y} * s_pitch + x);
+}
 
 struct Run {
     int32_t x, y, count;
@@ -111,9 +117,10 @@ AnimEntry GetAnimEntry(int32_t index) {
     return AnimEntry::From(data, length);
 }
 
-void SetAnimTarget(uint16_t* pixels, int32_t pitch) {
+void SetAnimTarget(uint16_t* pixels, int32_t pitch, int32_t origin) {
     s_target = pixels;
     s_pitch = pitch;
+    s_origin = origin;
 }
 
 void DrawAnimFrame(bool mirror, uint16_t hue, int32_t anchorX, int32_t anchorY, const Rect& clip,
@@ -130,12 +137,13 @@ void DrawAnimFrame(bool mirror, uint16_t hue, int32_t anchorX, int32_t anchorY, 
         if (y < clip.top) continue;
         const int32_t x0 = RunStart(run, mirror, bx);
         const int32_t from = std::max(x0, clip.left), to = std::min(x0 + run.count, clip.right);
-        uint16_t* out = s_target + static_cast<int64_t>(y) * s_pitch;
+        if (from >= to) continue;
+        uint16_t* out = TargetAt(from, y);
         for (int32_t x = from; x < to; ++x) {
             int32_t i = mirror ? run.count - 1 - (x - x0) : x - x0;
             uint16_t c = ReadLE16(palette + 2 * run.bytes[i]);
             if (ramp && (!greyOnly || IsGrey(c))) c = ramp[(c >> 10) & 31];
-            out[x] = c;
+            out[x - from] = c;
         }
     }
 }
@@ -151,8 +159,9 @@ void DrawShadow(bool mirror, int32_t anchorX, int32_t anchorY, const Rect& clip,
         if (run.y & 1 || y < clip.top) continue;
         const int32_t x0 = RunStart(run, mirror, bx) - run.y / 2;
         const int32_t from = std::max(x0, clip.left), to = std::min(x0 + run.count, clip.right);
-        uint16_t* out = s_target + static_cast<int64_t>(y) * s_pitch;
-        for (int32_t x = from; x < to; ++x) out[x] = (out[x] >> 1) & 0x3DEF;
+        if (from >= to) continue;
+        uint16_t* out = TargetAt(from, y);
+        for (int32_t x = 0; x < to - from; ++x) out[x] = (out[x] >> 1) & 0x3DEF;
     }
 }
 

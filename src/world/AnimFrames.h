@@ -51,8 +51,9 @@ private:
 // next data-file read.
 AnimEntry GetAnimEntry(int32_t index);
 
-// The back buffer that body frames and shadows are drawn into, and its row length.
-void SetAnimTarget(uint16_t* pixels, int32_t pitch);
+// The back buffer that body frames and shadows are drawn into, its row length and the index of
+// its pixel (0, 0).
+void SetAnimTarget(uint16_t* pixels, int32_t pitch, int32_t origin = 0);
 
 // Draws a frame, anchor in world-screen pixels, inside the clip (back-buffer pixels, kept
 // inside the target by the caller). Hue 0 draws the palette colours; a hue number recolours

@@ -2,6 +2,7 @@
 
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
+#include "world/BackBufferRing.h"
 #include "world/CPlayer.h"
 #include "world/CStretchedLandTile.h"
 #include "world/CellRules.h"
@@ -56,7 +57,7 @@ void CLandTile::Draw(const Rect& clip) {
     if (landId == kNeverDrawnLand) return;
     const int32_t px = left - g_ViewOffset.x, py = top - g_ViewOffset.y;
     if (DrawingDead() && g_Display.Exists())
-        DrawLandTileGrey(g_BackBufferPixels, landId, px, py, clip, g_Display->greyTable);
+        DrawLandTileGrey(WorldDrawTarget(), landId, px, py, clip, g_Display->greyTable);
     else
-        DrawLandTile(g_BackBufferPixels, landId, px, py, clip);
+        DrawLandTile(WorldDrawTarget(), landId, px, py, clip);
 }

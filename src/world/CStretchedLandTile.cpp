@@ -7,6 +7,7 @@
 
 #include "shell/CDataFiles.h"
 #include "shell/CDisplay.h"
+#include "world/BackBufferRing.h"
 #include "world/CLandTile.h"
 #include "world/CWorldView.h"
 #include "world/CellRules.h"
@@ -161,9 +162,9 @@ void CStretchedLandTile::Draw(const Rect& clip) {
                                   static_cast<int32_t>(cornerLight[triangles[t][1]]),
                                   static_cast<int32_t>(cornerLight[triangles[t][2]])};
         if (grey)
-            DrawTexturedTriangleGrey(g_BackBufferPixels, texture, v, light, clip,
+            DrawTexturedTriangleGrey(WorldDrawTarget(), texture, v, light, clip,
                                      g_Display->greyTable);
         else
-            DrawTexturedTriangle(g_BackBufferPixels, texture, v, light, clip);
+            DrawTexturedTriangle(WorldDrawTarget(), texture, v, light, clip);
     }
 }

@@ -156,14 +156,13 @@ bool Meets(const CRenderObj& obj, const Rect& r) {
 
 void CWorldView::DrawRect(const Rect& rect) {
     if (!g_BackBufferPixels || !g_WorldGrid.Exists()) return;
-    SetBlitTarget(g_BackBufferPixels, kViewWidth);
-    SetAnimTarget(g_BackBufferPixels, kViewWidth);
+    SetBlitTarget(g_BackBufferPixels, kViewWidth, g_WorldDrawOrigin);
+    SetAnimTarget(g_BackBufferPixels, kViewWidth, g_WorldDrawOrigin);
     const Rect world{rect.left + g_ViewOffset.x, rect.top + g_ViewOffset.y,
                      rect.right + g_ViewOffset.x, rect.bottom + g_ViewOffset.y};
     if (zCutOn)
         for (int32_t y = rect.top; y < rect.bottom; ++y)
-            std::fill_n(g_BackBufferPixels + y * kViewWidth + rect.left, rect.right - rect.left,
-                        uint16_t{0});
+            std::fill_n(WorldDrawTarget().At(rect.left, y), rect.right - rect.left, uint16_t{0});
     const CWorldGrid& grid = *g_WorldGrid;
     for (int32_t at : DrawOrderTable()) {
         const int32_t ox = at & (kGridSize - 1), oy = at / kGridSize;

@@ -17,7 +17,7 @@ Rect HeldToView(const Rect& clip) {
 
 // Calls row(destination, source, count) for each visible part of a diamond row.
 template <class RowFn>
-void ForEachDiamondRow(uint16_t* base, uint32_t landArtId, int32_t x, int32_t y,
+void ForEachDiamondRow(BackBufferTarget base, uint32_t landArtId, int32_t x, int32_t y,
                        const Rect& clipRect, RowFn row) {
     const ArtPicture art = GetArtOrDefault(landArtId);
     if (!art || !art.IsLand()) return;
@@ -33,7 +33,7 @@ void ForEachDiamondRow(uint16_t* base, uint32_t landArtId, int32_t x, int32_t y,
         const int32_t from = std::max(d.first, firstColumn);
         const int32_t to = std::min(d.first + d.count, endColumn);
         if (from >= to) continue;
-        row(base + (y + r) * kViewWidth + x + from, pixels + d.start + (from - d.first), to - from);
+        row(base.At(x + from, y + r), pixels + d.start + (from - d.first), to - from);
     }
 }
 
@@ -71,8 +71,29 @@ Edge MakeEdge(const EdgeValues& a, const EdgeValues& b, int32_t rows, bool left)
     return e;
 }
 
+// n pixels of a span from its first one inside the clip: texels stepped across the texture,
+// shaded by the light stepped along. The light stays within 0 to 31 but may step a little
+// below 0 where it runs down to 0; only such spans take the clamp.
 template <class TexelFn>
-void Rasterise(uint16_t* base, const LandTexture& texture, const LandVertex (&vertex)[3],
+void PaintSpan(uint16_t* out, int32_t n, const LandTexture& texture, TexelFn texel, EdgeValues at,
+               const EdgeValues& step) {
+    const uint32_t sizeShift = 6 + texture.sizeCode;
+    const int32_t mask = (1 << sizeShift) - 1;
+    const auto texelAt = [&](int32_t u, int32_t v) {
+        return texel(texture.pixels[((u >> 12) & mask) + (((v >> 12) & mask) << sizeShift)]);
+    };
+    int32_t u = at.u, v = at.v, l = at.light;
+    if (l >= 0 && l + (n - 1) * step.light >= 0) {
+        for (int32_t i = 0; i < n; ++i, u += step.u, v += step.v, l += step.light)
+            out[i] = Shade555(texelAt(u, v), static_cast<uint32_t>(l >> 12));
+    } else {
+        for (int32_t i = 0; i < n; ++i, u += step.u, v += step.v, l += step.light)
+            out[i] = Shade555(texelAt(u, v), static_cast<uint32_t>(std::clamp(l >> 12, 0, 31)));
+    }
+}
+
+template <class TexelFn>
+void Rasterise(BackBufferTarget base, const LandTexture& texture, const LandVertex (&vertex)[3],
                const int32_t (&light)[3], const Rect& clipRect, TexelFn texel) {
     if (!texture.pixels || texture.sizeCode > 1) return;
     const Rect clip = HeldToView(clipRect);
@@ -136,16 +157,11 @@ void Rasterise(uint16_t* base, const LandTexture& texture, const LandVertex (&ve
                 // Start at the first column inside the clip, as if stepped there.
                 const int32_t x0 = std::max(from, clip.left), x1 = std::min(to, clip.right);
                 const int32_t skipped = x0 - from;
-                int32_t u = left.at.u + skipped * du, v = left.at.v + skipped * dv;
-                int32_t l = left.at.light + skipped * dl;
-                uint16_t* row = base + y * kViewWidth;
-                for (int32_t x = x0; x < x1; ++x, u += du, v += dv, l += dl) {
-                    const uint16_t c = texel(
-                        texture.pixels[((u >> 12) & mask) + (((v >> 12) & mask) << sizeShift)]);
-                    const int32_t level = std::clamp(l >> 12, 0, 31);
-                    row[x] = static_cast<uint16_t>(kShadeHigh555[level][(c >> 5) & 1023] |
-                                                   kShade[level][c & 31]);
-                }
+                if (x0 < x1)
+                    PaintSpan(base.At(x0, y), x1 - x0, texture, texel,
+                              {0, left.at.u + skipped * du, left.at.v + skipped * dv,
+                               left.at.light + skipped * dl},
+                              {0, du, dv, dl});
             }
         }
         // Past the middle row the short side goes on along its second edge, from the middle
@@ -167,26 +183,27 @@ ArtPicture GetArtOrDefault(uint32_t artId) {
     return art ? art : GetArt(0);
 }
 
-void DrawLandTile(uint16_t* base, uint32_t landArtId, int32_t x, int32_t y, const Rect& clip) {
+void DrawLandTile(BackBufferTarget base, uint32_t landArtId, int32_t x, int32_t y,
+                  const Rect& clip) {
     ForEachDiamondRow(base, landArtId, x, y, clip,
                       [](uint16_t* d, const uint16_t* s, int32_t n) { BlitRowCopy(d, s, n); });
 }
 
-void DrawLandTileGrey(uint16_t* base, uint32_t landArtId, int32_t x, int32_t y, const Rect& clip,
-                      const uint16_t* greyTable) {
+void DrawLandTileGrey(BackBufferTarget base, uint32_t landArtId, int32_t x, int32_t y,
+                      const Rect& clip, const uint16_t* greyTable) {
     ForEachDiamondRow(base, landArtId, x, y, clip,
                       [greyTable](uint16_t* d, const uint16_t* s, int32_t n) {
                           for (int32_t i = 0; i < n; ++i) d[i] = greyTable[s[i] & 0x7FFF];
                       });
 }
 
-void DrawTexturedTriangle(uint16_t* base, const LandTexture& texture, const LandVertex (&v)[3],
-                          const int32_t (&light)[3], const Rect& clip) {
+void DrawTexturedTriangle(BackBufferTarget base, const LandTexture& texture,
+                          const LandVertex (&v)[3], const int32_t (&light)[3], const Rect& clip) {
     Rasterise(base, texture, v, light, clip, [](uint16_t c) { return c; });
 }
 
-void DrawTexturedTriangleGrey(uint16_t* base, const LandTexture& texture, const LandVertex (&v)[3],
-                              const int32_t (&light)[3], const Rect& clip,
+void DrawTexturedTriangleGrey(BackBufferTarget base, const LandTexture& texture,
+                              const LandVertex (&v)[3], const int32_t (&light)[3], const Rect& clip,
                               const uint16_t* greyTable) {
     Rasterise(base, texture, v, light, clip,
               [greyTable](uint16_t c) { return greyTable[c & 0x7FFF]; });

@@ -8,15 +8,17 @@
 
 #include "shell/Rect.h"
 #include "world/ArtPicture.h"
+#include "world/BackBufferRing.h"
 
 // The land or static art of id & 0x7FFF, or that of id 0 when it is missing; empty when that
 // is missing too.
 ArtPicture GetArtOrDefault(uint32_t artId);
 
 // The diamond of a land art with its 44 x 44 box's top-left at (x, y), inside the clip.
-void DrawLandTile(uint16_t* base, uint32_t landArtId, int32_t x, int32_t y, const Rect& clip);
-void DrawLandTileGrey(uint16_t* base, uint32_t landArtId, int32_t x, int32_t y, const Rect& clip,
-                      const uint16_t* greyTable);
+void DrawLandTile(BackBufferTarget base, uint32_t landArtId, int32_t x, int32_t y,
+                  const Rect& clip);
+void DrawLandTileGrey(BackBufferTarget base, uint32_t landArtId, int32_t x, int32_t y,
+                      const Rect& clip, const uint16_t* greyTable);
 
 // A vertex of a stretched tile: its place in back-buffer pixels and its tag (1 top, 2 right,
 // 3 bottom, 4 left), which picks the texture's corner.
@@ -32,8 +34,8 @@ struct LandTexture {
 };
 
 // One textured triangle, each corner with its light level (0 to 31), inside the clip.
-void DrawTexturedTriangle(uint16_t* base, const LandTexture& texture, const LandVertex (&v)[3],
-                          const int32_t (&light)[3], const Rect& clip);
-void DrawTexturedTriangleGrey(uint16_t* base, const LandTexture& texture, const LandVertex (&v)[3],
-                              const int32_t (&light)[3], const Rect& clip,
+void DrawTexturedTriangle(BackBufferTarget base, const LandTexture& texture,
+                          const LandVertex (&v)[3], const int32_t (&light)[3], const Rect& clip);
+void DrawTexturedTriangleGrey(BackBufferTarget base, const LandTexture& texture,
+                              const LandVertex (&v)[3], const int32_t (&light)[3], const Rect& clip,
                               const uint16_t* greyTable);

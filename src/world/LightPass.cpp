@@ -30,29 +30,47 @@ bool AddSpot(LevelBlock& levels, const Rect& block, const LightSpot& spot) {
     return true;
 }
 
-void ShadeBlock(uint16_t* base, const LevelBlock& levels, const Rect& block,
-                const ShadeHighTable& high) {
-    for (int32_t y = block.top; y < block.bottom; ++y) {
-        uint16_t* p = base + y * kViewWidth + block.left;
-        const uint8_t* level = levels[y - block.top];
-        for (int32_t i = 0; i < block.right - block.left; ++i) {
-            const uint16_t c = p[i];
-            const uint8_t d = level[i];
-            p[i] = static_cast<uint16_t>(high[d][(c >> 5) & 1023] | kShade[d][c & 31]);
-        }
-    }
+// n pixels shaded by their levels (one level for all when Even), written in the screen's
+// format. A whole block row takes the loop of constant length, which the compiler runs on
+// many pixels at a time.
+template <PixelFormat format, bool Even>
+void ShadeRun(uint16_t* p, const uint8_t* level, int32_t n) {
+    const auto shade = [p, level](int32_t i) {
+        const uint16_t shaded = Shade555(p[i], level[Even ? 0 : i]);
+        p[i] = format == PixelFormat::Rgb565 ? To565(shaded) : shaded;
+    };
+    if (n == kBlockWidth)
+        for (int32_t i = 0; i < kBlockWidth; ++i) shade(i);
+    else
+        for (int32_t i = 0; i < n; ++i) shade(i);
+}
+
+template <PixelFormat format>
+void ShadeBlock(BackBufferTarget base, const LevelBlock& levels, const Rect& block) {
+    for (int32_t y = block.top; y < block.bottom; ++y)
+        ShadeRun<format, false>(base.At(block.left, y), levels[y - block.top],
+                                block.right - block.left);
 }
 
 // A block that no light reaches: one level for all of it.
-void ShadeBlockEvenly(uint16_t* base, uint8_t level, const Rect& block,
-                      const ShadeHighTable& high) {
-    const auto& hi = high[level];
-    const auto& lo = kShade[level];
-    for (int32_t y = block.top; y < block.bottom; ++y) {
-        uint16_t* p = base + y * kViewWidth;
-        for (int32_t x = block.left; x < block.right; ++x)
-            p[x] = static_cast<uint16_t>(hi[(p[x] >> 5) & 1023] | lo[p[x] & 31]);
-    }
+template <PixelFormat format>
+void ShadeBlockEvenly(BackBufferTarget base, uint8_t level, const Rect& block) {
+    for (int32_t y = block.top; y < block.bottom; ++y)
+        ShadeRun<format, true>(base.At(block.left, y), &level, block.right - block.left);
+}
+
+void ShadeBlock(BackBufferTarget base, const LevelBlock& levels, const Rect& block, bool to565) {
+    if (to565)
+        ShadeBlock<PixelFormat::Rgb565>(base, levels, block);
+    else
+        ShadeBlock<PixelFormat::Rgb555>(base, levels, block);
+}
+
+void ShadeBlockEvenly(BackBufferTarget base, uint8_t level, const Rect& block, bool to565) {
+    if (to565)
+        ShadeBlockEvenly<PixelFormat::Rgb565>(base, level, block);
+    else
+        ShadeBlockEvenly<PixelFormat::Rgb555>(base, level, block);
 }
 
 }  // namespace
@@ -61,11 +79,10 @@ int32_t AmbientLightLevel(int32_t globalLevel, int32_t personalLight) {
     return std::clamp(globalLevel - personalLight, 0, kLightLevels - 1);
 }
 
-void ApplyLightLevels(uint16_t* base, const Rect& rect, int32_t ambient, const LightSpot* spots,
-                      int32_t spotCount, PixelFormat format) {
+void ApplyLightLevels(BackBufferTarget base, const Rect& rect, int32_t ambient,
+                      const LightSpot* spots, int32_t spotCount, PixelFormat format) {
     const uint8_t start = static_cast<uint8_t>(std::clamp(ambient, 0, kLightLevels - 1));
     const bool to565 = format == PixelFormat::Rgb565;
-    const ShadeHighTable& high = to565 ? kShadeHigh565 : kShadeHigh555;
     LevelBlock levels;
     for (int32_t top = rect.top; top < rect.bottom; top += kBlockHeight) {
         for (int32_t left = rect.left; left < rect.right; left += kBlockWidth) {
@@ -85,9 +102,9 @@ void ApplyLightLevels(uint16_t* base, const Rect& rect, int32_t ambient, const L
                 AddSpot(levels, block, spots[i]);
             }
             if (lit)
-                ShadeBlock(base, levels, block, high);
+                ShadeBlock(base, levels, block, to565);
             else if (start != 0 || to565)  // full light leaves 5-5-5 pixels as they are
-                ShadeBlockEvenly(base, start, block, high);
+                ShadeBlockEvenly(base, start, block, to565);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "shell/Rect.h"
+#include "world/BackBufferRing.h"
 #include "world/PixelFormat.h"
 
 // A light placed on the screen: the top-left of its picture in view pixels.
@@ -20,5 +21,5 @@ int32_t AmbientLightLevel(int32_t globalLevel, int32_t personalLight);
 // pixel (x, y) is base[y * 640 + x]: each pixel's level starts at ambient and is lowered by every
 // spot's light over it, held to 0 to 31; the world's 5-5-5 pixels are shaded, and written in
 // 5-6-5 when the screen uses that layout.
-void ApplyLightLevels(uint16_t* base, const Rect& rect, int32_t ambient, const LightSpot* spots,
-                      int32_t spotCount, PixelFormat format);
+void ApplyLightLevels(BackBufferTarget base, const Rect& rect, int32_t ambient,
+                      const LightSpot* spots, int32_t spotCount, PixelFormat format);

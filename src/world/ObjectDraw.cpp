@@ -2,6 +2,7 @@
 
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
+#include "world/BackBufferRing.h"
 #include "world/CItem.h"
 #include "world/CLandTile.h"
 #include "world/CMultiPart.h"
@@ -36,9 +37,9 @@ void DrawPicture(CObject& object, const Rect& clip, uint16_t hue, bool dead) {
     if (!art || art.IsLand()) {
         // A placeholder for a picture that is missing.
         if (dead && g_Display.Exists())
-            DrawLandTileGrey(g_BackBufferPixels, 0, px, py, clip, g_Display->greyTable);
+            DrawLandTileGrey(WorldDrawTarget(), 0, px, py, clip, g_Display->greyTable);
         else
-            DrawLandTile(g_BackBufferPixels, 0, px, py, clip);
+            DrawLandTile(WorldDrawTarget(), 0, px, py, clip);
         return;
     }
     uint32_t mode = 0;

@@ -13,10 +13,9 @@ int32_t RedrawDirtyRects() {
     g_GridHooks.placeMultiPreview();
     static LightSpot spots[kMaxLightSpots];
     const int32_t spotCount = GatherLightSpots(spots);
-    uint16_t* const base = g_BackBufferPixels;
     const int32_t count = g_DirtyList.count;
     const int32_t ringEnd = kRingSize - g_RingOffset;
-    if (base && g_WorldView.Exists()) {
+    if (g_BackBufferPixels && g_WorldView.Exists()) {
         for (int32_t i = 0; i < count; ++i) {
             Rect r = g_DirtyList.rects[i];
             r.left = std::max(r.left, 0);
@@ -26,10 +25,10 @@ int32_t RedrawDirtyRects() {
             if (r.IsEmpty()) continue;
             // No rectangle crosses the ring's end: the whole of it lies on one side.
             const bool pastEnd = r.top * kViewWidth + r.left >= ringEnd;
-            g_BackBufferPixels = base + g_RingOffset - (pastEnd ? kRingSize : 0);
+            g_WorldDrawOrigin = g_RingOffset - (pastEnd ? kRingSize : 0);
             g_WorldView->DrawRect(r);
             ApplyLightRect(r, spots, spotCount);
-            g_BackBufferPixels = base;
+            g_WorldDrawOrigin = 0;
         }
     }
     ClearDirtyRects();

@@ -30,21 +30,15 @@ inline constexpr ChannelTable kRedChannel = MakeChannelTable(10);
 inline constexpr ChannelTable kGreenChannel = MakeChannelTable(5);
 inline constexpr ChannelTable kBlueChannel = MakeChannelTable(0);
 
-// The red and green channels of a 5-5-5 pixel shaded at once: entry [level][p >> 5] holds both
-// shaded channels in place (5-5-5, or 5-6-5 with green's lowest bit 0), so a pixel is shaded
-// with two lookups: kShadeHigh...[level][(p >> 5) & 1023] | kShade[level][p & 31].
-using ShadeHighTable = std::array<std::array<uint16_t, 1024>, kLightLevels>;
-
-constexpr ShadeHighTable MakeShadeHighTable(int32_t greenShift) {
-    ShadeHighTable table{};
-    for (int32_t level = 0; level < kLightLevels; ++level)
-        for (int32_t hi = 0; hi < 1024; ++hi)
-            table[level][hi] = static_cast<uint16_t>(kShade[level][hi >> 5] << (greenShift + 5) |
-                                                     kShade[level][hi & 31] << greenShift);
-    return table;
+// A 5-5-5 pixel with each channel c shaded to kShade[level][c] (level 0 to 31), worked out
+// without a table: red and blue share one product, their bits never meeting, green has its
+// own. The light pass and the textured land shade every pixel this way, which keeps them in
+// registers and lets the compiler shade many pixels at once.
+constexpr uint16_t Shade555(uint32_t p, uint32_t level) {
+    const uint32_t k = 32 - level;
+    return static_cast<uint16_t>(((p & 0x7C1F) * k >> 5 & 0x7C1F) |
+                                 ((p & 0x03E0) * k >> 5 & 0x03E0));
 }
-inline constexpr ShadeHighTable kShadeHigh555 = MakeShadeHighTable(5);
-inline constexpr ShadeHighTable kShadeHigh565 = MakeShadeHighTable(6);
 
 // One row of the land diamond: its first column, its pixel count and where it starts in the
 // land art's 1012 pixels. The upper half is drawn whole; each row of the lower half one pixel

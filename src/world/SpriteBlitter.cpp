@@ -8,16 +8,18 @@ namespace {
 
 uint16_t* s_targetPixels = nullptr;
 int32_t s_targetPitch = 0;
+int64_t s_targetOrigin = 0;
 
 uint16_t* TargetAt(int64_t x, int64_t y) {
-    return s_targetPixels + y * s_targetPitch + x;
+    return s_targetPixels + (s_targetOrigin + y * s_targetPitch + x);
 }
 
 }  // namespace
 
-void SetBlitTarget(uint16_t* pixels, int32_t pitch) {
+void SetBlitTarget(uint16_t* pixels, int32_t pitch, int32_t origin) {
     s_targetPixels = pixels;
     s_targetPitch = pitch;
+    s_targetOrigin = origin;
 }
 
 void BlitRleSprite(const RowPainter& painter, const ArtPicture& picture, const Rect& clip,

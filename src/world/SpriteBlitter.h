@@ -7,8 +7,9 @@
 #include "world/ArtPicture.h"
 #include "world/RowPainters.h"
 
-// The destination of the sprite blits: its pixels and its row length in pixels.
-void SetBlitTarget(uint16_t* pixels, int32_t pitch);
+// The destination of the sprite blits: its pixels, its row length in pixels and the index of
+// its pixel (0, 0) (the world's dirty rectangles start at a ring position).
+void SetBlitTarget(uint16_t* pixels, int32_t pitch, int32_t origin = 0);
 
 // The picture with its top-left at (x, y) of the target, limited to the clip rectangle, which
 // the caller keeps inside the target. A land picture draws nothing.

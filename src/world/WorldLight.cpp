@@ -82,7 +82,7 @@ int32_t GatherLightSpots(LightSpot* spots) {
 
 void ApplyLightRect(const Rect& rect, const LightSpot* spots, int32_t spotCount) {
     if (!g_BackBufferPixels) return;
-    ApplyLightLevels(g_BackBufferPixels, rect,
+    ApplyLightLevels(WorldDrawTarget(), rect,
                      AmbientLightLevel(g_WorldLight.globalLevel, g_WorldLight.personalLight), spots,
                      spotCount, ScreenPixelFormat());
 }

@@ -1,8 +1,17 @@
 #include "platform/sdl/SdlState.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace sdl {
+
+namespace {
+
+bool ShowsNothing(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+}  // namespace
 
 State& TheState() {
     static State state;
@@ -16,6 +25,14 @@ bool EnsureVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // A window nobody can see could never be closed either: without a display asked for by
+    // name, that is no display.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((!asked || !*asked) && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    WatchDisplayConnection();
     static bool registered = false;
     if (!registered) std::atexit(SDL_Quit);
     registered = true;

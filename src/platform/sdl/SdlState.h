@@ -25,8 +25,13 @@ struct State {
 
 State& TheState();
 
-// Starts SDL's video once (and ends it at exit); false when there is no display.
+// Starts SDL's video once (and ends it at exit); false when there is no display. The drivers
+// that show nothing (offscreen, dummy), which SDL falls back to when it finds no display, are
+// taken only when SDL_VIDEODRIVER names them.
 bool EnsureVideo();
+
+// On X: a broken connection to the X server ends the program at once with exit code 1.
+void WatchDisplayConnection();
 
 // Whether the caller is on the thread that made the window.
 bool OnMainThread();

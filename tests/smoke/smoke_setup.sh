@@ -1,0 +1,50 @@
+# Sourced by the smoke scripts: a work folder removed at exit, the program's data folder and
+# private settings, an X server of the script's own, and the program started in that setting.
+
+work=$(mktemp -d)
+app="" xvfb=""
+trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The data folder and the settings that name it; the single-instance locks live in a runtime
+# folder of the script's own, so that other copies of the program cannot refuse it.
+make_data() {
+    mkdir -p "$work/data" "$work/config/veldrun" "$work/run"
+    chmod 700 "$work/run"
+    "$1" "$work/data" "$work/config" || fail "could not write the data folder"
+}
+
+start_xvfb() {
+    local display=:$((100 + RANDOM % 800))
+    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    export DISPLAY=$display
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+    fail "Xvfb did not start on $display"
+}
+
+# Runs a command (the program, or a wrapper of it) in the program's setting; leading "-u NAME"
+# pairs remove NAME from the environment. The X and GL libraries keep allocations to the end
+# of the process; leaks are checked by the unit tests, not here.
+in_program_env() {
+    local unset=()
+    while [ "${1:-}" = -u ]; do
+        unset+=("$1" "$2")
+        shift 2
+    done
+    env "${unset[@]}" ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+        XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy "$@"
+}
+
+# Sets $window to the program's window once it shows.
+wait_window() {
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --name '^Veldrun$' 2>/dev/null | head -1)
+        [ -n "$window" ] && return 0
+        sleep 0.1
+    done
+    cat "$work/stderr"
+    fail "no window titled Veldrun"
+}
