@@ -16,6 +16,7 @@
 #include "world/CContainer.h"
 #include "world/CCorpse.h"
 #include "world/CMapItem.h"
+#include "world/CPathFinder.h"
 #include "world/CPlayer.h"
 #include "world/CWalker.h"
 #include "world/CWorld.h"

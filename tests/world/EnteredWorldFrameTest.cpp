@@ -23,7 +23,6 @@
 #include "net/LoginFlow.h"
 #include "net/MsgReader.h"
 #include "platform/headless/Headless.h"
-#include "shell/AppHooks.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "world/AnimationList.h"
@@ -96,8 +95,6 @@ class EnteredWorldFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
-        savedChat_ = g_AppChatHooks;
-        g_AppChatHooks.showSystemMessage = [](uint16_t, uint16_t, const char*) {};
         env_.emplace();
         WriteWorldFiles(env_->ProgramFolder());
         env_->Open();
@@ -130,7 +127,6 @@ protected:
         g_Display.Destroy();
         UnloadLight();
         env_.reset();
-        g_AppChatHooks = savedChat_;
         g_WorldLight = {};
         g_ViewOffset = {};
         g_RingOffset = 0;
@@ -183,7 +179,6 @@ protected:
     }
 
     std::optional<fixtures::DataFilesEnvironment> env_;
-    AppChatHooks savedChat_;
 };
 
 // The view offset puts the player's tile (100, 100) with its centre column at 319 and its top
