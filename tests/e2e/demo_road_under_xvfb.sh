@@ -3,8 +3,8 @@
 # the demo server, on the demo data folder, driven by real input events: the main menu's Play,
 # the account and password typed, the server held, the first character played, three steps by
 # the Down key and a line of speech with Enter. The server must have received exactly the
-# road's messages in order, and the window must show the player on its tile and the land around
-# it where the view puts them.
+# road's messages in order, and the window must show the player on its tile, its speech over its
+# head and the land around it where the view puts them.
 set -u
 veldrun=$1 server=$2 mkdata=$3 expect=$4
 work=$(mktemp -d)
@@ -134,6 +134,7 @@ wait_log 'recv 0x03' || fail "the speech did not reach the server"
 sleep 1.5
 
 import -window "$window" "$work/world.png" 2>/dev/null || fail "no picture of the window"
+keep world
 rgb() {
     "$convert" "$work/world.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
 }
@@ -152,6 +153,11 @@ done <"$work/expect"
 # brown, where land always has more green than blue).
 read -r r g b <<<"$(rgb 319 200)"
 [ "$b" -gt "$g" ] || fail "no player over its tile at 319,200 ($r $g $b)"
+# The speech stands over the player's head: light letters in the band above the figure, where
+# grass and road are never that bright.
+bright=$("$convert" "$work/world.png" -crop 120x24+259+150 +repage -colorspace Gray \
+    -format "%[fx:int(255*maxima)]" info:)
+[ "$bright" -gt 200 ] || fail "no speech over the player's head (brightest $bright)"
 
 wmctrl -c Veldrun
 for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
@@ -180,4 +186,4 @@ LINES
 diff "$work/wanted" "$work/received" >"$work/diff" || fail "the server received another road: $(cat "$work/diff")"
 grep -q '^stopped$' "$work/server.log" || fail "the server did not say it stopped"
 grep -q sesame "$work/server.log" && fail "the password is in the server's log"
-echo "logged in, entered the world, walked three steps and spoke; the player and the land show where the view puts them"
+echo "logged in, entered the world, walked three steps and spoke; the player, the speech over its head and the land show where the view puts them"

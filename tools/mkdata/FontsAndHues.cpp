@@ -1,5 +1,6 @@
 #include "FontsAndHues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -13,6 +14,10 @@
 namespace mkdata {
 namespace {
 
+// Every glyph is at least this tall, blank rows above the letter: a line of text is then as tall
+// as a line of the game's own fonts, and an overhead text of one line stays up for its time.
+constexpr int32_t kMinGlyphHeight = 15;
+
 // A glyph of the letter set at scale, with a one-pixel dark outline when asked; ink and outline
 // are greys so that hued text takes the hue's ramp (a pixel p takes shade p >> 10).
 FixtureGlyph MakeGlyph(uint8_t c, int32_t scale, bool outline, uint16_t ink) {
@@ -20,7 +25,9 @@ FixtureGlyph MakeGlyph(uint8_t c, int32_t scale, bool outline, uint16_t ink) {
     GlyphColumns(c, &first, &last);
     const int32_t border = outline ? 1 : 0;
     const int32_t w = (last - first + 1) * scale + 2 * border + 1;
-    const int32_t h = kGlyphHeight * scale + 2 * border;
+    const int32_t letterHeight = kGlyphHeight * scale + 2 * border;
+    const int32_t h = std::max(letterHeight, kMinGlyphHeight);
+    const int32_t top = h - letterHeight;
     Canvas canvas(w, h);
     const uint16_t dark = Rgb(3, 3, 3);
     for (int32_t y = 0; y < kGlyphHeight * scale; ++y)
@@ -29,9 +36,9 @@ FixtureGlyph MakeGlyph(uint8_t c, int32_t scale, bool outline, uint16_t ink) {
                 if (outline)
                     for (int32_t dy = -1; dy <= 1; ++dy)
                         for (int32_t dx = -1; dx <= 1; ++dx)
-                            if (canvas.At(x + border + dx, y + border + dy) == 0)
-                                canvas.Put(x + border + dx, y + border + dy, dark);
-                canvas.Put(x + border, y + border, ink);
+                            if (canvas.At(x + border + dx, top + y + border + dy) == 0)
+                                canvas.Put(x + border + dx, top + y + border + dy, dark);
+                canvas.Put(x + border, top + y + border, ink);
             }
     FixtureGlyph glyph;
     glyph.width = static_cast<uint8_t>(w);
