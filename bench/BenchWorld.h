@@ -7,18 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/DataFileSet.h"
-#include "fixtures/DataFilesEnvironment.h"
+#include "EnteredBenchWorld.h"
 #include "fixtures/FixtureBytes.h"
 #include "fixtures/MapFiles.h"
 #include "fixtures/TileDataFile.h"
-#include "shell/CApp.h"
-#include "world/CPlayer.h"
-#include "world/CWorld.h"
-#include "world/CWorldGrid.h"
-#include "world/CWorldMap.h"
-#include "world/CWorldView.h"
-#include "world/ObjectPlacement.h"
 
 constexpr int32_t kBenchCentre = 100;
 constexpr uint16_t kBenchLand = 3;
@@ -31,26 +23,14 @@ inline void AddStatic(BenchStatics& statics, uint16_t graphic, int32_t x, int32_
         {graphic, static_cast<int8_t>(x & 7), static_cast<int8_t>(y & 7), z, 0});
 }
 
-struct BenchWorld {
-    fixtures::DataFilesEnvironment env;
-
+struct BenchWorld : EnteredBenchWorld {
     BenchWorld(const BenchStatics& statics, const std::map<int, FixtureItem>& items) {
-        const std::string folder = env.ProgramFolder();
-        fixtures::WriteMinimalDataFiles(folder);
         fixtures::MapFile map;
         map.Fill(kBenchCentre - 40, kBenchCentre - 40, kBenchCentre + 40, kBenchCentre + 40,
                  kBenchLand, 0);
-        map.Write(folder);
-        fixtures::WriteStatics(folder, statics);
-        fixtures::WriteFixtureFile(folder, "tiledata.mul", TileDataFile({}, items));
-        env.Open();
-        g_WorldGrid.Construct();
-        g_WorldView.Construct();
-        g_WorldView->roofZ = kNoRoof;
-        g_World.Construct();
-        g_WorldMap.Construct();
-        g_Player = new CPlayer(1, 400, 0);
-        PlaceObject(g_Player, PackXY(kBenchCentre, kBenchCentre), 0);
-        g_WorldMap->SetCenter(kBenchCentre, kBenchCentre, 0, 0);
+        map.Write(Folder());
+        fixtures::WriteStatics(Folder(), statics);
+        fixtures::WriteFixtureFile(Folder(), "tiledata.mul", TileDataFile({}, items));
+        Enter(kBenchCentre, kBenchCentre);
     }
 };
