@@ -7,9 +7,7 @@
 # head and the land around it where the view puts them.
 set -u
 veldrun=$1 server=$2 mkdata=$3 expect=$4
-work=$(mktemp -d)
-server_pid="" app=""
-trap 'kill $app $server_pid $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+. "$(dirname "$0")/../smoke/smoke_setup.sh"
 
 fail() {
     echo "FAIL: $*"
@@ -20,12 +18,8 @@ fail() {
     exit 1
 }
 
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & wm=$!
-sleep 0.5
+start_xvfb
+start_wm
 
 mkdir -p "$work/data" "$work/config/veldrun" "$work/run"
 chmod 700 "$work/run"
@@ -53,30 +47,14 @@ done
 [ -n "$server_pid" ] || fail "the demo server did not start"
 printf 'LoginServer=127.0.0.1,%s\r\n' "$port" >"$work/data/login.cfg"
 
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
-    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy \
-    "$veldrun" 2>"$work/stderr" & app=$!
-
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^Veldrun$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Veldrun"
+in_program_env "$veldrun" 2>"$work/stderr" &
+app=$!
+wait_window
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
 
-# ImageMagick's own convert, even where another program of that name comes first on PATH.
-convert=/usr/bin/convert
-[ -x "$convert" ] || convert=convert
-# A pixel of the window as "r g b" in 0-255, from a fresh picture.
-pixel() {
-    import -window "$window" "$work/shot.png" 2>/dev/null &&
-        "$convert" "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
-}
 # The main menu's Play button, beside its lettering: orange-brown, red well above blue.
 on_play() {
-    read -r r g b <<<"$(pixel 380 192)"
+    read -r r g b <<<"$(window_pixel 380 192)"
     [ "${r:-0}" -gt $((${b:-0} + 60)) ]
 }
 # With VN_E2E_KEEP set, a picture of the window at this point goes there.
@@ -135,9 +113,7 @@ sleep 1.5
 
 import -window "$window" "$work/world.png" 2>/dev/null || fail "no picture of the window"
 keep world
-rgb() {
-    "$convert" "$work/world.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
-}
+rgb() { picture_pixel "$work/world.png" "$1" "$2"; }
 "$expect" 3 >"$work/expect" || fail "the demo world has no flat road and grass near the player"
 while read -r kind x y; do
     [ "$kind" = player ] && continue

@@ -1,9 +1,11 @@
-# Sourced by the smoke scripts: a work folder removed at exit, the program's data folder and
-# private settings, an X server of the script's own, and the program started in that setting.
+# Sourced by the scripts that run the real program: a work folder removed at exit, the
+# program's data folder and private settings, an X server and window manager of the script's
+# own, the program started in that setting, and the pixels of its window. Whatever runs in the
+# background ($app, $server_pid, $wm, $xvfb) is ended at exit.
 
 work=$(mktemp -d)
-app="" xvfb=""
-trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+app="" server_pid="" wm="" xvfb=""
+trap 'kill $app $server_pid $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -22,6 +24,12 @@ start_xvfb() {
     export DISPLAY=$display
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
     fail "Xvfb did not start on $display"
+}
+
+start_wm() {
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 0.5
 }
 
 # Runs a command (the program, or a wrapper of it) in the program's setting; leading "-u NAME"
@@ -47,4 +55,17 @@ wait_window() {
     done
     cat "$work/stderr"
     fail "no window titled Veldrun"
+}
+
+# ImageMagick's own convert, even where another program of that name comes first on PATH.
+convert=/usr/bin/convert
+[ -x "$convert" ] || convert=convert
+
+# A pixel of a picture file, as "r g b" in 0-255.
+picture_pixel() {
+    "$convert" "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+# A pixel of the program's window as it is now.
+window_pixel() {
+    import -window "$window" "$work/shot.png" 2>/dev/null && picture_pixel "$work/shot.png" "$1" "$2"
 }

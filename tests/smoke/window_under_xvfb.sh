@@ -5,36 +5,14 @@
 # code 0.
 set -u
 veldrun=$1 makedata=$2
-work=$(mktemp -d)
-trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+. "$(dirname "$0")/smoke_setup.sh"
 
-fail() { echo "FAIL: $*"; exit 1; }
-
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & wm=$!
-sleep 0.5
-
-mkdir -p "$work/data" "$work/config/veldrun" "$work/run"
-chmod 700 "$work/run"
-"$makedata" "$work/data" "$work/config" || fail "could not write the data folder"
-
-# The X and GL libraries keep allocations to the end of the process; leaks are checked by
-# the unit tests, not here. The single-instance locks live in a runtime folder of the test's
-# own, so that other copies of the program on this machine cannot refuse it.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
-    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy \
-    "$veldrun" 2>"$work/stderr" & app=$!
-
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^Veldrun$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { cat "$work/stderr"; fail "no window titled Veldrun"; }
+start_xvfb
+start_wm
+make_data "$makedata"
+in_program_env "$veldrun" 2>"$work/stderr" &
+app=$!
+wait_window
 
 size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 wait_size() {
@@ -43,23 +21,14 @@ wait_size() {
 }
 wait_size 640x480 || fail "window is $(size), not 640x480"
 
-# ImageMagick's own convert, even where another program of that name comes first on PATH.
-convert=/usr/bin/convert
-[ -x "$convert" ] || convert=convert
-
-# A pixel of the window, as "r g b" in 0-255.
-pixel() {
-    import -window "$window" "$work/shot.png" 2>/dev/null &&
-        "$convert" "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
-}
 red=""
 for _ in $(seq 50); do
-    read -r r g b <<<"$(pixel 5 5)"
+    read -r r g b <<<"$(window_pixel 5 5)"
     [ "${r:-0}" -ge 200 ] && [ "${g:-255}" -le 40 ] && [ "${b:-255}" -le 40 ] && { red=1; break; }
     sleep 0.1
 done
 [ -n "$red" ] || fail "the window does not show gump 1415 (pixel 5,5 is $r $g $b)"
-read -r r g b <<<"$(pixel 634 474)"
+read -r r g b <<<"$(window_pixel 634 474)"
 [ "$r" -ge 200 ] && [ "$g" -le 40 ] && [ "$b" -le 40 ] || fail "gump 1415 does not reach the far corner ($r $g $b)"
 
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
