@@ -55,28 +55,4 @@ protected:
         return uint32_t{msg[at]} << 24 | uint32_t{msg[at + 1]} << 16 | uint32_t{msg[at + 2]} << 8 |
                msg[at + 3];
     }
-    // The message boxes at top level, front first.
-    std::vector<CWaitingGump*> Boxes() {
-        std::vector<CWaitingGump*> boxes;
-        for (CGump* g = Manager().head; g; g = g->next)
-            if (g->IsWaitingGump()) boxes.push_back(static_cast<CWaitingGump*>(g));
-        return boxes;
-    }
-    std::string FrontBoxText() {
-        auto boxes = Boxes();
-        return boxes.empty() ? "<none>" : boxes.front()->text;
-    }
-    // The top-level gumps of a class name, front first.
-    std::vector<CGump*> Named(const char* name) {
-        std::vector<CGump*> found;
-        for (CGump* g = Manager().head; g; g = g->next)
-            if (std::strcmp(g->name, name) == 0) found.push_back(g);
-        return found;
-    }
-    std::string ConfigFile() {
-        std::ifstream file(ProgramFolder() + "/vn.cfg", std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
 };

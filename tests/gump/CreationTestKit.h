@@ -115,16 +115,6 @@ protected:
         city = static_cast<CCityChoiceGump*>(Manager().cityChoiceGump.Get());
     }
 
-    // A press and release of the left button at a screen point, on whatever gump is there.
-    void ClickAt(int32_t x, int32_t y) {
-        CGump* hit = Manager().GumpAt(x, y, nullptr, false);
-        ASSERT_NE(hit, nullptr) << x << "," << y;
-        int32_t localX = x, localY = y;
-        CGump::ScreenToLocal(hit, localX, localY);
-        GumpRef<> alive(hit);
-        hit->OnLButtonDown(localX, localY);
-        if (alive) hit->OnLButtonUp(localX, localY);
-    }
     // Entry k of the open choice list: pressed, and taken on the next idle pass.
     void PickChoice(int32_t entry) {
         auto* list = dynamic_cast<CScrollChoiceGump*>(Manager().modal.Get());
@@ -139,12 +129,6 @@ protected:
         hit->OnLButtonDown(x - list->x, y - list->y);
         hit->OnIdle();
     }
-    void TypeText(const std::string& text) {
-        for (char c : text) {
-            ASSERT_NE(Manager().focus.Get(), nullptr);
-            Manager().focus->OnKey(static_cast<uint8_t>(c));
-        }
-    }
 
     // What was queued on the connection since the last call.
     std::vector<uint8_t> TakeSent() {
@@ -152,25 +136,6 @@ protected:
         std::vector<uint8_t> sent(c.sendBuffer, c.sendBuffer + c.sendFill);
         c.sendFill = 0;
         return sent;
-    }
-    // The text of the front message box, or "<none>".
-    std::string FrontBoxText() {
-        for (CGump* g = Manager().head; g; g = g->next)
-            if (g->IsWaitingGump()) return static_cast<CWaitingGump*>(g)->text;
-        return "<none>";
-    }
-    // The top-level gumps of a class name, front first.
-    std::vector<CGump*> Named(const char* name) {
-        std::vector<CGump*> found;
-        for (CGump* g = Manager().head; g; g = g->next)
-            if (std::strcmp(g->name, name) == 0) found.push_back(g);
-        return found;
-    }
-    std::string ConfigFile() {
-        std::ifstream file(ProgramFolder() + "/vn.cfg", std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
     }
 
     CLoginGump* list = nullptr;

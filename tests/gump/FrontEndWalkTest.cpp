@@ -36,23 +36,6 @@ protected:
         g_ConnectionSettings = ConnectionSettings{};
         FrontEndFixture::TearDown();
     }
-
-    // A press and release of the left button at a screen point, on whatever gump is there.
-    void ClickAt(int32_t x, int32_t y) {
-        CGump* hit = Manager().GumpAt(x, y, nullptr, false);
-        ASSERT_NE(hit, nullptr) << x << "," << y;
-        int32_t localX = x, localY = y;
-        CGump::ScreenToLocal(hit, localX, localY);
-        GumpRef<> alive(hit);
-        hit->OnLButtonDown(localX, localY);
-        if (alive) hit->OnLButtonUp(localX, localY);
-    }
-    void TypeText(const std::string& text) {
-        for (char c : text) {
-            ASSERT_NE(Manager().focus.Get(), nullptr);
-            Manager().focus->OnKey(static_cast<uint8_t>(c));
-        }
-    }
 };
 
 TEST_F(FrontEndWalkTest, PlayTypeTheAccountAndReachTheServerList) {

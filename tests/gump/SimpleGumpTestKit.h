@@ -1,9 +1,12 @@
 #pragma once
 // A live gump manager and mouse manager over a display, with gump art and fonts that a test
 // writes, and hooks that record what the small gumps ask of the pointer and the journal.
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "fixtures/FontsFile.h"
 #include "fixtures/PictureEntries.h"
 #include "gump/CBarkGump.h"
+#include "gump/CWaitingGump.h"
+#include "gump/GumpRef.h"
 #include "gump/ControlHooks.h"
 #include "gump/SimpleGumpHooks.h"
 #include "world/CFontTable.h"
@@ -93,6 +98,48 @@ protected:
     static uint16_t At(int32_t x, int32_t y) { return g_Display->backBuffer[RingIndex(x, y)]; }
     static uint16_t PixelOf(const Bitmap16* picture, int32_t x, int32_t y) {
         return picture->Pixels()[y * picture->width + x];
+    }
+
+    // The message boxes at top level, front first, and the front one's text ("<none>").
+    std::vector<CWaitingGump*> Boxes() {
+        std::vector<CWaitingGump*> boxes;
+        for (CGump* g = Manager().head; g; g = g->next)
+            if (g->IsWaitingGump()) boxes.push_back(static_cast<CWaitingGump*>(g));
+        return boxes;
+    }
+    std::string FrontBoxText() {
+        auto boxes = Boxes();
+        return boxes.empty() ? "<none>" : boxes.front()->text;
+    }
+    // The top-level gumps of a class name, front first.
+    std::vector<CGump*> Named(const char* name) {
+        std::vector<CGump*> found;
+        for (CGump* g = Manager().head; g; g = g->next)
+            if (std::strcmp(g->name, name) == 0) found.push_back(g);
+        return found;
+    }
+    std::string ConfigFile() {
+        std::ifstream file(ProgramFolder() + "/vn.cfg", std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    // A press and release of the left button at a screen point, on whatever gump is there.
+    void ClickAt(int32_t x, int32_t y) {
+        CGump* hit = Manager().GumpAt(x, y, nullptr, false);
+        ASSERT_NE(hit, nullptr) << x << "," << y;
+        int32_t localX = x, localY = y;
+        CGump::ScreenToLocal(hit, localX, localY);
+        GumpRef<> alive(hit);
+        hit->OnLButtonDown(localX, localY);
+        if (alive) hit->OnLButtonUp(localX, localY);
+    }
+    // Keys typed into the gump with the keyboard focus.
+    void TypeText(const std::string& text) {
+        for (char c : text) {
+            ASSERT_NE(Manager().focus.Get(), nullptr);
+            Manager().focus->OnKey(static_cast<uint8_t>(c));
+        }
     }
 
     // The gump that holds the mouse manager's capture.
