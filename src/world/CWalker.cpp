@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "gump/CGumpManager.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "platform/Clock.h"
@@ -10,6 +11,7 @@
 #include "shell/CMouse.h"
 #include "shell/CSoundSystem.h"
 #include "shell/DeathFade.h"
+#include "world/AnimationList.h"
 #include "world/CPlayer.h"
 #include "world/CWorld.h"
 #include "world/CWorldMap.h"
@@ -279,7 +281,7 @@ void CWalker::Update() {
     if (walked >= pending) return;
 
     const WalkRecord r = records[walked];
-    g_WalkerHooks.stopAnimation(p);
+    StopAnimation(p);
     p.RemoveFromCell();
     p.lastMoveTime = g_FrameTickCount;
     const ViewOffset oldView = g_ViewOffset;
@@ -292,12 +294,14 @@ void CWalker::Update() {
     FitPlayerZ(p, *this);
 
     const int32_t dx = oldView.x - g_ViewOffset.x, dy = oldView.y - g_ViewOffset.y;
-    g_WalkerHooks.viewScrolled(dx, dy);
+    g_WalkerHooks.moveWeather(dx, dy);
+    if (g_GumpManager.Exists()) g_GumpManager->ShiftMissileGumps(dx, dy);
     if (dx || dy) {
         if (std::abs(dx) < 640 && std::abs(dy) < 320)
             ScrollScreen(dx, dy);
         else
             InvalidateView();
+        if (g_GumpManager.Exists()) g_GumpManager->UpdateBarkPositions();
     }
     p.InsertIntoCell();
     if ((p.x != oldX || p.y != oldY || p.z != oldZ) && g_WorldView.Exists())

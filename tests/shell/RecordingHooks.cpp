@@ -100,9 +100,9 @@ RecordingHooks::RecordingHooks()
         .loadMacros = [](CApp&) { Log("loadMacros"); },
         .deleteMacroList = [](MacroRecord*) {},
     };
-    // The walker stops the player's animation before each frame of a pending step.
+    // Each frame of a pending step moves the weather along with the view.
     g_WalkerHooks = WalkerHooks{};
-    g_WalkerHooks.stopAnimation = [](CMobile&) { Log("walker.step"); };
+    g_WalkerHooks.moveWeather = [](int32_t, int32_t) { Log("walker.step"); };
 }
 
 RecordingHooks::~RecordingHooks() {
