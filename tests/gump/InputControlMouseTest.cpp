@@ -2,12 +2,11 @@
 #include "gump/CInputControlGump.h"
 #include "net/CConnection.h"
 #include "shell/AppHooks.h"
+#include "world/TargetCursor.h"
 
 namespace {
 
 using Field = CInputControlGump;
-
-bool g_TargetArmed = false;
 
 class InputControlMouse : public ControlFixture {
 protected:
@@ -17,20 +16,12 @@ protected:
         g_AppChatHooks.showSystemMessage = [](uint16_t, uint16_t, const char* text) {
             g_Calls.push_back(std::string("message ") + text);
         };
-        g_TargetArmed = false;
-        g_ControlHooks.isTargetArmed = [] { return g_TargetArmed; };
-        g_ControlHooks.armTarget = [] {
-            g_TargetArmed = true;
-            g_Calls.push_back("arm");
-        };
-        g_ControlHooks.disarmTarget = [] {
-            g_TargetArmed = false;
-            g_Calls.push_back("disarm");
-        };
+        g_TargetCursor = {};
         OpenData({}, {}, ControlFonts());
         parent = Parent();
     }
     void TearDown() override {
+        g_TargetCursor = {};
         g_AppChatHooks = savedChat_;
         ControlFixture::TearDown();
     }
@@ -43,6 +34,12 @@ protected:
     static void Click(Field* field, int32_t x = 1, int32_t y = 1) {
         field->OnLButtonDown(x, y);
         field->OnLButtonUp(x, y);
+    }
+    // The target cursor answers what the player picked, as the world view does.
+    static void Pick(CRenderObj* picked) {
+        ASSERT_TRUE(IsTargetArmed());
+        ASSERT_NE(g_TargetCursor.targetCallback, nullptr);
+        g_TargetCursor.targetCallback(picked);
     }
     static int Count(const std::string& call) {
         return static_cast<int>(std::count(g_Calls.begin(), g_Calls.end(), call));
@@ -132,7 +129,7 @@ TEST_F(InputControlMouse, APressHeldPastTheDoubleClickTimeMakesNoClick) {
     EXPECT_EQ(field->clickCount, 0u);
     Click(field);  // the next press is a first click again
     EXPECT_EQ(Count("double click"), 0);
-    EXPECT_EQ(Count("arm"), 0);
+    EXPECT_FALSE(IsTargetArmed());
 }
 
 TEST_F(InputControlMouse, ADoubleClickOnAPickMobileFieldArmsTheTargetCursorOnce) {
@@ -141,12 +138,15 @@ TEST_F(InputControlMouse, ADoubleClickOnAPickMobileFieldArmsTheTargetCursorOnce)
     Click(field);
     Click(field);
     EXPECT_EQ(Count("message Select a player."), 1);
-    EXPECT_EQ(Count("arm"), 1);
+    EXPECT_TRUE(IsTargetArmed());
+    EXPECT_EQ(g_TargetCursor.targetType, 0u);  // an object, not a place
+    EXPECT_NE(g_TargetCursor.targetCallback, nullptr);
     EXPECT_EQ(Field::TargetReceiver(), field);
     // Armed already: not again, but the window still hears the double click.
+    g_TargetCursor.targetType = 7;  // arming again would put back 0
     Click(field);
     Click(field);
-    EXPECT_EQ(Count("arm"), 1);
+    EXPECT_EQ(g_TargetCursor.targetType, 7u);
     EXPECT_EQ(Count("message Select a player."), 1);
     EXPECT_EQ(Count("double click"), 2);
 }
@@ -160,7 +160,7 @@ TEST_F(InputControlMouse, ThePickedMobileGoesIntoTheFieldAndItsNameFollows) {
     g_Calls.clear();
     auto connection = std::make_unique<CConnection>();
     g_App->connection = connection.get();
-    Field::OnTargetAnswer(mobile, 0x00012345);
+    Pick(mobile);
     g_App->connection = nullptr;
     // The name request: id 0x98, length 7, the serial.
     EXPECT_EQ(
@@ -168,7 +168,8 @@ TEST_F(InputControlMouse, ThePickedMobileGoesIntoTheFieldAndItsNameFollows) {
         (std::vector<uint8_t>{0x98, 0x00, 0x07, 0x00, 0x01, 0x23, 0x45}));
     EXPECT_EQ(field->numberValue, 0x12345);
     EXPECT_STREQ(field->text, "(mobile)");
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"disarm", "changed"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"changed"}));
+    EXPECT_FALSE(IsTargetArmed());
     EXPECT_EQ(Field::TargetReceiver(), nullptr);
     EXPECT_EQ(Field::FieldWaitingForName(), field);
 
@@ -185,11 +186,12 @@ TEST_F(InputControlMouse, AnythingButAMobileIsRefused) {
     Click(field);
     Click(field);
     // A plain item, and a container (a mobile is one too), are not mobiles.
-    CItem* targets[] = {NewItem(77), NewChest(78)};
+    CItem* targets[] = {NewItem(77), NewChest(78), nullptr};
     for (CItem* target : targets) {
         g_Calls.clear();
-        Field::OnTargetAnswer(target, target->serial);
-        EXPECT_EQ(g_Calls, (std::vector<std::string>{"disarm", "message Not a mobile."}));
+        Pick(target);
+        EXPECT_EQ(g_Calls, (std::vector<std::string>{"message Not a mobile."}));
+        EXPECT_FALSE(IsTargetArmed());
         Click(field);
         Click(field);
     }
@@ -206,14 +208,15 @@ TEST_F(InputControlMouse, ADeletedFieldIsForgottenAsTargetReceiverAndAsWaitingFo
     delete field;
     EXPECT_EQ(Field::TargetReceiver(), nullptr);
     g_Calls.clear();
-    Field::OnTargetAnswer(mobile, 5);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"disarm"}));
+    Pick(mobile);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{}));
+    EXPECT_FALSE(IsTargetArmed());
 
     Field* other = Make(Field::kNumber);
     other->pickMobile = 1;
     Click(other);
     Click(other);
-    Field::OnTargetAnswer(mobile, 6);
+    Pick(mobile);
     delete other;
     EXPECT_EQ(Field::FieldWaitingForName(), nullptr);
     Field::OnMobileName("Nobody");  // the sanitizer sees any write to the deleted field

@@ -6,6 +6,7 @@
 #include "net/CConnection.h"
 #include "support/SolidGump.h"
 #include "world/CFontTable.h"
+#include "world/CMapGump.h"
 #include "world/DirtyRects.h"
 
 namespace {
@@ -229,6 +230,23 @@ TEST_F(DisplayCreateWorldView, MainMenuUnlessLoggingInAutomatically) {
         EXPECT_EQ(g_GumpManager->tail, menu);
         delete menu;
     }
+}
+
+// The real world view: hidden until the login completes, linked at top level behind the menu.
+TEST_F(DisplayCreateWorldView, TheWorldViewIsHiddenAndStandsBehindTheMenu) {
+    g_Config.chestOpening = false;
+    g_Config.autoLogIn = false;
+    g_Display->CreateWorldView();
+    CMapGump* view = g_Display->worldView;
+    ASSERT_NE(view, nullptr);
+    EXPECT_STREQ(view->name, "map gump");
+    EXPECT_EQ(view->visible, 0u);
+    ASSERT_NE(g_GumpManager->mainMenuGump, nullptr);
+    EXPECT_EQ(g_GumpManager->head, g_GumpManager->mainMenuGump);
+    EXPECT_EQ(g_GumpManager->tail, view);
+    EXPECT_EQ(view->parent, nullptr);
+    delete g_GumpManager->mainMenuGump;
+    delete view;
 }
 
 }  // namespace
