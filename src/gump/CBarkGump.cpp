@@ -8,10 +8,12 @@
 #include "gump/SimpleGumpHooks.h"
 #include "ingame/CJournal.h"
 #include "platform/Clock.h"
+#include "shell/CDisplay.h"
 #include "shell/MainWndProc.h"
 #include "world/BackBufferRing.h"
 #include "world/CFontTable.h"
 #include "world/CItem.h"
+#include "world/CMapGump.h"
 #include "world/CMobile.h"
 #include "world/ViewOffset.h"
 
@@ -58,7 +60,7 @@ bool NewBarkAnchor(CObject* owner, uint8_t journalKind, int32_t& x, int32_t& y) 
         // Effects over a mobile raise its box; the text stays on the mobile's own picture.
         y += static_cast<int32_t>(static_cast<const CMobile*>(owner)->effectMarginY);
     } else if (journalKind == kJournalSeen) {
-        if (CGump* view = g_SimpleGumpHooks.worldViewGump()) {
+        if (const CGump* view = g_Display.Exists() ? g_Display->worldView : nullptr) {
             x = view->grabX;
             y = view->grabY;
             CGump::LocalToScreen(view, x, y);

@@ -9,10 +9,12 @@
 #include "net/CProtocol.h"
 #include "net/MsgTable.h"
 #include "shell/CApp.h"
+#include "shell/CDisplay.h"
 #include "shell/CMouse.h"
 #include "shell/Config.h"
 #include "world/ArtPicture.h"
 #include "world/CContainer.h"
+#include "world/CMapGump.h"
 #include "world/CMobile.h"
 #include "world/CPlayer.h"
 #include "world/CWorld.h"
@@ -197,7 +199,7 @@ void CDragGump::PassRightButton(int32_t localX, int32_t localY, bool down) {
 }
 
 void CDragGump::OnIdle() {
-    if (CGump* view = g_SimpleGumpHooks.worldViewGump()) view->OnIdle();
+    if (g_Display.Exists() && g_Display->worldView) g_Display->worldView->OnIdle();
 }
 
 void CDragGump::OnLButtonUp(int32_t localX, int32_t localY) {

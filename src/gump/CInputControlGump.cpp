@@ -6,7 +6,6 @@
 
 #include "gump/BackgroundPainters.h"
 #include "gump/CGumpManager.h"
-#include "gump/ControlHooks.h"
 #include "gump/ControlPicture.h"
 #include "gump/GumpHooks.h"
 #include "ingame/CTextInput.h"
@@ -16,8 +15,10 @@
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
 #include "world/CFontTable.h"
+#include "world/CItem.h"
 #include "world/CRenderObj.h"
 #include "world/GumpBlitter.h"
+#include "world/TargetCursor.h"
 
 GumpRef<CInputControlGump> CInputControlGump::targetReceiver_;
 GumpRef<CInputControlGump> CInputControlGump::waitingForName_;
@@ -45,6 +46,13 @@ public:
 private:
     bool old_;
 };
+
+// The target cursor's answer to a field that asked for a mobile: what was picked, and the
+// serial of a picked item or mobile.
+void AnswerMobilePick(CRenderObj* picked) {
+    const bool dynamic = picked && picked->IsObject() && picked->IsDynamic();
+    CInputControlGump::OnTargetAnswer(picked, dynamic ? static_cast<CItem*>(picked)->serial : 0);
+}
 
 }  // namespace
 
@@ -287,10 +295,10 @@ void CInputControlGump::OnLButtonUp(int32_t, int32_t) {
     }
     if (clickCount == 2) {
         clickCount = 0;
-        if (pickMobile && !g_ControlHooks.isTargetArmed()) {
+        if (pickMobile && !IsTargetArmed()) {
             ShowSystemMessage("Select a player.");
             targetReceiver_ = this;
-            g_ControlHooks.armTarget();
+            ArmTarget(0, AnswerMobilePick);
         }
         GumpRef<> self(this);
         if (parent) parent->OnChildDoubleClick(this);
@@ -321,7 +329,7 @@ void CInputControlGump::OnMouseLeave() {
 void CInputControlGump::OnTargetAnswer(CRenderObj* picked, uint32_t serial) {
     CInputControlGump* field = targetReceiver_;
     targetReceiver_ = nullptr;
-    g_ControlHooks.disarmTarget();
+    ClearTargetMode();
     if (!field) return;
     if (!picked || !picked->IsMobile()) {
         ShowSystemMessage("Not a mobile.");

@@ -1,7 +1,6 @@
 #pragma once
-// What the controls call in parts of the program that plug themselves in later: the target
-// cursor and the journal text gump's view. Each hook is named after what it stands for; the
-// defaults do nothing and answer no.
+// What the controls call in a part of the program that plugs itself in later: the journal text
+// gump's view. The hook is named after what it stands for; the default answers no.
 #include <cstdint>
 
 class CGump;
@@ -18,11 +17,6 @@ struct TextListView {
 };
 
 struct ControlHooks {
-    // The target cursor: whether it is armed, arming it for a mobile pick whose answer comes
-    // back through CInputControlGump::OnTargetAnswer, and disarming it.
-    bool (*isTargetArmed)() = [] { return false; };
-    void (*armTarget)() = [] {};
-    void (*disarmTarget)() = [] {};
     // The journal text gump's lines and view; false when the gump is none.
     bool (*textListView)(CGump* textList, TextListView& view) = [](CGump*, TextListView&) {
         return false;

@@ -1,8 +1,7 @@
 #pragma once
 // What the simple, bark and drag gumps call in parts of the program that plug themselves in
-// later: the mouse manager's pointer, the world view gump, the sound effects, the
-// paperdoll and the container gump. Each hook is named
-// after the function it stands for; the defaults do nothing and answer no.
+// later: the mouse manager's pointer, the sound effects, the paperdoll and the container gump.
+// Each hook is named after the function it stands for; the defaults do nothing and answer no.
 #include <cstdint>
 
 class CGump;
@@ -10,8 +9,6 @@ class CGump;
 struct SimpleGumpHooks {
     // CMouse::GetPosition.
     void (*pointerPosition)(int32_t& x, int32_t& y) = [](int32_t& x, int32_t& y) { x = y = 0; };
-    // The world view gump (CDisplay's worldView), or null.
-    CGump* (*worldViewGump)() = []() -> CGump* { return nullptr; };
     // PlaySound (a sound effect by its id).
     void (*playSound)(int32_t id) = [](int32_t) {};
     // CPaperdollGump::LayerAtPoint (-1 for none), and its highlighted layer (-1 clears it).

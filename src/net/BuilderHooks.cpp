@@ -1,11 +1,11 @@
 #include "net/BuilderHooks.h"
 
+#include "world/TargetCursor.h"
+
 namespace {
 
-void DoNothing() {}
-
 constexpr BuilderHooks kDefaultHooks = {
-    .clearTargetMode = DoNothing,
+    .clearTargetMode = ClearTargetMode,
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
-// Where the answers that send reach a part that is not built yet. Each hook stands for the
-// function or field named beside it; the defaults are safe until that part plugs its own in.
+// Where the answers that send reach the target cursor; the tests of the answers plug in their
+// own recorder.
 
 struct BuilderHooks {
-    // The target cursor's targetMode := 0. Default: nothing.
+    // The target cursor's targetMode := 0 (ClearTargetMode).
     void (*clearTargetMode)();
 };
 

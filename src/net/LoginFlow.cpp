@@ -12,7 +12,9 @@
 #include "net/LoginWorldHooks.h"
 #include "shell/AppHooks.h"
 #include "shell/CApp.h"
+#include "shell/CDisplay.h"
 #include "shell/HWProfile.h"
+#include "world/CMapGump.h"
 #include "world/CWorld.h"
 #include "world/CWorldMap.h"
 
@@ -92,6 +94,8 @@ void CompleteLogin() {
     g_AppChatHooks.loadMacros(*g_App);
     if (CTextInput* input = g_App->textInput; input && input->inputGump)
         input->inputGump->visible = 1;
+    // The world view takes the pointer from now on; at the menus it stayed hidden.
+    if (g_Display.Exists() && g_Display->worldView) g_Display->worldView->visible = 1;
     g_LoginFlow.inGame = 1;
     EchoTypedLine();
     g_LoginWorldHooks.closeAllGumps();

@@ -18,6 +18,7 @@
 #include "shell/DisplayHooks.h"
 #include "shell/RingPieces.h"
 #include "world/BackBufferRing.h"
+#include "world/CMapGump.h"
 #include "world/DirtyRects.h"
 #include "world/GumpBlitter.h"
 #include "world/PixelFormat.h"
@@ -81,6 +82,13 @@ uint16_t CDisplay::MakeColor16(uint8_t r, uint8_t g, uint8_t b) {
 
 uint32_t CDisplay::ToColorRef(uint16_t pixel) {
     return PixelToColorRef(ScreenPixelFormat(), pixel);
+}
+
+CMapGump* MakeWorldViewGump() {
+    auto* view = new CMapGump;
+    view->visible = 0;
+    view->AddToParent(nullptr);
+    return view;
 }
 
 void CDisplay::CreateWorldView() {

@@ -17,6 +17,7 @@
 #include "world/PixelFormat.h"
 #include "world/RowPainters.h"
 #include "world/SpriteBlitter.h"
+#include "world/TargetCursor.h"
 
 Global<CMouse> g_Mouse;
 
@@ -190,7 +191,7 @@ void CMouse::OnLButtonDown(int32_t x, int32_t y) {
 
 void CMouse::OnRButtonDown(int32_t x, int32_t y) {
     SetPointerPos(x, y);
-    if (g_MainWindowHooks.targetArmed()) {
+    if (IsTargetArmed()) {
         SendTargetCancel();
         return;
     }

@@ -1,14 +1,16 @@
 #pragma once
-// What the display calls in a part of the program that is not built yet: the world view gump
-// it makes. The hook is named after what it stands for; until the world view gump exists none
-// is made.
+// What the display calls through a hook while the start-up's tests record it: the world view
+// gump it makes. By default that is the real one.
 #include <cstdint>
 
 class CMapGump;
 
+// A new world view gump, hidden (until the login completes) and linked at top level, so that
+// every gump linked after it stands in front of it.
+CMapGump* MakeWorldViewGump();
+
 struct DisplayHooks {
-    // new CMapGump, hidden; its constructor links it at top level.
-    CMapGump* (*createWorldViewGump)() = [] { return static_cast<CMapGump*>(nullptr); };
+    CMapGump* (*createWorldViewGump)() = MakeWorldViewGump;
 };
 
 extern DisplayHooks g_DisplayHooks;

@@ -12,6 +12,7 @@
 #include "shell/CMouse.h"
 #include "world/BackBufferRing.h"
 #include "world/CMultiPreview.h"
+#include "world/CPathFinder.h"
 #include "world/CPlayer.h"
 #include "world/CWalker.h"
 #include "world/CWorld.h"
@@ -29,7 +30,6 @@ constexpr uint32_t kVkControl = 0x11, kVkAlt = 0x12;
 constexpr int32_t kTargetCursorKind = 19;
 constexpr uint32_t kTargetPlace = 1;
 constexpr uint16_t kTextHue = 0, kTextFont = 3;
-constexpr int32_t kWalkPathNodeLimit = 500;
 constexpr uint8_t kStatusQuery = 4;
 constexpr uint32_t kItemSerialBit = 0x40000000;
 
@@ -228,7 +228,7 @@ void CMapGump::SingleClick(int32_t px, int32_t py) {
         }
         SayOverPlayer(g_Player->following ? "Stopped following." : "Not following.");
         g_Player->following = 0;
-        if (g_MapGumpHooks.pathActive()) g_MapGumpHooks.freePath();
+        if (g_PathFinder.Exists() && g_PathFinder->active) g_PathFinder->FreePathLists();
         return;
     }
     if (const CItem* item = DynamicObject(picked)) {
@@ -305,7 +305,7 @@ void CMapGump::DragFrom(int32_t px, int32_t py) {
 }
 
 void CMapGump::WalkPathTo(int32_t px, int32_t py) {
-    if (!g_Walker.Exists() || g_MapGumpHooks.pathActive() || g_Walker->resync ||
+    if (!g_Walker.Exists() || !g_PathFinder.Exists() || g_PathFinder->active || g_Walker->resync ||
         g_Walker->walked < g_Walker->pending)
         return;
     const CRenderObj* goal =
@@ -313,12 +313,15 @@ void CMapGump::WalkPathTo(int32_t px, int32_t py) {
     if (!goal) return;
     int32_t x, y, z;
     PathStart(x, y, z);
-    if (!g_MapGumpHooks.findPath(x, y, z, goal->x, goal->y, goal->z, kWalkPathNodeLimit, 0) &&
-        !g_MapGumpHooks.findPath(x, y, z, goal->x, goal->y, goal->z, kWalkPathNodeLimit, 1)) {
+    PathNode* reached =
+        g_PathFinder->FindPath(x, y, z, goal->x, goal->y, goal->z, kPathNodeLimit, 0);
+    if (!reached)
+        reached = g_PathFinder->FindPath(x, y, z, goal->x, goal->y, goal->z, kPathNodeLimit, 1);
+    if (!reached) {
         SayOverPlayer("Can't get there");
-        g_MapGumpHooks.freePath();
+        g_PathFinder->FreePathLists();
         return;
     }
-    g_MapGumpHooks.takePath();
+    g_PathFinder->TakePath(reached);
     SayOverPlayer("Pathfinding!");
 }

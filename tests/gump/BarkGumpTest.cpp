@@ -1,7 +1,9 @@
 #include "SimpleGumpTestKit.h"
 #include "gump/CBarkGump.h"
 #include "ingame/CJournal.h"
+#include "shell/CDisplay.h"
 #include "world/CContainer.h"
+#include "world/CMapGump.h"
 #include "world/CMobile.h"
 
 namespace {
@@ -310,16 +312,18 @@ TEST_F(ObjectBarks, AnItemsBarkStandsOverItsHoldersGumpAndIsNotMadeWhileItIsClos
 }
 
 TEST_F(ObjectBarks, WhatThePlayerLooksAtIsNamedAtThePointPressedInTheWorldView) {
-    static TestGump* view = nullptr;
-    view = Add(nullptr, "world view", 100, 50, 640, 480);
-    view->grabX = 200;
-    view->grabY = 200;
-    g_SimpleGumpHooks.worldViewGump = []() -> CGump* { return view; };
+    CMapGump view;
+    view.x = 100;
+    view.y = 50;
+    view.grabX = 200;
+    view.grabY = 200;
+    g_Display->worldView = &view;
     g_Journal.SetNextLine(kJournalSeen, "");
     CBarkGump* bark = Over(statue, "b");
     EXPECT_EQ(bark->x, 298);  // the point pressed: (300, 250) on the screen
     EXPECT_EQ(bark->y, 235);
     EXPECT_EQ(LastJournalLines(1), std::vector<std::string>{"You see: b 33"});
+    g_Display->worldView = nullptr;
 }
 
 }  // namespace

@@ -2,29 +2,18 @@
 #include "gump/CInputControlGump.h"
 #include "ingame/CJournal.h"
 #include "net/CConnection.h"
+#include "world/TargetCursor.h"
 
 namespace {
 
 using Field = CInputControlGump;
-
-bool g_TargetArmed = false;
 
 class InputControlMouse : public ControlFixture {
 protected:
     void SetUp() override {
         ControlFixture::SetUp();
         g_Journal.Clear();
-        g_TargetArmed = false;
-        g_ControlHooks.isTargetArmed = [] { return g_TargetArmed; };
-        g_ControlHooks.armTarget = [] {
-            g_TargetArmed = true;
-            g_Calls.push_back("arm");
-        };
-        g_ControlHooks.disarmTarget = [] {
-            g_TargetArmed = false;
-            TakeMessages();
-            g_Calls.push_back("disarm");
-        };
+        g_TargetCursor = {};
         // Font 3 is there without glyphs: system lines enter the journal but make no bark, a
         // gump that this fixture's gump hooks would not know.
         std::vector<std::optional<FixtureFont>> fonts = ControlFonts();
@@ -34,6 +23,7 @@ protected:
     }
     void TearDown() override {
         g_Journal.Clear();
+        g_TargetCursor = {};
         ControlFixture::TearDown();
     }
     // The system lines shown since the last look, from the journal, as calls "message text".
@@ -61,6 +51,12 @@ protected:
     static void Click(Field* field, int32_t x = 1, int32_t y = 1) {
         field->OnLButtonDown(x, y);
         field->OnLButtonUp(x, y);
+    }
+    // The target cursor answers what the player picked, as the world view does.
+    static void Pick(CRenderObj* picked) {
+        ASSERT_TRUE(IsTargetArmed());
+        ASSERT_NE(g_TargetCursor.targetCallback, nullptr);
+        g_TargetCursor.targetCallback(picked);
     }
     static int Count(const std::string& call) {
         TakeMessages();
@@ -148,7 +144,7 @@ TEST_F(InputControlMouse, APressHeldPastTheDoubleClickTimeMakesNoClick) {
     EXPECT_EQ(field->clickCount, 0u);
     Click(field);  // the next press is a first click again
     EXPECT_EQ(Count("double click"), 0);
-    EXPECT_EQ(Count("arm"), 0);
+    EXPECT_FALSE(IsTargetArmed());
 }
 
 TEST_F(InputControlMouse, ADoubleClickOnAPickMobileFieldArmsTheTargetCursorOnce) {
@@ -157,12 +153,15 @@ TEST_F(InputControlMouse, ADoubleClickOnAPickMobileFieldArmsTheTargetCursorOnce)
     Click(field);
     Click(field);
     EXPECT_EQ(Count("message Select a player."), 1);
-    EXPECT_EQ(Count("arm"), 1);
+    EXPECT_TRUE(IsTargetArmed());
+    EXPECT_EQ(g_TargetCursor.targetType, 0u);  // an object, not a place
+    EXPECT_NE(g_TargetCursor.targetCallback, nullptr);
     EXPECT_EQ(Field::TargetReceiver(), field);
     // Armed already: not again, but the window still hears the double click.
+    g_TargetCursor.targetType = 7;  // arming again would put back 0
     Click(field);
     Click(field);
-    EXPECT_EQ(Count("arm"), 1);
+    EXPECT_EQ(g_TargetCursor.targetType, 7u);
     EXPECT_EQ(Count("message Select a player."), 1);
     EXPECT_EQ(Count("double click"), 2);
 }
@@ -176,7 +175,7 @@ TEST_F(InputControlMouse, ThePickedMobileGoesIntoTheFieldAndItsNameFollows) {
     ClearCalls();
     auto connection = std::make_unique<CConnection>();
     g_App->connection = connection.get();
-    Field::OnTargetAnswer(mobile, 0x00012345);
+    Pick(mobile);
     g_App->connection = nullptr;
     // The name request: id 0x98, length 7, the serial.
     EXPECT_EQ(
@@ -184,7 +183,8 @@ TEST_F(InputControlMouse, ThePickedMobileGoesIntoTheFieldAndItsNameFollows) {
         (std::vector<uint8_t>{0x98, 0x00, 0x07, 0x00, 0x01, 0x23, 0x45}));
     EXPECT_EQ(field->numberValue, 0x12345);
     EXPECT_STREQ(field->text, "(mobile)");
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"disarm", "changed"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"changed"}));
+    EXPECT_FALSE(IsTargetArmed());
     EXPECT_EQ(Field::TargetReceiver(), nullptr);
     EXPECT_EQ(Field::FieldWaitingForName(), field);
 
@@ -201,11 +201,12 @@ TEST_F(InputControlMouse, AnythingButAMobileIsRefused) {
     Click(field);
     Click(field);
     // A plain item, and a container (a mobile is one too), are not mobiles.
-    CItem* targets[] = {NewItem(77), NewChest(78)};
+    CItem* targets[] = {NewItem(77), NewChest(78), nullptr};
     for (CItem* target : targets) {
         ClearCalls();
-        Field::OnTargetAnswer(target, target->serial);
-        EXPECT_EQ(Calls(), (std::vector<std::string>{"disarm", "message Not a mobile."}));
+        Pick(target);
+        EXPECT_EQ(Calls(), (std::vector<std::string>{"message Not a mobile."}));
+        EXPECT_FALSE(IsTargetArmed());
         Click(field);
         Click(field);
     }
@@ -222,14 +223,15 @@ TEST_F(InputControlMouse, ADeletedFieldIsForgottenAsTargetReceiverAndAsWaitingFo
     delete field;
     EXPECT_EQ(Field::TargetReceiver(), nullptr);
     ClearCalls();
-    Field::OnTargetAnswer(mobile, 5);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"disarm"}));
+    Pick(mobile);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{}));
+    EXPECT_FALSE(IsTargetArmed());
 
     Field* other = Make(Field::kNumber);
     other->pickMobile = 1;
     Click(other);
     Click(other);
-    Field::OnTargetAnswer(mobile, 6);
+    Pick(mobile);
     delete other;
     EXPECT_EQ(Field::FieldWaitingForName(), nullptr);
     Field::OnMobileName("Nobody");  // the sanitizer sees any write to the deleted field

@@ -7,7 +7,10 @@
 #include "net/LoginFlowFixture.h"
 #include "peer/ScriptedPeer.h"
 #include "shell/CDisplay.h"
+#include "shell/CMouse.h"
+#include "shell/DisplayHooks.h"
 #include "shell/HWProfile.h"
+#include "world/CMapGump.h"
 #include "world/CPlayer.h"
 #include "world/CWorld.h"
 #include "world/CWorldGrid.h"
@@ -257,6 +260,28 @@ TEST_F(LoginEnterWorld, EnteringTheWorldPlacesThePlayerAndClearsTheFrontEnd) {
     EXPECT_EQ(std::count(g_Display->backBuffer, g_Display->backBuffer + 640 * 480, 0), 640 * 480);
     EXPECT_EQ(g_WorldEnteredFlag, 1u);
     EXPECT_EQ(g_LoginFlow.inGame, 0u);
+}
+
+// The world view stays hidden at the menus, so no click reaches the world before the login
+// completes; from then on a click in the client area goes to it.
+TEST_F(LoginAnswers, AClickReachesTheWorldOnlyOnceTheLoginCompletes) {
+    g_Mouse.Construct();
+    CMapGump* view = MakeWorldViewGump();
+    g_Display->worldView = view;
+    g_Mouse->OnLButtonDown(320, 240);
+    EXPECT_EQ(view->leftDown, 0u) << "before the login";
+    g_Mouse->OnLButtonUp(320, 240);
+
+    Deliver({0x55});
+    EXPECT_EQ(view->visible, 1u);
+    g_Mouse->OnLButtonDown(320, 240);
+    EXPECT_EQ(view->leftDown, 1u) << "after the login";
+    g_Mouse->OnLButtonUp(320, 240);
+    EXPECT_EQ(view->leftDown, 0u);
+
+    g_Display->worldView = nullptr;
+    delete view;
+    g_Mouse.Destroy();
 }
 
 TEST_F(LoginAnswers, LoginCompleteRestoresTheLayoutOfTheSlotAndIsInGame) {

@@ -18,6 +18,7 @@
 #include "shell/MainWindowHooks.h"
 #include "support/SolidGump.h"
 #include "world/BackBufferRing.h"
+#include "world/TargetCursor.h"
 
 class CPlayer;
 
@@ -58,6 +59,7 @@ struct MouseTest : ::testing::Test {
         g_RingOffset = 0;
         g_Player = nullptr;
         g_MainWindowHooks = MainWindowHooks{};
+        g_TargetCursor = {};
         g_Mouse.Destroy();
         g_GumpManager.Destroy();
         files.reset();
@@ -171,10 +173,11 @@ TEST_F(MouseTest, TheCaptureGumpGetsTheReleaseEvenOutsideItself) {
 
     // With a target armed a right press reaches no gump.
     gump->calls.clear();
-    g_MainWindowHooks.targetArmed = [] { return true; };
+    ArmTarget(0, SendTargetResponseFor);
     g_Mouse->OnRButtonDown(110, 120);
     EXPECT_TRUE(gump->calls.empty());
     EXPECT_EQ(g_Mouse->captureGump.Get(), nullptr);
+    EXPECT_FALSE(IsTargetArmed()) << "the cancel disarms the cursor";
 }
 
 TEST_F(MouseTest, DrawingIntoTheFrameAndErasingLeavesTheFrameAsItWas) {

@@ -6,6 +6,7 @@
 #include "net/CConnection.h"
 #include "support/SolidGump.h"
 #include "world/CFontTable.h"
+#include "world/CMapGump.h"
 #include "world/DirtyRects.h"
 
 namespace {
@@ -190,8 +191,9 @@ TEST_F(DisplayRenderFrame, InvalidatesOnlyOnceTheFadeHasStopped) {
 
 struct DisplayCreateWorldView : DisplayWithGumpsTest {};
 
+// The world view comes first, hidden until the login completes and behind the menu; the menu
+// is left out only when logging in automatically with a player name.
 TEST_F(DisplayCreateWorldView, MainMenuUnlessLoggingInAutomatically) {
-    static int mapGump;
     struct Case {
         bool autoLogIn;
         const char* playerName;
@@ -203,31 +205,30 @@ TEST_F(DisplayCreateWorldView, MainMenuUnlessLoggingInAutomatically) {
         {true, "", true},
         {false, "", true},
     };
-    // The world view comes first.
-    g_DisplayHooks.createWorldViewGump = [] {
-        HookLog().push_back(g_GumpManager->mainMenuGump ? "world view after the menu"
-                                                        : "world view");
-        return reinterpret_cast<CMapGump*>(&mapGump);
-    };
     // Without the chest the menu is one gump.
     g_Config.chestOpening = false;
     for (const Case& c : cases) {
-        HookLog().clear();
+        SCOPED_TRACE(std::to_string(c.autoLogIn) + " '" + c.playerName + "'");
         g_Config.autoLogIn = c.autoLogIn;
         std::strcpy(g_App->playerName, c.playerName);
         g_Display->worldView = nullptr;
         g_Display->CreateWorldView();
-        EXPECT_EQ(g_Display->worldView, reinterpret_cast<CMapGump*>(&mapGump));
-        EXPECT_EQ(HookLog(), Log{"world view"}) << c.autoLogIn << " '" << c.playerName << "'";
-        // The menu is the manager's main menu, alone at top level.
+        CMapGump* view = g_Display->worldView;
+        ASSERT_NE(view, nullptr);
+        EXPECT_STREQ(view->name, "map gump");
+        EXPECT_EQ(view->visible, 0u);
+        EXPECT_EQ(view->parent, nullptr);
+        // The menu is the manager's main menu, at top level in front of the world view.
         CGump* menu = g_GumpManager->mainMenuGump;
-        EXPECT_EQ(menu != nullptr, c.menu) << c.autoLogIn << " '" << c.playerName << "'";
+        EXPECT_EQ(menu != nullptr, c.menu);
         if (menu) {
             EXPECT_STREQ(menu->name, "MainMenu gump");
         }
-        EXPECT_EQ(g_GumpManager->head, menu);
-        EXPECT_EQ(g_GumpManager->tail, menu);
+        EXPECT_EQ(g_GumpManager->head, menu ? menu : view);
+        EXPECT_EQ(g_GumpManager->tail, view);
         delete menu;
+        delete view;
+        EXPECT_EQ(g_GumpManager->head, nullptr);
     }
 }
 

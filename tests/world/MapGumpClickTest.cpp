@@ -252,12 +252,6 @@ TEST_F(MapGumpTest, DraggingAMobilePullsItsStatusBarAndAsksForItsStatus) {
 
 // Alt with a click follows another mobile or stops following; with Ctrl as well it is a click.
 TEST_F(MapGumpTest, AltClickFollowsAMobileAndOnThePlayerStopsFollowing) {
-    static int32_t freed;
-    static bool pathActive;
-    freed = 0;
-    pathActive = false;
-    g_MapGumpHooks.pathActive = [] { return pathActive; };
-    g_MapGumpHooks.freePath = [] { ++freed; };
     PutOtherMobile();
     headless::SetKeyDown(kVkAlt, true);
 
@@ -265,19 +259,24 @@ TEST_F(MapGumpTest, AltClickFollowsAMobileAndOnThePlayerStopsFollowing) {
     Wait(501);
     EXPECT_EQ(PlayerText(), "Not following.");
 
+    // A path one tile east is being walked; following another mobile keeps it.
+    g_PathFinder->TakePath(g_PathFinder->FindPath(100, 100, 0, 101, 100, 0, kPathNodeLimit, 0));
+    ASSERT_EQ(g_PathFinder->active, 1u);
+    const PathNode* walking = g_PathFinder->currentNode;
     Click(kMobX, kMobY);
     Wait(501);
     EXPECT_EQ(PlayerText(), "Now following.");
     EXPECT_EQ(g_Player->following, 1u);
     EXPECT_EQ(g_Player->followedSerial, kMob);
-    EXPECT_EQ(freed, 0);
+    EXPECT_EQ(g_PathFinder->active, 1u);
+    EXPECT_EQ(g_PathFinder->currentNode, walking);
 
-    pathActive = true;  // the active path goes with the following
-    Click(kPlayerX, kPlayerY);
+    Click(kPlayerX, kPlayerY);  // the active path goes with the following
     Wait(501);
     EXPECT_EQ(PlayerText(), "Stopped following.");
     EXPECT_EQ(g_Player->following, 0u);
-    EXPECT_EQ(freed, 1);
+    EXPECT_EQ(g_PathFinder->active, 0u);
+    EXPECT_EQ(g_PathFinder->currentNode, nullptr);
     EXPECT_EQ(TakeSent(), Bytes{});
 
     headless::SetKeyDown(kVkControl, true);

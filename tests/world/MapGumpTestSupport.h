@@ -13,6 +13,7 @@
 #include "support/TempFolder.h"
 #include "world/CMapGump.h"
 #include "world/CMultiPreview.h"
+#include "world/CPathFinder.h"
 #include "world/GridHooks.h"
 #include "world/MapGumpHooks.h"
 #include "world/TargetCursor.h"
@@ -37,9 +38,9 @@ public:
         g_GridHooks.bodyFrameHit = [](const CRenderObj&, int32_t, int32_t) { return true; };
         g_TargetCursor = {};
         g_MapGumpHooks = {};
-        g_BuilderHooks.clearTargetMode = ClearTargetMode;
         g_Mouse.Construct();
         g_MultiPreview.Construct();
+        g_PathFinder.Construct();
         WriteFiles();
         Start();
         g_ViewOffset = {};  // the land of the map lies far off the screen
@@ -48,6 +49,7 @@ public:
         ShowAt(g_Player, kPlayerX, kPlayerY);
     }
     void TearDown() override {
+        g_PathFinder.Destroy();
         g_MultiPreview.Destroy();
         g_Mouse.Destroy();
         g_GridHooks = GridHooks{};
