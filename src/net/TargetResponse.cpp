@@ -1,11 +1,11 @@
 #include "net/TargetResponse.h"
 
 #include "net/BuildCheck.h"
-#include "net/BuilderHooks.h"
 #include "net/CConnection.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
 #include "shell/CApp.h"
+#include "world/TargetCursor.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void SendTarget(const TargetAnswer& answer) {
     PutMsgU16(msg, answer.graphic);
     CheckFixedMsgLength(msg);
     if (g_App->connection) g_App->connection->SendMsg(msg);
-    g_BuilderHooks.clearTargetMode();
+    ClearTargetMode();
 }
 
 }  // namespace

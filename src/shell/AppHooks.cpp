@@ -2,7 +2,6 @@
 
 AppWorldHooks g_AppWorldHooks = {
     .weatherUpdate = [] {},
-    .createMultiPreview = [] {},
 };
 
 AppChatHooks g_AppChatHooks = {

@@ -9,7 +9,6 @@ struct MacroRecord;
 // The world: weather and the preview.
 struct AppWorldHooks {
     void (*weatherUpdate)();  // CWeather::Update
-    void (*createMultiPreview)();
 };
 
 // The macros.

@@ -15,7 +15,6 @@
 #include "shell/Config.h"
 #include "shell/DeathFade.h"
 #include "shell/DibSection.h"
-#include "shell/DisplayHooks.h"
 #include "shell/RingPieces.h"
 #include "world/BackBufferRing.h"
 #include "world/CMapGump.h"
@@ -92,7 +91,7 @@ CMapGump* MakeWorldViewGump() {
 }
 
 void CDisplay::CreateWorldView() {
-    worldView = g_DisplayHooks.createWorldViewGump();
+    worldView = MakeWorldViewGump();
     if (g_Config.autoLogIn && g_App->playerName[0] != '\0') return;
     ShowAtTopLevel(new CMainMenuGump, g_GumpManager->mainMenuGump);
 }

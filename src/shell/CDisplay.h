@@ -8,6 +8,10 @@
 
 class CMapGump;
 
+// A new world view gump, hidden (until the login completes) and linked at top level, so that
+// every gump linked after it stands in front of it.
+CMapGump* MakeWorldViewGump();
+
 class CDisplay {
 public:
     // Reads palette.mul and animinfo.mul from the program folder: construct after CApp.

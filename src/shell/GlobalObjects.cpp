@@ -18,6 +18,7 @@
 #include "world/CFontTable.h"
 #include "world/CWorld.h"
 #include "world/CWorldGrid.h"
+#include "world/CMultiPreview.h"
 #include "world/CPathFinder.h"
 #include "world/CWalker.h"
 #include "world/CWorldMap.h"
@@ -59,6 +60,7 @@ constexpr GlobalSlot kGlobals[] = {
     Slot<g_FontTable>(),
     Slot<g_GumpManager>(),
     Slot<g_PathFinder>(),
+    Slot<g_MultiPreview>(),
     Slot<g_AnimData>(),
     Slot<g_RegionTable>(),
     Slot<g_MainWindow>(),

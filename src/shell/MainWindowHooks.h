@@ -1,5 +1,5 @@
 #pragma once
-// The calls the main window makes into parts that are not built yet: the target cursor, the
+// The calls the main window makes into parts that are not built yet: the
 // macro-key gump, war mode and the macros.
 // Each default is safe and does nothing until that part plugs its function in; tests record the
 // calls.
@@ -14,8 +14,6 @@ struct MacroKey {
 };
 
 struct MainWindowHooks {
-    bool (*targetArmed)() = [] { return false; };  // a target request is armed
-
     // The macro-key gump.
     void (*macroKeyGumpSetKey)(CGump* gump, uint32_t vk, uint32_t keyData) = [](CGump*, uint32_t,
                                                                                 uint32_t) {};

@@ -12,6 +12,7 @@
 #include "shell/Config.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/WindowMessagePump.h"
+#include "world/TargetCursor.h"
 
 bool g_SystemCursorShown = true;
 bool g_ModeSwitching = false;
@@ -151,7 +152,7 @@ int32_t MainWndProc(const WindowMessage& msg) {
             OnSize(msg);
             return 0;
         case WM_ACTIVATE:
-            if (msg.wParam != kActivateInactive && h.targetArmed() && g_Mouse.Exists())
+            if (msg.wParam != kActivateInactive && IsTargetArmed() && g_Mouse.Exists())
                 g_Mouse->SetCursor(kTargetCursor);
             return DefWindowProc(msg);
         case WM_WINDOWPOSCHANGING:

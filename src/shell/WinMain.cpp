@@ -12,7 +12,6 @@
 #include "platform/Events.h"
 #include "platform/System.h"
 #include "platform/Video.h"
-#include "shell/AppHooks.h"
 #include "shell/CApp.h"
 #include "shell/CDataFiles.h"
 #include "shell/CDisplay.h"
@@ -66,7 +65,6 @@ void StartUp() {
     static bool exitHandlerRegistered = false;
     if (!exitHandlerRegistered) exitHandlerRegistered = std::atexit(KillCursorTimer) == 0;
 
-    g_AppWorldHooks.createMultiPreview();
     g_App->LoadWordLists();
     g_DataFiles->Open();
     g_DataFiles->LoadVerData();

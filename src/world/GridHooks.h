@@ -1,13 +1,12 @@
 #pragma once
 // What the cell grid, the world view and the terrain map call in other parts of the world: the
-// light areas of worn items, the frames of bodies, what the object classes know of an object and
-// the multi placement preview (by default the object classes', the mobile drawing's and the
-// preview's own answers, which the grid's tests replace with their small test objects), and the
-// radar, which is not built yet (its default changes nothing).
+// light areas of worn items, the frames of bodies and what the object classes know of an object
+// (by default the object classes' and the mobile drawing's own answers, which the grid's tests
+// replace with their small test objects), and the radar, which is not built yet (its default
+// changes nothing).
 #include <cstdint>
 
 #include "shell/Rect.h"
-#include "world/CMultiPreview.h"
 
 class CRenderObj;
 
@@ -33,10 +32,6 @@ struct GridHooks {
     bool (*objectFacts)(const CRenderObj& object, ObjectFacts& facts) = GetObjectFacts;
     // CRadarGump::Render when the radar gump is open: the terrain map loaded new blocks.
     void (*renderRadar)() = [] {};
-    // The multi placement preview: put at the tile under the pointer before the world is
-    // redrawn (when the pointer is over the world view), taken out again afterwards.
-    void (*placeMultiPreview)() = PlaceMultiPreviewUnderPointer;
-    void (*removeMultiPreview)() = RemoveMultiPreviewParts;
     // Whether world-screen point (x, y) lies on a run of the frame that a corpse or mobile
     // would draw (for a body of 400 and above, or of its worn items).
     bool (*bodyFrameHit)(const CRenderObj& object, int32_t x, int32_t y) = BodyFrameHit;

@@ -1,3 +1,4 @@
+#include "world/CMultiPreview.h"
 #include "world/RedrawDirtyRects.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include "world/WorldLight.h"
 
 int32_t RedrawDirtyRects() {
-    g_GridHooks.placeMultiPreview();
+    PlaceMultiPreviewUnderPointer();
     static LightSpot spots[kMaxLightSpots];
     const int32_t spotCount = GatherLightSpots(spots);
     const int32_t count = g_DirtyList.count;
@@ -32,6 +33,6 @@ int32_t RedrawDirtyRects() {
         }
     }
     ClearDirtyRects();
-    g_GridHooks.removeMultiPreview();
+    RemoveMultiPreviewParts();
     return count;
 }

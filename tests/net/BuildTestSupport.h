@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "net/BuilderHooks.h"
 #include "net/NetTestFixture.h"
 #include "platform/headless/HeadlessHardware.h"
 
@@ -30,11 +29,9 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         headless::ResetHardware();
-        ResetBuilderHooks();
         Connection().localAddress = kLocalAddress;
     }
     void TearDown() override {
-        ResetBuilderHooks();
         headless::ResetHardware();
         NetTest::TearDown();
     }

@@ -8,7 +8,7 @@
 #include "peer/ScriptedPeer.h"
 #include "shell/CDisplay.h"
 #include "shell/CMouse.h"
-#include "shell/DisplayHooks.h"
+#include "shell/CDisplay.h"
 #include "shell/HWProfile.h"
 #include "world/CMapGump.h"
 #include "world/CPlayer.h"

@@ -1,6 +1,7 @@
 #include "net/TargetResponse.h"
 
 #include "net/BuildTestSupport.h"
+#include "world/TargetCursor.h"
 
 namespace {
 
@@ -24,15 +25,16 @@ struct FakeObject : TargetObject {
     uint16_t Graphic() const override { return p.graphic; }
 };
 
-int g_Cleared = 0;
-
 class TargetAnswers : public BuildTest {
 protected:
     void SetUp() override {
         BuildTest::SetUp();
-        g_Cleared = 0;
-        g_BuilderHooks.clearTargetMode = [] { ++g_Cleared; };
+        ArmTarget(0, SendTargetResponseFor);
         g_App->targetId = 0x01020304;
+    }
+    void TearDown() override {
+        g_TargetCursor = {};
+        BuildTest::TearDown();
     }
     Bytes Wire() {
         CConnection& c = Connection();
@@ -62,25 +64,25 @@ TEST_F(TargetAnswers, PickedObjectGoesOutByItsKind) {
     };
     for (const Case& c : cases) {
         Connection().sendFill = 0;
-        g_Cleared = 0;
+        ArmTarget(0, SendTargetResponseFor);
         FakeObject object(c.picked);
         SendTargetResponse(&object);
         EXPECT_EQ(Wire(), c.expected) << c.name;
-        EXPECT_EQ(g_Cleared, 1) << c.name;
+        EXPECT_FALSE(IsTargetArmed()) << c.name;
     }
 }
 
 TEST_F(TargetAnswers, NothingPickedSendsNothingAndKeepsTheCursor) {
     SendTargetResponse(nullptr);
     EXPECT_EQ(Connection().sendFill, 0);
-    EXPECT_EQ(g_Cleared, 0);
+    EXPECT_TRUE(IsTargetArmed());
 }
 
 TEST_F(TargetAnswers, CancelSendsNoPlace) {
     SendTargetCancel();
     EXPECT_EQ(Wire(), (Bytes{0x6C, 0x00, 0x01, 0x02, 0x03, 0x04, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF,
                              0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(g_Cleared, 1);
+    EXPECT_FALSE(IsTargetArmed());
 }
 
 }  // namespace

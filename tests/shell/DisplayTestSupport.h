@@ -14,7 +14,6 @@
 #include "shell/CDisplay.h"
 #include "shell/Config.h"
 #include "shell/DeathFade.h"
-#include "shell/DisplayHooks.h"
 #include "support/TempFolder.h"
 #include "world/BackBufferRing.h"
 
@@ -30,7 +29,6 @@ struct DisplayTest : ::testing::Test {
     void SetUp() override {
         headless::Reset();
         HookLog().clear();
-        g_DisplayHooks = DisplayHooks{};
         g_GumpHooks = GumpHooks{};
         g_Config = ConfigSettings{};
         g_RingOffset = 0;
@@ -42,7 +40,6 @@ struct DisplayTest : ::testing::Test {
         DeleteBackBuffer();
         g_Display.Destroy();
         g_App.Destroy();
-        g_DisplayHooks = DisplayHooks{};
         g_GumpHooks = GumpHooks{};
         g_Config = ConfigSettings{};
         g_RingOffset = 0;

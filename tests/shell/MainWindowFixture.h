@@ -37,7 +37,7 @@ enum class FocusKind { None, Plain, MacroKey, InputControl };
 
 // What the hooks answer, and the calls they received in order.
 struct FakeGame {
-    bool warMode = false, targetArmed = false;
+    bool warMode = false;
     std::vector<MacroKey> macros;
     std::vector<std::string> calls;
     // What the focus gump's OnKey received, also kept apart from calls.
@@ -90,7 +90,6 @@ private:
 inline void InstallRecordingHooks() {
     MainWindowHooks& h = g_MainWindowHooks;
     h = MainWindowHooks{};
-    h.targetArmed = [] { return g_Fake.targetArmed; };
     h.macroKeyGumpSetKey = [](CGump*, uint32_t vk, uint32_t keyData) {
         Record("macroKeyGumpSetKey", vk, keyData);
     };

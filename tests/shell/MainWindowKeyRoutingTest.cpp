@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "world/CPlayer.h"
+#include "world/TargetCursor.h"
 
 namespace {
 
@@ -292,10 +293,11 @@ TEST_F(KeyRoutingTest, ActivationShowsTheTargetCursorWhileATargetIsArmed) {
     g_Mouse->requestedKind = 3;
     Pump();
     EXPECT_EQ(g_Mouse->requestedKind.load(), 3u);
-    g_Fake.targetArmed = true;
+    ArmTarget(0, SendTargetResponseFor);
     PushWindowEvent(EventType::Activate);
     Pump();
     EXPECT_EQ(g_Mouse->requestedKind.load(), 17u);
+    g_TargetCursor = {};
 }
 
 // The music tries the next song of its sequence, the first of the list (which is missing).

@@ -15,8 +15,6 @@
 
 namespace {
 
-char s_worldView;
-
 void Log(const std::string& entry) {
     RecordingHooks::log.push_back(RecordingHooks::state ? entry + RecordingHooks::state() : entry);
 }
@@ -58,11 +56,9 @@ void LoggingGump::OnKey(int32_t code) {
 
 std::vector<std::string> RecordingHooks::log;
 std::string (*RecordingHooks::state)() = nullptr;
-CMapGump* const RecordingHooks::worldView = reinterpret_cast<CMapGump*>(&s_worldView);
 
 RecordingHooks::RecordingHooks()
     : mainWindow_(g_MainWindowHooks),
-      display_(g_DisplayHooks),
       gump_(g_GumpHooks),
       verData_(g_VerDataHooks),
       world_(g_AppWorldHooks),
@@ -78,13 +74,6 @@ RecordingHooks::RecordingHooks()
     headless::SetPresentListener([] { Log("present"); });
     headless::SetCallListener(Log);
 
-    g_DisplayHooks = DisplayHooks{};
-    // The world view gump stands at top level, where the frame tick reaches it.
-    g_DisplayHooks.createWorldViewGump = [] {
-        Log("display.createWorldViewGump");
-        (new LoggingGump)->AddToParent(nullptr);
-        return worldView;
-    };
 
     g_GumpHooks = GumpHooks{};
 
@@ -94,7 +83,6 @@ RecordingHooks::RecordingHooks()
 
     g_AppWorldHooks = {
         .weatherUpdate = [] { Log("weather.update"); },
-        .createMultiPreview = [] { Log("createMultiPreview"); },
     };
     g_AppChatHooks = {
         .loadMacros = [](CApp&) { Log("loadMacros"); },
@@ -111,7 +99,6 @@ RecordingHooks::~RecordingHooks() {
     DestroyGlobalObjects();
     g_MainWindowHooks = mainWindow_;
     ResetLoginFlow();
-    g_DisplayHooks = display_;
     g_GumpHooks = gump_;
     g_VerDataHooks = verData_;
     g_AppWorldHooks = world_;

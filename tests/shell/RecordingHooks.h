@@ -11,7 +11,6 @@
 #include "gump/GumpHooks.h"
 #include "shell/AppHooks.h"
 #include "shell/CVersionOverlay.h"
-#include "shell/DisplayHooks.h"
 #include "shell/MainWindowHooks.h"
 #include "world/WalkerHooks.h"
 
@@ -36,12 +35,9 @@ public:
     // of the program's state at each step.
     static std::string (*state)();
 
-    // An object of a part not built yet, handed out by its creation hook and never looked into.
-    static CMapGump* const worldView;
 
 private:
     MainWindowHooks mainWindow_;
-    DisplayHooks display_;
     GumpHooks gump_;
     VerDataHooks verData_;
     AppWorldHooks world_;

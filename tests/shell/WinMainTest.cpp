@@ -25,6 +25,8 @@
 #include "shell/WinMain.h"
 #include "shell/WindowMessagePump.h"
 #include "world/CFontTable.h"
+#include "world/CMapGump.h"
+#include "world/CMultiPreview.h"
 #include "world/CPlayer.h"
 #include "world/CWorld.h"
 #include "world/ObjectLists.h"
@@ -106,10 +108,8 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
     EXPECT_EQ(Without(RecordingHooks::log, "audio volume"),
               (Log{
                   "loadMacros",
-                  "createMultiPreview",
                   "audio open | word lists | player 0",
                   "movie open " + InFolder("music/intro.wve") + " | word lists | player 0",
-                  "display.createWorldViewGump | word lists | player 0",
                   song + all,
                   "music play" + all,
                   "music volume 0xFF00FF00" + all,
@@ -129,7 +129,12 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
     EXPECT_EQ(headless::Window().focusRequests, 1);
     EXPECT_TRUE(g_Hues.Exists());
     EXPECT_TRUE(g_FontTable.Exists());
-    EXPECT_EQ(g_Display->worldView, RecordingHooks::worldView);
+    // The world view stands hidden behind the main menu until the login completes.
+    ASSERT_NE(g_Display->worldView, nullptr);
+    EXPECT_TRUE(g_Display->worldView->IsMapGump());
+    EXPECT_FALSE(g_Display->worldView->visible);
+    EXPECT_EQ(g_GumpManager->tail, g_Display->worldView);
+    EXPECT_TRUE(g_MultiPreview.Exists());
     EXPECT_NE(g_Display->backBuffer, nullptr);
     ASSERT_NE(g_GumpManager->mainMenuGump, nullptr);
     EXPECT_STREQ(g_GumpManager->mainMenuGump->name, "MainMenu gump");
@@ -210,8 +215,7 @@ TEST_F(WinMainTest, MainLoopPassOrder) {
     Log expected = {firstSong, fadeStep(1), firstSong, fadeStep(2)};
     expected.insert(expected.end(), frame.begin(), frame.end());
     // At 76 ms both the frame interval and the 76 ms of the frame tick's body have passed.
-    for (const std::string& step : {fadeStep(3), fadeStep(4),
-                                    std::string("weather.update"), std::string("gump.tick")})
+    for (const std::string& step : {fadeStep(3), fadeStep(4), std::string("weather.update")})
         expected.push_back(step);
     expected.insert(expected.end(), frame.begin(), frame.end());
     // The second pass: the close request, the sound update after it, and the end of the loop.

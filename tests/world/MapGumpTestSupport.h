@@ -8,7 +8,6 @@
 
 #include "WalkerTestSupport.h"
 #include "gump/CBarkGump.h"
-#include "net/BuilderHooks.h"
 #include "shell/CMouse.h"
 #include "support/TempFolder.h"
 #include "world/CMapGump.h"
@@ -55,7 +54,6 @@ public:
         g_GridHooks = GridHooks{};
         g_MapGumpHooks = MapGumpHooks{};
         g_TargetCursor = {};
-        ResetBuilderHooks();
         if (oldConfigHome_.empty())
             unsetenv("XDG_CONFIG_HOME");
         else

@@ -1,3 +1,0 @@
-#include "shell/DisplayHooks.h"
-
-DisplayHooks g_DisplayHooks;
