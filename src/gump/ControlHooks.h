@@ -1,6 +1,7 @@
 #pragma once
-// What the controls call in a part of the program that plugs itself in later: the journal text
-// gump's view. The hook is named after what it stands for; the default answers no.
+// What the scroll thumb reads of the journal text gump that is its parent. The hook is named
+// after what it stands for; its default is the journal text gump's own answer, and the thumb's
+// tests give views of their own.
 #include <cstdint>
 
 class CGump;
@@ -16,11 +17,12 @@ struct TextListView {
     const char* (*line)(CGump* textList, int32_t i) = nullptr;
 };
 
+// The journal text gump's answer (ingame/CTextGump.h).
+bool TextGumpListView(CGump* gump, TextListView& view);
+
 struct ControlHooks {
     // The journal text gump's lines and view; false when the gump is none.
-    bool (*textListView)(CGump* textList, TextListView& view) = [](CGump*, TextListView&) {
-        return false;
-    };
+    bool (*textListView)(CGump* textList, TextListView& view) = TextGumpListView;
 };
 
 extern ControlHooks g_ControlHooks;

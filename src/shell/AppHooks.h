@@ -1,12 +1,12 @@
 #pragma once
-// The calls that start-up and the frame tick make into parts not built yet (weather, the multi
-// preview, the macros). Each member is named after the function it stands
-// for; the defaults do nothing, and start-up's tests record the calls in their place.
+// The calls that start-up and the frame tick make into parts not built yet (the weather and the
+// macros). Each member is named after the function it stands for; the defaults do nothing, and
+// start-up's tests record the calls in their place.
 
 class CApp;
 struct MacroRecord;
 
-// The world: weather and the preview.
+// The weather.
 struct AppWorldHooks {
     void (*weatherUpdate)();  // CWeather::Update
 };

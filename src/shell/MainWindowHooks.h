@@ -1,8 +1,7 @@
 #pragma once
-// The calls the main window makes into parts that are not built yet: the
-// macro-key gump, war mode and the macros.
-// Each default is safe and does nothing until that part plugs its function in; tests record the
-// calls.
+// The calls the main window makes into parts that are not built yet: the macro-key gump, war
+// mode and the macros. Each default is safe and does nothing until that part plugs its function
+// in; tests record the calls.
 #include <cstdint>
 
 class CGump;
