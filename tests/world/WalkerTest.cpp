@@ -350,3 +350,29 @@ TEST_F(WalkerTest, PlayerFitZOnAStairStepsUpInTwoPhases) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step that scrolls the view places the other mobiles' overhead texts again, so a text stays
+// over its speaker as the land moves under the player's feet.
+TEST_F(WalkerTest, AScrollingStepPlacesTheOverheadTextsAgain) {
+    Start();
+    CMobile* other = PutMobile(102, 101, 0);
+    // Its box in world-screen pixels, in the middle of the view.
+    other->left = g_ViewOffset.x + 300;
+    other->right = g_ViewOffset.x + 344;
+    other->top = g_ViewOffset.y + 200;
+    other->bottom = g_ViewOffset.y + 260;
+    auto* bark = static_cast<CBarkGump*>(other->AddOverheadText("Hail", 0, 3, nullptr));
+    ASSERT_NE(bark, nullptr);
+    const int32_t barkX = bark->x, barkY = bark->y;
+    const ViewOffset before = g_ViewOffset;
+    g_Walker->OnWalkKey(kEast + 1, 0);
+    Frames(8);
+    const int32_t dx = before.x - g_ViewOffset.x, dy = before.y - g_ViewOffset.y;
+    ASSERT_TRUE(dx != 0 || dy != 0);
+    EXPECT_EQ(bark->x, barkX + dx);
+    EXPECT_EQ(bark->y, barkY + dy);
+}
+
+}  // namespace
