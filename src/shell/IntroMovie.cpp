@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -12,11 +13,11 @@
 #include "platform/Video.h"
 #include "shell/CApp.h"
 #include "shell/CMainWindow.h"
+#include "shell/CMouse.h"
 #include "shell/CMusic.h"
 #include "shell/CSoundSystem.h"
 #include "shell/Config.h"
 #include "shell/MainWndProc.h"
-#include "shell/CMouse.h"
 
 namespace {
 
@@ -78,6 +79,51 @@ void SetMusic(bool on) {
     if (g_Music.Exists()) g_Music->Enable(on);
 }
 
+// The movie's sound: started with the first frame that brings some, so that a silent movie
+// leaves the sound device alone; queued as it is decoded, ahead of its picture.
+class MovieSound {
+public:
+    void Queue(const platform::MovieFrame& frame) {
+        if (frame.soundFrames == 0) return;
+        if (!tried_) {
+            tried_ = true;
+            on_ = platform::StartMovieSound();
+            start_ = platform::TickCount();
+        }
+        if (!on_) return;
+        platform::QueueMovieSound(frame.sound, frame.soundFrames);
+        queuedFrames_ += frame.soundFrames;
+    }
+    // Milliseconds of the queued sound still to play after now.
+    uint32_t MsLeft() const {
+        if (!on_) return 0;
+        const uint64_t endMs =
+            (queuedFrames_ * 1000u + platform::kAudioOutputRate - 1) / platform::kAudioOutputRate;
+        const uint32_t elapsed = platform::TickCount() - start_;
+        return endMs > elapsed ? static_cast<uint32_t>(endMs - elapsed) : 0;
+    }
+    void Stop() {
+        if (on_) platform::StopMovieSound();
+        on_ = false;
+    }
+
+private:
+    bool tried_ = false, on_ = false;
+    uint32_t start_ = 0;
+    uint64_t queuedFrames_ = 0;
+};
+
+// Waits, looking at the events, until ms have passed; true when the pump asks to stop.
+bool WaitMs(uint32_t ms) {
+    const uint32_t start = platform::TickCount();
+    for (;;) {
+        if (IntroMessagePump()) return true;
+        const uint32_t elapsed = platform::TickCount() - start;
+        if (elapsed >= ms) return false;
+        platform::SleepMs(std::min(ms - elapsed, kPumpIntervalMs));
+    }
+}
+
 // Plays the open movie frame by frame at its own pace until it ends or the pump stops it.
 void PlayFrames() {
     g_MovieFlag = true;
@@ -85,19 +131,17 @@ void PlayFrames() {
     g_CallbackCount = 0;
     const uint32_t start = platform::TickCount();
     platform::MovieFrame frame{};
+    MovieSound sound;
     bool stopped = false;
     while (!stopped && platform::NextMovieFrame(frame)) {
-        for (;;) {
-            if (IntroMessagePump()) {
-                stopped = true;
-                break;
-            }
-            const uint32_t elapsed = platform::TickCount() - start;
-            if (elapsed >= frame.showAtMs) break;
-            platform::SleepMs(std::min(frame.showAtMs - elapsed, kPumpIntervalMs));
-        }
+        sound.Queue(frame);
+        const uint32_t elapsed = platform::TickCount() - start;
+        stopped = WaitMs(frame.showAtMs > elapsed ? frame.showAtMs - elapsed : 0);
         if (!stopped) ShowFrame(frame);
     }
+    // The sound queued ahead of the last picture plays out, unless the movie was stopped.
+    if (!stopped && sound.MsLeft() > 0) stopped = WaitMs(sound.MsLeft());
+    sound.Stop();
     platform::CloseMovie();
     // What was typed or clicked together with the stop belongs to the movie as well.
     platform::Event ev;

@@ -33,6 +33,7 @@ TEST_P(IntroMovieDecodeTest, FramesComeInOrderInTheGameFormat) {
         EXPECT_EQ(f.showAtMs, static_cast<uint32_t>(100 * i));
         EXPECT_EQ(f.pixels[0], expected[i]);
         EXPECT_EQ(f.pixels[15 * f.pitch + 31], expected[i]);
+        EXPECT_EQ(f.soundFrames, 0u);
     }
     platform::MovieFrame f{};
     EXPECT_FALSE(movie.Next(f));
@@ -41,6 +42,57 @@ TEST_P(IntroMovieDecodeTest, FramesComeInOrderInTheGameFormat) {
 INSTANTIATE_TEST_SUITE_P(Formats, IntroMovieDecodeTest,
                          ::testing::Values(DecodeCase{false, 0x7C00, 0x03E0, 0x001F},
                                            DecodeCase{true, 0xF800, 0x07E0, 0x001F}));
+
+// Sound of two pictures at 10 a second: input frame k holds inLeft * k and inRight * k; output
+// frame j at 22,048 a second must hold outLeft * j and outRight * j.
+struct SoundCase {
+    const char* name;
+    uint32_t rate;
+    uint16_t channels;
+    int32_t inLeft, inRight, outLeft, outRight;
+    uint32_t inputFrames;
+    uint32_t withFirst, outTotal;  // output frames with the first picture, and in all
+};
+
+class IntroMovieSoundDecodeTest : public ::testing::TestWithParam<SoundCase> {};
+
+TEST_P(IntroMovieSoundDecodeTest, SoundComesWithThePicturesAtTheOutputRateInStereo) {
+    const SoundCase c = GetParam();
+    fixtures::AviSound sound{c.rate, c.channels, {}};
+    for (int32_t k = 0; k < static_cast<int32_t>(c.inputFrames); ++k) {
+        sound.samples.push_back(static_cast<int16_t>(c.inLeft * k));
+        if (c.channels == 2) sound.samples.push_back(static_cast<int16_t>(c.inRight * k));
+    }
+    TempFolder folder;
+    const std::string path =
+        folder.Write("intro.avi", fixtures::BuildAviFile(8, 8, {{0, 0, 0}, {0, 0, 0}}, 10, &sound));
+    platform::FfmpegMovie movie;
+    ASSERT_TRUE(movie.Open(path.c_str(), true));
+    std::vector<int16_t> heard;
+    platform::MovieFrame f{};
+    ASSERT_TRUE(movie.Next(f));
+    EXPECT_EQ(f.soundFrames, c.withFirst);
+    heard.assign(f.sound, f.sound + 2 * f.soundFrames);
+    ASSERT_TRUE(movie.Next(f));
+    heard.insert(heard.end(), f.sound, f.sound + 2 * f.soundFrames);
+    EXPECT_FALSE(movie.Next(f));
+    ASSERT_EQ(heard.size(), 2u * c.outTotal);
+    for (uint32_t j = 0; j < c.outTotal; ++j) {
+        ASSERT_EQ(heard[2 * j], c.outLeft * static_cast<int32_t>(j)) << "left " << j;
+        ASSERT_EQ(heard[2 * j + 1], c.outRight * static_cast<int32_t>(j)) << "right " << j;
+    }
+}
+
+// The first picture brings the sound of 1,102, 2,204 and 4,409 input frames (a tenth of a second
+// each); the second the rest. Mono 11,024: the same on both sides, the halves between two input
+// frames interpolated. Stereo 22,048: frame for frame. 44,096: every other frame. The last input
+// frame is held back for the interpolation with what would follow.
+INSTANTIATE_TEST_SUITE_P(
+    Table, IntroMovieSoundDecodeTest,
+    ::testing::Values(SoundCase{"Mono11024", 11024, 1, 10, 10, 5, 5, 2205, 2202, 4408},
+                      SoundCase{"Stereo22048", 22048, 2, 1, -2, 1, -2, 4410, 2203, 4409},
+                      SoundCase{"Stereo44096", 44096, 2, 1, -1, 2, -2, 8820, 2204, 4410}),
+    [](const ::testing::TestParamInfo<SoundCase>& info) { return info.param.name; });
 
 TEST(IntroMovieDecode, LargeMovieIsFittedTo640x480KeepingItsShape) {
     TempFolder folder;

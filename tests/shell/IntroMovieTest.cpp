@@ -9,13 +9,14 @@
 #include "fixtures/FixtureBytes.h"
 #include "platform/Clock.h"
 #include "platform/headless/Headless.h"
+#include "platform/headless/HeadlessMovie.h"
 #include "shell/CMainWindow.h"
+#include "shell/CMouse.h"
 #include "shell/CMusic.h"
 #include "shell/CSoundSystem.h"
 #include "shell/Config.h"
 #include "shell/IntroMovie.h"
 #include "shell/MainWndProc.h"
-#include "shell/CMouse.h"
 #include "shell/WindowMessagePump.h"
 
 namespace {
@@ -88,7 +89,69 @@ TEST_F(IntroMovieTest, PlaysWholeMovieCentredAndLeavesEverythingAsItWas) {
     EXPECT_EQ(s_drawing, std::vector<bool>(11, false));  // no cursor over the movie
     EXPECT_TRUE(g_Mouse->drawingEnabled);
     EXPECT_EQ(g_Music->enabled, 1u);
+    // A silent movie leaves the sound device alone.
+    EXPECT_EQ(headless::MovieSoundStarts(), 0);
 }
+
+// Each picture of the ten brings 2,205 frames of sound: a tenth of a second at 22,048 a second.
+constexpr uint32_t kSoundPerPicture = 2205;
+
+class IntroMovieSoundTest : public IntroMovieTest,
+                            public ::testing::WithParamInterface<const char*> {
+protected:
+    IntroMovieSoundTest() {
+        headless::SetMovieSound(kSoundPerPicture);
+        g_SoundSystem.Construct().Init();
+        WriteIntro(env.ProgramFolder(), GetParam());
+    }
+};
+
+TEST_P(IntroMovieSoundTest, SoundIsQueuedWithThePicturesAndPlaysOut) {
+    const uint32_t start = platform::TickCount();
+    PlayIntroMovie();
+    const std::vector<int16_t>& sound = headless::QueuedMovieSound();
+    ASSERT_EQ(sound.size(), 2u * 10 * kSoundPerPicture);
+    EXPECT_EQ(sound[0], 0);
+    EXPECT_EQ(sound[2 * 1 + 1], -1);
+    EXPECT_EQ(sound[2 * kSoundPerPicture], 1000);  // the second picture's first frame
+    EXPECT_EQ(sound[2 * kSoundPerPicture + 1], -1000);
+    EXPECT_EQ(sound[2 * (9 * kSoundPerPicture + 7)], 9007);
+    EXPECT_EQ(headless::MovieSoundStarts(), 1);
+    // 22,050 frames last 1,000.09 ms: the intro waits for them after the last picture.
+    EXPECT_EQ(headless::MovieSoundDropped(), 0u);
+    EXPECT_GE(platform::TickCount() - start, 1001u);
+    EXPECT_FALSE(headless::MovieSoundPlaying());
+    EXPECT_TRUE(g_SoundSystem->IsOpen());
+    EXPECT_TRUE(headless::AudioDeviceOpen());
+}
+
+TEST_P(IntroMovieSoundTest, KeyStopsTheSoundAtOnce) {
+    Push(platform::EventType::MouseMove);
+    Push(platform::EventType::KeyDown);
+    PlayIntroMovie();
+    // Two pictures were taken, the second with its sound, when the key came before any time
+    // passed: all of it is dropped unheard.
+    EXPECT_EQ(headless::QueuedMovieSound().size(), 2u * 2 * kSoundPerPicture);
+    EXPECT_EQ(headless::MovieSoundDropped(), 2 * kSoundPerPicture);
+    EXPECT_FALSE(headless::MovieSoundPlaying());
+    EXPECT_TRUE(g_SoundSystem->IsOpen());
+    EXPECT_TRUE(headless::AudioDeviceOpen());
+}
+
+TEST_P(IntroMovieSoundTest, WithoutSoundDeviceTheMoviePlaysSilent) {
+    g_SoundSystem.Destroy();
+    headless::ResetAudio();
+    headless::SetAudioDeviceAbsent(true);
+    PlayIntroMovie();
+    EXPECT_EQ(headless::MovieFramesTaken(), 10);
+    EXPECT_EQ(headless::MovieSoundStarts(), 0);
+    EXPECT_TRUE(headless::QueuedMovieSound().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, IntroMovieSoundTest, ::testing::Values("intro.wve", "intro.avi"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param[6] == 'w' ? "Wve" : "Avi");
+                         });
 
 struct StopCase {
     const char* name;

@@ -1,6 +1,10 @@
+#include "platform/headless/HeadlessMovie.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/Movie.h"
 #include "platform/headless/HeadlessState.h"
 
@@ -13,11 +17,32 @@ struct MovieState {
     bool open = false;
     int taken = 0;
     std::vector<uint16_t> pixels;
+    uint32_t soundPerPicture = 0;
+    std::vector<int16_t> sound;
+    // The output's queue of the movie's sound.
+    std::vector<int16_t> queued;
+    int starts = 0;
+    bool playing = false, openedOutput = false;
+    uint64_t pending = 0;  // stereo frames not yet heard
+    uint32_t lastTick = 0;
+    uint64_t remainder = 0;  // thousandths of a frame
+    uint32_t dropped = 0;
 };
 
 MovieState& TheMovie() {
     static MovieState state;
     return state;
+}
+
+// Lets the queue play for the time the fake clock says has passed.
+void Drain(MovieState& m) {
+    const uint32_t now = platform::TickCount();
+    const uint64_t total =
+        static_cast<uint64_t>(now - m.lastTick) * platform::kAudioOutputRate + m.remainder;
+    m.lastTick = now;
+    m.remainder = total % 1000u;
+    m.pending -= std::min<uint64_t>(m.pending, total / 1000u);
+    if (m.pending == 0) m.remainder = 0;
 }
 
 }  // namespace
@@ -44,6 +69,26 @@ int MovieFramesTaken() {
     return TheMovie().taken;
 }
 
+void SetMovieSound(uint32_t frames) {
+    TheMovie().soundPerPicture = frames;
+}
+
+const std::vector<int16_t>& QueuedMovieSound() {
+    return TheMovie().queued;
+}
+
+int MovieSoundStarts() {
+    return TheMovie().starts;
+}
+
+bool MovieSoundPlaying() {
+    return TheMovie().playing;
+}
+
+uint32_t MovieSoundDropped() {
+    return TheMovie().dropped;
+}
+
 }  // namespace headless
 
 namespace platform {
@@ -65,14 +110,54 @@ bool OpenMovie(const char* path, bool) {
 bool NextMovieFrame(MovieFrame& frame) {
     MovieState& m = TheMovie();
     if (!m.open || m.taken >= m.frames) return false;
-    frame = {m.pixels.data(), m.width, m.height, m.width,
-             static_cast<uint32_t>(m.taken) * m.intervalMs};
+    m.sound.clear();
+    for (uint32_t f = 0; f < m.soundPerPicture; ++f) {
+        const auto v = static_cast<int16_t>(1000 * m.taken + static_cast<int32_t>(f));
+        m.sound.push_back(v);
+        m.sound.push_back(static_cast<int16_t>(-v));
+    }
+    frame = {m.pixels.data(),
+             m.width,
+             m.height,
+             m.width,
+             static_cast<uint32_t>(m.taken) * m.intervalMs,
+             m.sound.data(),
+             m.soundPerPicture};
     ++m.taken;
     return true;
 }
 
 void CloseMovie() {
     TheMovie().open = false;
+}
+
+bool StartMovieSound() {
+    MovieState& m = TheMovie();
+    m.openedOutput = !headless::AudioDeviceOpen();
+    if (m.openedOutput && OpenAudio() != AudioResult::Ok) return false;
+    ++m.starts;
+    m.playing = true;
+    m.pending = 0;
+    m.lastTick = TickCount();
+    return true;
+}
+
+void QueueMovieSound(const int16_t* samples, uint32_t frames) {
+    MovieState& m = TheMovie();
+    if (!m.playing) return;
+    Drain(m);
+    m.queued.insert(m.queued.end(), samples, samples + 2 * static_cast<size_t>(frames));
+    m.pending += frames;
+}
+
+void StopMovieSound() {
+    MovieState& m = TheMovie();
+    if (!m.playing) return;
+    Drain(m);
+    m.dropped = static_cast<uint32_t>(m.pending);
+    m.pending = 0;
+    m.playing = false;
+    if (m.openedOutput) CloseAudio();
 }
 
 }  // namespace platform

@@ -7,6 +7,9 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/Audio.h"
 
 namespace {
 
@@ -26,9 +29,80 @@ void FitSize(int width, int height, int& outWidth, int& outHeight) {
     }
 }
 
+// One sample of a decoded sound frame on the scale of signed 16 bits.
+float SampleAt(const AVFrame& frame, int channel, int index) {
+    const auto format = static_cast<AVSampleFormat>(frame.format);
+    const int bytes = av_get_bytes_per_sample(format);
+    const int channels = frame.ch_layout.nb_channels;
+    const uint8_t* p =
+        av_sample_fmt_is_planar(format)
+            ? frame.extended_data[channel] + static_cast<size_t>(index) * bytes
+            : frame.extended_data[0] + (static_cast<size_t>(index) * channels + channel) * bytes;
+    switch (av_get_packed_sample_fmt(format)) {
+        case AV_SAMPLE_FMT_U8:
+            return (static_cast<float>(*p) - 128.0f) * 256.0f;
+        case AV_SAMPLE_FMT_S16:
+            return *reinterpret_cast<const int16_t*>(p);
+        case AV_SAMPLE_FMT_S32:
+            return static_cast<float>(*reinterpret_cast<const int32_t*>(p)) / 65536.0f;
+        case AV_SAMPLE_FMT_S64:
+            return static_cast<float>(*reinterpret_cast<const int64_t*>(p) >> 48);
+        case AV_SAMPLE_FMT_FLT:
+            return *reinterpret_cast<const float*>(p) * 32768.0f;
+        case AV_SAMPLE_FMT_DBL:
+            return static_cast<float>(*reinterpret_cast<const double*>(p) * 32768.0);
+        default:
+            return 0.0f;
+    }
+}
+
+int16_t ToSample(float v) {
+    return static_cast<int16_t>(std::lround(std::clamp(v, -32768.0f, 32767.0f)));
+}
+
 }  // namespace
 
 namespace platform {
+
+// Turns decoded sound of any rate, channel count and sample format into stereo 16-bit frames at
+// the output's rate: a mono stream goes to both sides, of more channels the first two play, and
+// the rate changes by linear interpolation across the frames' borders.
+class SoundConverter {
+public:
+    void Convert(const AVFrame& frame, std::vector<int16_t>& out) {
+        const int n = frame.nb_samples;
+        const int channels = frame.ch_layout.nb_channels;
+        if (n <= 0 || channels <= 0 || frame.sample_rate <= 0) return;
+        const int right = channels > 1 ? 1 : 0;
+        const double step = static_cast<double>(frame.sample_rate) / kAudioOutputRate;
+        if (!started_) {
+            started_ = true;
+            position_ = 1.0;  // the first output frame is the first input frame
+        }
+        // Input frame i of this call is at position i + 1; position 0 is the last one before.
+        const auto at = [&](int i, int channel) {
+            if (i == 0) return channel == 0 ? lastLeft_ : lastRight_;
+            return SampleAt(frame, channel == 0 ? 0 : right, i - 1);
+        };
+        while (position_ < n) {
+            const int i = static_cast<int>(position_);
+            const auto f = static_cast<float>(position_ - i);
+            for (int c = 0; c < 2; ++c) {
+                const float a = at(i, c), b = at(i + 1, c);
+                out.push_back(ToSample(a + (b - a) * f));
+            }
+            position_ += step;
+        }
+        position_ -= n;
+        lastLeft_ = SampleAt(frame, 0, n - 1);
+        lastRight_ = SampleAt(frame, right, n - 1);
+    }
+
+private:
+    bool started_ = false;
+    double position_ = 0.0;
+    float lastLeft_ = 0.0f, lastRight_ = 0.0f;
+};
 
 struct FfmpegMovie::State {
     AVFormatContext* format = nullptr;
@@ -41,6 +115,12 @@ struct FfmpegMovie::State {
     AVPixelFormat outFormat = AV_PIX_FMT_RGB555;
     std::vector<uint16_t> pixels;
     bool flushing = false;
+    // The sound stream; soundCodec is null for a silent movie or one whose sound cannot be read.
+    AVCodecContext* soundCodec = nullptr;
+    AVFrame* soundFrame = nullptr;
+    int soundStream = -1;
+    SoundConverter converter;
+    std::vector<int16_t> sound;  // decoded since the last frame given out
 };
 
 FfmpegMovie::FfmpegMovie() : m_(std::make_unique<State>()) {}
@@ -59,10 +139,41 @@ bool FfmpegMovie::DecodeNext() {
         if (av_read_frame(m.format, m.packet) < 0) {
             m.flushing = true;
             avcodec_send_packet(m.codec, nullptr);
+            DecodeSound(nullptr);
             continue;
         }
         if (m.packet->stream_index == m.stream) avcodec_send_packet(m.codec, m.packet);
+        if (m.packet->stream_index == m.soundStream) DecodeSound(m.packet);
         av_packet_unref(m.packet);
+    }
+}
+
+// Opens the best sound stream; the movie stays silent when there is none or it cannot be decoded.
+void FfmpegMovie::OpenSound() {
+    State& m = *m_;
+    const AVCodec* decoder = nullptr;
+    const int stream = av_find_best_stream(m.format, AVMEDIA_TYPE_AUDIO, -1, m.stream, &decoder, 0);
+    if (stream < 0 || !decoder) return;
+    m.soundCodec = avcodec_alloc_context3(decoder);
+    m.soundFrame = av_frame_alloc();
+    if (!m.soundCodec || !m.soundFrame ||
+        avcodec_parameters_to_context(m.soundCodec, m.format->streams[stream]->codecpar) < 0 ||
+        avcodec_open2(m.soundCodec, decoder, nullptr) < 0) {
+        avcodec_free_context(&m.soundCodec);
+        av_frame_free(&m.soundFrame);
+        return;
+    }
+    m.soundStream = stream;
+    m.sound.reserve(2u * kAudioOutputRate);  // a second: more than one frame's share
+}
+
+// Sends a packet of the sound stream (null: the end) and converts what comes out.
+void FfmpegMovie::DecodeSound(const AVPacket* packet) {
+    State& m = *m_;
+    if (!m.soundCodec || avcodec_send_packet(m.soundCodec, packet) < 0) return;
+    while (avcodec_receive_frame(m.soundCodec, m.soundFrame) == 0) {
+        m.converter.Convert(*m.soundFrame, m.sound);
+        av_frame_unref(m.soundFrame);
     }
 }
 
@@ -95,12 +206,15 @@ bool FfmpegMovie::Open(const char* path, bool is565) {
         Close();
         return false;
     }
+    OpenSound();
     return true;
 }
 
 bool FfmpegMovie::Next(MovieFrame& out) {
     State& m = *m_;
-    if (!m.codec || !DecodeNext()) return false;
+    if (!m.codec) return false;
+    m.sound.clear();
+    if (!DecodeNext()) return false;
     const auto source = static_cast<AVPixelFormat>(m.frame->format);
     m.scaler = sws_getCachedContext(m.scaler, m.frame->width, m.frame->height, source, m.width,
                                     m.height, m.outFormat, SWS_BILINEAR, nullptr, nullptr, nullptr);
@@ -115,7 +229,13 @@ bool FfmpegMovie::Next(MovieFrame& out) {
     const int64_t startPts = m.format->streams[m.stream]->start_time;
     if (startPts != AV_NOPTS_VALUE) pts -= startPts;
     const int64_t ms = av_rescale_q(std::max<int64_t>(pts, 0), base, AVRational{1, 1000});
-    out = {m.pixels.data(), m.width, m.height, m.width, static_cast<uint32_t>(ms)};
+    out = {m.pixels.data(),
+           m.width,
+           m.height,
+           m.width,
+           static_cast<uint32_t>(ms),
+           m.sound.data(),
+           static_cast<uint32_t>(m.sound.size() / 2)};
     av_frame_unref(m.frame);
     return true;
 }
@@ -124,6 +244,8 @@ void FfmpegMovie::Close() {
     State& m = *m_;
     if (m.scaler) sws_freeContext(m.scaler);
     av_frame_free(&m.frame);
+    av_frame_free(&m.soundFrame);
+    avcodec_free_context(&m.soundCodec);
     av_packet_free(&m.packet);
     avcodec_free_context(&m.codec);
     avformat_close_input(&m.format);
