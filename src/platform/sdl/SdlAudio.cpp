@@ -2,6 +2,7 @@
 
 #include "platform/Audio.h"
 #include "platform/AudioMixer.h"
+#include "platform/sdl/SdlMovieSound.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void Callback(void*, uint8_t* stream, int bytes) {
     const auto frames = static_cast<uint32_t>(bytes) / 4u;
     TheAudio().mixer.Mix(out, frames);
     sdl::MixMusic(out, frames);
+    sdl::MixMovieSound(out, frames);
 }
 
 // Holds the device's lock, so that the callback does not run meanwhile.
