@@ -1,7 +1,6 @@
 // Light, the game clock, sounds, music, weather, mobile animations, graphic effects and the
 // server's order to end the connection.
 #include "net/CConnection.h"
-#include "world/WorldLight.h"
 #include "net/FieldCursor.h"
 #include "net/HandlerHooks.h"
 #include "net/HandlerObjects.h"
@@ -9,10 +8,12 @@
 #include "shell/CApp.h"
 #include "shell/CMusic.h"
 #include "shell/CSoundSystem.h"
+#include "world/AnimationList.h"
 #include "world/CEffectSequence.h"
 #include "world/CMobile.h"
 #include "world/CPlayer.h"
 #include "world/DirtyRects.h"
+#include "world/WorldLight.h"
 
 namespace {
 
@@ -103,8 +104,8 @@ void OnMsgAnimation(MsgReader& msg) {
     const uint8_t delay = f.U8();
     if (!f.Ok()) return;
     if (CMobile* mobile = FindMobile(serial))
-        g_HandlerHooks.playAnimation(mobile, action, frameCount, delay, repeatCount, backward,
-                                     pingPong);
+        PlayAnimation(*mobile, action, frameCount, delay, repeatCount, backward != 0,
+                      pingPong != 0);
 }
 
 void OnMsgGraphicEffect(MsgReader& msg) {

@@ -27,10 +27,6 @@ struct HandlerHooks {
                           uint8_t fixedDirection,
                           uint8_t explode) = [](uint16_t, CMobile*, uint32_t, int32_t, CMobile*,
                                                 uint32_t, int32_t, uint8_t, uint8_t, uint8_t) {};
-    // CMobile::PlayAnimation.
-    void (*playAnimation)(CMobile* mobile, uint16_t action, uint16_t frameCount, uint8_t delay,
-                          uint16_t repeatCount, uint8_t backward, uint8_t pingPong) =
-        [](CMobile*, uint16_t, uint16_t, uint8_t, uint16_t, uint8_t, uint8_t) {};
     // CWeather::Set.
     void (*setWeather)(uint8_t type, uint8_t count) = [](uint8_t, uint8_t) {};
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "world/CWalker.h"
 #include "gump/CGump.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
@@ -10,6 +9,7 @@
 #include "shell/MainWndProc.h"
 #include "world/AnimationList.h"
 #include "world/CPlayer.h"
+#include "world/CWalker.h"
 #include "world/CellRules.h"
 #include "world/CullRules.h"
 #include "world/Figurines.h"
@@ -77,7 +77,8 @@ bool CMobile::IsCulled() const {
 
 void CMobile::InsertIntoCell() {
     bool player = IsPlayer();
-    bool stepping = player ? g_ObjectHooks.playerStepping() : stepFramesLeft != 0;
+    // The player steps while the walker counts the frames of a step.
+    bool stepping = player ? g_Walker.Exists() && g_Walker->stepFrames != 0 : stepFramesLeft != 0;
     CellXY cell = stepping ? MobileStepCell(x, y, direction & 7, player) : CellXY{x, y};
     InsertWithBox(*this, slices, MobileDrawKey(z), cell, graphic < kFirstHumanBody);
     ChooseAnimation();

@@ -3,6 +3,7 @@
 #include "gump/CBarkGump.h"
 #include "ingame/CTextInput.h"
 #include "shell/CApp.h"
+#include "world/AnimationList.h"
 #include "world/CCorpse.h"
 #include "world/CMapItem.h"
 #include "world/CPathFinder.h"
@@ -79,7 +80,7 @@ void FollowTarget(const CMobile& m, int32_t& x, int32_t& y, int32_t& z) {
 CWorld::CWorld() {
     g_TileData.Construct();
     if (g_App.Exists()) g_TileData->Load(TileDataPath());
-    g_WorldHooks.clearAnimations();
+    ClearAnimations();
 }
 
 CWorld::~CWorld() {

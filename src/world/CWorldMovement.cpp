@@ -4,6 +4,7 @@
 #include "shell/AnimInfo.h"
 #include "shell/CApp.h"
 #include "shell/ErrorBox.h"
+#include "world/AnimationList.h"
 #include "world/CPlayer.h"
 #include "world/CWorld.h"
 #include "world/MobileSteps.h"
@@ -42,7 +43,7 @@ void IdleAnimation(CMobile* m) {
     const int32_t r = g_World->idleRandom() % kFidgetOdds;
     IdleAnimationChoice choice;
     if (!ChooseIdleAnimation(m->graphic, r, choice)) return;
-    g_WorldHooks.playAnimation(m, choice.action, choice.frameCount, 0, 1, 0, choice.last);
+    PlayAnimation(*m, choice.action, choice.frameCount, 0, 1, false, choice.last != 0);
 }
 
 void FaceCombatant() {
@@ -122,7 +123,7 @@ void CWorld::UpdateMobileStep(CMobile& m) {
         takeOut();
         if (m.actionPlaying) {
             m.actionPlaying = 0;
-            g_ObjectHooks.unregisterAnimation(&m);
+            UnregisterAnimation(m);
         }
         ++m.animationCounter;
     }

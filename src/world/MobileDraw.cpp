@@ -1,5 +1,5 @@
-#include "world/ViewOffset.h"
 #include "world/MobileDraw.h"
+#include "world/ViewOffset.h"
 
 #include <algorithm>
 
@@ -8,6 +8,7 @@
 #include "world/CCorpse.h"
 #include "world/CPlayer.h"
 #include "world/CRenderSlice.h"
+#include "world/CWalker.h"
 #include "world/CorpseDraw.h"
 #include "world/GridHooks.h"
 #include "world/MobileFrames.h"
@@ -141,15 +142,11 @@ BodyView ViewOfBody(CMobile& m) {
     view.player = m.IsPlayer();
     const int32_t x = 22 * m.isoColumn + 1, y = m.slices.bandStart;
     if (view.player) {
-        WalkerState walker;
-        if (!g_MobileHooks.walkerState(walker)) {
-            walker.counter = m.animationCounter;
-            walker.running = m.running;
-        }
-        view.anchorX = x + walker.stepX;
-        view.anchorY = y + walker.stepY;
-        view.counter = walker.counter;
-        view.running = walker.running;
+        // The walker moves the player ahead by its step offsets and counts its frames.
+        view.anchorX = x + m.stepOffsetX;
+        view.anchorY = y + m.stepOffsetY;
+        view.counter = g_Walker.Exists() ? g_Walker->animationCounter : m.animationCounter;
+        view.running = g_Walker.Exists() ? g_Walker->running != 0 : m.running != 0;
     } else {
         view.anchorX = x - m.stepOffsetX;
         view.anchorY = y - m.stepOffsetY;

@@ -15,8 +15,6 @@ struct Rect;
 
 struct ObjectHooks {
     // --- light and redraw ---
-    // InvalidateLightArea: the light of a light source changed place or went.
-    void (*invalidateLightArea)(CObject* source) = [](CObject*) {};
     // The global light level moves by delta, then InvalidateView redraws the whole view.
     void (*adjustGlobalLight)(int32_t delta) = [](int32_t) {};
 
@@ -28,10 +26,6 @@ struct ObjectHooks {
     bool (*lineOfSight)(int32_t x0, int32_t y0, int32_t z0, int32_t x1, int32_t y1, int32_t z1,
                         uint32_t mask) = [](int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
                                             uint32_t) { return true; };
-
-    // --- the walker ---
-    // Whether the player's step is under way (the walker's own flag).
-    bool (*playerStepping)() = [] { return false; };
 
     // --- windows that show an object ---
     void (*redrawContainerItem)(CGump* containerGump, CItem* item) = [](CGump*, CItem*) {};
@@ -50,8 +44,6 @@ struct ObjectHooks {
     void (*forgetTradeContainer)(CGump* tradeGump, CGump* containerGump) = [](CGump*, CGump*) {};
 
     // --- mobiles ---
-    // Unregisters the mobile's animation (its animation list slot).
-    void (*unregisterAnimation)(CMobile* mobile) = [](CMobile*) {};
     // Deletes every effect gump attached to the mobile and every missile gump whose object it is.
     void (*deleteEffectsOf)(CMobile* mobile) = [](CMobile*) {};
 };

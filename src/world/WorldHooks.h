@@ -20,14 +20,6 @@ struct WorldHooks {
     // The walker's own animation counter for the player's body advances by one.
     void (*advanceWalkerAnimation)() = WalkerAdvanceAnimation;
 
-    // --- mobile animation ---
-    // PlayAnimation(mobile, action, frames, 0, 1, 0, last); ClearAnimations empties the mobile
-    // animation list.
-    void (*playAnimation)(CMobile* mobile, int32_t action, int32_t frameCount, int32_t a, int32_t b,
-                          int32_t c, int32_t last) = [](CMobile*, int32_t, int32_t, int32_t,
-                                                        int32_t, int32_t, int32_t) {};
-    void (*clearAnimations)() = [] {};
-
     // --- the terrain map ---
     // The height of the land cell (x, y); 0 while no map is loaded.
     int32_t (*landHeight)(int32_t x, int32_t y) = [](int32_t, int32_t) -> int32_t { return 0; };

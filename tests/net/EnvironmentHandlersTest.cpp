@@ -94,15 +94,16 @@ TEST_F(EnvironmentHandlersTest, EffectEndsAreMobilesOrPlaces) {
 TEST_F(EnvironmentHandlersTest, AnimationPlaysOnlyOnMobiles) {
     Describe(0x200, 0x0190, 101, 101);
     Describe(0x40000001, 0x0E10, 102, 102);
-    g_HandlerHooks.playAnimation = [](CMobile* m, uint16_t action, uint16_t frames, uint8_t delay,
-                                      uint16_t repeat, uint8_t backward, uint8_t pingPong) {
-        Call("animation " + std::to_string(m->serial) + " " + std::to_string(action) + " " +
-             std::to_string(frames) + " " + std::to_string(delay) + " " + std::to_string(repeat) +
-             " " + std::to_string(backward) + " " + std::to_string(pingPong));
-    };
     Feed(MsgBytes(0x6E).U32(0x200).U16(12).U16(5).U16(2).U8(1).U8(0).U8(3).Done());
     Feed(MsgBytes(0x6E).U32(0x40000001).U16(12).U16(5).U16(2).U8(1).U8(0).U8(3).Done());
-    EXPECT_EQ(hookCalls, std::vector<std::string>{"animation 512 12 5 3 2 1 0"});
+    CItem* found = g_World->FindObject(0x200);
+    ASSERT_TRUE(found && found->IsMobile());
+    const auto* m = static_cast<CMobile*>(found);
+    EXPECT_EQ(m->actionPlaying, 1u);
+    const AnimationState& a = m->animation;
+    EXPECT_EQ(
+        std::vector<int>({a.action, a.frameCount, a.delay, a.repeatCount, a.backward, a.pingPong}),
+        (std::vector<int>{12, 5, 3, 2, 1, 0}));
 }
 
 }  // namespace

@@ -134,7 +134,6 @@ TEST_F(AnimationListTest, OnlyAMobileThatWasInACellIsInsertedAgain) {
 namespace {
 
 TEST_F(AnimationListTest, AMobileDestroyedWhilePlayingGivesItsSlotBack) {
-    g_ObjectHooks.unregisterAnimation = [](CMobile* m) { UnregisterAnimation(*m); };
     CMobile* m = NewMobile(2, 400);
     PlayAnimation(*m, 3, 5, 0, 0, false, false);
     ASSERT_EQ(AnimationSlotSerial(0), 2u);

@@ -5,6 +5,7 @@
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
 #include "shell/AnimInfo.h"
+#include "world/AnimationList.h"
 #include "world/CFontTable.h"
 #include "world/CPathFinder.h"
 #include "world/GridHooks.h"
@@ -132,12 +133,6 @@ TEST_F(WorldMovementTest, ABodyWithoutFramesPerTileStepsAsIfItHadOne) {
 }
 
 TEST_F(WorldMovementTest, AStandingMobileGoesIdleAndFidgetsUnlessMounted) {
-    static std::vector<int32_t> played;
-    played.clear();
-    g_WorldHooks.playAnimation = [](CMobile*, int32_t action, int32_t frames, int32_t, int32_t,
-                                    int32_t, int32_t last) {
-        played.insert(played.end(), {action, frames, last});
-    };
     g_World->idleRandom = [] { return 120; };  // 120 mod 120 = 0: the first idle action
     Send({101, 100, 0, kEast});
     CMobile* m = Mobile(kMob);
@@ -147,20 +142,24 @@ TEST_F(WorldMovementTest, AStandingMobileGoesIdleAndFidgetsUnlessMounted) {
     g_World->UpdateMovement();
     EXPECT_EQ(m->idle, 1u);
     EXPECT_EQ(m->animationCounter, 3);
-    EXPECT_TRUE(played.empty());  // not yet 15 s since its last move
+    EXPECT_FALSE(m->actionPlaying);  // not yet 15 s since its last move
     g_FrameTickCount += 13000;
     g_World->UpdateMovement();
-    EXPECT_EQ(played, (std::vector<int32_t>{18, 5, 0}));
+    ASSERT_TRUE(m->actionPlaying);
+    EXPECT_EQ(
+        std::vector<int>({m->animation.action, m->animation.frameCount, m->animation.pingPong}),
+        (std::vector<int>{18, 5, 0}));
 
-    played.clear();
+    StopAnimation(*m);
+    m->lastMoveTime = g_FrameTickCount - 16000;
     g_World->idleRandom = [] { return 2; };  // 2 of 120: nothing
     g_World->UpdateMovement();
-    EXPECT_TRUE(played.empty());
+    EXPECT_FALSE(m->actionPlaying);
     g_World->idleRandom = [] { return 1; };
     CItem* horse = CItem::Create(0x40000050, 100, 0);
     horse->Equip(m, kMountLayer);
     g_World->UpdateMovement();
-    EXPECT_TRUE(played.empty());
+    EXPECT_FALSE(m->actionPlaying);
 }
 
 TEST_F(WorldMovementTest, ThePlayerInWarModeTurnsToItsCombatant) {
