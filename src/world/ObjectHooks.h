@@ -1,10 +1,9 @@
 #pragma once
-// What the world object classes call in parts of the program that plug themselves in later:
-// the light pass, the terrain map, the windows that show an
-// object (containers, paperdolls, shops, spellbooks, boards, trades) and the mobiles'
-// animations and effects. Each hook is named after the function it stands for; the defaults
-// change no light, see everything and repaint nothing, so that the classes run
-// (and are tested) before those parts exist.
+// What the world object classes and the drag gump call in other parts of the program: the
+// global light, the terrain map's line of sight (by default the map's own, which tests replace),
+// the windows that show an object (containers, paperdolls, shops, spellbooks, boards, trades)
+// and the mobiles' effects. Each hook is named after the function it stands for; the defaults of
+// the parts not built yet change no light and repaint nothing.
 #include <cstdint>
 
 class CGump;
@@ -13,19 +12,19 @@ class CItem;
 class CMobile;
 struct Rect;
 
+// The terrain map's answer (world/CWorldMap.h).
+bool LineOfSight(int32_t fromX, int32_t fromY, int32_t fromZ, int32_t toX, int32_t toY, int32_t toZ,
+                 uint32_t mask);
+
 struct ObjectHooks {
     // --- light and redraw ---
     // The global light level moves by delta, then InvalidateView redraws the whole view.
     void (*adjustGlobalLight)(int32_t delta) = [](int32_t) {};
 
     // --- terrain map ---
-    // The terrain map's centre (the player's last confirmed tile); false while there is none,
-    // and the player's own position is used then.
-    bool (*mapCentre)(int32_t& x, int32_t& y) = [](int32_t&, int32_t&) { return false; };
     // LineOfSight(start, end, flag mask).
     bool (*lineOfSight)(int32_t x0, int32_t y0, int32_t z0, int32_t x1, int32_t y1, int32_t z1,
-                        uint32_t mask) = [](int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                            uint32_t) { return true; };
+                        uint32_t mask) = LineOfSight;
 
     // --- windows that show an object ---
     void (*redrawContainerItem)(CGump* containerGump, CItem* item) = [](CGump*, CItem*) {};

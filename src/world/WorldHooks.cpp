@@ -1,6 +1,7 @@
 #include "world/WorldHooks.h"
 
 #include "world/CWalker.h"
+#include "world/CWorldMap.h"
 
 WorldHooks g_WorldHooks;
 
@@ -14,4 +15,8 @@ uint32_t WalkerLastRequestTime() {
 
 void WalkerAdvanceAnimation() {
     if (g_Walker.Exists()) ++g_Walker->animationCounter;
+}
+
+int32_t MapLandHeight(int32_t x, int32_t y) {
+    return g_WorldMap.Exists() ? g_WorldMap->ReadCell(x, y).z : 0;
 }

@@ -10,6 +10,7 @@ class CMobile;
 void WalkerRequestWalk(int32_t directionPlusOne);
 uint32_t WalkerLastRequestTime();
 void WalkerAdvanceAnimation();
+int32_t MapLandHeight(int32_t x, int32_t y);
 
 struct WorldHooks {
     // --- the walker (the defaults reach it while it exists) ---
@@ -22,7 +23,7 @@ struct WorldHooks {
 
     // --- the terrain map ---
     // The height of the land cell (x, y); 0 while no map is loaded.
-    int32_t (*landHeight)(int32_t x, int32_t y) = [](int32_t, int32_t) -> int32_t { return 0; };
+    int32_t (*landHeight)(int32_t x, int32_t y) = MapLandHeight;
 
     // --- combat ---
     // The serial of the combatant that the server named; 0 for none.

@@ -304,10 +304,6 @@ protected:
         g_WorldGrid->ScrollTo(100, 100);
         g_WorldView.Construct();
         g_WorldView->roofZ = kNoRoof;
-        g_ObjectHooks.mapCentre = [](int32_t& x, int32_t& y) {
-            x = y = 100;
-            return true;
-        };
         sights.clear();
         g_ObjectHooks.lineOfSight = [](int32_t x0, int32_t y0, int32_t z0, int32_t x1, int32_t y1,
                                        int32_t z1, uint32_t mask) {
