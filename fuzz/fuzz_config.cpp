@@ -5,17 +5,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzProgramFolder.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "shell/Config.h"
 #include "support/TempFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static TempFolder folder;
-    if (!g_App.Exists()) {
-        headless::SettingsStore()["ExePath"] = folder.Path() + "/veldrun";
-        g_App.Construct();
-    }
+    TempFolder& folder = FuzzProgramFolder();
     std::string bytes(reinterpret_cast<const char*>(data), size);
     folder.Write("vn.cfg", bytes);
     folder.Write("login.cfg", bytes);

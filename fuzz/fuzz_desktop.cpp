@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzProgramFolder.h"
 #include "gump/CGumpManager.h"
 #include "net/CConnection.h"
 #include "platform/headless/Headless.h"
@@ -16,12 +17,8 @@
 #include "world/ObjectLists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static TempFolder folder;
-    if (!g_App.Exists()) {
-        headless::SettingsStore()["ExePath"] = folder.Path() + "/veldrun";
-        g_App.Construct();
-        g_App->connection = new CConnection;
-    }
+    TempFolder& folder = FuzzProgramFolder();
+    if (!g_App->connection) g_App->connection = new CConnection;
     constexpr uint32_t kSerial = 0x01020304;
     std::string bytes = {char(kSerial & 0xFF), char(kSerial >> 8 & 0xFF),
                          char(kSerial >> 16 & 0xFF), char(kSerial >> 24)};

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzProgramFolder.h"
 #include "platform/headless/Headless.h"
 #include "shell/AnimInfo.h"
 #include "shell/CApp.h"
@@ -14,11 +15,7 @@
 #include "support/TempFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static TempFolder folder;
-    if (!g_App.Exists()) {
-        headless::SettingsStore()["ExePath"] = folder.Path() + "/veldrun";
-        g_App.Construct();
-    }
+    TempFolder& folder = FuzzProgramFolder();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     folder.Write("animinfo.mul", bytes);
     folder.Write("palette.mul", bytes);

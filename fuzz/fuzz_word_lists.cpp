@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "FuzzProgramFolder.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "shell/CRegionTable.h"
@@ -13,11 +14,7 @@
 #include "support/TempFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static TempFolder folder;
-    if (!g_App.Exists()) {
-        headless::SettingsStore()["ExePath"] = folder.Path() + "/veldrun";
-        g_App.Construct();
-    }
+    TempFolder& folder = FuzzProgramFolder();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     folder.Write("obscene.lst", bytes);
     folder.Write("ignore.lst", bytes);
