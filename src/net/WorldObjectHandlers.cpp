@@ -35,8 +35,9 @@ struct ContainerRecord {
     uint32_t container;
     uint16_t hue;
 
+    // The player's own serial is refused: the player never goes into a container.
     void Put() const {
-        if (!g_World.Exists()) return;
+        if (!g_World.Exists() || IsPlayerSerial(serial)) return;
         g_World->CreateObjectInContainer(serial, graphic, frameOffset, amount, x, y, container,
                                          hue);
     }

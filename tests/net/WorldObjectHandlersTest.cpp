@@ -179,6 +179,34 @@ TEST_F(WorldObjectHandlersTest, ContainerContentsFillsTheContainerAndRepaintsIts
     EXPECT_EQ(painted.bottom, 29);
 }
 
+TEST_F(WorldObjectHandlersTest, TheContainerMessagesNeverPutThePlayerIntoAContainer) {
+    constexpr uint16_t kBag = 0x0E75;
+    SetTileFlags(kBag, kTileFlagContainer);
+    Describe(0x40000050, kBag, 101, 101);
+    // The player's own serial as the item of a record into the bag.
+    const auto intoBag = [](MsgBytes m) {
+        return m.U32(kPlayerSerial)
+            .U16(0x0F00)
+            .U8(0)
+            .U16(1)
+            .U16(10)
+            .U16(20)
+            .U32(0x40000050)
+            .U16(0)
+            .Done();
+    };
+    const Bytes cases[] = {intoBag(MsgBytes(0x25)), intoBag(MsgBytes(0x3C, true).U16(1))};
+    for (const Bytes& msg : cases) {
+        SCOPED_TRACE(msg[0]);
+        Feed(msg);
+        ASSERT_NE(g_Player, nullptr);
+        EXPECT_EQ(g_World->FindObject(kPlayerSerial), g_Player);
+        EXPECT_EQ(g_Player->parent, nullptr);
+        EXPECT_TRUE(InCellAt(g_Player, 100, 100));
+        EXPECT_EQ(static_cast<CContainer*>(g_World->FindObject(0x40000050))->contents, nullptr);
+    }
+}
+
 TEST_F(WorldObjectHandlersTest, MobileUpdateForAnUnknownSerialAsksOnceForAResync) {
     Feed(MsgBytes(0x77).U32(kMobile).U16(0x0190).U16(101).U16(101).U8(0).U8(0).U16(0).U8(0).Done());
     EXPECT_EQ(Sent(), (Bytes{0x22, 0x00}));

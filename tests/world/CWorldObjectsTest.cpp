@@ -159,6 +159,12 @@ TEST_F(WorldObjectsTest, CreatingInAContainerNeedsAContainerAndNeverPutsOneIntoI
     // The player's serial names the player, a mobile holding items.
     g_World->CreateObjectInContainer(kItem + 5, kPlain, 0, 1, 0, 0, kPlayerSerial, 0);
     EXPECT_EQ(g_World->FindObject(kItem + 5)->parent, g_Player);
+    // As the object put into a container, the player stays where it is.
+    g_World->CreateObjectInContainer(kPlayerSerial, kPlain, 0, 1, 0, 0, kItem, 0);
+    ASSERT_NE(g_Player, nullptr);
+    EXPECT_EQ(g_World->FindObject(kPlayerSerial), g_Player);
+    EXPECT_EQ(g_Player->parent, nullptr);
+    EXPECT_TRUE(InCellAt(g_Player, 100, 100));
 
     // Described again inside: the old object goes and a new one is made.
     g_World->CreateObjectInContainer(kItem + 2, kPlain, 0, 9, 1, 1, kItem, 0);
