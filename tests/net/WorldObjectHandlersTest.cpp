@@ -267,23 +267,62 @@ TEST_F(WorldObjectHandlersTest, CorpseEquipmentFillsTheLayerSlotsUpToLayer25) {
 
 namespace {
 
-TEST_F(WorldObjectHandlersTest, AnItemWornInAnOccupiedLayerReplacesTheOldOne) {
-    Feed(MobileInfoHead(kMobile, 101, 102, 0)
-             .U32(0x40000021)
-             .U16(0x0E10)
-             .U8(5)
-             .U32(0x40000022)
-             .U16(0x0E11)
-             .U8(5)
-             .U32(0)
-             .Done());
-    EXPECT_EQ(Mobile(kMobile)->layers[5]->serial, 0x40000022u);
-    EXPECT_EQ(g_World->FindObject(0x40000021), nullptr);
-    // The mobile goes with what it wears; nothing is left that names it.
-    Feed(MsgBytes(0x1D).U32(kMobile).Done());
-    Feed(MsgBytes(0x2E).U32(0x40000022).U16(0x0E10).U8(0).U8(5).U32(kPlayerSerial).U16(0).Done());
-    EXPECT_EQ(g_Player->layers[5]->serial, 0x40000022u);
-    EXPECT_EQ(g_Player->layers[5]->parent, g_Player);
+// The item pushed out of its layer stays known by serial, unplaced, with what it holds, until
+// the server says where it went; nothing is left that names the wearer.
+TEST_F(WorldObjectHandlersTest, AnItemWornInAnOccupiedLayerPushesTheOldOneOffKnown) {
+    constexpr uint16_t kPack = 0x0E75;
+    SetTileFlags(kPack, kTileFlagContainer);
+    struct Case {
+        const char* name;
+        uint32_t mobile;
+        Bytes replace;  // wears 0x40000022 in layer 21 where the pack is
+    };
+    const Case cases[] = {
+        {"mobile info", 0x201,
+         MobileInfoHead(0x201, 101, 102, 0).U32(0x40000022).U16(0x0E11).U8(21).U32(0).Done()},
+        {"equip item", 0x202,
+         MsgBytes(0x2E).U32(0x40000022).U16(0x0E11).U8(0).U8(21).U32(0x202).U16(0).Done()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Feed(MobileInfoHead(c.mobile, 101, 102, 0).U32(0x40000021).U16(kPack).U8(21).U32(0).Done());
+        Feed(MsgBytes(0x25)
+                 .U32(0x40000023)
+                 .U16(0x0F00)
+                 .U8(0)
+                 .U16(1)
+                 .U16(10)
+                 .U16(20)
+                 .U32(0x40000021)
+                 .U16(0)
+                 .Done());
+        Feed(c.replace);
+        EXPECT_EQ(Mobile(c.mobile)->layers[21]->serial, 0x40000022u);
+        auto* pack = static_cast<CContainer*>(g_World->FindObject(0x40000021));
+        ASSERT_NE(pack, nullptr);
+        EXPECT_EQ(pack->parent, nullptr);
+        EXPECT_EQ(pack->unplaced, 1);
+        ASSERT_NE(pack->contents, nullptr);
+        EXPECT_EQ(pack->contents->serial, 0x40000023u);
+        g_World->UpdateMovement();  // beside its wearer, within range
+        EXPECT_EQ(g_World->FindObject(0x40000021), pack);
+
+        Feed(MsgBytes(0x1D).U32(c.mobile).Done());
+        EXPECT_EQ(g_World->FindObject(0x40000022), nullptr);
+        EXPECT_EQ(g_World->FindObject(0x40000021), pack);
+        EXPECT_EQ(pack->parent, nullptr);
+        Feed(MsgBytes(0x2E)
+                 .U32(0x40000021)
+                 .U16(kPack)
+                 .U8(0)
+                 .U8(21)
+                 .U32(kPlayerSerial)
+                 .U16(0)
+                 .Done());
+        EXPECT_EQ(g_Player->layers[21], pack);
+        EXPECT_EQ(pack->parent, g_Player);
+        EXPECT_EQ(pack->contents->serial, 0x40000023u);
+    }
 }
 
 }  // namespace
