@@ -23,10 +23,3 @@ CItem* MakeItem(uint32_t serial, uint16_t graphic, int8_t frameOffset) {
     if (IsContainerGraphic(graphic)) return new CContainer(serial, graphic, frameOffset);
     return CItem::Create(serial, graphic, frameOffset);
 }
-
-void WearItem(CItem* item, CMobile* mobile, int32_t layer) {
-    if (layer < 0 || layer >= kLayerCount) return;
-    CItem* previous = mobile->layers[layer];
-    if (previous && previous != item) previous->Release();
-    item->Equip(mobile, layer);
-}

@@ -10,8 +10,5 @@ bool IsPlayerSerial(uint32_t serial);
 CItem* FindAnyObject(uint32_t serial);
 // The same, only when it is a mobile.
 CMobile* FindMobile(uint32_t serial);
-// Wears the item in the layer (below 30); an item that the layer held goes, since nothing
-// would hold it any more.
-void WearItem(CItem* item, CMobile* mobile, int32_t layer);
 // A new item to be worn or put back: a container when its graphic is one, else a plain item.
 CItem* MakeItem(uint32_t serial, uint16_t graphic, int8_t frameOffset);

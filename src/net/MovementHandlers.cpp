@@ -3,9 +3,6 @@
 #include <array>
 #include <iterator>
 
-#include "world/CPathFinder.h"
-#include "world/CWalker.h"
-#include "world/CWorldMap.h"
 #include "gump/CGump.h"
 #include "ingame/CTextInput.h"
 #include "net/FieldCursor.h"
@@ -55,7 +52,7 @@ void PutDraggedItemBack() {
     CMobile* wearer = drag.wearerSerial ? FindMobile(drag.wearerSerial) : nullptr;
     CItem* holder = drag.containerSerial ? FindAnyObject(drag.containerSerial) : nullptr;
     if (wearer) {
-        ReinsertAround(*wearer, [&] { WearItem(item, wearer, drag.layer); });
+        ReinsertAround(*wearer, [&] { item->Equip(wearer, drag.layer); });
     } else if (holder && holder->IsContainer()) {
         CContainer::AddItem(item, static_cast<CContainer*>(holder), drag.x, drag.y, drag.z);
     } else {

@@ -1,6 +1,5 @@
 // Objects appearing, changing, being worn, put into containers and deleted; mobiles moving.
 #include "gump/CGump.h"
-#include "world/CWalker.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/FieldCursor.h"
@@ -12,6 +11,7 @@
 #include "world/CContainer.h"
 #include "world/CCorpse.h"
 #include "world/CPlayer.h"
+#include "world/CWalker.h"
 #include "world/CWorld.h"
 #include "world/ObjectHooks.h"
 
@@ -35,8 +35,9 @@ struct ContainerRecord {
     uint32_t container;
     uint16_t hue;
 
+    // The player's own serial is refused: the player never goes into a container.
     void Put() const {
-        if (!g_World.Exists()) return;
+        if (!g_World.Exists() || IsPlayerSerial(serial)) return;
         g_World->CreateObjectInContainer(serial, graphic, frameOffset, amount, x, y, container,
                                          hue);
     }
@@ -207,7 +208,7 @@ void OnMsgEquipItem(MsgReader& msg) {
         item->frameOffset = frameOffset;
     }
     item->hue = hue;
-    ReinsertAround(*wearer, [&] { WearItem(item, wearer, layer); });
+    ReinsertAround(*wearer, [&] { item->Equip(wearer, layer); });
 }
 
 void OnMsgMobileInfo(MsgReader& msg) {
@@ -231,7 +232,7 @@ void OnMsgMobileInfo(MsgReader& msg) {
             CItem* item = ItemToWear(itemSerial, rawGraphic & ~kHueFollows, 0, &known);
             if (!item) continue;
             item->hue = itemHue;
-            WearItem(item, mobile, layer);
+            item->Equip(mobile, layer);
         }
     });
 }

@@ -238,9 +238,15 @@ void CItem::Equip(CMobile* mobile, int32_t newLayer) {
     if (mobile == this || mobile->IsHeldBy(this)) return;
     if (!unplaced) Detach();  // no list may keep an item that went elsewhere
     // The item worn there before leaves the mobile, so that it never keeps a holder that no
-    // longer holds it (it stays known by serial, unplaced).
-    if (CItem* previous = mobile->layers[newLayer]; previous && previous != this)
+    // longer holds it; it stays known by serial, unplaced, with its contents, until the server
+    // says where it went. It is left at the wearer's tile, so that the range rule keeps it
+    // while the wearer is near.
+    if (CItem* previous = mobile->layers[newLayer]; previous && previous != this) {
         previous->Detach();
+        previous->x = mobile->x;
+        previous->y = mobile->y;
+        previous->z = mobile->z;
+    }
     layer = static_cast<uint8_t>(newLayer);
     mobile->layers[newLayer] = this;
     parent = mobile;

@@ -148,8 +148,8 @@ void CWalker::WalkToward(int32_t directionPlusOne) {
     if (CanRequest()) RequestWalk(directionPlusOne);
 }
 
-void CWalker::RemoveFirst() {
-    for (int32_t i = 1; i < pending; ++i) records[i - 1] = records[i];
+void CWalker::RemoveAt(int32_t index) {
+    for (int32_t i = index + 1; i < pending; ++i) records[i - 1] = records[i];
     --pending;
 }
 
@@ -171,7 +171,7 @@ bool CWalker::Acknowledge(uint8_t sequenceByte) {
     if (i >= walked) {
         records[i].confirmed = 1;
     } else {
-        RemoveFirst();
+        RemoveAt(0);
         --walked;
     }
     return true;
@@ -252,8 +252,10 @@ void CWalker::CompleteStep(const WalkRecord& r) {
         p.y = static_cast<int16_t>(p.y + kStepY[r.direction]);
         p.z = r.z;
     }
+    // The record walked is the one at index walked; those before it wait for their
+    // acknowledgements.
     if (r.confirmed)
-        RemoveFirst();
+        RemoveAt(walked);
     else
         ++walked;
 }

@@ -72,7 +72,8 @@ private:
     int32_t LastFacing() const;
     // Makes a record for direction d ending at z and advances the sequence; its index.
     int32_t AddRecord(int32_t direction, int32_t z);
-    void RemoveFirst();
+    // Removes the record at index; the later ones move up.
+    void RemoveAt(int32_t index);
     void Resynchronise();
     bool Acknowledge(uint8_t sequenceByte);
     int32_t StepFrameCount() const;

@@ -221,8 +221,9 @@ void CWorld::CreateObjectInContainer(uint32_t serial, uint16_t graphic, uint8_t 
     if (!holder || !holder->IsContainer()) return;
     CContainer* container = static_cast<CContainer*>(holder);
     if (CItem* old = FindObject(serial)) {
-        // An object put into itself or into its own content would take the container with it.
-        if (old == container || container->IsHeldBy(old)) return;
+        // An object put into itself or into its own content would take the container with it;
+        // the player would take itself out of the world.
+        if (old == container || container->IsHeldBy(old) || old->IsPlayer()) return;
         old->Release();
     }
     CItem* object = MakeObject(serial, graphic,

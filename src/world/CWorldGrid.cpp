@@ -58,9 +58,8 @@ void CWorldGrid::PurgeAll() {
 
 void CWorldGrid::PurgeCell(int32_t cellRingX, int32_t cellRingY) {
     CRenderObj* player = nullptr;
-    CRenderObj* obj = cells[(cellRingY & kMask) * kGridSize + (cellRingX & kMask)];
-    while (obj) {
-        CRenderObj* following = obj->next;
+    CRenderObj* const& head = cells[(cellRingY & kMask) * kGridSize + (cellRingX & kMask)];
+    for (CRenderObj* obj = head; obj;) {
         if (obj->IsPlayer()) {
             // The player's own removal also drops its slices, which lie in other cells.
             player = obj;
@@ -68,8 +67,13 @@ void CWorldGrid::PurgeCell(int32_t cellRingX, int32_t cellRingY) {
         } else if (obj->IsDynamic() || obj->IsLand()) {
             Unlink(*obj);
             obj->Release();
+        } else {
+            obj = obj->next;
+            continue;
         }
-        obj = following;
+        // A release may take other objects of this list with it (a multi its components,
+        // before or after it), so the walk starts again from the head; what stays is skipped.
+        obj = head;
     }
     if (!player) return;
     InvalidateView();

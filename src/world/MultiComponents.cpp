@@ -43,6 +43,13 @@ void PlaceAt(CObject* object, int32_t x, int32_t y, int32_t z) {
     PlaceObject(object, PackXY(x, y), z);
 }
 
+// A component may have gone already with the placed list (a multi sent again as a plain
+// object is placed after its components); its release took the component mark, and only new
+// components ever get one, so a node whose object lacks it is never released twice.
+void ReleaseIfComponent(CObject* object) {
+    if (object->IsMultiComponent()) object->Release();
+}
+
 }  // namespace
 
 void LoadMultiComponents(int32_t multiId, CItem* object) {
@@ -90,7 +97,7 @@ void ClearMultiComponents(MultiComponentList* list) {
     if (!list || list->keep) return;
     while (MultiComponent* node = list->head) {
         list->head = node->next;
-        node->object->Release();
+        ReleaseIfComponent(node->object);
         delete node;
     }
     list->tail = nullptr;
@@ -110,7 +117,7 @@ void FreeMultiComponents(CItem* object) {
     // released, so they go now rather than come back without their multi.
     while (MultiComponent* node = list->head) {
         list->head = node->next;
-        if (node->object->unplaced) node->object->Release();
+        if (node->object->unplaced) ReleaseIfComponent(node->object);
         delete node;
     }
     delete list;

@@ -2,6 +2,7 @@
 
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
+#include "world/BackBufferRing.h"
 #include "world/CItem.h"
 #include "world/CMobile.h"
 #include "world/CPlayer.h"
@@ -37,6 +38,8 @@ bool HiddenBehind(const CRenderObj& holder) {
     return false;
 }
 
+constexpr Rect kView{0, 0, kViewWidth, kViewHeight};
+
 }  // namespace
 
 bool LightSourceArea(CObject& source, uint32_t& lightId, Rect& area) {
@@ -71,10 +74,13 @@ int32_t GatherLightSpots(LightSpot* spots) {
     for (CObject* source = g_ObjectLists.lightHead; source && count < kMaxLightSpots;
          source = source->lightNext) {
         const CRenderObj& holder = HolderOf(*source);
-        if (!holder.inCell || holder.IsCulled() || HiddenBehind(holder)) continue;
+        if (!holder.inCell || holder.IsCulled()) continue;
         uint32_t lightId = 0;
         Rect area;
-        if (!LightSourceArea(*source, lightId, area)) continue;
+        // Lights off the view take no place among the spots: the bound counts only those seen.
+        if (!LightSourceArea(*source, lightId, area) || !RectsIntersect(area, kView) ||
+            HiddenBehind(holder))
+            continue;
         spots[count++] = {area.left, area.top, lightId};
     }
     return count;

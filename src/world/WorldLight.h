@@ -9,6 +9,7 @@
 class CObject;
 class CMobile;
 
+// The most lights that shine on the view in one frame; any further ones are left dark.
 constexpr int32_t kMaxLightSpots = 256;
 
 struct WorldLight {
@@ -23,8 +24,9 @@ extern WorldLight g_WorldLight;
 bool LightSourceArea(CObject& source, uint32_t& lightId, Rect& area);
 // Marks dirty the rectangle that a light source lights.
 void InvalidateLightArea(CObject* source);
-// The spots of the sources that shine now: holder in a cell and drawn, not hidden behind what
-// stands at the tile south-east of it. Returns the number written (at most kMaxLightSpots).
+// The spots of the sources that shine on the view now: holder in a cell and drawn, light area
+// meeting the view, not hidden behind what stands at the tile south-east of it. Returns the
+// number written: at most kMaxLightSpots, the first in the light list's order.
 int32_t GatherLightSpots(LightSpot* spots);
 // The light pass over one rectangle of the back buffer (base moved by the ring offset).
 void ApplyLightRect(const Rect& rect, const LightSpot* spots, int32_t spotCount);

@@ -179,6 +179,34 @@ TEST_F(WorldObjectHandlersTest, ContainerContentsFillsTheContainerAndRepaintsIts
     EXPECT_EQ(painted.bottom, 29);
 }
 
+TEST_F(WorldObjectHandlersTest, TheContainerMessagesNeverPutThePlayerIntoAContainer) {
+    constexpr uint16_t kBag = 0x0E75;
+    SetTileFlags(kBag, kTileFlagContainer);
+    Describe(0x40000050, kBag, 101, 101);
+    // The player's own serial as the item of a record into the bag.
+    const auto intoBag = [](MsgBytes m) {
+        return m.U32(kPlayerSerial)
+            .U16(0x0F00)
+            .U8(0)
+            .U16(1)
+            .U16(10)
+            .U16(20)
+            .U32(0x40000050)
+            .U16(0)
+            .Done();
+    };
+    const Bytes cases[] = {intoBag(MsgBytes(0x25)), intoBag(MsgBytes(0x3C, true).U16(1))};
+    for (const Bytes& msg : cases) {
+        SCOPED_TRACE(msg[0]);
+        Feed(msg);
+        ASSERT_NE(g_Player, nullptr);
+        EXPECT_EQ(g_World->FindObject(kPlayerSerial), g_Player);
+        EXPECT_EQ(g_Player->parent, nullptr);
+        EXPECT_TRUE(InCellAt(g_Player, 100, 100));
+        EXPECT_EQ(static_cast<CContainer*>(g_World->FindObject(0x40000050))->contents, nullptr);
+    }
+}
+
 TEST_F(WorldObjectHandlersTest, MobileUpdateForAnUnknownSerialAsksOnceForAResync) {
     Feed(MsgBytes(0x77).U32(kMobile).U16(0x0190).U16(101).U16(101).U8(0).U8(0).U16(0).U8(0).Done());
     EXPECT_EQ(Sent(), (Bytes{0x22, 0x00}));
@@ -239,23 +267,62 @@ TEST_F(WorldObjectHandlersTest, CorpseEquipmentFillsTheLayerSlotsUpToLayer25) {
 
 namespace {
 
-TEST_F(WorldObjectHandlersTest, AnItemWornInAnOccupiedLayerReplacesTheOldOne) {
-    Feed(MobileInfoHead(kMobile, 101, 102, 0)
-             .U32(0x40000021)
-             .U16(0x0E10)
-             .U8(5)
-             .U32(0x40000022)
-             .U16(0x0E11)
-             .U8(5)
-             .U32(0)
-             .Done());
-    EXPECT_EQ(Mobile(kMobile)->layers[5]->serial, 0x40000022u);
-    EXPECT_EQ(g_World->FindObject(0x40000021), nullptr);
-    // The mobile goes with what it wears; nothing is left that names it.
-    Feed(MsgBytes(0x1D).U32(kMobile).Done());
-    Feed(MsgBytes(0x2E).U32(0x40000022).U16(0x0E10).U8(0).U8(5).U32(kPlayerSerial).U16(0).Done());
-    EXPECT_EQ(g_Player->layers[5]->serial, 0x40000022u);
-    EXPECT_EQ(g_Player->layers[5]->parent, g_Player);
+// The item pushed out of its layer stays known by serial, unplaced, with what it holds, until
+// the server says where it went; nothing is left that names the wearer.
+TEST_F(WorldObjectHandlersTest, AnItemWornInAnOccupiedLayerPushesTheOldOneOffKnown) {
+    constexpr uint16_t kPack = 0x0E75;
+    SetTileFlags(kPack, kTileFlagContainer);
+    struct Case {
+        const char* name;
+        uint32_t mobile;
+        Bytes replace;  // wears 0x40000022 in layer 21 where the pack is
+    };
+    const Case cases[] = {
+        {"mobile info", 0x201,
+         MobileInfoHead(0x201, 101, 102, 0).U32(0x40000022).U16(0x0E11).U8(21).U32(0).Done()},
+        {"equip item", 0x202,
+         MsgBytes(0x2E).U32(0x40000022).U16(0x0E11).U8(0).U8(21).U32(0x202).U16(0).Done()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Feed(MobileInfoHead(c.mobile, 101, 102, 0).U32(0x40000021).U16(kPack).U8(21).U32(0).Done());
+        Feed(MsgBytes(0x25)
+                 .U32(0x40000023)
+                 .U16(0x0F00)
+                 .U8(0)
+                 .U16(1)
+                 .U16(10)
+                 .U16(20)
+                 .U32(0x40000021)
+                 .U16(0)
+                 .Done());
+        Feed(c.replace);
+        EXPECT_EQ(Mobile(c.mobile)->layers[21]->serial, 0x40000022u);
+        auto* pack = static_cast<CContainer*>(g_World->FindObject(0x40000021));
+        ASSERT_NE(pack, nullptr);
+        EXPECT_EQ(pack->parent, nullptr);
+        EXPECT_EQ(pack->unplaced, 1);
+        ASSERT_NE(pack->contents, nullptr);
+        EXPECT_EQ(pack->contents->serial, 0x40000023u);
+        g_World->UpdateMovement();  // beside its wearer, within range
+        EXPECT_EQ(g_World->FindObject(0x40000021), pack);
+
+        Feed(MsgBytes(0x1D).U32(c.mobile).Done());
+        EXPECT_EQ(g_World->FindObject(0x40000022), nullptr);
+        EXPECT_EQ(g_World->FindObject(0x40000021), pack);
+        EXPECT_EQ(pack->parent, nullptr);
+        Feed(MsgBytes(0x2E)
+                 .U32(0x40000021)
+                 .U16(kPack)
+                 .U8(0)
+                 .U8(21)
+                 .U32(kPlayerSerial)
+                 .U16(0)
+                 .Done());
+        EXPECT_EQ(g_Player->layers[21], pack);
+        EXPECT_EQ(pack->parent, g_Player);
+        EXPECT_EQ(pack->contents->serial, 0x40000023u);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "MapTestSupport.h"
 #include "WorldTestSupport.h"
+#include "fixtures/IndexedFile.h"
+#include "fixtures/MultiFile.h"
 #include "world/CCorpse.h"
 #include "world/CMapItem.h"
 #include "world/MultiComponents.h"
@@ -15,6 +19,7 @@ constexpr uint16_t kMapArt = 5355;
 
 using WorldObjectsTest = WorldTest;
 using WorldTopZTest = MapTest;
+using WorldMultiTest = MapTest;
 
 TEST_F(WorldObjectsTest, AnObjectIsCreatedFoundMovedAndReleasedBySerial) {
     Describe(kItem, kPlain, 103, 104, 5);
@@ -154,6 +159,12 @@ TEST_F(WorldObjectsTest, CreatingInAContainerNeedsAContainerAndNeverPutsOneIntoI
     // The player's serial names the player, a mobile holding items.
     g_World->CreateObjectInContainer(kItem + 5, kPlain, 0, 1, 0, 0, kPlayerSerial, 0);
     EXPECT_EQ(g_World->FindObject(kItem + 5)->parent, g_Player);
+    // As the object put into a container, the player stays where it is.
+    g_World->CreateObjectInContainer(kPlayerSerial, kPlain, 0, 1, 0, 0, kItem, 0);
+    ASSERT_NE(g_Player, nullptr);
+    EXPECT_EQ(g_World->FindObject(kPlayerSerial), g_Player);
+    EXPECT_EQ(g_Player->parent, nullptr);
+    EXPECT_TRUE(InCellAt(g_Player, 100, 100));
 
     // Described again inside: the old object goes and a new one is made.
     g_World->CreateObjectInContainer(kItem + 2, kPlain, 0, 9, 1, 1, kItem, 0);
@@ -186,6 +197,31 @@ TEST_F(WorldObjectsTest, ReleaseAllKeepsThePlayerAndItsLastFourLayers) {
     EXPECT_EQ(g_Player->layers[29], bank);
     EXPECT_EQ(g_ObjectLists.componentHead, nullptr);
     EXPECT_EQ(g_World->FindObject(kPlayerSerial), g_Player);
+}
+
+// A house sent as a multi, then again as a plain object, is placed after its components; the
+// world's release must hand each of them back to the statics' pool only once.
+TEST_F(WorldMultiTest, ReleasingTheWorldReleasesTheComponentsOfAMultiSentAgainOnce) {
+    fixtures::WriteIndexedPair(
+        files->ProgramFolder(), "multi.idx", "multi.mul",
+        {fixtures::IndexEntry::Of(fixtures::MultiEntry(
+            {{0x0064, 0, 0, 0, 0}, {0x0065, 1, 0, 0, 1}, {0x0066, 0, 1, 0, 1}}))});
+    files->Open();
+    Describe(kItem, 0x4000, 101, 100);
+    CItem* house = g_World->FindObject(kItem);
+    ASSERT_NE(house, nullptr);
+    ASSERT_NE(house->componentList, nullptr);
+    Describe(kItem, kPlain, 102, 100);
+    ASSERT_EQ(g_ObjectLists.placedTail, house);
+
+    g_World->ReleaseAll();
+    EXPECT_EQ(g_ObjectLists.placedHead, nullptr);
+    EXPECT_EQ(g_ObjectLists.componentHead, nullptr);
+    EXPECT_EQ(g_World->FindObject(kItem), nullptr);
+    std::set<CObject*> taken;
+    for (int32_t i = 0; i < 4; ++i) taken.insert(CObject::Alloc(kPlain));
+    EXPECT_EQ(taken.size(), 4u);
+    for (CObject* object : taken) object->Release();
 }
 
 TEST_F(WorldObjectsTest, AnItemSentAgainLeavesItsOldPlaceAndGumpsFirst) {

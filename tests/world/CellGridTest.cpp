@@ -300,6 +300,31 @@ TEST_F(CellGrid, PlayerSurvivesEveryPurgeAndIsInsertedAgain) {
     EXPECT_TRUE(player.inCell);
 }
 
+TEST_F(CellGrid, PurgingAMultiThatTakesItsComponentReachesEveryObjectOfTheCell) {
+    struct Case {
+        const char* name;
+        bool wallFirst;
+        int32_t x;
+    };
+    const Case cases[] = {{"wall after the house", false, 5}, {"wall before the house", true, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Equal keys keep their arrival order; the chest and the land come after both.
+        TestObj* wall = c.wallFirst ? &Put(Kind::Static, c.x, 5) : nullptr;
+        TestObj& house = Put(Kind::Item, c.x, 5);
+        if (!wall) wall = &Put(Kind::Static, c.x, 5);
+        house.takesAlong = wall;
+        TestObj& chest = Put(Kind::Item, c.x, 5, 2);
+        TestObj& land = Put(Kind::Land, c.x, 5, 10);
+        g_WorldGrid->PurgeCell(c.x, 5);
+        EXPECT_EQ(house.released, 1);
+        EXPECT_EQ(chest.released, 1);
+        EXPECT_EQ(land.released, 1);
+        EXPECT_EQ(wall->released, 0);
+        EXPECT_TRUE(List(c.x, 5).empty());
+    }
+}
+
 TEST_F(CellGrid, SetPositionUnpacksSignedXAndY) {
     TestObj& obj = Make(Kind::Effect, 0, 0);
     obj.SetPosition(0xFFF6'1388u, -5);  // x 5000, y -10

@@ -39,6 +39,8 @@ struct TestObj : CRenderObj {
     int32_t shift = 0;
     SliceChain chain;
     int32_t released = 0;
+    // Taken out of its cell by this object's release, as a multi takes its components.
+    TestObj* takesAlong = nullptr;
     int32_t boxesComputed = 0;
     const char* name = "";
 
@@ -56,7 +58,10 @@ struct TestObj : CRenderObj {
     bool IsDynamic() const override { return kind != Kind::Static; }
     bool IsContainer() const override { return kind >= Kind::Container; }
     uint32_t GetTileFlags() const override { return tileFlags; }
-    void Release() override { ++released; }
+    void Release() override {
+        ++released;
+        if (takesAlong) takesAlong->RemoveFromCell();
+    }
 
     void CalcScreenBox() override {
         ++boxesComputed;

@@ -139,6 +139,52 @@ TEST_F(WalkerTest, AnAckForALaterWalkedStepResynchronisesWithoutMovingTheMap) {
     EXPECT_EQ(g_Walker->resync, 1u);
 }
 
+// The picture walks a confirmed step after one that still waits: the confirmed one goes, and
+// the acknowledgement of the waiting one still finds it.
+TEST_F(WalkerTest, AStepWalkedAfterOneStillWaitingLeavesThatOneForItsAck) {
+    struct Case {
+        const char* name;
+        void (*drive)();
+        Bytes sent;  // no resynchronisation request among it
+    };
+    const Case cases[] = {
+        {"a forced step while a request waits",
+         [] {
+             g_Walker->OnWalkKey(kEastKey, 0);
+             Frames(4);
+             g_Walker->ServerStep(kEast);
+             Frames(4);
+             g_Walker->OnWalkAck(0);
+         },
+         Walk(2, 0)},
+        {"the second request acknowledged first",
+         [] {
+             g_Walker->OnWalkKey(kEastKey, 0);
+             g_Walker->OnWalkKey(kEastKey, 0);
+             g_Walker->OnWalkAck(1);
+             Frames(8);
+             g_Walker->OnWalkAck(0);
+         },
+         Concat({Walk(2, 0), Walk(2, 1)})},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_Walker->SetPlayerPosition(0, 100, 100, 0);
+        TakeSent();
+        c.drive();
+        EXPECT_EQ(g_Walker->resync, 0u);
+        EXPECT_EQ(g_Walker->pending, 0);
+        EXPECT_EQ(g_Walker->walked, 0);
+        EXPECT_EQ(g_WorldMap->centreX, 102);
+        EXPECT_EQ(g_Player->x, 102);
+        EXPECT_EQ(TakeSent(), c.sent);
+        // Walking goes on.
+        g_Walker->OnWalkKey(kEastKey, kRepeat);
+        EXPECT_EQ(g_Walker->pending, 1);
+    }
+}
+
 TEST_F(WalkerTest, AForcedStepWithFourPendingResynchronisesThenSteps) {
     Start();
     for (int32_t i = 0; i < 4; ++i) g_Walker->OnWalkKey(kEastKey, 0);

@@ -427,6 +427,39 @@ TEST_F(LightSourceTest, ALightBehindSomethingTallerAtTheTileSouthEastGivesNone) 
     EXPECT_EQ(g_DirtyList.rects[0], (Rect{212, 116, 232, 126}));
 }
 
+// Lights whose area lies off the view never crowd out one that shines on it.
+TEST_F(LightSourceTest, OnlyLightsThatMeetTheViewAreGathered) {
+    OpenWithLand();
+    LoadLight();
+    FixtureItem lamp;
+    lamp.flags = kTileFlagLightSource;
+    SetTile(0x301, lamp);
+    std::vector<CObject*> torches;
+    struct Case {
+        int32_t x, y;  // the 20 x 10 light from (212 + 22 (x - y), 116 + 22 (x + y - 200))
+        int32_t count;
+    };
+    const Case cases[] = {
+        {100, 100, 1},
+        {130, 100, kMaxLightSpots + 44},  // left at 872
+        {100, 70, kMaxLightSpots + 44},   // right at -428
+        {114, 100, 2},                    // left 520: inside
+    };
+    for (const Case& c : cases)
+        for (int32_t i = 0; i < c.count; ++i) {
+            torches.push_back(CObject::Alloc(0x301));
+            PlaceObject(torches.back(), PackXY(c.x, c.y), 0);
+        }
+    static LightSpot spots[kMaxLightSpots];
+    ASSERT_EQ(GatherLightSpots(spots), 3);
+    // The newest light is the list's head.
+    EXPECT_EQ(spots[0].left, 520);
+    EXPECT_EQ(spots[1].left, 520);
+    EXPECT_EQ(spots[2].left, 212);
+    EXPECT_EQ(spots[2].top, 116);
+    for (CObject* torch : torches) torch->Release();
+}
+
 TEST_F(LightSourceTest, AWornLightShinesFromItsWearer) {
     OpenWithLand();
     LoadLight();
