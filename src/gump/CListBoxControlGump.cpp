@@ -16,7 +16,7 @@ constexpr int32_t kTopEdgeArt = 5101, kLeftEdgeArt = 5103, kCentreArt = 5104;
 constexpr int32_t kRightEdgeArt = 5105, kBottomEdgeArt = 5107;
 constexpr int32_t kHighlightArt = 5109;
 constexpr int32_t kUpArrowArt = 5208, kDownArrowArt = 5209;
-constexpr int32_t kScreenWidth = 640, kScreenHeight = 480;
+constexpr int32_t kScreenHeight = 480;
 // A scrolling box keeps this much of the screen free below it.
 constexpr int32_t kScrollingBottomRoom = 20;
 

@@ -25,7 +25,7 @@ Global<CWorldView> g_WorldView;
 
 namespace {
 
-constexpr int32_t kHumanBodies = 400, kNeverHitBodies = 1000;
+constexpr int32_t kNeverHitBodies = 1000;
 constexpr uint16_t kNoPickGraphic = 1, kNoPickFirst = 8600, kNoPickLast = 8610;
 
 struct WorldPoint {

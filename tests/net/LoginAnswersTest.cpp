@@ -8,7 +8,6 @@
 #include "peer/ScriptedPeer.h"
 #include "shell/CDisplay.h"
 #include "shell/CMouse.h"
-#include "shell/CDisplay.h"
 #include "shell/HWProfile.h"
 #include "world/CMapGump.h"
 #include "world/CPlayer.h"
@@ -78,9 +77,10 @@ TEST_F(LoginAnswers, DeleteRefusedReasonsNeedTheCharacterList) {
         {5, "Couldn't carry out your request."},
         {200, "Couldn't carry out your request."},
     };
-    for (const auto& [reason, text] : cases)
-        EXPECT_EQ(LastMessage(), (Deliver({0x85, reason}), MessageRecord{text, list, true, false}))
-            << int{reason};
+    for (const auto& [reason, text] : cases) {
+        Deliver({0x85, reason});
+        EXPECT_EQ(LastMessage(), (MessageRecord{text, list, true, false})) << int{reason};
+    }
 }
 
 TEST_F(LoginAnswers, LoginErrorsByCodeWithAndWithoutTheCharacterList) {

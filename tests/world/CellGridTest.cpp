@@ -13,7 +13,7 @@ TEST_F(CellGrid, InsertComputesIsoPositionAndBoxAndMarksItDirty) {
     EXPECT_EQ(land.isoColumn, 6151);
     EXPECT_EQ(land.isoRow, 13);
     EXPECT_EQ(land.drawKey, 3);
-    EXPECT_EQ(Rect(land.left, land.top, land.right, land.bottom),
+    EXPECT_EQ((Rect{land.left, land.top, land.right, land.bottom}),
               (Rect{22 * 6151 - 22, 22 * 13 - 20, 22 * 6151 + 22, 22 * 13 + 24}));
     EXPECT_EQ(Dirty(), std::vector<Rect>{(Rect{100, 50, 144, 94})});
     EXPECT_EQ(g_WorldGrid->CellTail(10, 3), &land);
@@ -167,7 +167,7 @@ TEST_F(CellGrid, OverhangOf100PixelsGivesThreeSlices) {
         const auto& slice = static_cast<const CRenderSlice&>(*list[0]);
         ASSERT_TRUE(slice.IsSlice());
         EXPECT_EQ(slice.owner, &monster);
-        EXPECT_EQ(Rect(slice.left, slice.top, slice.right, slice.bottom),
+        EXPECT_EQ((Rect{slice.left, slice.top, slice.right, slice.bottom}),
                   (Rect{monster.left, b.top, monster.right, b.bottom}));
         EXPECT_EQ(slice.drawKey, monster.drawKey);
         EXPECT_EQ(slice.isoColumn, monster.isoColumn);

@@ -21,7 +21,9 @@ constexpr auto kWanderEvery = std::chrono::milliseconds(1000);
 }  // namespace
 
 DemoServer::DemoServer(uint16_t port, Log log)
-    : log_(std::move(log)), game_logic_(static_cast<uint16_t>(port + 1)) {
+    : log_(std::move(log)),
+      game_logic_(static_cast<uint16_t>(port + 1)),
+      nextWander_(std::chrono::steady_clock::now() + kWanderEvery) {
     login_ = Listen(port);
     game_ = Listen(static_cast<uint16_t>(port + 1));
 }
@@ -51,7 +53,7 @@ int DemoServer::Listen(uint16_t port) {
 void DemoServer::Accept(int listener) {
     int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd < 0) return;
-    connections_.push_back(Connection{fd, {}, {}, {}, false});
+    connections_.push_back(Connection{fd, {}, {}, {}});
     log_(listener == login_ ? "login connection" : "game connection");
 }
 
@@ -61,26 +63,34 @@ bool DemoServer::Read(Connection& c) {
     if (n == 0) return false;
     if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
     c.stream.Receive(bytes, static_cast<size_t>(n));
-    PeerBytes message;
-    for (;;) {
-        PeerStream::Next next = c.stream.NextMessage(message);
+    return Answer(c);
+}
+
+bool DemoServer::Answer(Connection& c) {
+    while (!c.Backlogged()) {
+        PeerStream::Next next = c.stream.NextMessage(message_);
         if (next == PeerStream::Next::NeedMore) break;
         if (next == PeerStream::Next::Broken) {
             log_("unframeable stream, closing");
             return false;
         }
-        log_(DescribeReceived(message));
-        game_logic_.OnMessage(c.session, message);
+        log_(DescribeReceived(message_));
+        game_logic_.OnMessage(c.session, message_);
+        Queue(c);
     }
     return true;
 }
 
-bool DemoServer::Flush(Connection& c) {
+void DemoServer::Queue(Connection& c) {
     for (PeerBytes& answer : c.session.out) {
         PeerBytes wire = c.stream.ToWire(std::move(answer));
         c.unsent.insert(c.unsent.end(), wire.begin(), wire.end());
     }
     c.session.out.clear();
+}
+
+bool DemoServer::Flush(Connection& c) {
+    Queue(c);
     while (!c.unsent.empty()) {
         ssize_t n = ::send(c.fd, c.unsent.data(), c.unsent.size(), MSG_NOSIGNAL);
         if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
@@ -89,37 +99,48 @@ bool DemoServer::Flush(Connection& c) {
     return true;
 }
 
+size_t DemoServer::Unsent() const {
+    size_t total = 0;
+    for (const Connection& c : connections_) total += c.unsent.size();
+    return total;
+}
+
 void DemoServer::Run(const std::atomic<bool>& stop) {
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point nextWander = Clock::now() + kWanderEvery;
-    std::vector<pollfd> fds;
-    while (!stop) {
-        fds.assign({{login_, POLLIN, 0}, {game_, POLLIN, 0}});
-        for (const Connection& c : connections_)
-            fds.push_back({c.fd, static_cast<short>(POLLIN | (c.unsent.empty() ? 0 : POLLOUT)), 0});
-        if (::poll(fds.data(), fds.size(), kPollMs) < 0 && errno != EINTR) break;
-        if (fds[0].revents & POLLIN) Accept(login_);
-        if (fds[1].revents & POLLIN) Accept(game_);
-        size_t i = 2;
-        for (auto it = connections_.begin(); it != connections_.end(); ++i) {
-            const short events = i < fds.size() && fds[i].fd == it->fd ? fds[i].revents : 0;
-            bool open = true;
-            if (events & (POLLIN | POLLHUP | POLLERR)) open = Read(*it);
-            if (open) open = Flush(*it);
-            if (!open) {
-                log_("connection closed");
-                ::close(it->fd);
-                it = connections_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        if (Clock::now() >= nextWander) {
-            nextWander += kWanderEvery;
-            std::vector<DemoSession*> sessions;
-            for (Connection& c : connections_) sessions.push_back(&c.session);
-            game_logic_.Wander(sessions);
-            for (Connection& c : connections_) Flush(c);
+    while (!stop && Serve(kPollMs)) {
+    }
+}
+
+bool DemoServer::Serve(int waitMs) {
+    fds_.assign({{login_, POLLIN, 0}, {game_, POLLIN, 0}});
+    for (const Connection& c : connections_) {
+        // A backlogged connection is not read; the program's own sends then wait in the kernel.
+        const int read = c.Backlogged() ? 0 : POLLIN;
+        fds_.push_back({c.fd, static_cast<short>(read | (c.unsent.empty() ? 0 : POLLOUT)), 0});
+    }
+    if (::poll(fds_.data(), fds_.size(), waitMs) < 0 && errno != EINTR) return false;
+    if (fds_[0].revents & POLLIN) Accept(login_);
+    if (fds_[1].revents & POLLIN) Accept(game_);
+    size_t i = 2;
+    for (auto it = connections_.begin(); it != connections_.end(); ++i) {
+        const short events = i < fds_.size() && fds_[i].fd == it->fd ? fds_[i].revents : 0;
+        // What a backlog left unanswered comes first, then what has arrived since.
+        bool open = Answer(*it);
+        if (open && !it->Backlogged() && (events & (POLLIN | POLLHUP | POLLERR))) open = Read(*it);
+        if (open) open = Flush(*it);
+        if (!open) {
+            log_("connection closed");
+            ::close(it->fd);
+            it = connections_.erase(it);
+        } else {
+            ++it;
         }
     }
+    if (std::chrono::steady_clock::now() >= nextWander_) {
+        nextWander_ += kWanderEvery;
+        std::vector<DemoSession*> sessions;
+        for (Connection& c : connections_) sessions.push_back(&c.session);
+        game_logic_.Wander(sessions);
+        for (Connection& c : connections_) Flush(c);
+    }
+    return true;
 }
