@@ -10,9 +10,9 @@
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
 #include "shell/Config.h"
-#include "shell/MainWindowHooks.h"
 #include "shell/SongTable.h"
 #include "shell/WindowMessagePump.h"
+#include "world/CPlayer.h"
 
 Global<CMusic> g_Music;
 
@@ -108,7 +108,7 @@ void CMusic::Update() {
         if (enabled && g_Player) {
             const bool warSong =
                 SongIsPlaying() && currentSong >= kFirstWarSong && currentSong <= kLastWarSong;
-            if (g_MainWindowHooks.inWarMode()) {
+            if (g_Player->warMode) {
                 if (!warSong)
                     PlaySong(kFirstWarSong + Random(kLastWarSong - kFirstWarSong + 1), true, true);
             } else if (warSong) {
@@ -147,7 +147,7 @@ void CMusic::OnMciNotify() {
     ++nextSong;
     if (!g_Player) {
         if (nextSong > kSongCount - 1) nextSong = 0;
-    } else if (g_MainWindowHooks.inWarMode()) {
+    } else if (g_Player->warMode) {
         if (nextSong > kLastWarSong) nextSong = kFirstWarSong;
     } else if (nextSong > kPeaceSongs - 1) {
         nextSong = 0;
