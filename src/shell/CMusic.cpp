@@ -60,17 +60,15 @@ void CMusic::ApplyVolume() {
     platform::SetMusicVolume((v << 8) << 16 | v << 8);
 }
 
-bool CMusic::OpenSong(const char* name, bool replace) {
+bool CMusic::OpenSong(const char* name) {
     if (!enabled) return true;
     if (SongIsPlaying() || fading) {
         fading = 1;
         std::snprintf(pendingName, sizeof pendingName, "%s", name);
         return true;
     }
-    if (deviceId != 0) {
-        if (!replace) return false;
-        CloseDevice();
-    }
+    // A song that has ended keeps its device open: it is closed so that the next one can play.
+    CloseDevice();
     // A name that does not fit the path is not cut to another file's name.
     char relative[sizeof pendingName];
     const int n = std::snprintf(relative, sizeof relative, "music/%s", name);
@@ -84,13 +82,13 @@ bool CMusic::OpenSong(const char* name, bool replace) {
     return true;
 }
 
-int32_t CMusic::PlaySong(int32_t index, bool replace, bool force) {
+int32_t CMusic::PlaySong(int32_t index, bool /*replace*/, bool force) {
     const uint32_t now = platform::TickCount();
     if (SongIsPlaying() && !force && now - startTick < kSongKeptMs) return 1;
     if (index < 0 || index >= kSongCount) return 0;
     if (!enabled || index == currentSong) return 1;
     AcquireBusyLock();
-    const bool opened = OpenSong(kSongNames[index], replace);
+    const bool opened = OpenSong(kSongNames[index]);
     ReleaseBusyLock();
     if (!opened) return 0;
     if (!volumeApplied) {
@@ -128,7 +126,7 @@ void CMusic::Update() {
     ApplyVolume();
     fading = 0;
     CloseDevice();
-    OpenSong(pendingName, true);
+    OpenSong(pendingName);
     pendingName[0] = '\0';
 }
 
