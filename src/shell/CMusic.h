@@ -18,7 +18,9 @@ public:
     CMusic& operator=(const CMusic&) = delete;
 
     // 1 when the song plays, is kept or is ignored (music off, already playing); 0 when it
-    // failed (index 49 or more, or the song does not open).
+    // failed (index 49 or more, or the song does not open). A playing song fades out for the
+    // new one and a song that has ended is closed for it, so replace changes nothing; it is
+    // kept for the callers.
     int32_t PlaySong(int32_t index, bool replace, bool force);
     // Per frame tick: the playlist check and the fade.
     void Update();
@@ -41,7 +43,7 @@ public:
     uint32_t deviceId = 0;
 
 private:
-    bool OpenSong(const char* name, bool replace);
+    bool OpenSong(const char* name);
     bool SongIsPlaying() const;
     void ApplyVolume();
     void CloseDevice();

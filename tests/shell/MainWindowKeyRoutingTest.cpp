@@ -224,17 +224,19 @@ TEST_F(KeyRoutingTest, ClosingTheWindowBeforeTheWorldWritesNoDesktop) {
 
 // Without a focus gump the typed Tab reaches nothing; with one it gets it.
 TEST_F(KeyRoutingTest, TabHoldsWarModeWhileDown) {
+    CPlayer player(1, 400, 0);
+    g_Player = &player;
     const uint32_t kdTab = KeyData(0x0F);
     PushPress(9, kdTab, kNoMods);
     Pump();
-    EXPECT_TRUE(g_Fake.warMode);
+    EXPECT_TRUE(player.warMode);
     // The key goes on to the text line, which has no use for it.
     EXPECT_EQ(g_Fake.calls, std::vector<std::string>{"toggleWarMode"});
     g_Fake.calls.clear();
     PushPress(9, kdTab | 1u << 30, kNoMods);  // auto-repeat while held
     PushKey(EventType::KeyUp, 9, kdTab | 3u << 30, kNoMods);
     Pump();
-    EXPECT_FALSE(g_Fake.warMode);
+    EXPECT_FALSE(player.warMode);
     EXPECT_EQ(g_Fake.calls, std::vector<std::string>{"toggleWarMode"});
     g_Fake.calls.clear();
     Focus(FocusKind::Plain);
@@ -243,7 +245,7 @@ TEST_F(KeyRoutingTest, TabHoldsWarModeWhileDown) {
     EXPECT_EQ(g_Fake.calls, (std::vector<std::string>{"toggleWarMode", "gumpOnKey 9"}));
     PushKey(EventType::KeyUp, 9, kdTab | 3u << 30, kNoMods);
     Pump();
-    EXPECT_FALSE(g_Fake.warMode);
+    EXPECT_FALSE(player.warMode);
     // Releasing Tab in peace changes nothing.
     Focus(FocusKind::None);
     g_Fake.calls.clear();

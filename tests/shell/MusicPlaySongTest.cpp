@@ -160,14 +160,20 @@ TEST_F(MusicTest, SongThatDoesNotOpenKeepsTheSequenceWhereItWas) {
     EXPECT_EQ(music.nextSong, 3);
 }
 
-TEST_F(MusicTest, SongEndReachesTheWindowAsNotification) {
+// The ended song's device is closed and the next song of the sequence opens in its place.
+TEST_F(MusicTest, SongEndReachesTheWindowAndTheNextSongPlays) {
     CMusic& music = Start();
     music.PlaySong(8, true, false);
     ResetWindowMessages();
+    ForgetCalls();
     headless::EndSong();
     int exitCode = 0;
     EXPECT_EQ(PumpWindowMessage(exitCode), PumpResult::Dispatched);
     EXPECT_EQ(PumpWindowMessage(exitCode), PumpResult::None);
+    EXPECT_EQ(Calls(), (Strings{"close", Open(0), "play"}));
+    EXPECT_EQ(music.currentSong, 0);
+    EXPECT_EQ(music.nextSong, 1);
+    EXPECT_TRUE(platform::SongPlaying());
 }
 
 }  // namespace
