@@ -1,5 +1,5 @@
-#include "shell/CMouse.h"
 #include "gump/CLoginGump.h"
+#include "shell/CMouse.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,10 +10,10 @@
 #include "gump/CGumpManager.h"
 #include "gump/CInitSkillGump.h"
 #include "gump/CInputControlGump.h"
-#include "gump/CMainMenuGump.h"
 #include "gump/ControlHooks.h"
 #include "gump/CreationControls.h"
 #include "gump/GumpFace.h"
+#include "gump/MainMenuCallbacks.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/ConnectionSettings.h"
@@ -272,13 +272,7 @@ void CharListBack(CGump* list) {
     CProtocol::BuildMsgLogout(msg);
     SendToServer(msg);
     gumps.loginGump = nullptr;
-    if (CGump* menu = gumps.mainMenuGump) {
-        menu->visible = 1;
-    } else {
-        auto* created = new CMainMenuGump;
-        gumps.mainMenuGump = created;
-        created->AddToParent(nullptr);
-    }
+    ShowMainMenu();
     g_ConnectionSettings.autoReconnect = 0;
     g_LoginFlow.relayed = 0;
     if (g_App->connection) g_App->connection->Close();
