@@ -1,5 +1,5 @@
-#include "shell/CMouse.h"
 #include "gump/CCharDialogGump.h"
+#include "shell/CMouse.h"
 
 #include <cstdio>
 #include <cstring>
@@ -162,7 +162,6 @@ void PlayCharConfirm(CGump* gump) {
         return;
     }
     CApp& app = *g_App;
-    // The typed password may be as long as its field; the application keeps what fits.
     CopyCut(app.password, sizeof app.password, dialog->passwordField->text);
     const int32_t slot = list->SelectedSlot();
     TakeCharacter(list->SelectedName(), list->currentRow, slot);

@@ -148,17 +148,19 @@ TEST_F(CharacterListTest, PlayWithStoredPasswordAsksForItAndSendsWhatWasTyped) {
     EXPECT_TRUE(Named("PlayChar gump").empty());
 }
 
-// The field takes 30 characters; the application keeps the 29 that fit its buffer.
-TEST_F(CharacterListTest, AFullLengthTypedPasswordIsCutToTheApplicationsBuffer) {
+// The field takes 30 typed characters, and all 30 go out: the wire field has no terminator.
+TEST_F(CharacterListTest, AFullLengthTypedPasswordIsSentWhole) {
     CLoginGump* list = OpenList({{"Aldric", 0}});
     std::strcpy(g_App->characterPasswords[0], "x");
     CharListPlay(list);
     auto* dialog = static_cast<CPlayCharGump*>(Named("PlayChar gump").at(0));
-    const std::string typed(30, 'p');
-    dialog->passwordField->SetText(typed.c_str());
+    TypeText(std::string(31, 'p'));
+    EXPECT_EQ(std::string(dialog->passwordField->text), std::string(30, 'p'));
     PlayCharConfirm(dialog);
-    EXPECT_EQ(std::string(g_App->password), std::string(29, 'p'));
-    EXPECT_EQ(Field(TakeSent(), 35), std::string(29, 'p'));
+    EXPECT_EQ(std::string(g_App->password), std::string(30, 'p'));
+    const std::vector<uint8_t> sent = TakeSent();
+    EXPECT_EQ(Field(sent, 35), std::string(30, 'p'));
+    EXPECT_EQ(BigU32(sent, 65), 0u);
 }
 
 TEST_F(CharacterListTest, RightClickOnADialogClosesItAndShowsTheListAgain) {
