@@ -1,5 +1,4 @@
 #include "gump/CCharDialogGump.h"
-#include "shell/CMouse.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,6 +14,7 @@
 #include "net/CProtocol.h"
 #include "net/LoginFlow.h"
 #include "shell/CApp.h"
+#include "shell/CMouse.h"
 
 namespace {
 
