@@ -78,11 +78,21 @@ CGump* CreateById(CRenderObj* owner, int32_t id, bool isContainer) {
     return new CGump(640 - p.width, 0, nullptr, owner, 1, p.width, p.height);
 }
 
+// The open window that shows the owner for the id: for a shop only the owner's shop, since a
+// vendor's status bar or container is no shop.
+CGump* OpenWindowOf(CGumpManager& manager, CRenderObj* owner, int32_t id) {
+    if (id != kShopGumpId)
+        return manager.FindGumpForObject(owner, id == kPaperdollGumpId, manager.head);
+    for (CGump* g = manager.head; g; g = g->next)
+        if (g->owner == owner && g->IsShopGump()) return g;
+    return nullptr;
+}
+
 }  // namespace
 
 CGump* CGumpManager::OpenGump(CRenderObj* owner, int32_t id, CGump* parent, bool isContainer) {
     if (owner) {
-        if (CGump* open = FindGumpForObject(owner, id == kPaperdollGumpId, head)) {
+        if (CGump* open = OpenWindowOf(*this, owner, id)) {
             ShowInFront(open);
             return open;
         }

@@ -96,6 +96,27 @@ TEST_F(GumpFactoryTest, AShopClosesEveryOpenShopFirst) {
     EXPECT_EQ(shop->y, 5);
 }
 
+// The vendor's status bar is a window of the vendor, but no shop: the shop opens beside it.
+// The server's second open for the vendor then finds the shop, even behind the status bar.
+TEST_F(GumpFactoryTest, AShopReusesOnlyTheVendorsShop) {
+    OpenArt();
+    CMobile* vendor = NewMobile(0x101);
+    FakeWindow* status = Window(WindowKind::Status, vendor);
+    g_Calls.clear();
+    CGump* shop = Manager().OpenGump(vendor, 48, nullptr, false);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(AsWindow(shop)->kind, WindowKind::Shop);
+    EXPECT_EQ(shop->owner, vendor);
+    EXPECT_EQ(TopOrder(), "shop status");
+    EXPECT_EQ(g_Calls, std::vector<std::string>{"make shop"});
+
+    status->BringToFront(false);
+    g_Calls.clear();
+    EXPECT_EQ(Manager().OpenGump(vendor, 48, nullptr, true), shop);
+    EXPECT_EQ(TopOrder(), "shop status");
+    EXPECT_TRUE(g_Calls.empty());
+}
+
 TEST_F(GumpFactoryTest, ARadarAskedForWhileOneIsOpenBecomesTheLargeOne) {
     OpenArt();
     CGump* small = Manager().OpenGump(nullptr, 5010, nullptr, false);

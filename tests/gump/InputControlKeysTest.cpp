@@ -87,6 +87,23 @@ TEST_F(InputControlKeys, TheMaximumLengthIsHeldToTheTextBuffer) {
     EXPECT_EQ(std::strlen(field->text), 83u);
 }
 
+// The length limits typing only: a text set by the program keeps what the buffer holds.
+TEST_F(InputControlKeys, ASetTextPassesTheTypingLimitUpToTheBuffer) {
+    struct Case {
+        size_t given, kept;
+    };
+    for (const Case& c : {Case{40, 40}, Case{83, 83}, Case{120, 83}}) {
+        Field* field = Make(Field::kText, 10);
+        const std::string given(c.given, 'k');
+        field->SetText(given.c_str());
+        EXPECT_EQ(std::string(field->text), std::string(c.kept, 'k')) << c.given;
+        EXPECT_EQ(field->caret, static_cast<int32_t>(c.kept)) << c.given;
+        Type(field, "z");  // past the limit: nothing more is typed
+        EXPECT_EQ(std::strlen(field->text), c.kept) << c.given;
+        delete field;
+    }
+}
+
 TEST_F(InputControlKeys, OnlyCharactersOfTheFontAndForAlphanumericFieldsOnlyLettersAndDigits) {
     Field* field = Make(Field::kText, 30);
     Type(field, "a!b");  // the font has no "!"

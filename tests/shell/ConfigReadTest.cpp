@@ -127,7 +127,7 @@ TEST_F(ConfigReadTest, EveryValueFormIsRead) {
              return !std::strcmp(a.playerName, "abcdefghijklmnopqrstuvwxyz0123");
          }},
         {"AcctID=abcdefghijklmnopqrstuvwxyz0123456789\r\n", "",
-         [](const CApp& a) { return !std::strcmp(a.acctId, "abcdefghijklmnopqrstuvwxyz012"); }},
+         [](const CApp& a) { return !std::strcmp(a.acctId, "abcdefghijklmnopqrstuvwxyz0123"); }},
         {"AcctLastName=Brightwater\r\nCdRomDataPath=/media/cdrom/\r\n", "",
          [](const CApp& a) {
              return !std::strcmp(a.acctLastName, "Brightwater") &&
