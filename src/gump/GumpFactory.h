@@ -10,7 +10,6 @@ enum class WindowKind : uint8_t {
     Text,       // CTextGump, the journal (gump id 7)
     Status,     // CStatusGump (8)
     Paperdoll,  // CPaperdollGump (10)
-    Shop,       // CShopGump (48)
     Stack,      // CStackGump (49)
     Options,    // CClientCfgGump (5000)
     Radar,      // CRadarGump (5010 small, 5011 large)

@@ -13,8 +13,6 @@ struct GumpHooks {
     bool (*statusGroupExtremes)(const CGump* status, int32_t& leftmostX, int32_t& rightmostX,
                                 int32_t& topmostY, int32_t& bottommostY) =
         [](const CGump*, int32_t&, int32_t&, int32_t&, int32_t&) { return false; };
-    // CShopGump's companion bill gump.
-    CGump* (*shopBill)(const CGump* shop) = [](const CGump*) -> CGump* { return nullptr; };
     // CMissileGump: moves destX, destY, posX and posY (the gump's x and y are moved already).
     void (*shiftMissile)(CGump* missile, int32_t dx, int32_t dy) = [](CGump*, int32_t, int32_t) {};
     // The radar gump's per-frame update: re-render when due, blink the player's pixel.

@@ -5,6 +5,7 @@
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CShopGump.h"
 #include "ingame/CTextInput.h"
 #include "net/FieldCursor.h"
 #include "net/HandlerHooks.h"
@@ -142,7 +143,7 @@ void OnMsgStatusRecord(MsgReader& msg) {
         if (gump->IsStatusGump() && mobile && gump->owner == mobile) {
             g_HandlerHooks.statusTakeRecord(gump, manager.statusBlock, renameAllowed != 0);
         } else if (gump->IsShopGump() && mobile && mobile == g_Player) {
-            g_HandlerHooks.setShopPlayerMoney(gump, static_cast<uint16_t>(block.money));
+            static_cast<CShopGump*>(gump)->SetPlayerMoney(block.money);
         }
     }
 }

@@ -39,8 +39,6 @@ struct HandlerHooks {
                              bool renameAllowed) = [](CGump*, const StatusBlock&, bool) {};
     void (*statusTakePair)(CGump* status, int32_t pair, uint16_t maximum,
                            uint16_t current) = [](CGump*, int32_t, uint16_t, uint16_t) {};
-    // A shop gump's player money, then its bill's RedrawList.
-    void (*setShopPlayerMoney)(CGump* shop, uint16_t money) = [](CGump*, uint16_t) {};
     // The skill window: whether it is wanted, the wish cleared, a new CSkillGump (not linked)
     // and CSkillGump::Rebuild of the whole list.
     bool (*skillWindowWanted)() = [] { return false; };

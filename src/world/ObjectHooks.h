@@ -33,9 +33,6 @@ struct ObjectHooks {
                                                                                const Rect&) {};
     void (*refreshSpellbook)(CGump* spellbookGump) = [](CGump*) {};
     void (*redrawPaperdoll)(CGump* paperdollGump) = [](CGump*) {};
-    // Whether a shop gump is being destroyed; CShopGump::DropQuantity, then RedrawList.
-    bool (*shopBeingDestroyed)(CGump* shopGump) = [](CGump*) { return false; };
-    void (*dropShopQuantity)(CGump* shopGump, uint32_t serial) = [](CGump*, uint32_t) {};
     // CBBGump::RemoveLine: takes a bulletin-board line gump off its board (which deletes it).
     void (*removeBoardLine)(CGump* lineGump) = [](CGump*) {};
     // The trade gump's own container object's serial; the trade gump forgets a container gump.

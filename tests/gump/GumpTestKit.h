@@ -32,7 +32,6 @@
 
 // Type answers of a TestGump (a bark is always a real CBarkGump).
 constexpr uint32_t kButton = 1u << 1;
-constexpr uint32_t kShop = 1u << 2;
 constexpr uint32_t kStatus = 1u << 3;
 constexpr uint32_t kMissile = 1u << 4;
 constexpr uint32_t kCharCreation = 1u << 5;
@@ -87,7 +86,6 @@ public:
     }
 
     bool IsButtonGump() override { return kinds & kButton; }
-    bool IsShopGump() override { return kinds & kShop; }
     bool IsStatusGump() override { return kinds & kStatus; }
     bool IsMissileGump() override { return kinds & kMissile; }
     bool IsCharCreationGump() override { return kinds & kCharCreation; }
@@ -113,7 +111,6 @@ public:
     int32_t draws = 0;
 
     // What the hooks answer for this gump.
-    CGump* bill = nullptr;
     bool grouped = false;
     int32_t leftmostX = 0, rightmostX = 0, topmostY = 0, bottommostY = 0;
 };
@@ -189,7 +186,6 @@ inline void InstallTestHooks() {
         b = s->bottommostY;
         return s->grouped;
     };
-    h.shopBill = [](const CGump* g) { return AsTest(g)->bill; };
     h.shiftMissile = [](CGump* g, int32_t dx, int32_t dy) {
         g_Calls.push_back("shift " + Label(g) + " " + std::to_string(dx) + "," +
                           std::to_string(dy));

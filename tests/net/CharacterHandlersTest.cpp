@@ -1,3 +1,4 @@
+#include "ingame/CShopGump.h"
 #include "ingame/CTextInput.h"
 #include "net/HandlerTestSupport.h"
 
@@ -8,14 +9,13 @@ using CharacterHandlersTest = HandlerTest;
 // A top-level gump that answers to one kind query.
 class KindGump : public CGump {
 public:
-    enum Kind { kStatus, kShop, kSkills, kPlain };
+    enum Kind { kStatus, kSkills, kPlain };
     // Linked at top level unless the caller links it.
     KindGump(Kind kind, CRenderObj* gumpOwner, bool link = true)
         : CGump(0, 0, nullptr, gumpOwner, 1, 10, 10), kind_(kind) {
         if (link) AddToParent(nullptr);
     }
     bool IsStatusGump() override { return kind_ == kStatus; }
-    bool IsShopGump() override { return kind_ == kShop; }
     bool IsSkillGump() override { return kind_ == kSkills; }
 
 private:
@@ -99,11 +99,9 @@ TEST_F(CharacterHandlersTest, StatusRecordWithoutExtendedFieldsClearsThem) {
         taken = block;
         Call(std::string("status ") + (rename ? "rename" : "fixed"));
     };
-    g_HandlerHooks.setShopPlayerMoney = [](CGump*, uint16_t money) {
-        Call("money " + std::to_string(money));
-    };
     new KindGump(KindGump::kStatus, g_Player);
-    new KindGump(KindGump::kShop, nullptr);
+    auto* shop = new CShopGump(0, 0, new CMobile(0x55, 400, 0));
+    shop->AddToParent(nullptr);
     auto full = [](uint8_t rename) {
         return MsgBytes(0x11, true)
             .U32(kPlayerSerial)
@@ -126,6 +124,8 @@ TEST_F(CharacterHandlersTest, StatusRecordWithoutExtendedFieldsClearsThem) {
             .Done();
     };
     Feed(full(1));
+    // The shop shows the whole money, not its low 16 bits.
+    EXPECT_EQ(shop->playerMoney, 0x00012345u);
     EXPECT_EQ(taken.gender, 1);
     EXPECT_EQ(taken.value3, 13);
     EXPECT_EQ(taken.pair3Maximum, 31);
@@ -150,9 +150,8 @@ TEST_F(CharacterHandlersTest, StatusRecordWithoutExtendedFieldsClearsThem) {
     EXPECT_EQ(taken.pair3Current, 0);
     EXPECT_EQ(taken.money, 0u);
     EXPECT_EQ(taken.value4, 0);
-    // The shop (front-most) comes after the status gump; it takes the money's low 16 bits.
-    EXPECT_EQ(hookCalls,
-              (std::vector<std::string>{"status rename", "money 9029", "status fixed", "money 0"}));
+    EXPECT_EQ(shop->playerMoney, 0u);
+    EXPECT_EQ(hookCalls, (std::vector<std::string>{"status rename", "status fixed"}));
 }
 
 TEST_F(CharacterHandlersTest, AttributesGoToThePlayerAndItsStatusGump) {
