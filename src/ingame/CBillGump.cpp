@@ -7,8 +7,8 @@
 
 #include "gump/CButtonGump.h"
 #include "gump/CThumbGump.h"
-#include "gump/GumpWalk.h"
 #include "gump/GumpFace.h"
+#include "gump/GumpWalk.h"
 #include "ingame/CShopGump.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
@@ -86,8 +86,7 @@ CBillGump::CBillGump(int32_t left, int32_t top, CShopGump* owningShop, bool sell
     (new CButtonGump(232, 156, 251, 171, this, CButtonGump::kAutoRepeat, 0, ScrollDown, 0))
         ->AddToParent(this);
     (new CButtonGump(34, 196, 54, 218, this, CButtonGump::kPush, 0, Sign, 0))->AddToParent(this);
-    (new CButtonGump(207, 200, 223, 215, this, CButtonGump::kPush, 0, Clear, 0))
-        ->AddToParent(this);
+    (new CButtonGump(207, 200, 223, 215, this, CButtonGump::kPush, 0, Clear, 0))->AddToParent(this);
     RedrawList();
 }
 
@@ -195,7 +194,8 @@ void CBillGump::PlaceRowButtons() {
 }
 
 void CBillGump::PlaceThumb() {
-    if (thumb && shop) thumb->SetThumbPosition(shop->list.IndexOf(CurrentEntry()), shop->list.Count());
+    if (thumb && shop)
+        thumb->SetThumbPosition(shop->list.IndexOf(CurrentEntry()), shop->list.Count());
 }
 
 void CBillGump::ScrollDown(CGump* gump) {
@@ -243,6 +243,7 @@ void CBillGump::Sign(CGump* gump) {
     if (bill->signing) return;
     bill->signing = 1;
     bill->signatureShown = 0;
+    bill->signature_.reset();
 }
 
 void CBillGump::Clear(CGump* gump) {
@@ -262,24 +263,39 @@ void CBillGump::Clear(CGump* gump) {
     if (bill->thumb) bill->thumb->SetThumbPosition(0, 1);
 }
 
-void CBillGump::Tick() {
-    if (!signing || !g_App.Exists()) return;
+void CBillGump::DrawSignature() {
+    if (!g_App.Exists()) return;
     char* name = g_App->playerName;
     if (!name[0]) std::snprintf(g_App->playerName, sizeof g_App->playerName, "%s", "NoName");
     int32_t w = 0, h = 0, baseline = 0;
     if (g_FontTable.Exists()) g_FontTable->GetTextExtent(kSignatureFont, name, &w, &h, &baseline);
-    const int32_t widest = std::min(w + 2, kSignatureWidest);
+    const int32_t widest = std::clamp(w + 2, 0, kSignatureWidest);
+    signature_ = std::make_unique<Bitmap16>(widest, std::max(h, 0));
+    DrawLineInto(*signature_, 0, baseline, kSignatureFont, kSignatureHue, name,
+                 Rect{0, 0, signature_->width, signature_->height});
+}
+
+void CBillGump::Tick() {
+    if (!signing) return;
+    // The name is drawn once, then shown column by column.
+    if (!signature_) DrawSignature();
+    const int32_t widest = signature_ ? signature_->width : 0;
     signatureShown += kSignatureStep;
     const bool complete = signatureShown >= widest;
     signatureShown = std::min(signatureShown, widest);
-    if (Bitmap16* picture = CurrentPicture()) {
+    Bitmap16* picture = CurrentPicture();
+    if (picture && signature_) {
         // Only the columns written so far, and never outside the bill.
-        const Rect shown{kSignatureX, kSignatureY, kSignatureX + signatureShown, kSignatureY + h};
-        DrawLineInto(*picture, kSignatureX, kSignatureY + baseline, kSignatureFont, kSignatureHue,
-                     name, shown);
+        const int32_t columns = std::min(signatureShown, picture->width - kSignatureX);
+        const int32_t rows = std::min<int32_t>(signature_->height, picture->height - kSignatureY);
+        for (int32_t r = 0; r < rows && columns > 0; ++r)
+            BlitRowTransparent.rgb555(
+                picture->Pixels() + (kSignatureY + r) * picture->width + kSignatureX,
+                signature_->Pixels() + r * signature_->width, columns);
     }
     if (!complete) return;
     signing = 0;
+    signature_.reset();
     if (CShopGump* owningShop = shop) CShopGump::SendOffer(owningShop);
 }
 

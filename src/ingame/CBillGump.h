@@ -4,6 +4,7 @@
 // writes the character's name out from left to right, and when it is complete the offer goes
 // to the server.
 #include <cstdint>
+#include <memory>
 
 #include "gump/CGump.h"
 #include "gump/GumpRef.h"
@@ -65,6 +66,9 @@ private:
     void StepPressedRow(int32_t sign);
     void PlaceThumb();
     void MoveShopAlong();
+    // The character's name in the signature's font ("NoName" when it has none).
+    void DrawSignature();
 
     uint32_t doubleClickTime_ = 0;
+    std::unique_ptr<Bitmap16> signature_;  // while signing
 };

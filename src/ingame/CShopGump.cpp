@@ -202,8 +202,8 @@ struct ShopLine {
 void MeasureLine(ShopLine& line) {
     int32_t w = 0, textHeight = 0, baseline = 0;
     if (g_FontTable.Exists())
-        g_FontTable->GetWrappedTextExtent(kFont, line.text, kTextWidth, &w, &textHeight,
-                                          &baseline, 0);
+        g_FontTable->GetWrappedTextExtent(kFont, line.text, kTextWidth, &w, &textHeight, &baseline,
+                                          0);
     line.height = std::max(line.picture ? line.picture.Height() : 0, textHeight);
 }
 
@@ -265,7 +265,8 @@ void CShopGump::RedrawList() {
     ForEachLine([&](const ShopLine& line, const ShopGood&, int32_t sellIndex) {
         if (sellIndex == -2) {
             // The goods ran out: a rule closes the list.
-            if (y <= kInner.bottom) DrawShopSeparator(kSeparatorArt, *picture, kInner.left, y, clip);
+            if (y <= kInner.bottom)
+                DrawShopSeparator(kSeparatorArt, *picture, kInner.left, y, clip);
             return false;
         }
         if (y > kInner.bottom) return false;
@@ -287,9 +288,8 @@ void CShopGump::RedrawList() {
                          amount, clip);
         if (line.picture) {
             const int32_t drawnHeight = line.height;
-            const int32_t top = drawnHeight < kLeastLineHeight
-                                    ? y + (kLeastLineHeight - drawnHeight) / 2
-                                    : y;
+            const int32_t top =
+                drawnHeight < kLeastLineHeight ? y + (kLeastLineHeight - drawnHeight) / 2 : y;
             const RowPainter* painter = &BlitRowCopy;
             if (line.pictureHue != 0) {
                 SetCurrentHue(line.pictureHue > kLastPlainHue ? 1 : line.pictureHue - 1);
@@ -303,8 +303,7 @@ void CShopGump::RedrawList() {
     });
 }
 
-bool CShopGump::LineAt(int32_t localX, int32_t localY, ShopGood& hitGood,
-                       int32_t& hitIndex) const {
+bool CShopGump::LineAt(int32_t localX, int32_t localY, ShopGood& hitGood, int32_t& hitIndex) const {
     if (localX < listLeft || localX > listRight || localY < listTop + 6 || localY > listBottom)
         return false;
     int32_t d = localY - listTop - 6;

@@ -64,8 +64,8 @@ void OnMsgSellList(MsgReader& msg) {
             break;
         }
     }
-    auto* shop = new CShopGump(kSellFormX, kSellFormY, vendor, static_cast<int32_t>(count),
-                               entries.data());
+    auto* shop =
+        new CShopGump(kSellFormX, kSellFormY, vendor, static_cast<int32_t>(count), entries.data());
     shop->AddToParent(nullptr);
     shop->BringToFront(false);
 }
