@@ -35,8 +35,6 @@ struct WindowCreators {
     WindowCreator create[static_cast<int>(WindowKind::Count)] = {};
     // A spell icon's spell number (1 to 64), for the desktop file; 0 when unknown.
     uint8_t (*spellIconNumber)(const CGump* icon) = [](const CGump*) -> uint8_t { return 0; };
-    // Sets the skill-window-wanted flag, so that the next skill list opens the skill gump.
-    void (*wantSkillWindow)() = [] {};
 };
 
 extern WindowCreators g_WindowCreators;

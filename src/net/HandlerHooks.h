@@ -39,14 +39,6 @@ struct HandlerHooks {
                              bool renameAllowed) = [](CGump*, const StatusBlock&, bool) {};
     void (*statusTakePair)(CGump* status, int32_t pair, uint16_t maximum,
                            uint16_t current) = [](CGump*, int32_t, uint16_t, uint16_t) {};
-    // The skill window: whether it is wanted, the wish cleared, a new CSkillGump (not linked)
-    // and CSkillGump::Rebuild of the whole list.
-    bool (*skillWindowWanted)() = [] { return false; };
-    void (*clearSkillWindowWanted)() = [] {};
-    CGump* (*newSkillGump)(int32_t x, int32_t y) = [](int32_t, int32_t) -> CGump* {
-        return nullptr;
-    };
-    void (*rebuildSkillGump)(CGump* skills) = [](CGump*) {};
     // The options window's friend rows that show the name are drawn again in hue.
     void (*recolourFriendRows)(const char* name, uint16_t hue) = [](const char*, uint16_t) {};
     // SetPlayerWarMode; ToggleWarMode.

@@ -77,7 +77,6 @@ inline void RegisterFakeWindows() {
     g_WindowCreators.spellIconNumber = [](const CGump* g) {
         return static_cast<uint8_t>(static_cast<const FakeWindow*>(g)->given.id);
     };
-    g_WindowCreators.wantSkillWindow = [] { g_Calls.push_back("want skill window"); };
 }
 
 inline FakeWindow* AsWindow(CGump* g) {

@@ -44,7 +44,6 @@ constexpr uint32_t kInputControl = 1u << 11;
 constexpr uint32_t kBook = 1u << 12;
 constexpr uint32_t kMacroKey = 1u << 13;
 constexpr uint32_t kBBMsg = 1u << 14;
-constexpr uint32_t kSkill = 1u << 15;
 constexpr uint32_t kEditList = 1u << 16;
 constexpr uint32_t kStaysOnEscape = 1u << 17;
 constexpr uint32_t kOpaque = 1u << 18;
@@ -98,7 +97,6 @@ public:
     bool IsBookGump() override { return kinds & kBook; }
     bool IsMacroKeyGump() override { return kinds & kMacroKey; }
     bool IsBBMsgGump() override { return kinds & kBBMsg; }
-    bool IsSkillGump() override { return kinds & kSkill; }
     bool IsEditListGump() override { return kinds & kEditList; }
     bool ClosesOnEscape() override { return !(kinds & kStaysOnEscape); }
     bool IsTransparent() override { return !(kinds & kOpaque); }
@@ -195,7 +193,6 @@ inline void InstallTestHooks() {
     h.endBookEdit = [](CGump* g) { g_Calls.push_back("finish book " + Label(g)); };
     h.redrawMacroKeyGump = [](CGump* g) { g_Calls.push_back("finish macro key " + Label(g)); };
     h.renderBBMsgBody = [](CGump* g) { g_Calls.push_back("finish board message " + Label(g)); };
-    h.commitSkillGroupName = [](CGump* g) { g_Calls.push_back("finish skill " + Label(g)); };
 }
 
 class GumpFixture : public ::testing::Test {

@@ -9,14 +9,13 @@ using CharacterHandlersTest = HandlerTest;
 // A top-level gump that answers to one kind query.
 class KindGump : public CGump {
 public:
-    enum Kind { kStatus, kSkills, kPlain };
+    enum Kind { kStatus, kPlain };
     // Linked at top level unless the caller links it.
     KindGump(Kind kind, CRenderObj* gumpOwner, bool link = true)
         : CGump(0, 0, nullptr, gumpOwner, 1, 10, 10), kind_(kind) {
         if (link) AddToParent(nullptr);
     }
     bool IsStatusGump() override { return kind_ == kStatus; }
-    bool IsSkillGump() override { return kind_ == kSkills; }
 
 private:
     Kind kind_;
@@ -75,22 +74,30 @@ TEST_F(CharacterHandlersTest, ASkillTableKeepsAtMostFiftyEntries) {
 }
 
 TEST_F(CharacterHandlersTest, AFullSkillListShowsTheWantedWindow) {
-    static bool wanted = true;
-    wanted = true;
-    g_HandlerHooks.skillWindowWanted = [] { return wanted; };
-    g_HandlerHooks.clearSkillWindowWanted = [] { wanted = false; };
-    g_HandlerHooks.newSkillGump = [](int32_t x, int32_t y) -> CGump* {
-        Call("new skills " + std::to_string(x) + " " + std::to_string(y));
-        return new KindGump(KindGump::kSkills, nullptr, false);
-    };
-    g_HandlerHooks.rebuildSkillGump = [](CGump*) { Call("rebuild"); };
+    // Not wanted: no window.
+    SkillWindowWanted = false;
     Feed(MsgBytes(0x3A, true).U8(0).U16(0).Done());
-    ASSERT_NE(g_GumpManager->skillGump.Get(), nullptr);
-    EXPECT_FALSE(wanted);
-    // Now it exists: a full list and one value rebuild it.
+    EXPECT_EQ(g_GumpManager->skillGump.Get(), nullptr);
+
+    SkillWindowWanted = true;
     Feed(MsgBytes(0x3A, true).U8(0).U16(0).Done());
-    Feed(MsgBytes(0x3A, true).U8(255).U16(1).U16(5).Done());
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"new skills 100 100", "rebuild", "rebuild"}));
+    CGump* skills = g_GumpManager->skillGump;
+    ASSERT_NE(skills, nullptr);
+    EXPECT_TRUE(skills->IsSkillGump());
+    EXPECT_EQ(skills->x, 100);
+    EXPECT_EQ(skills->y, 100);
+    EXPECT_EQ(g_GumpManager->head, skills);
+    EXPECT_FALSE(SkillWindowWanted);
+
+    // Wanted again while it stands minimised behind another window: it comes forward restored.
+    CGump::Minimize(skills);
+    new KindGump(KindGump::kPlain, nullptr);
+    SkillWindowWanted = true;
+    Feed(MsgBytes(0x3A, true).U8(0).U16(0).Done());
+    EXPECT_EQ(g_GumpManager->head, skills);
+    EXPECT_EQ(skills->minimised, 0u);
+    EXPECT_EQ(g_GumpManager->skillGump.Get(), skills);
+    SkillWindowWanted = false;
 }
 
 TEST_F(CharacterHandlersTest, StatusRecordWithoutExtendedFieldsClearsThem) {
