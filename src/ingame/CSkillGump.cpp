@@ -394,7 +394,6 @@ void CSkillGump::DeleteSelectedGroup() {
     expanded[count - 1] = 0;
     SkillGroupCount = count - 1;
     selectedGroup = -1;
-    SetTop({});
     lines_.Build(expanded, dragged, dropGroup);
     SetTop(lines_.First());
     Recount();
@@ -493,7 +492,7 @@ void CSkillGump::OnLButtonDown(int32_t localX, int32_t localY) {
     headerPressed = skillPressed = 0;
     SkillLine line;
     int32_t lineY = 0;
-    if (!LineAt(localX, localY, line, lineY)) return;
+    if (minimised || !LineAt(localX, localY, line, lineY)) return;
     pressedIndex = line.index;
     if (line.header) {
         headerPressed = 1;
