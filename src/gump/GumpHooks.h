@@ -1,6 +1,6 @@
 #pragma once
 // What the gump framework calls in parts of the program that are not built yet: status groups,
-// shops, missiles, the radar and the later windows' ends of edit. Each hook is named after the
+// missiles, the radar and the later windows' ends of edit. Each hook is named after the
 // function it stands for, does nothing and answers no until its part exists.
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the world, movement, character and speech handlers call in parts of the program that
 // plug themselves in later: the walker, the terrain map, the light pass, effects, the
-// weather, the mobiles' animations and the in-game windows that show status, skills, friends and
+// weather, the mobiles' animations and the in-game windows that show status, friends and
 // war mode. Each hook is named after the function it stands for; the defaults do nothing and answer
 // no, so that the handlers run (and are tested) on their own.
 #include <cstdint>

@@ -152,6 +152,22 @@ TEST_F(BillGumpTest, ClearingEmptiesTheListEvenWhileSigning) {
     EXPECT_TRUE(RowButtons(bill).empty());
 }
 
+TEST_F(BillGumpTest, AGoodWithoutANameShowsItsPriceAndAnEmptyName) {
+    CItem* plain = Good(stock, 0x40000001, 10, 5, nullptr, 1);
+    ASSERT_EQ(plain->priceText.GetText(), nullptr);
+    CShopGump* shop = OpenShop();
+    shop->ChangeOffer(kShopStockLayer, plain->serial, 1);
+    // The shop's line " at 5gp" from x 82: its blank leaves the picture, the "a" is drawn.
+    const Bitmap16* list = shop->frames[0].picture.get();
+    EXPECT_NE(PixelOf(list, 82, 70), kInk);
+    EXPECT_EQ(PixelOf(list, 86, 70), kInk);
+    // The bill's first row: the quantity at x 34, no name at x 64, "at 5 g.p." below it.
+    const Bitmap16* bill = shop->bill->frames[0].picture.get();
+    EXPECT_EQ(PixelOf(bill, 34, 70), kInk);
+    EXPECT_NE(PixelOf(bill, 64, 70), kInk);
+    EXPECT_EQ(PixelOf(bill, 64, 83), kInk);
+}
+
 // The buy offer: vendor serial, flag 2, and per entry its layer, serial and quantity.
 Bytes BuyItems(std::vector<std::tuple<uint8_t, uint32_t, uint16_t>> entries) {
     Bytes msg{0x3B, 0, 0, 0, 0, 0, 0x55, 2};
