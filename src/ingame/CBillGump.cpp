@@ -10,6 +10,7 @@
 #include "gump/GumpFace.h"
 #include "gump/GumpWalk.h"
 #include "ingame/CShopGump.h"
+#include "ingame/ThumbShare.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
@@ -22,7 +23,6 @@ namespace {
 enum : int32_t {
     kMoreArt = 55,
     kLessArt = 56,
-    kThumbArt = 2088,
     kBuyArt = 2161,
     kSellArt = 2163,
 };
@@ -73,14 +73,8 @@ CBillGump::CBillGump(int32_t left, int32_t top, CShopGump* owningShop, bool sell
     doubleClickTime_ = DesktopDoubleClickTime();
     UpdateTotal();
 
-    GetGumpSize(sell ? kSellArt : kBuyArt, &width, &height);
-    stride = width;
     AllocateFrames(1);
-    frames[0].picture = std::make_unique<Bitmap16>(width, height);
-
-    thumb = new CThumbGump(236, 66, true, 66 + kThumbTrack, this, kThumbArt);
-    thumb->SetThumbPosition(0, 1);
-    thumb->AddToParent(this);
+    thumb = MakeShopFace(*this, sell ? kSellArt : kBuyArt, kThumbTrack);
     (new CButtonGump(232, 50, 251, 62, this, CButtonGump::kAutoRepeat, 0, ScrollUp, 0))
         ->AddToParent(this);
     (new CButtonGump(232, 156, 251, 171, this, CButtonGump::kAutoRepeat, 0, ScrollDown, 0))
@@ -361,9 +355,6 @@ void CBillGump::OnRButtonUp(int32_t, int32_t) {
 
 void CBillGump::OnThumbMove(int32_t position, int32_t range, CGump*) {
     if (!shop) return;
-    const int32_t count = shop->list.Count();
-    int32_t k = range > 0 ? static_cast<int32_t>(double(position) / range * count) : 0;
-    k = std::clamp(k, 0, std::max(count - 1, 0));
-    shop->list.firstRow = shop->list.At(k);
+    shop->list.firstRow = shop->list.At(ThumbShareIndex(position, range, shop->list.Count()));
     RedrawList();
 }

@@ -8,7 +8,7 @@
 
 #include "gump/CGump.h"
 #include "gump/GumpRef.h"
-#include "ingame/ShopClick.h"
+#include "ingame/ShopWindowParts.h"
 
 class CShopGump;
 class CThumbGump;

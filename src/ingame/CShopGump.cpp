@@ -9,6 +9,7 @@
 #include "gump/GumpFace.h"
 #include "ingame/CBillGump.h"
 #include "ingame/CTextInput.h"
+#include "ingame/ThumbShare.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "platform/Clock.h"
@@ -28,7 +29,6 @@ namespace {
 
 enum : int32_t {
     kSeparatorArt = 57,
-    kThumbArt = 2088,
     kBuyArt = 2160,
     kSellArt = 2162,
 };
@@ -92,14 +92,8 @@ CShopGump::CShopGump(int32_t left, int32_t top, CMobile* vendor, bool sell) {
     if (vendor && vendor->IsDynamic()) vendor->viewGump = this;
     doubleClickTime_ = DesktopDoubleClickTime();
 
-    GetGumpSize(sell ? kSellArt : kBuyArt, &width, &height);
-    stride = width;
     AllocateFrames(1);
-    frames[0].picture = std::make_unique<Bitmap16>(width, height);
-
-    thumb = new CThumbGump(236, 66, true, 66 + kThumbTrack, this, kThumbArt);
-    thumb->SetThumbPosition(0, 1);
-    thumb->AddToParent(this);
+    thumb = MakeShopFace(*this, sell ? kSellArt : kBuyArt, kThumbTrack);
     (new CButtonGump(232, 48, 251, 61, this, CButtonGump::kAutoRepeat, 0, ScrollUp, 0))
         ->AddToParent(this);
     (new CButtonGump(234, 192, 252, 206, this, CButtonGump::kAutoRepeat, 0, ScrollDown, 0))
@@ -495,8 +489,7 @@ void CShopGump::OnRButtonUp(int32_t, int32_t) {
 
 void CShopGump::OnThumbMove(int32_t position, int32_t range, CGump*) {
     const int32_t count = sellForm ? static_cast<int32_t>(sellEntries.size()) : Goods().Count();
-    int32_t k = range > 0 ? static_cast<int32_t>(double(position) / range * count) : 0;
-    k = std::clamp(k, 0, std::max(count - 1, 0));
+    const int32_t k = ThumbShareIndex(position, range, count);
     if (sellForm)
         sellTop = k;
     else

@@ -8,8 +8,8 @@
 
 #include "gump/CGump.h"
 #include "gump/GumpRef.h"
-#include "ingame/ShopClick.h"
 #include "ingame/ShopOffers.h"
+#include "ingame/ShopWindowParts.h"
 
 class CBillGump;
 class CMobile;

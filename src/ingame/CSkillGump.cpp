@@ -8,12 +8,13 @@
 #include "gump/CButtonGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/CInputControlGump.h"
-#include "gump/CResizeGump.h"
 #include "gump/CThumbGump.h"
 #include "gump/GumpFace.h"
 #include "gump/GumpWalk.h"
 #include "gump/TileArtRow.h"
 #include "ingame/ScrollBackground.h"
+#include "ingame/ScrollWindowSize.h"
+#include "ingame/ThumbShare.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "platform/Clock.h"
@@ -425,16 +426,11 @@ void CSkillGump::UseSkillButton(CGump* gump) {
 }
 
 void CSkillGump::BeginResize(CGump* gump) {
-    // A window standing low enough has no room above row 460: the largest height is the least.
-    const int32_t maxHeight = std::max(kMinHeight, kLowestBottom - gump->y);
-    auto* frame = new CResizeGump(gump->x, gump->y, gump->width, gump->height, gump->width,
-                                  kMinHeight, gump->width, maxHeight, gump);
-    frame->AddToParent(nullptr);
+    BeginScrollWindowResize(gump);
 }
 
 void CSkillGump::Resize(int32_t, int32_t newHeight) {
-    const int32_t topY = minimised ? restoreY : y;
-    newHeight = std::clamp(newHeight, kMinHeight, std::max(kMinHeight, kLowestBottom - topY));
+    newHeight = HeldScrollWindowHeight(*this, newHeight);
     const int32_t dy = newHeight - height;
     for (CGump* child = firstChild; child; child = child->next) {
         if (child == thumb)
@@ -452,8 +448,7 @@ void CSkillGump::Resize(int32_t, int32_t newHeight) {
 
 void CSkillGump::OnThumbMove(int32_t position, int32_t range, CGump*) {
     CommitGroupName();
-    int32_t line = range > 0 ? static_cast<int32_t>(double(position) / range * lineCount) : 0;
-    line = std::clamp(line, 0, std::max(lines_.Count() - 1, 0));
+    const int32_t line = ThumbShareIndex(position, range, lines_.Count());
     if (lines_.Count()) SetTop(lines_.At(line));
     topLineNumber = line;
     Rebuild();

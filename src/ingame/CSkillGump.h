@@ -15,8 +15,6 @@ class CThumbGump;
 
 class CSkillGump : public CGump {
 public:
-    static constexpr int32_t kMinHeight = 220;
-    static constexpr int32_t kLowestBottom = 460;  // the window never reaches below this row
     static constexpr int32_t kLineHeight = 17;
 
     // At (x, y), or where the desktop file's pending skill-window layout puts it. The caller

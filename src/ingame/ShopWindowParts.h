@@ -1,8 +1,16 @@
 #pragma once
-// The click state that the shop and its bill share: a press, a first click waiting for the
-// second, and the press that became a drag (moved 5 pixels, or held past the double-click time).
+// What the shop and its bill share: a face of their gump art with a scroll thumb on the right,
+// and the click state: a press, a first click waiting for the second, and the press that became
+// a drag (moved 5 pixels, or held past the double-click time).
 #include <cstdint>
 #include <cstdlib>
+
+class CGump;
+class CThumbGump;
+
+// The window's one frame (made by its class) of the art's size, and the thumb at (236, 66) with a
+// track of the given length, placed at its start.
+CThumbGump* MakeShopFace(CGump& window, int32_t art, int32_t thumbTrack);
 
 struct ShopClick {
     static constexpr int32_t kDragDistance = 5;
