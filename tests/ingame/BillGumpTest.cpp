@@ -97,8 +97,9 @@ TEST_F(BillGumpTest, PressingARowsArrowStepsItsOwnEntry) {
     CBillGump* bill = shop->bill;
     bill->repeatCount = 40;
     for (CGump* g = bill->firstChild; g; g = g->next) {
+        if (!g->IsButtonGump()) continue;
         auto* button = static_cast<CButtonGump*>(g);
-        if (!g->IsButtonGump() || button->buttonValue != 0x40000002 || button->x != 186) continue;
+        if (button->buttonValue != 0x40000002 || button->x != 186) continue;
         button->OnLButtonDown(2, 2);
         button->OnLButtonUp(2, 2);
         break;

@@ -93,8 +93,9 @@ protected:
     static std::vector<std::string> UseButtons(const CSkillGump* skills) {
         std::vector<std::string> out;
         for (CGump* g = skills->firstChild; g; g = g->next) {
+            if (!g->IsButtonGump()) continue;
             auto* b = static_cast<CButtonGump*>(g);
-            if (g->IsButtonGump() && b->hasValue)
+            if (b->hasValue)
                 out.push_back(std::to_string(b->y) + " " + std::to_string(b->buttonValue));
         }
         return out;
