@@ -208,6 +208,15 @@ TEST_F(ShopGumpTest, ClosingEitherWindowClosesBothAndReleasesTheGoods) {
     }
 }
 
+TEST_F(ShopGumpTest, EscapeClosesTheShopAndItsBillTogether) {
+    Good(stock, 0x40000001, 5, 10, "a", 1);
+    OpenShop();
+    Top("other");
+    Manager().CloseEscapableGumps();
+    EXPECT_EQ(Manager().head, nullptr);
+    EXPECT_EQ(stock->contents, nullptr);
+}
+
 TEST_F(ShopGumpTest, AShopWhoseVendorWentStaysSafe) {
     CItem* a = Good(stock, 0x40000001, 5, 10, "a", 1);
     CShopGump* shop = OpenShop();

@@ -238,6 +238,12 @@ TEST_F(SkillGumpTest, ASkillDraggedOntoAFoldedHeaderGoesIntoThatGroup) {
     skills->OnMouseMove(kNameX, LineY(6));  // over the header of group 1
     EXPECT_EQ(skills->dropGroup, 1);
     EXPECT_EQ(Lines(skills), "H0 s0 s2 s3 s4 H1");
+    // The folded header that would take the skill is highlighted below its name, on line 5.
+    const uint16_t highlight = CDisplay::MakeColor16(169, 152, 99);
+    EXPECT_EQ(SimpleGumpFixture::PixelOf(skills->frames[0].picture.get(), 44, 76 + 17 * 5 + 10),
+              highlight);
+    EXPECT_NE(SimpleGumpFixture::PixelOf(skills->frames[0].picture.get(), 44, 76 + 17 * 4 + 10),
+              highlight);
     skills->OnLButtonUp(kNameX, LineY(6));
     EXPECT_EQ(SkillGroupOf[1], 1);
     EXPECT_EQ(skills->dragged, kNoDrag);
