@@ -7,6 +7,7 @@
 #include "gump/EchoTypedLine.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CSkillGump.h"
 #include "ingame/SkillTables.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
@@ -34,7 +35,7 @@ void FinishInput(CGump* gump) {
     else if (gump->IsBBMsgGump())
         g_GumpHooks.renderBBMsgBody(gump);
     else if (gump->IsSkillGump())
-        g_GumpHooks.commitSkillGroupName(gump);
+        static_cast<CSkillGump*>(gump)->CommitGroupName();
     else if (gump->IsEditListGump())
         static_cast<CEditListGump*>(gump)->FinishEdit();
 }

@@ -9,6 +9,7 @@
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpFactory.h"
+#include "ingame/SkillTables.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "platform/Files.h"
@@ -182,7 +183,7 @@ void RestoreWindow(CGumpManager& manager, const SavedWindow& w) {
         case kSkillRecord:
             if (!SizeFits(w.width, w.height) || !pend()) return;
             SendMobileQuery(kSkillsQuery, serial);
-            g_WindowCreators.wantSkillWindow();
+            SkillWindowWanted = true;
             return;
         case kOptionsRecord:
             if (CGump* options = manager.OpenGump(nullptr, kClientCfgGumpId, nullptr, false)) {

@@ -3,6 +3,7 @@
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CShopGump.h"
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
 #include "shell/ErrorBox.h"
@@ -48,9 +49,9 @@ CGump* CreateById(CRenderObj* owner, int32_t id, bool isContainer) {
             p.x = 640 - p.width;
             return CreateWindow(WindowKind::Paperdoll, p);
         case kShopGumpId:
-            p.x = 150;
-            p.y = 5;
-            return CreateWindow(WindowKind::Shop, p);
+            // Only a mobile wears the containers that hold a vendor's goods.
+            if (!owner || !owner->IsMobile()) return nullptr;
+            return new CShopGump(150, 5, static_cast<CMobile*>(owner));
         case kStackGumpId:
             if (g_Mouse.Exists()) g_Mouse->GetPosition(p.x, p.y);
             p.x -= 50;

@@ -10,7 +10,6 @@ enum class WindowKind : uint8_t {
     Text,       // CTextGump, the journal (gump id 7)
     Status,     // CStatusGump (8)
     Paperdoll,  // CPaperdollGump (10)
-    Shop,       // CShopGump (48)
     Stack,      // CStackGump (49)
     Options,    // CClientCfgGump (5000)
     Radar,      // CRadarGump (5010 small, 5011 large)
@@ -36,8 +35,6 @@ struct WindowCreators {
     WindowCreator create[static_cast<int>(WindowKind::Count)] = {};
     // A spell icon's spell number (1 to 64), for the desktop file; 0 when unknown.
     uint8_t (*spellIconNumber)(const CGump* icon) = [](const CGump*) -> uint8_t { return 0; };
-    // Sets the skill-window-wanted flag, so that the next skill list opens the skill gump.
-    void (*wantSkillWindow)() = [] {};
 };
 
 extern WindowCreators g_WindowCreators;

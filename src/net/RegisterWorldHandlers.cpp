@@ -1,5 +1,6 @@
 #include "net/MsgHandlers.h"
 #include "net/MsgTable.h"
+#include "net/ShopHandlers.h"
 #include "net/WorldHandlers.h"
 #include "world/WorldHooks.h"
 
@@ -55,6 +56,9 @@ constexpr HandlerEntry kWorldHandlers[] = {
     {MsgFriendNotify, OnMsgFriendNotify},
     {MsgEffectSequence, OnMsgEffectSequence},
     {MsgNoop5C, OnMsgNoop5C},
+    {MsgBuyPriceList, OnMsgBuyPriceList},
+    {MsgSellList, OnMsgSellList},
+    {MsgBuyItems, OnMsgBuyItems},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "world/CContainer.h"
 
+#include "ingame/CShopGump.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "shell/CApp.h"
@@ -87,7 +88,10 @@ bool CContainer::AddItem(CItem* item, CContainer* container, int16_t x, int16_t 
         place();
         if (open) g_ObjectHooks.redrawContainerItem(open, item);
         ForEachWindowOf(container->parent, [&](CGump* g) {
-            if (IsLiveShop(g)) g_ObjectHooks.dropShopQuantity(g, item->serial);
+            if (CShopGump* shop = CShopGump::Following(g)) {
+                shop->DropQuantity(item->serial);
+                shop->RedrawList();
+            }
         });
         return true;
     }

@@ -8,6 +8,7 @@
 #include "FakeWindows.h"
 #include "GumpTestKit.h"
 #include "gump/MainMenuCallbacks.h"
+#include "ingame/SkillTables.h"
 #include "net/CConnection.h"
 
 namespace {
@@ -136,6 +137,7 @@ TEST_F(DesktopFileTest, SaveWritesNothingOutsideTheWorldOrTheSlotsOrWithoutAFold
 }
 
 TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndSkills) {
+    SkillWindowWanted = false;
     Restore(Bytes({0x00, 0xEC, 0xFF, 0x05, 0x00, 0x01,                          // paperdoll
                    0x01, 0x58, 0x02, 0x00, 0x00, 0x00,                          // status
                    0x02, 0x0A, 0x00, 0x14, 0x00, 0x01, 0x18, 0x01, 0x68, 0x01,  // journal
@@ -145,9 +147,11 @@ TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndS
 
     EXPECT_EQ(Sent(), kUse + kStatusQuery + kSkillQuery);
     EXPECT_EQ(FrontToBack(), "fighting spell text status");
-    EXPECT_EQ(g_Calls,
-              (std::vector<std::string>{"make status", "make text", "text resize 280x360",
-                                        "want skill window", "make spell", "make fighting"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"make status", "make text", "text resize 280x360",
+                                                 "make spell", "make fighting"}));
+    // The skill list that answers opens the skill window.
+    EXPECT_TRUE(SkillWindowWanted);
+    SkillWindowWanted = false;
 
     ASSERT_EQ(Manager().pendingRestore, 1u);
     ASSERT_EQ(Manager().pendingCount, 2);

@@ -34,8 +34,6 @@ public:
                 return kStatus;
             case WindowKind::Paperdoll:
                 return kPaperdoll;
-            case WindowKind::Shop:
-                return kShop;
             case WindowKind::Stack:
                 return kStack;
             case WindowKind::Container:
@@ -45,8 +43,8 @@ public:
         }
     }
     static std::string KindName(WindowKind kind) {
-        static const char* const names[] = {"text",    "status", "paperdoll", "shop",     "stack",
-                                            "options", "radar",  "container", "fighting", "spell"};
+        static const char* const names[] = {"text",  "status",    "paperdoll", "stack", "options",
+                                            "radar", "container", "fighting",  "spell"};
         return names[static_cast<int>(kind)];
     }
 
@@ -70,7 +68,6 @@ inline void RegisterFakeWindows() {
     RegisterWindowCreator(WindowKind::Text, MakeFakeWindow<WindowKind::Text>);
     RegisterWindowCreator(WindowKind::Status, MakeFakeWindow<WindowKind::Status>);
     RegisterWindowCreator(WindowKind::Paperdoll, MakeFakeWindow<WindowKind::Paperdoll>);
-    RegisterWindowCreator(WindowKind::Shop, MakeFakeWindow<WindowKind::Shop>);
     RegisterWindowCreator(WindowKind::Stack, MakeFakeWindow<WindowKind::Stack>);
     RegisterWindowCreator(WindowKind::Options, MakeFakeWindow<WindowKind::Options>);
     RegisterWindowCreator(WindowKind::Radar, MakeFakeWindow<WindowKind::Radar>);
@@ -80,7 +77,6 @@ inline void RegisterFakeWindows() {
     g_WindowCreators.spellIconNumber = [](const CGump* g) {
         return static_cast<uint8_t>(static_cast<const FakeWindow*>(g)->given.id);
     };
-    g_WindowCreators.wantSkillWindow = [] { g_Calls.push_back("want skill window"); };
 }
 
 inline FakeWindow* AsWindow(CGump* g) {

@@ -72,14 +72,13 @@ TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {
         uint32_t kinds;
         const char* finish;  // "" for none
     };
-    // A text field and an edit list are finished by their own classes (their tests show the
-    // redraw and the unmarked row).
+    // A text field, an edit list and the skill window are finished by their own classes (their
+    // tests show the redraw, the unmarked row and the stored group name).
     const Case cases[] = {
         {kStack, "finish stack F"},
         {kBook, "finish book F"},
         {kMacroKey, "finish macro key F"},
         {kBBMsg, "finish board message F"},
-        {kSkill, "finish skill F"},
         {kStack | kInputControl | kEditList, "finish stack F"},  // the first kind in order
         {0, ""},
     };
