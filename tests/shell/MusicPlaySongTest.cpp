@@ -176,4 +176,33 @@ TEST_F(MusicTest, SongEndReachesTheWindowAndTheNextSongPlays) {
     EXPECT_TRUE(platform::SongPlaying());
 }
 
+// A song that has ended is no longer playing: asked for again, it plays again.
+TEST_F(MusicTest, TheSongThatEndedPlaysAgainWhenAskedFor) {
+    struct Case {
+        const char* name;
+        void (*ask)(CMusic& music);
+    };
+    const Case cases[] = {
+        {"the sequence's next song",
+         [](CMusic&) {
+             int exitCode = 0;
+             EXPECT_EQ(PumpWindowMessage(exitCode), PumpResult::Dispatched);
+         }},
+        {"the server's request", [](CMusic& music) { music.PlaySong(0, true, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMusic& music = Start();
+        ASSERT_EQ(music.PlaySong(0, true, false), 1);  // also the sequence's next song
+        ResetWindowMessages();
+        headless::EndSong();
+        ForgetCalls();
+        c.ask(music);
+        EXPECT_EQ(Calls(), (Strings{"close", Open(0), "play"}));
+        EXPECT_EQ(music.currentSong, 0);
+        EXPECT_TRUE(platform::SongPlaying());
+        ResetWindowMessages();
+    }
+}
+
 }  // namespace
