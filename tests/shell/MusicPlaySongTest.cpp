@@ -176,26 +176,34 @@ TEST_F(MusicTest, SongEndReachesTheWindowAndTheNextSongPlays) {
     EXPECT_TRUE(platform::SongPlaying());
 }
 
-// A song that has ended is no longer playing: asked for again, it plays again.
+// A song that has ended, or that music off closed, no longer plays: asked for again, it plays
+// again.
 TEST_F(MusicTest, TheSongThatEndedPlaysAgainWhenAskedFor) {
     struct Case {
         const char* name;
+        bool ends;  // the song reaches its end first
         void (*ask)(CMusic& music);
     };
     const Case cases[] = {
-        {"the sequence's next song",
+        {"the sequence's next song", true,
          [](CMusic&) {
              int exitCode = 0;
              EXPECT_EQ(PumpWindowMessage(exitCode), PumpResult::Dispatched);
          }},
-        {"the server's request", [](CMusic& music) { music.PlaySong(0, true, false); }},
+        {"the server's request", true, [](CMusic& music) { music.PlaySong(0, true, false); }},
+        {"the server's request after music off and on", false,
+         [](CMusic& music) {
+             music.Enable(false);
+             music.Enable(true);
+             music.PlaySong(0, true, false);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CMusic& music = Start();
         ASSERT_EQ(music.PlaySong(0, true, false), 1);  // also the sequence's next song
         ResetWindowMessages();
-        headless::EndSong();
+        if (c.ends) headless::EndSong();
         ForgetCalls();
         c.ask(music);
         EXPECT_EQ(Calls(), (Strings{"close", Open(0), "play"}));
