@@ -143,6 +143,9 @@ void CMusic::Enable(bool on) {
 }
 
 void CMusic::OnMciNotify() {
+    // The song that ended was fading out: the song the fade waits for comes next, not the
+    // sequence's.
+    if (fading) return;
     if (!PlaySong(nextSong, false, false)) return;
     ++nextSong;
     if (!g_Player) {

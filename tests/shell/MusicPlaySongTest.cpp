@@ -176,6 +176,30 @@ TEST_F(MusicTest, SongEndReachesTheWindowAndTheNextSongPlays) {
     EXPECT_TRUE(platform::SongPlaying());
 }
 
+// The war song ends while it fades out for a peace song: its end notification does not take
+// the place of the song the fade waits to open.
+TEST_F(MusicTest, ASongThatEndsWhileItFadesOutLeavesTheWaitingSongDue) {
+    SetPlayer(true, true);
+    CMusic& music = Start();
+    ASSERT_EQ(music.PlaySong(39, true, false), 1);
+    music.nextSong = 40;
+    SetPlayer(true, false);
+    music.Update();  // the playlist check cuts the war song short
+    ASSERT_EQ(music.fading, 1u);
+    const uint16_t waiting = music.currentSong;
+    ASSERT_LT(waiting, kPeaceSongs);
+    ResetWindowMessages();
+    headless::EndSong();
+    int exitCode = 0;
+    EXPECT_EQ(PumpWindowMessage(exitCode), PumpResult::Dispatched);
+    EXPECT_EQ(music.nextSong, 40);
+    ForgetCalls();
+    music.Update();
+    EXPECT_EQ(Calls(), (Strings{"volume 0xFF00FF00", "close", Open(waiting), "play"}));
+    EXPECT_EQ(music.currentSong, waiting);
+    EXPECT_TRUE(platform::SongPlaying());
+}
+
 // A song that has ended, or that music off closed, no longer plays: asked for again, it plays
 // again.
 TEST_F(MusicTest, TheSongThatEndedPlaysAgainWhenAskedFor) {
