@@ -86,7 +86,9 @@ int32_t CMusic::PlaySong(int32_t index, bool /*replace*/, bool force) {
     const uint32_t now = platform::TickCount();
     if (SongIsPlaying() && !force && now - startTick < kSongKeptMs) return 1;
     if (index < 0 || index >= kSongCount) return 0;
-    if (!enabled || index == currentSong) return 1;
+    // The song asked for is kept only while it plays or is faded in; one that has ended plays
+    // again.
+    if (!enabled || (index == currentSong && (SongIsPlaying() || fading))) return 1;
     AcquireBusyLock();
     const bool opened = OpenSong(kSongNames[index]);
     ReleaseBusyLock();
@@ -141,6 +143,9 @@ void CMusic::Enable(bool on) {
 }
 
 void CMusic::OnMciNotify() {
+    // The song that ended was fading out: the song the fade waits for comes next, not the
+    // sequence's.
+    if (fading) return;
     if (!PlaySong(nextSong, false, false)) return;
     ++nextSong;
     if (!g_Player) {

@@ -26,7 +26,7 @@ public:
     void Update();
     void SetVolume(uint8_t volume);
     void Enable(bool on);
-    // A song ended: the next one of the sequence.
+    // A song ended: the next one of the sequence, unless a fade waits to open its own song.
     void OnMciNotify();
 
     uint32_t savedMidiVolume = 0xFFFFFFFFu;

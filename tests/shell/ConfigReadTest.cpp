@@ -139,6 +139,13 @@ TEST_F(ConfigReadTest, EveryValueFormIsRead) {
              return !std::strcmp(a.password, "abc") && !std::strcmp(a.acctPassword, "z") &&
                     !std::strcmp(a.filterPassword, "123");
          }},
+        // the two passwords keep the 30 characters of their wire fields
+        {"Password=tttttttttttttttttttttttttttttttttttt\r\n"
+         "AcctPassword=uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu\r\n",
+         "",
+         [](const CApp& a) {
+             return a.password == std::string(30, 'a') && a.acctPassword == std::string(30, 'b');
+         }},
         // tokens: blanks around "=" give the value "="; lines without key or value are skipped
         {"Sound = on\r\n", "", [](const CApp&) { return !g_Config.soundEnabled; }},
         {"Bogus=off\r\n=off\r\nSound\r\n  \t\r\nSound=\r\n", "",
