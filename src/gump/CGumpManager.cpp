@@ -7,6 +7,7 @@
 #include "gump/EchoTypedLine.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CBookGump.h"
 #include "ingame/SkillTables.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
@@ -28,7 +29,7 @@ void FinishInput(CGump* gump) {
     else if (gump->IsInputControlGump())
         static_cast<CInputControlGump*>(gump)->RenderText();
     else if (gump->IsBookGump())
-        g_GumpHooks.endBookEdit(gump);
+        static_cast<CBookGump*>(gump)->RedrawPages();
     else if (gump->IsMacroKeyGump())
         g_GumpHooks.redrawMacroKeyGump(gump);
     else if (gump->IsBBMsgGump())

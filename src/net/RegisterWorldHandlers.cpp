@@ -1,3 +1,4 @@
+#include "net/BookHandlers.h"
 #include "net/MsgHandlers.h"
 #include "net/MsgTable.h"
 #include "net/WorldHandlers.h"
@@ -55,6 +56,8 @@ constexpr HandlerEntry kWorldHandlers[] = {
     {MsgFriendNotify, OnMsgFriendNotify},
     {MsgEffectSequence, OnMsgEffectSequence},
     {MsgNoop5C, OnMsgNoop5C},
+    {MsgBookHeader, OnMsgBookHeader},
+    {MsgBookPage, OnMsgBookPage},
 };
 
 }  // namespace
