@@ -1,7 +1,7 @@
 #pragma once
 // What the world object classes and the drag gump call in other parts of the program: the
 // global light, the terrain map's line of sight (by default the map's own, which tests replace),
-// the windows that show an object (containers, paperdolls, shops, spellbooks, boards, trades)
+// the windows that show an object (containers, paperdolls, shops, boards, trades)
 // and the mobiles' effects. Each hook is named after the function it stands for; the defaults of
 // the parts not built yet change no light and repaint nothing.
 #include <cstdint>
@@ -31,7 +31,6 @@ struct ObjectHooks {
     // CContainerGump::DrawContents for a rectangle of the container's picture.
     void (*drawContainerContents)(CGump* containerGump, const Rect& area) = [](CGump*,
                                                                                const Rect&) {};
-    void (*refreshSpellbook)(CGump* spellbookGump) = [](CGump*) {};
     void (*redrawPaperdoll)(CGump* paperdollGump) = [](CGump*) {};
     // Whether a shop gump is being destroyed; CShopGump::DropQuantity, then RedrawList.
     bool (*shopBeingDestroyed)(CGump* shopGump) = [](CGump*) { return false; };

@@ -39,7 +39,6 @@ public:
 };
 using TestPaperdoll = TestWindow<true, false, false, false, false>;
 using TestContainerGump = TestWindow<false, true, false, false, false>;
-using TestSpellbookGump = TestWindow<false, false, true, false, false>;
 using TestShopGump = TestWindow<false, false, false, false, true>;
 
 // What the hooks were called with.
@@ -68,7 +67,6 @@ protected:
         g_ObjectHooks.redrawContainerItem = [](CGump*, CItem*) {
             log_->calls.push_back("redraw item");
         };
-        g_ObjectHooks.refreshSpellbook = [](CGump*) { log_->calls.push_back("spellbook"); };
         g_ObjectHooks.dropShopQuantity = [](CGump*, uint32_t serial) {
             log_->calls.push_back("shop " + std::to_string(serial));
         };
