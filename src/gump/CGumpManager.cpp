@@ -7,6 +7,7 @@
 #include "gump/EchoTypedLine.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CBBMsgGump.h"
 #include "ingame/CBookGump.h"
 #include "ingame/SkillTables.h"
 #include "platform/Clock.h"
@@ -33,7 +34,7 @@ void FinishInput(CGump* gump) {
     else if (gump->IsMacroKeyGump())
         g_GumpHooks.redrawMacroKeyGump(gump);
     else if (gump->IsBBMsgGump())
-        g_GumpHooks.renderBBMsgBody(gump);
+        static_cast<CBBMsgGump*>(gump)->RenderBody();
     else if (gump->IsSkillGump())
         g_GumpHooks.commitSkillGroupName(gump);
     else if (gump->IsEditListGump())

@@ -22,10 +22,9 @@ struct GumpHooks {
 
     // --- finishing the input of a gump that loses the keyboard focus ---
     // CStackGump's redraw without caret; the macro key row's redraw;
-    // CBBMsgGump::RenderBody; CSkillGump::CommitGroupName.
+    // CSkillGump::CommitGroupName.
     void (*redrawStackGump)(CGump* gump) = [](CGump*) {};
     void (*redrawMacroKeyGump)(CGump* gump) = [](CGump*) {};
-    void (*renderBBMsgBody)(CGump* gump) = [](CGump*) {};
     void (*commitSkillGroupName)(CGump* gump) = [](CGump*) {};
 };
 

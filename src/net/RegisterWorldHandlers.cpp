@@ -1,3 +1,4 @@
+#include "net/BoardHandlers.h"
 #include "net/BookHandlers.h"
 #include "net/MsgHandlers.h"
 #include "net/MsgTable.h"
@@ -58,6 +59,7 @@ constexpr HandlerEntry kWorldHandlers[] = {
     {MsgNoop5C, OnMsgNoop5C},
     {MsgBookHeader, OnMsgBookHeader},
     {MsgBookPage, OnMsgBookPage},
+    {MsgBulletinBoard, OnMsgBulletinBoard},
 };
 
 }  // namespace
