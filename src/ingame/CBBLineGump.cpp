@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gump/CCharDialogGump.h"
 #include "gump/GumpFace.h"
 #include "ingame/CBBGump.h"
 #include "net/CConnection.h"
@@ -145,12 +146,10 @@ void CBBLineGump::OnLButtonUp(int32_t localX, int32_t localY) {
         CBBGump* board = Board();
         if (IsBBRequestPending() || !board || !board->owner) return;
         StartBBRequest(parentSerial);
-        if (g_App.Exists() && g_App->connection) {
-            uint8_t msg[16];
-            CProtocol::BuildMsgBulletinBoardRequest(
-                msg, kAskBody, static_cast<CItem*>(board->owner)->serial, messageSerial);
-            g_App->connection->SendMsg(msg);
-        }
+        uint8_t msg[16];
+        CProtocol::BuildMsgBulletinBoardRequest(
+            msg, kAskBody, static_cast<CItem*>(board->owner)->serial, messageSerial);
+        SendToServer(msg);
     } else if (localX < kBoxClickWidth) {
         clicks.phase = WindowClicks::kNone;
         ToggleReplies(localX, localY);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gump/CButtonGump.h"
+#include "gump/CCharDialogGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/CInputControlGump.h"
 #include "gump/CResizeGump.h"
@@ -58,10 +59,6 @@ int32_t RoundUpTo8(int32_t n) {
 
 CBBMsgGump* AsView(CGump* gump) {
     return static_cast<CBBMsgGump*>(gump);
-}
-
-void Send(uint8_t* msg) {
-    if (g_App.Exists() && g_App->connection) g_App->connection->SendMsg(msg);
 }
 
 // A label and its value on one row of the still picture; the value cut with "..." at 245.
@@ -232,7 +229,7 @@ void CBBMsgGump::Post(CGump* gump) {
     // The longest post: every line and the subject at their longest.
     static uint8_t msg[kMaxBBPostMsgLength];
     CProtocol::BuildMsgBulletinBoardPost(msg, kPost, *view);
-    Send(msg);
+    SendToServer(msg);
     delete view;
 }
 
@@ -255,7 +252,7 @@ void CBBMsgGump::Remove(CGump* gump) {
     if (!message || !message->parent) return;
     uint8_t msg[16];
     CProtocol::BuildMsgBulletinBoardRequest(msg, kRemove, message->parent->serial, message->serial);
-    Send(msg);
+    SendToServer(msg);
 }
 
 void CBBMsgGump::LineUp(CGump* gump) {

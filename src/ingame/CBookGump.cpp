@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gump/CCharDialogGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/CInputControlGump.h"
 #include "gump/CreationControls.h"
@@ -44,10 +45,6 @@ void ArtSize(int32_t art, int32_t& width, int32_t& height) {
 
 bool Inside(int32_t x, int32_t y, int32_t width, int32_t height) {
     return x >= 0 && y >= 0 && x < width && y < height;
-}
-
-void Send(uint8_t* msg) {
-    if (g_App.Exists() && g_App->connection) g_App->connection->SendMsg(msg);
 }
 
 }  // namespace
@@ -144,23 +141,23 @@ void CBookGump::RequestPage(uint16_t page) {
     if (!owner) return;
     uint8_t msg[16];
     CProtocol::BuildMsgBookPageRequest(msg, BookSerial(), page);
-    Send(msg);
+    SendToServer(msg);
 }
 
 void CBookGump::SaveChanges() {
-    if (!text_ || !text_->Writable() || !owner) return;
+    if (!text_ || !text_->Writable() || !owner || !g_App.Exists()) return;
     if (headerChanged) {
         CopyCut(title, sizeof title, titleField->text);
         CopyCut(author, sizeof author, authorField->text);
         uint8_t msg[128];
         CProtocol::BuildMsgBookHeader(msg, BookSerial(), title, author);
-        Send(msg);
+        SendToServer(msg);
         headerChanged = 0;
     }
     text_->TakeChangedPages([this](uint16_t page) {
         uint8_t msg[kMaxBookPageMsgLength];
         CProtocol::BuildMsgBookPage(msg, *this, page);
-        Send(msg);
+        SendToServer(msg);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "gump/CCharDialogGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpFace.h"
 #include "net/CConnection.h"
@@ -40,12 +41,11 @@ CSpellIconGump* CSpellIconGump::Find(int32_t spell) {
 }
 
 void CastSpellFromIcon(int32_t spellNumber) {
-    if (!g_App.Exists() || !g_App->connection) return;
     char text[16];
     const int length = std::snprintf(text, sizeof text, "%d", spellNumber);
     uint8_t msg[8 + sizeof text];
     CProtocol::BuildMsgTextCommand(msg, kIconCast, text, static_cast<uint16_t>(length));
-    g_App->connection->SendMsg(msg);
+    SendToServer(msg);
 }
 
 void CSpellIconGump::Draw(const Rect& clip) {

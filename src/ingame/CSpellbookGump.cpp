@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gump/CButtonGump.h"
+#include "gump/CCharDialogGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpFace.h"
 #include "gump/TileArtRow.h"
@@ -292,13 +293,13 @@ void CSpellbookGump::OnPageClick(int32_t localX, int32_t localY) {
 }
 
 void CSpellbookGump::Cast(int32_t spell) {
-    if (g_App.Exists() && g_App->connection && owner) {
+    if (owner) {
         char text[32];
         const int length = std::snprintf(text, sizeof text, "%d %u", spell + 1,
                                          static_cast<const CItem*>(owner)->serial);
         uint8_t msg[8 + sizeof text];
         CProtocol::BuildMsgTextCommand(msg, kBookCast, text, static_cast<uint16_t>(length));
-        g_App->connection->SendMsg(msg);
+        SendToServer(msg);
     }
     CGump::Minimize(this);
     g_LastSpell = spell;
@@ -369,26 +370,6 @@ void CSpellbookGump::OnMouseMove(int32_t localX, int32_t localY) {
     if (std::abs(localX - clicks.pressX) > kDragDistance ||
         std::abs(localY - clicks.pressY) > kDragDistance)
         TakeIcon(localX, localY);
-}
-
-void CSpellbookGump::OnIdle() {
-    if (!clicks.FirstClickExpired()) return;
-    if (clicks.held)
-        clicks.dragging = 1;
-    else
-        OnPageClick(clicks.pressX, clicks.pressY);
-}
-
-void CSpellbookGump::OnLButtonUp(int32_t localX, int32_t localY) {
-    clicks.held = 0;
-    if (clicks.dragging) {
-        clicks.dragging = 0;
-        clicks.phase = WindowClicks::kNone;
-    } else if (clicks.phase == WindowClicks::kSecondClick) {
-        clicks.phase = WindowClicks::kNone;
-        OnPageDoubleClick(localX, localY);
-    }
-    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
 }
 
 void OpenSpellbookForServer(CItem* object) {

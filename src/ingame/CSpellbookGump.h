@@ -24,9 +24,7 @@ public:
     void Draw(const Rect& clip) override;
     bool HitTest(int32_t x, int32_t y) override;
     void OnLButtonDown(int32_t x, int32_t y) override;
-    void OnLButtonUp(int32_t x, int32_t y) override;
     void OnMouseMove(int32_t x, int32_t y) override;
-    void OnIdle() override;
     bool AcceptsDrop() override { return true; }
     bool IsSpellbookGump() override { return true; }
 
