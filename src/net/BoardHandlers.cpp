@@ -22,8 +22,10 @@ CItem* Find(uint32_t serial) {
 void OpenBoard(MsgReader& msg) {
     uint32_t serial;
     char boardName[kBoardNameSize];
-    uint32_t offset = 8;
-    if (!msg.U32(4, serial) || !ReadZText(msg, offset, boardName, sizeof boardName)) return;
+    // The name runs to its zero byte or to the end of the message.
+    if (!msg.U32(4, serial) || msg.Length() < 8 ||
+        !msg.Text(8, msg.Length() - 8, boardName, sizeof boardName))
+        return;
     CItem* board = Find(serial);
     if (!board || !g_GumpManager.Exists()) return;
     bool open = false;

@@ -29,8 +29,13 @@ TEST_F(BoardTest, TheBoardOpensOnceCentredAndLinkedToItsObject) {
     Receive(Board(0).U32(kBoardSerial).Text("Town board").Done());
     EXPECT_EQ(Named("bulletinboard gump").size(), 1u);
     EXPECT_EQ(Manager().head, window);
-    // An unknown board opens nothing.
+    // A name without its zero byte ends with the message; an unknown board opens nothing.
+    delete window;
+    Receive(Board(0).U32(kBoardSerial).U8('N').Done());
+    ASSERT_NE(Window(), nullptr);
     Receive(Board(0).U32(0x40000999).Text("Elsewhere").Done());
+    EXPECT_EQ(Named("bulletinboard gump").size(), 1u);
+    Receive(Board(0).U16(0x4000).Done());  // cut inside the serial
     EXPECT_EQ(Named("bulletinboard gump").size(), 1u);
 }
 
