@@ -166,6 +166,19 @@ TEST_F(BoardTest, RemovingRepliesKeepsTheLayoutOfTheLinesListed) {
     EXPECT_EQ(Ys(window), std::vector<int32_t>{159});
 }
 
+TEST_F(BoardTest, TheThumbGoesToTheTopWhenTheLastLineLeaves) {
+    CBBGump* window = OpenBoard();
+    Post(1);
+    Post(2);
+    CBBGump::ScrollDown(window);
+    EXPECT_GT(window->thumb->y, 162);
+    g_World->FindObject(2)->Release();
+    g_World->FindObject(1)->Release();
+    EXPECT_EQ(window->topLine, nullptr);
+    EXPECT_EQ(window->lineCount, 0);
+    EXPECT_EQ(window->thumb->y, 162);
+}
+
 TEST_F(BoardTest, ScrollingStopsAtBothEnds) {
     CBBGump* window = OpenBoard();
     for (uint32_t i = 1; i <= 12; ++i) Post(i);
