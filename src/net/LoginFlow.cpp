@@ -7,6 +7,7 @@
 #include "gump/CInputGump.h"
 #include "gump/CWaitingGump.h"
 #include "gump/EchoTypedLine.h"
+#include "ingame/CBBGump.h"
 #include "ingame/CTextInput.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
@@ -109,6 +110,8 @@ void CompleteLogin() {
     // The world view takes the pointer from now on; at the menus it stayed hidden.
     if (g_Display.Exists() && g_Display->worldView) g_Display->worldView->visible = 1;
     g_LoginFlow.inGame = 1;
+    // A body asked for on the last connection will not come on this one.
+    ClearBBRequest();
     EchoTypedLine();
     g_LoginWorldHooks.closeAllGumps();
     g_LoginWorldHooks.restoreDesktop(g_App->currentSlot);

@@ -1,3 +1,5 @@
+#include "net/BoardHandlers.h"
+#include "net/BookHandlers.h"
 #include "net/MsgHandlers.h"
 #include "net/MsgTable.h"
 #include "net/ShopHandlers.h"
@@ -59,6 +61,9 @@ constexpr HandlerEntry kWorldHandlers[] = {
     {MsgBuyPriceList, OnMsgBuyPriceList},
     {MsgSellList, OnMsgSellList},
     {MsgBuyItems, OnMsgBuyItems},
+    {MsgBookHeader, OnMsgBookHeader},
+    {MsgBookPage, OnMsgBookPage},
+    {MsgBulletinBoard, OnMsgBulletinBoard},
 };
 
 }  // namespace

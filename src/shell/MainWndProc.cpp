@@ -24,7 +24,6 @@ uint32_t g_CursorTimerId = 0;
 
 namespace {
 
-constexpr int kNavigationKeyOffset = 215;
 constexpr int kTargetCursor = 17;
 
 struct KeyState {
@@ -83,7 +82,7 @@ void OnKeyDown(const WindowMessage& msg) {
         if (focus->IsMacroKeyGump()) {
             h.macroKeyGumpSetKey(focus, vk, msg.lParam);
         } else if ((vk >= kVkPageUp && vk <= kVkDown) || vk == kVkDelete) {
-            focus->OnKey(static_cast<int32_t>(vk) + kNavigationKeyOffset);
+            focus->OnKey(static_cast<int32_t>(vk) + kGumpKeyNavigation);
         } else {
             DefWindowProc(msg);
         }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ingame/CBBLineGump.h"
 #include "ingame/CShopGump.h"
 #include "shell/CApp.h"
 #include "shell/MainWndProc.h"
@@ -217,7 +218,7 @@ void CItem::Detach() {
 
     if (CGump* view = viewGump) {
         if (view->IsBBLineGump())
-            g_ObjectHooks.removeBoardLine(view);
+            CBBLineGump::Remove(view);
         else
             delete view;
     }

@@ -18,7 +18,6 @@ public:
         minimised = p.minimised;
     }
     bool IsTextGump() override { return kind == WindowKind::Text; }
-    bool IsSpellIconGump() override { return kind == WindowKind::SpellIcon; }
     bool IsRadarGump() override { return kind == WindowKind::Radar; }
     bool IsClientCfgGump() override { return kind == WindowKind::Options; }
     bool IsFightingGump() override { return kind == WindowKind::Fighting; }
@@ -43,8 +42,8 @@ public:
         }
     }
     static std::string KindName(WindowKind kind) {
-        static const char* const names[] = {"text",  "status",    "paperdoll", "stack", "options",
-                                            "radar", "container", "fighting",  "spell"};
+        static const char* const names[] = {"text",    "status", "paperdoll", "stack",
+                                            "options", "radar",  "container", "fighting"};
         return names[static_cast<int>(kind)];
     }
 
@@ -73,10 +72,6 @@ inline void RegisterFakeWindows() {
     RegisterWindowCreator(WindowKind::Radar, MakeFakeWindow<WindowKind::Radar>);
     RegisterWindowCreator(WindowKind::Container, MakeFakeWindow<WindowKind::Container>);
     RegisterWindowCreator(WindowKind::Fighting, MakeFakeWindow<WindowKind::Fighting>);
-    RegisterWindowCreator(WindowKind::SpellIcon, MakeFakeWindow<WindowKind::SpellIcon>);
-    g_WindowCreators.spellIconNumber = [](const CGump* g) {
-        return static_cast<uint8_t>(static_cast<const FakeWindow*>(g)->given.id);
-    };
 }
 
 inline FakeWindow* AsWindow(CGump* g) {

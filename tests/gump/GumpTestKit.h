@@ -41,9 +41,7 @@ constexpr uint32_t kPaperdoll = 1u << 8;
 constexpr uint32_t kCourse = 1u << 9;
 constexpr uint32_t kStack = 1u << 10;
 constexpr uint32_t kInputControl = 1u << 11;
-constexpr uint32_t kBook = 1u << 12;
 constexpr uint32_t kMacroKey = 1u << 13;
-constexpr uint32_t kBBMsg = 1u << 14;
 constexpr uint32_t kEditList = 1u << 16;
 constexpr uint32_t kStaysOnEscape = 1u << 17;
 constexpr uint32_t kOpaque = 1u << 18;
@@ -94,9 +92,7 @@ public:
     bool IsCourseGump() override { return kinds & kCourse; }
     bool IsStackGump() override { return kinds & kStack; }
     bool IsInputControlGump() override { return kinds & kInputControl; }
-    bool IsBookGump() override { return kinds & kBook; }
     bool IsMacroKeyGump() override { return kinds & kMacroKey; }
-    bool IsBBMsgGump() override { return kinds & kBBMsg; }
     bool IsEditListGump() override { return kinds & kEditList; }
     bool ClosesOnEscape() override { return !(kinds & kStaysOnEscape); }
     bool IsTransparent() override { return !(kinds & kOpaque); }
@@ -190,9 +186,7 @@ inline void InstallTestHooks() {
     };
     h.updateRadar = [](CGump* g) { g_Calls.push_back("radar " + Label(g)); };
     h.redrawStackGump = [](CGump* g) { g_Calls.push_back("finish stack " + Label(g)); };
-    h.endBookEdit = [](CGump* g) { g_Calls.push_back("finish book " + Label(g)); };
     h.redrawMacroKeyGump = [](CGump* g) { g_Calls.push_back("finish macro key " + Label(g)); };
-    h.renderBBMsgBody = [](CGump* g) { g_Calls.push_back("finish board message " + Label(g)); };
 }
 
 class GumpFixture : public ::testing::Test {

@@ -154,11 +154,11 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
     }
 }
 
-TEST_F(KeyRoutingTest, NavigationKeysReachTheFocusGumpAs215More) {
+TEST_F(KeyRoutingTest, NavigationKeysReachTheFocusGumpAsKeysOfTheirOwn) {
     Focus(FocusKind::Plain);
     const uint32_t scans[] = {0x49, 0x51, 0x4F, 0x47, 0x4B, 0x48, 0x4D, 0x50, 0x53};
     const uint32_t keys[] = {33, 34, 35, 36, 37, 38, 39, 40, 46};
-    const int codes[] = {248, 249, 250, 251, 252, 253, 254, 255, 261};
+    const int codes[] = {0x121, 0x122, 0x123, 0x124, 0x125, 0x126, 0x127, 0x128, 0x12E};
     for (int i = 0; i < 9; ++i) {
         g_Fake.calls.clear();
         PushPress(keys[i], KeyData(scans[i], true), kNoMods);

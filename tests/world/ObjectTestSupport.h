@@ -38,7 +38,6 @@ public:
 };
 using TestPaperdoll = TestWindow<true, false, false, false>;
 using TestContainerGump = TestWindow<false, true, false, false>;
-using TestSpellbookGump = TestWindow<false, false, true, false>;
 
 // What the hooks were called with.
 struct HookLog {
@@ -66,7 +65,6 @@ protected:
         g_ObjectHooks.redrawContainerItem = [](CGump*, CItem*) {
             log_->calls.push_back("redraw item");
         };
-        g_ObjectHooks.refreshSpellbook = [](CGump*) { log_->calls.push_back("spellbook"); };
         // A test that made the application (and perhaps its data folder) keeps it.
         ownsApp_ = !g_App.Exists();
         if (ownsApp_) g_App.Construct();
