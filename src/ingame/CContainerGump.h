@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "gump/CGump.h"
-#include "ingame/WindowClicks.h"
+#include "ingame/ItemClicks.h"
 
 class CItem;
 class CTradeGump;
 
-class CContainerGump : public CGump, private ClickClient {
+class CContainerGump : public CGump, private ItemClickClient {
 public:
     // The gump of art gumpArt, width x height, showing the owner's contents; plays the art's
     // opening sound. Art 60 also gets its minimised face (art 80) and a minimise hot spot. The
@@ -50,7 +50,7 @@ public:
     // before the button is released.
     uint32_t pressedSerial = 0;
     CTradeGump* trade = nullptr;  // the trade gump that holds this gump as a child
-    WindowClicks clicks;
+    ItemClicks clicks;
     uint32_t animationCounter = 0;
     uint32_t animationPhase = 0;
 

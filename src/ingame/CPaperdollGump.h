@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "gump/CGump.h"
-#include "ingame/WindowClicks.h"
+#include "ingame/ItemClicks.h"
 #include "world/RowPainters.h"
 
 class CButtonGump;
@@ -27,7 +27,7 @@ public:
                        int32_t hueIndex) = 0;
 };
 
-class CPaperdollGump : public CGump, private ClickClient {
+class CPaperdollGump : public CGump, private ItemClickClient {
 public:
     static constexpr int32_t kTitleSize = 60;
 
@@ -66,7 +66,7 @@ public:
     int32_t markedLayer = -1;
     uint32_t own = 0;
     char title[kTitleSize] = {};
-    WindowClicks clicks;
+    ItemClicks clicks;
 
 private:
     bool HasPressed() const override { return markedLayer != -1; }

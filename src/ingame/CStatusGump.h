@@ -7,11 +7,11 @@
 
 #include "gump/CGump.h"
 #include "gump/StatusBlock.h"
-#include "ingame/WindowClicks.h"
+#include "ingame/ItemClicks.h"
 
 class CInputControlGump;
 
-class CStatusGump : public CGump, private ClickClient {
+class CStatusGump : public CGump, private ItemClickClient {
 public:
     // The neighbour sides, and the side of the snap target a dragged bar is snapped to.
     enum Side : uint8_t { kNone = 0, kRight = 1, kLeft = 2, kBelow = 4, kAbove = 8 };
@@ -50,7 +50,7 @@ public:
     bool ClosesOnEscape() override { return true; }
 
     StatusBlock block;  // the name is always terminated within its field
-    WindowClicks clicks;
+    ItemClicks clicks;
     CStatusGump* group = nullptr;  // the group's head (itself for the head), or null
     CStatusGump* nextInGroup = nullptr;
     CStatusGump* snapTarget = nullptr;

@@ -1,4 +1,4 @@
-#include "ingame/WindowClicks.h"
+#include "ingame/ItemClicks.h"
 
 #include <cstdlib>
 
@@ -16,12 +16,12 @@ constexpr int32_t kTargetCursorType = 19;
 
 }  // namespace
 
-uint32_t WindowDoubleClickTime() {
+uint32_t ItemDoubleClickTime() {
     static const uint32_t time = DesktopDoubleClickTime();
     return time;
 }
 
-void WindowClicks::Press(CGump& gump, int32_t x, int32_t y) {
+void ItemClicks::Press(CGump& gump, int32_t x, int32_t y) {
     held = 1;
     if (phase == kFirst) {
         phase = kSecond;
@@ -33,7 +33,7 @@ void WindowClicks::Press(CGump& gump, int32_t x, int32_t y) {
     gump.grabY = y;
 }
 
-void WindowClicks::Move(CGump& gump, ClickClient& client, int32_t x, int32_t y) {
+void ItemClicks::Move(CGump& gump, ItemClickClient& client, int32_t x, int32_t y) {
     if (!held) return;
     const int32_t dx = x - gump.grabX, dy = y - gump.grabY;
     if (phase != kNone && (std::abs(dx) > kClickSlack || std::abs(dy) > kClickSlack)) {
@@ -45,16 +45,15 @@ void WindowClicks::Move(CGump& gump, ClickClient& client, int32_t x, int32_t y) 
     if (!client.HasPressed()) client.MoveWindow(dx, dy);
 }
 
-void WindowClicks::Idle(CGump& gump, ClickClient& client) {
-    if (phase != kFirst || platform::TickCount() - firstClickTime <= WindowDoubleClickTime())
-        return;
+void ItemClicks::Idle(CGump& gump, ItemClickClient& client) {
+    if (phase != kFirst || platform::TickCount() - firstClickTime <= ItemDoubleClickTime()) return;
     phase = kNone;
     if (!held) return client.SingleClick(gump.grabX, gump.grabY);
     dragging = 1;
     if (client.HasPressed()) client.PickUp();
 }
 
-void WindowClicks::Release(ClickClient& client, int32_t x, int32_t y) {
+void ItemClicks::Release(ItemClickClient& client, int32_t x, int32_t y) {
     held = 0;
     if (dragging) {
         dragging = 0;

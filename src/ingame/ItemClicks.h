@@ -10,12 +10,12 @@ class CGump;
 
 // What a window does at each turn of its clicks. Any of these may delete the window: the
 // machine touches nothing of its own after calling one.
-class ClickClient {
+class ItemClickClient {
 public:
-    virtual ~ClickClient() = default;
+    virtual ~ItemClickClient() = default;
     // Whether the press lies on something that a drag would pick up.
     virtual bool HasPressed() const = 0;
-    // A drag of the pressed thing starts; the window calls WindowClicks::EndPress when the
+    // A drag of the pressed thing starts; the window calls ItemClicks::EndPress when the
     // pick-up took it.
     virtual void PickUp() = 0;
     // A single click once the double-click time passed, at the press's grab point.
@@ -25,15 +25,15 @@ public:
     virtual void MoveWindow(int32_t dx, int32_t dy) = 0;
 };
 
-class WindowClicks {
+class ItemClicks {
 public:
     enum Phase : uint32_t { kNone = 0, kFirst = 1, kSecond = 2 };
 
     // The gump keeps the grab point in its grabX, grabY.
     void Press(CGump& gump, int32_t x, int32_t y);
-    void Move(CGump& gump, ClickClient& client, int32_t x, int32_t y);
-    void Idle(CGump& gump, ClickClient& client);
-    void Release(ClickClient& client, int32_t x, int32_t y);
+    void Move(CGump& gump, ItemClickClient& client, int32_t x, int32_t y);
+    void Idle(CGump& gump, ItemClickClient& client);
+    void Release(ItemClickClient& client, int32_t x, int32_t y);
     // The press is over: a pick-up took the pointer away.
     void EndPress() { held = dragging = phase = 0; }
 
@@ -46,7 +46,7 @@ public:
 // Moves beyond this many pixels in x or y make a press a drag.
 constexpr int32_t kClickSlack = 4;
 // The desktop's double-click time, read once.
-uint32_t WindowDoubleClickTime();
+uint32_t ItemDoubleClickTime();
 
 // The player is dead: nothing is used or taken.
 bool PlayerIsDead();
