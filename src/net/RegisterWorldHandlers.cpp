@@ -1,5 +1,7 @@
 #include "net/MsgHandlers.h"
 #include "net/MsgTable.h"
+#include "net/OpenGumpHandlers.h"
+#include "net/TradeHandlers.h"
 #include "net/WorldHandlers.h"
 #include "world/WorldHooks.h"
 
@@ -55,6 +57,9 @@ constexpr HandlerEntry kWorldHandlers[] = {
     {MsgFriendNotify, OnMsgFriendNotify},
     {MsgEffectSequence, OnMsgEffectSequence},
     {MsgNoop5C, OnMsgNoop5C},
+    {MsgOpenGump, OnMsgOpenGump},
+    {MsgOpenPaperdoll, OnMsgOpenPaperdoll},
+    {MsgSecureTrade, OnMsgSecureTrade},
 };
 
 }  // namespace
