@@ -1,5 +1,6 @@
 // Objects appearing, changing, being worn, put into containers and deleted; mobiles moving.
 #include "gump/CGump.h"
+#include "world/CWalker.h"
 #include "ingame/CContainerGump.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
@@ -12,7 +13,6 @@
 #include "world/CContainer.h"
 #include "world/CCorpse.h"
 #include "world/CPlayer.h"
-#include "world/CWalker.h"
 #include "world/CWorld.h"
 #include "world/ObjectHooks.h"
 
