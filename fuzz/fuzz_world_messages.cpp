@@ -11,6 +11,7 @@
 #include "net/WorldHandlers.h"
 #include "shell/CApp.h"
 #include "shell/DeathFade.h"
+#include "shell/MainWndProc.h"
 #include "world/CAnimData.h"
 #include "world/CPlayer.h"
 #include "world/CWorld.h"
@@ -50,6 +51,9 @@ void EnterWorld() {
 }
 
 void LeaveWorld() {
+    // A disconnect closes the main window, which marks the program as closing; the next input
+    // starts a world of its own again.
+    g_ClosingFlag = 0;
     g_GumpManager.Destroy();
     for (int32_t guard = 0; g_ObjectLists.newestObject && guard < 100000; ++guard)
         g_ObjectLists.newestObject->Release();

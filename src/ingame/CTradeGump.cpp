@@ -79,7 +79,8 @@ CTradeGump::CTradeGump(CRenderObj* partner, uint32_t ownSerial, uint32_t partner
 
 CContainerGump* CTradeGump::AddSide(uint32_t serial, int32_t x, int32_t y) {
     CItem* object = g_World.Exists() ? g_World->FindObject(serial) : nullptr;
-    if (!object || !object->IsContainer()) return nullptr;
+    // The offers leave the world with the trade: a mobile (the player above all) is none.
+    if (!object || !object->IsContainer() || object->IsMobile()) return nullptr;
     int32_t w = 0, h = 0;
     GetGumpSize(kOfferArt, &w, &h);
     auto* side = new CContainerGump(x, y, this, object, 1, w, h, kOfferArt);

@@ -3,6 +3,8 @@
 #include "ItemWindowsKit.h"
 #include "gump/CDragGump.h"
 #include "ingame/CTradeGump.h"
+#include "net/MsgReader.h"
+#include "net/WorldHandlers.h"
 #include "world/PixelFormat.h"
 
 namespace {
@@ -359,6 +361,50 @@ TEST_F(ContainerClicks, ARightClickInATradeCancelsInsteadOfClosing) {
               (Bytes{0x6F, 0x00, 0x11, 0x01, 0x40, 0x00, 0x03, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     delete trade;
     partner->Release();
+}
+
+TEST_F(ContainerGumps, AnItemLeavingRepaintsItsPlaceInEveryGumpOfTheContainer) {
+    CItem* rock = Put(pack, kFirstItem, kRock, 20, 20);
+    CContainerGump* own = Open();
+    auto* partner = new CMobile(0x00000055, 400, 0);
+    auto* trade = new CTradeGump(partner, kPack, 0, "Bob");  // shows the pack too
+    trade->AddToParent(nullptr);
+    CContainerGump* side = trade->ownContainer;
+    ASSERT_NE(side, nullptr);
+    for (CContainerGump* g : {own, side})
+        EXPECT_EQ(PixelOf(g->frames[0].picture.get(), 25, 25), kRockColour);
+    rock->Detach();
+    for (CContainerGump* g : {own, side})
+        EXPECT_EQ(PixelOf(g->frames[0].picture.get(), 25, 25), kBackColour);
+    trade->ownContainer = nullptr;  // the pack stays in the world for the other window
+    delete trade;
+    partner->Release();
+}
+
+TEST_F(ContainerGumps, AContentsMessageShowsEveryItemItPlaces) {
+    CContainerGump* gump = Open();
+    // Two records: a rock at (20, 20) and coins at (60, 70), both into the pack.
+    const uint8_t bytes[] = {0x3C, 0x00, 0x2B, 0x00, 0x02, 0x40, 0x00, 0x02, 0x00, 0x0E, 0x6B,
+                             0x00, 0x00, 0x01, 0x00, 0x14, 0x00, 0x14, 0x40, 0x00, 0x01, 0x00,
+                             0x00, 0x00, 0x40, 0x00, 0x02, 0x01, 0x0E, 0x6A, 0x00, 0x00, 0x01,
+                             0x00, 0x3C, 0x00, 0x46, 0x40, 0x00, 0x01, 0x00, 0x00, 0x00};
+    MsgReader msg(bytes, sizeof bytes);
+    OnMsgContainerContents(msg);
+    EXPECT_EQ(PixelOf(gump->frames[0].picture.get(), 25, 25), kRockColour);
+    EXPECT_EQ(PixelOf(gump->frames[0].picture.get(), 65, 75), kCoinColour);
+}
+
+TEST_F(ContainerGumps, APartnerThatGoesCancelsTheTradeAndClosesItsWindow) {
+    auto* partner = new CMobile(0x00000055, 400, 0);
+    GumpRef<> trade(new CTradeGump(partner, kPack, 0, "Bob"));
+    trade->AddToParent(nullptr);
+    ClearWire();
+    partner->Release();
+    EXPECT_EQ(Wire(),
+              (Bytes{0x6F, 0x00, 0x11, 0x01, 0x40, 0x00, 0x01, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(trade);
+    // The offer left the world with the window.
+    EXPECT_EQ(g_World->FindObject(kPack), nullptr);
 }
 
 }  // namespace

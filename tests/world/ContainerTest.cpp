@@ -68,15 +68,14 @@ TEST_F(ContainerTest, TheOpenGumpAndTheVendorsShopsHearOfANewItem) {
     auto* vendor = new CMobile(0x00000002, 400, 0);
     auto* stock = new CContainer(0x40000001, kShopContainerGraphic, 0);
     CContainer::AddItem(stock, vendor, 0, 0, 0);
-    auto* open = new TestContainerGump(stock);
+    auto* open = new CContainerGump(0, 0, nullptr, stock, 1, 1, 1, 9);
     open->AddToParent(nullptr);
-    stock->openGump = open;
+    EXPECT_EQ(stock->openGump.Get(), open);
     (new TestShopGump(vendor))->AddToParent(nullptr);
     log.calls.clear();
     CItem* item = NewItem();
     CContainer::AddItem(item, stock, 0, 0, 0);
-    EXPECT_EQ(log.calls,
-              (std::vector<std::string>{"redraw item", "shop " + std::to_string(item->serial)}));
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"shop " + std::to_string(item->serial)}));
     vendor->Release();
 }
 
@@ -169,14 +168,14 @@ TEST_F(ContainerTest, EquipIntoAWornLayerTakesTheOldItemOff) {
 TEST_F(ContainerTest, EquipInLayer0NeitherGivesLightNorRepaintsPaperdolls) {
     SetTile(0x0A00, kTileFlagLightSource);
     auto* mobile = new CMobile(2, 400, 0);
-    (new TestPaperdoll(mobile))->AddToParent(nullptr);
+    WatchedPaperdoll paperdoll(mobile);
     CItem* lamp = NewItem(0x0A00);
     lamp->Equip(mobile, 0);
-    EXPECT_EQ(log.calls, std::vector<std::string>{});
+    EXPECT_FALSE(paperdoll.Repainted());
     EXPECT_EQ(lamp->inLightList, 0);
     CItem* torch = NewItem(0x0A00);
     torch->Equip(mobile, 2);
-    EXPECT_EQ(log.calls, std::vector<std::string>{"paperdoll"});
+    EXPECT_TRUE(paperdoll.Repainted());
     EXPECT_EQ(g_ObjectLists.lightHead, torch);
     mobile->Release();
     EXPECT_EQ(g_ObjectLists.lightHead, nullptr);
@@ -184,15 +183,14 @@ TEST_F(ContainerTest, EquipInLayer0NeitherGivesLightNorRepaintsPaperdolls) {
 
 TEST_F(ContainerTest, DetachingAWornItemClearsItsSlotAndRepaintsThePaperdoll) {
     auto* mobile = new CMobile(2, 400, 0);
-    (new TestPaperdoll(mobile))->AddToParent(nullptr);
     CItem* hat = NewItem();
     hat->Equip(mobile, 6);
-    log.calls.clear();
+    WatchedPaperdoll paperdoll(mobile);
     hat->Detach();
     EXPECT_EQ(mobile->layers[6], nullptr);
     EXPECT_EQ(hat->parent, nullptr);
     EXPECT_EQ(hat->unplaced, 1);
-    EXPECT_EQ(log.calls, std::vector<std::string>{"paperdoll"});
+    EXPECT_TRUE(paperdoll.Repainted());
     mobile->Release();
 }
 

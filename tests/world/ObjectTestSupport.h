@@ -14,6 +14,8 @@
 #include "fixtures/TileDataFile.h"
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
+#include "ingame/CContainerGump.h"
+#include "ingame/CPaperdollGump.h"
 #include "shell/CApp.h"
 #include "shell/MainWndProc.h"
 #include "support/TempFolder.h"
@@ -37,8 +39,23 @@ public:
     bool IsBBGump() override { return Board; }
     bool IsShopGump() override { return Shop; }
 };
-using TestPaperdoll = TestWindow<true, false, false, false, false>;
-using TestContainerGump = TestWindow<false, true, false, false, false>;
+
+// A mobile's real paperdoll, linked at top level, whose face a repaint clears: Repainted tells
+// whether one came since it was made.
+class WatchedPaperdoll {
+public:
+    explicit WatchedPaperdoll(CMobile* mobile)
+        : gump_(new CPaperdollGump(0, 0, nullptr, mobile, 1, 0, 0, "", 0)) {
+        gump_->AddToParent(nullptr);
+        gump_->frames[0].picture = std::make_unique<Bitmap16>(1, 1);
+        gump_->frames[0].picture->Pixels()[0] = kMark;
+    }
+    bool Repainted() const { return gump_ && gump_->frames[0].picture->Pixels()[0] != kMark; }
+
+private:
+    static constexpr uint16_t kMark = 0x7777;
+    GumpRef<CPaperdollGump> gump_;
+};
 using TestSpellbookGump = TestWindow<false, false, true, false, false>;
 using TestShopGump = TestWindow<false, false, false, false, true>;
 
@@ -64,10 +81,6 @@ protected:
         g_ObjectLists = ObjectLists{};
         g_ObjectHooks = ObjectHooks{};
         g_ObjectHooks.adjustGlobalLight = [](int32_t delta) { log_->globalLight += delta; };
-        g_ObjectHooks.redrawPaperdoll = [](CGump*) { log_->calls.push_back("paperdoll"); };
-        g_ObjectHooks.redrawContainerItem = [](CGump*, CItem*) {
-            log_->calls.push_back("redraw item");
-        };
         g_ObjectHooks.refreshSpellbook = [](CGump*) { log_->calls.push_back("spellbook"); };
         g_ObjectHooks.dropShopQuantity = [](CGump*, uint32_t serial) {
             log_->calls.push_back("shop " + std::to_string(serial));
