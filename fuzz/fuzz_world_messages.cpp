@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "FuzzProgramFolder.h"
 #include "gump/CGumpManager.h"
 #include "net/CConnection.h"
 #include "net/MsgHandlers.h"
@@ -26,7 +27,8 @@ constexpr uint32_t kPlayerSerial = 0x00000100;
 
 CConnection& TheConnection() {
     static CConnection* connection = [] {
-        g_App.Construct();
+        // A disconnect closes the main window, which saves the desktop into this folder.
+        FuzzProgramFolder();
         g_App->playerSerial = kPlayerSerial;
         g_App->connection = new CConnection;
         ResetMsgHandlers();
