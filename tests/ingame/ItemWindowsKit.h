@@ -119,8 +119,8 @@ protected:
         art[2000] = SolidArt(262, 324, 0x0200);
         art[2001] = SolidArt(262, 324, 0x0201);
         art[2002] = SolidArt(30, 20, 0x0202);
-        art[2030] = SolidArt(80, 20, 0x0203);
         for (uint32_t id = 2006; id <= 2033; ++id) art[id] = SolidArt(20, 20, 0x0300 + id - 2006);
+        art[2030] = SolidArt(80, 20, 0x0203);
         art[12] = SolidArt(100, 200, 0x0400);
         art[13] = SolidArt(100, 200, 0x0401);
         for (uint32_t animation : {7u, 9u, 10u, 11u, 12u, 13u})
