@@ -91,6 +91,11 @@ struct OtherStatusList {
 };
 extern OtherStatusList OtherStatusGumps;
 
+// The desktop restore's way to make a status gump: registered at start-up.
+void RegisterStatusWindow();
+// The front-most top-level status gump of the owner; null when none.
+CStatusGump* FindStatusGump(const CRenderObj* owner);
+
 // A gauge: the empty art (2053) at (x, y) and the full art (2054) over it limited to
 // width x current / maximum columns (all of them when current passes maximum or maximum is 0).
 void DrawStatusBar(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t current,

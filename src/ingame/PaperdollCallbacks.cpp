@@ -42,9 +42,7 @@ void PaperdollStatus(CGump* paperdoll) {
     CRenderObj* owner = paperdoll ? paperdoll->owner : nullptr;
     if (!manager || !owner || !owner->IsMobile()) return;
     const bool player = owner == static_cast<CRenderObj*>(g_Player);
-    CGump* status = nullptr;
-    for (CGump* g = manager->head; g && !status; g = g->next)
-        if (g->IsStatusGump() && g->owner == owner) status = g;
+    CGump* status = FindStatusGump(owner);
     if (!status) {
         status = new CStatusGump(owner, !player);
         status->AddToParent(nullptr);

@@ -9,6 +9,14 @@
 
 OtherStatusList OtherStatusGumps;
 
+CStatusGump* FindStatusGump(const CRenderObj* owner) {
+    CGumpManager* manager = CGumpManager::Live();
+    if (!manager || !owner) return nullptr;
+    for (CGump* g = manager->head; g; g = g->next)
+        if (g->IsStatusGump() && g->owner == owner) return static_cast<CStatusGump*>(g);
+    return nullptr;
+}
+
 void OtherStatusList::Append(CStatusGump* gump) {
     if (count < CStatusGump::kMaxOtherGumps) gumps[count++] = gump;
 }

@@ -32,21 +32,15 @@ public:
         switch (kind) {
             case WindowKind::Status:
                 return kStatus;
-            case WindowKind::Paperdoll:
-                return kPaperdoll;
             case WindowKind::Shop:
                 return kShop;
-            case WindowKind::Stack:
-                return kStack;
-            case WindowKind::Container:
-                return kContainer;
             default:
                 return 0;
         }
     }
     static std::string KindName(WindowKind kind) {
-        static const char* const names[] = {"text",    "status", "paperdoll", "shop",     "stack",
-                                            "options", "radar",  "container", "fighting", "spell"};
+        static const char* const names[] = {"text",  "status",   "shop", "options",
+                                            "radar", "fighting", "spell"};
         return names[static_cast<int>(kind)];
     }
 
@@ -69,12 +63,9 @@ inline void RegisterFakeWindows() {
     g_WindowCreators = WindowCreators{};
     RegisterWindowCreator(WindowKind::Text, MakeFakeWindow<WindowKind::Text>);
     RegisterWindowCreator(WindowKind::Status, MakeFakeWindow<WindowKind::Status>);
-    RegisterWindowCreator(WindowKind::Paperdoll, MakeFakeWindow<WindowKind::Paperdoll>);
     RegisterWindowCreator(WindowKind::Shop, MakeFakeWindow<WindowKind::Shop>);
-    RegisterWindowCreator(WindowKind::Stack, MakeFakeWindow<WindowKind::Stack>);
     RegisterWindowCreator(WindowKind::Options, MakeFakeWindow<WindowKind::Options>);
     RegisterWindowCreator(WindowKind::Radar, MakeFakeWindow<WindowKind::Radar>);
-    RegisterWindowCreator(WindowKind::Container, MakeFakeWindow<WindowKind::Container>);
     RegisterWindowCreator(WindowKind::Fighting, MakeFakeWindow<WindowKind::Fighting>);
     RegisterWindowCreator(WindowKind::SpellIcon, MakeFakeWindow<WindowKind::SpellIcon>);
     g_WindowCreators.spellIconNumber = [](const CGump* g) {
