@@ -7,6 +7,7 @@
 #include "gump/EchoTypedLine.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CStackGump.h"
 #include "ingame/SkillTables.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
@@ -24,7 +25,7 @@ namespace {
 // A gump that loses the keyboard focus drops its caret or ends its edit, by its kind.
 void FinishInput(CGump* gump) {
     if (gump->IsStackGump())
-        g_GumpHooks.redrawStackGump(gump);
+        static_cast<CStackGump*>(gump)->Redraw();
     else if (gump->IsInputControlGump())
         static_cast<CInputControlGump*>(gump)->RenderText();
     else if (gump->IsBookGump())

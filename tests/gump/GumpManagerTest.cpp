@@ -72,15 +72,14 @@ TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {
         uint32_t kinds;
         const char* finish;  // "" for none
     };
-    // A text field and an edit list are finished by their own classes (their tests show the
-    // redraw and the unmarked row).
+    // A text field, a stack picker and an edit list are finished by their own classes (their
+    // tests show the redraw and the unmarked row).
     const Case cases[] = {
-        {kStack, "finish stack F"},
         {kBook, "finish book F"},
         {kMacroKey, "finish macro key F"},
         {kBBMsg, "finish board message F"},
         {kSkill, "finish skill F"},
-        {kStack | kInputControl | kEditList, "finish stack F"},  // the first kind in order
+        {kMacroKey | kBBMsg | kEditList, "finish macro key F"},  // the first kind in order
         {0, ""},
     };
     TypedLine line;
@@ -106,7 +105,7 @@ TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {
 }
 
 TEST_F(GumpManager, NoInputIsFinishedDuringTeardownOrWhileClosing) {
-    TestGump* field = Top("F", kStack);
+    TestGump* field = Top("F", kMacroKey);
     for (int i = 0; i < 2; ++i) {
         Manager().teardown = i == 0;
         g_ClosingFlag = i == 1;
@@ -123,8 +122,8 @@ TEST_F(GumpManager, NoInputIsFinishedDuringTeardownOrWhileClosing) {
 
 TEST_F(GumpManager, SetFocusReleasesTheOldFocusFirst) {
     TypedLine line;
-    WatchLineWhenStacksFinish(line);  // the old focus is finished before the line is refreshed
-    TestGump* a = Top("A", kStack);
+    WatchLineWhenMacroKeysFinish(line);  // the old focus is finished before the line is refreshed
+    TestGump* a = Top("A", kMacroKey);
     TestGump* b = Top("B");
     line.Type("A");
     Manager().SetFocus(a);
@@ -136,16 +135,16 @@ TEST_F(GumpManager, SetFocusReleasesTheOldFocusFirst) {
     EXPECT_TRUE(g_Calls.empty());
     EXPECT_EQ(line.Shown(), 4);  // not refreshed
     Manager().SetFocus(b);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"finish stack A, line 4"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"finish macro key A, line 4"}));
     EXPECT_EQ(line.Shown(), 8);  // "AB", refreshed, still without caret
     EXPECT_EQ(Manager().focus, b);
 }
 
 TEST_F(GumpManager, AFocusGumpDeletedByTheOldFocusFinishingIsNotKept) {
     static CGump* s_Victim;
-    TestGump* list = Top("list", kStack);
+    TestGump* list = Top("list", kMacroKey);
     s_Victim = Top("victim");
-    g_GumpHooks.redrawStackGump = [](CGump*) { delete s_Victim; };
+    g_GumpHooks.redrawMacroKeyGump = [](CGump*) { delete s_Victim; };
     Manager().SetFocus(list);
     Manager().SetFocus(s_Victim);
     EXPECT_EQ(Manager().focus, nullptr);

@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         SimpleGumpFixture::SetUp();
         WriteArtFiles(ProgramFolder(), ItemArt());
-        Open(GumpArt());
+        Open(GumpArt(), std::vector<std::optional<FixtureFont>>(4, TypedLineFont()));
         g_World.Construct();
         std::map<int, FixtureItem> items;  // ids 3680 to 3711
         auto item = [&](uint16_t graphic) -> FixtureItem& { return items[graphic - 3680]; };

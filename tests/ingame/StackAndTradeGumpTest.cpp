@@ -94,6 +94,20 @@ TEST_F(StackGumps, TheGumpHoldsTheFocusAndFollowsThePointerWhileHeld) {
     EXPECT_EQ(Captured(), nullptr);
 }
 
+TEST_F(StackGumps, TheCaretShowsOnlyWhileTheGumpHoldsTheFocus) {
+    CStackGump* gump = Open(250);
+    const Bitmap16* face = gump->frames[0].picture.get();
+    // "250" from x 29 is 12 wide; the caret stands at 12 + 30.
+    EXPECT_EQ(PixelOf(face, 29, 42), kInk);
+    EXPECT_EQ(PixelOf(face, 42, 42), kInk);
+    Manager().ReleaseFocus();
+    EXPECT_EQ(PixelOf(face, 42, 42), 0x0077);
+    EXPECT_EQ(PixelOf(face, 29, 42), kInk);
+    gump->OnLButtonDown(5, 5);
+    EXPECT_EQ(Manager().focus.Get(), gump);
+    EXPECT_EQ(PixelOf(face, 42, 42), kInk);
+}
+
 class TradeGumps : public ItemWindowFixture {
 protected:
     void SetUp() override {
