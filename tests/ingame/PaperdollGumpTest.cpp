@@ -4,11 +4,13 @@
 
 #include "ItemWindowsKit.h"
 #include "gump/CButtonGump.h"
+#include "gump/CDragGump.h"
 #include "ingame/CStatusGump.h"
 #include "ingame/CTradeGump.h"
 #include "ingame/PaperdollCallbacks.h"
 #include "ingame/PlayerWarMode.h"
 #include "world/CWorld.h"
+#include "world/PixelFormat.h"
 
 namespace {
 
@@ -46,7 +48,9 @@ protected:
                                            static_cast<uint32_t>(bytes.size())));
     }
     CItem* Wear(CMobile* mobile, uint16_t graphic, int32_t layer, uint16_t hue = 0) {
-        CItem* item = CItem::Create(0x40000500 + static_cast<uint32_t>(layer), graphic, 0);
+        const uint32_t serial = 0x40000500 + static_cast<uint32_t>(layer);
+        CItem* item = graphic == kBackpackGraphic ? new CContainer(serial, graphic, 0)
+                                                  : CItem::Create(serial, graphic, 0);
         item->hue = hue;
         item->amount = 1;
         item->Equip(mobile, layer);
@@ -335,6 +339,83 @@ TEST_F(Paperdolls, TheServersPaperdollTakesThePendingDesktopLayout) {
     EXPECT_EQ(own->minimised, 1u);
     EXPECT_EQ(Manager().pendingCount, 0);
     EXPECT_EQ(Manager().pendingRestore, 0u);
+}
+
+// The drag gump over a paperdoll: the free layer of a wearable item is marked and previewed,
+// a drop on a worn container goes into it, and a drop on the marked paperdoll wears the item.
+class PaperdollDrops : public Paperdolls {
+protected:
+    CDragGump* Drag(uint16_t graphic, int32_t screenX, int32_t screenY) {
+        DragRecord& d = g_World->drag;
+        d = DragRecord{};
+        d.serial = 0x40000010;
+        d.graphic = graphic;
+        d.amount = 1;
+        d.tileFlags = GetTileDataItem(graphic).flags;
+        pointerX = screenX;
+        pointerY = screenY;
+        auto* drag = new CDragGump;
+        g_World->dragGump = drag;
+        return drag;
+    }
+    static void MoveTo(CDragGump* drag, int32_t x, int32_t y) {
+        CGump::ScreenToLocal(drag, x, y);
+        drag->OnMouseMove(x, y);
+    }
+    static void ReleaseAt(CDragGump* drag, int32_t x, int32_t y) {
+        CGump::ScreenToLocal(drag, x, y);
+        drag->OnLButtonUp(x, y);
+    }
+};
+
+TEST_F(PaperdollDrops, ADropOnTheBackpackGoesIntoIt) {
+    CItem* backpack = Wear(player, kBackpackGraphic, 21);
+    CPaperdollGump* own = Open(player);
+    CDragGump* drag = Drag(kRock, 388, 20);  // the backpack's picture at (10, 20)
+    GumpRef<> alive(drag);
+    ReleaseAt(drag, 388, 20);
+    EXPECT_EQ(Wire(), (Bytes{0x08, 0x40, 0x00, 0x00, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x40, 0x00,
+                             0x05, 0x15}));
+    EXPECT_EQ(backpack->serial, 0x40000515u);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(own->markedLayer, -1);
+    EXPECT_EQ(Captured(), nullptr);
+}
+
+TEST_F(PaperdollDrops, AWearableItemMarksItsFreeLayerAndIsWornOnRelease) {
+    CPaperdollGump* own = Open(player);
+    CDragGump* drag = Drag(kShirt, 388, 20);
+    GumpRef<> alive(drag);
+    EXPECT_EQ(drag->targetPaperdoll.Get(), own);
+    EXPECT_EQ(own->markedLayer, 5);
+    EXPECT_EQ(ArtsOf(own), (std::vector<int32_t>{2002, 12, 50007}));  // the preview
+    EXPECT_EQ(PixelOf(own->frames[0].picture.get(), 10, 20),
+              Blend3To1(0x0507, 0x0400, kBlendMasks555));
+    // Away from the paperdoll the mark goes; back over it, it comes again.
+    MoveTo(drag, 10, 400);
+    EXPECT_EQ(drag->targetPaperdoll.Get(), nullptr);
+    EXPECT_EQ(own->markedLayer, -1);
+    EXPECT_EQ(PixelOf(own->frames[0].picture.get(), 10, 20), 0x0400);  // the body again
+    MoveTo(drag, 388, 20);
+    EXPECT_EQ(own->markedLayer, 5);
+    ReleaseAt(drag, 388, 20);
+    EXPECT_EQ(Wire(), (Bytes{0x13, 0x40, 0x00, 0x00, 0x10, 0x05, 0x00, 0x00, 0x00, 0x01}));
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(own->markedLayer, -1);
+}
+
+TEST_F(PaperdollDrops, AnItemWhoseLayerIsTakenIsRefused) {
+    Wear(player, kGreyShirt, 5);
+    CPaperdollGump* own = Open(player);
+    CDragGump* drag = Drag(kShirt, 388, 20);
+    GumpRef<> alive(drag);
+    EXPECT_EQ(drag->targetPaperdoll.Get(), nullptr);
+    EXPECT_EQ(own->markedLayer, -1);
+    ReleaseAt(drag, 388, 20);
+    EXPECT_TRUE(alive);
+    EXPECT_EQ(sounds, std::vector<int32_t>{81});
+    EXPECT_TRUE(Wire().empty());
+    delete drag;
 }
 
 }  // namespace
