@@ -303,10 +303,7 @@ CItem* CContainerGump::PressedItem() const {
 }
 
 void CContainerGump::OnLButtonDown(int32_t px, int32_t py) {
-    GumpRef<> self(this);
-    BringToFront(false);
-    if (!self) return;
-    clicks.Press(*this, px, py);
+    if (!clicks.PressInFront(*this, px, py)) return;
     CItem* item = minimised ? nullptr : ItemAt(px, py);
     pressedSerial = item ? item->serial : 0;
 }
@@ -320,9 +317,7 @@ void CContainerGump::OnIdle() {
 }
 
 void CContainerGump::OnLButtonUp(int32_t px, int32_t py) {
-    GumpRef<> self(this);
-    clicks.Release(*this, px, py);
-    if (self && g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
+    clicks.ReleaseAndLetGo(*this, *this, px, py);
 }
 
 void CContainerGump::MoveWindow(int32_t dx, int32_t dy) {

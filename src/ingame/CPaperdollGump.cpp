@@ -268,10 +268,7 @@ void CPaperdollGump::OnMouseOver(int32_t, int32_t) {
 }
 
 void CPaperdollGump::OnLButtonDown(int32_t px, int32_t py) {
-    GumpRef<> self(this);
-    BringToFront(false);
-    if (!self) return;
-    clicks.Press(*this, px, py);
+    if (!clicks.PressInFront(*this, px, py)) return;
     markedLayer = LayerAtPoint(px, py, false);
 }
 
@@ -284,11 +281,7 @@ void CPaperdollGump::OnIdle() {
 }
 
 void CPaperdollGump::OnLButtonUp(int32_t px, int32_t py) {
-    GumpRef<> self(this);
-    clicks.Release(*this, px, py);
-    if (!self) return;
-    markedLayer = -1;
-    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
+    if (clicks.ReleaseAndLetGo(*this, *this, px, py)) markedLayer = -1;
 }
 
 void CPaperdollGump::OnRButtonUp(int32_t, int32_t) {

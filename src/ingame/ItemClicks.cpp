@@ -33,6 +33,22 @@ void ItemClicks::Press(CGump& gump, int32_t x, int32_t y) {
     gump.grabY = y;
 }
 
+bool ItemClicks::PressInFront(CGump& gump, int32_t x, int32_t y) {
+    GumpRef<> alive(&gump);
+    gump.BringToFront(false);
+    if (!alive) return false;
+    Press(gump, x, y);
+    return true;
+}
+
+bool ItemClicks::ReleaseAndLetGo(CGump& gump, ItemClickClient& client, int32_t x, int32_t y) {
+    GumpRef<> alive(&gump);
+    Release(client, x, y);
+    if (!alive) return false;
+    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(&gump);
+    return true;
+}
+
 void ItemClicks::Move(CGump& gump, ItemClickClient& client, int32_t x, int32_t y) {
     if (!held) return;
     const int32_t dx = x - gump.grabX, dy = y - gump.grabY;

@@ -31,9 +31,13 @@ public:
 
     // The gump keeps the grab point in its grabX, grabY.
     void Press(CGump& gump, int32_t x, int32_t y);
+    // The gump comes to the front, then the press; false when the gump went meanwhile.
+    bool PressInFront(CGump& gump, int32_t x, int32_t y);
     void Move(CGump& gump, ItemClickClient& client, int32_t x, int32_t y);
     void Idle(CGump& gump, ItemClickClient& client);
     void Release(ItemClickClient& client, int32_t x, int32_t y);
+    // The release, then the gump lets the mouse go; false when the gump went meanwhile.
+    bool ReleaseAndLetGo(CGump& gump, ItemClickClient& client, int32_t x, int32_t y);
     // The press is over: a pick-up took the pointer away.
     void EndPress() { held = dragging = phase = 0; }
 

@@ -5,6 +5,7 @@
 #include "ingame/CTradeGump.h"
 #include "net/MsgReader.h"
 #include "net/WorldHandlers.h"
+#include "world/CurrentHue.h"
 #include "world/PixelFormat.h"
 
 namespace {
@@ -405,6 +406,20 @@ TEST_F(ContainerGumps, APartnerThatGoesCancelsTheTradeAndClosesItsWindow) {
     EXPECT_FALSE(trade);
     // The offer left the world with the window.
     EXPECT_EQ(g_World->FindObject(kPack), nullptr);
+}
+
+TEST_F(ContainerGumps, AHueAbove60000IsDrawnThroughTheSecondHuesEntry) {
+    struct Case {
+        uint16_t hue;
+        int32_t index;
+    };
+    const Case cases[] = {{2, 1}, {34, 33}, {60000, 59999}, {60001, 1}, {65535, 1}};
+    for (const Case& c : cases) {
+        Put(pack, kFirstItem, kRock, 20, 20, 1, c.hue);
+        SetCurrentHue(-1);
+        delete Open();  // closing releases the rock
+        EXPECT_EQ(CurrentHue(), c.index) << c.hue;
+    }
 }
 
 }  // namespace
