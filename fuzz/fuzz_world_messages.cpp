@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "FuzzProgramFolder.h"
 #include "gump/CGumpManager.h"
 #include "net/CConnection.h"
 #include "net/MsgHandlers.h"
 #include "net/WorldHandlers.h"
 #include "shell/CApp.h"
 #include "shell/DeathFade.h"
+#include "shell/MainWndProc.h"
 #include "world/CAnimData.h"
 #include "world/CPlayer.h"
 #include "world/CWorld.h"
@@ -25,7 +27,8 @@ constexpr uint32_t kPlayerSerial = 0x00000100;
 
 CConnection& TheConnection() {
     static CConnection* connection = [] {
-        g_App.Construct();
+        // A disconnect closes the main window, which saves the desktop into this folder.
+        FuzzProgramFolder();
         g_App->playerSerial = kPlayerSerial;
         g_App->connection = new CConnection;
         ResetMsgHandlers();
@@ -50,6 +53,9 @@ void EnterWorld() {
 }
 
 void LeaveWorld() {
+    // A disconnect closes the main window, which marks the program as closing; the next input
+    // starts a world of its own again.
+    g_ClosingFlag = 0;
     g_GumpManager.Destroy();
     for (int32_t guard = 0; g_ObjectLists.newestObject && guard < 100000; ++guard)
         g_ObjectLists.newestObject->Release();

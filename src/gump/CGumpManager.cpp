@@ -10,6 +10,7 @@
 #include "ingame/CBBMsgGump.h"
 #include "ingame/CBookGump.h"
 #include "ingame/CSkillGump.h"
+#include "ingame/CStackGump.h"
 #include "ingame/SkillTables.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
@@ -27,7 +28,7 @@ namespace {
 // A gump that loses the keyboard focus drops its caret or ends its edit, by its kind.
 void FinishInput(CGump* gump) {
     if (gump->IsStackGump())
-        g_GumpHooks.redrawStackGump(gump);
+        static_cast<CStackGump*>(gump)->Redraw();
     else if (gump->IsInputControlGump())
         static_cast<CInputControlGump*>(gump)->RenderText();
     else if (gump->IsBookGump())

@@ -1,6 +1,7 @@
 #pragma once
 // The windows that the gump factory opens by gump id and that the desktop file reopens. Each
 // window class puts its creator into its slot when it is built; an empty slot gives no window.
+// The status, paperdoll, stack and container windows are made by the factory itself.
 #include <cstdint>
 
 class CGump;
@@ -9,11 +10,8 @@ class CRenderObj;
 enum class WindowKind : uint8_t {
     Text,       // CTextGump, the journal (gump id 7)
     Status,     // CStatusGump (8)
-    Paperdoll,  // CPaperdollGump (10)
-    Stack,      // CStackGump (49)
     Options,    // CClientCfgGump (5000)
     Radar,      // CRadarGump (5010 small, 5011 large)
-    Container,  // CContainerGump (any other id, opened as a container)
     Fighting,   // CFightingGump
     Count
 };

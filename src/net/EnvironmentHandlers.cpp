@@ -1,5 +1,6 @@
 // Light, the game clock, sounds, music, weather, mobile animations, graphic effects and the
 // server's order to end the connection.
+#include "ingame/PaperdollCallbacks.h"
 #include "net/CConnection.h"
 #include "net/FieldCursor.h"
 #include "net/HandlerHooks.h"
@@ -156,5 +157,5 @@ void OnMsgDragEffect(MsgReader& msg) {
 
 void OnMsgDisconnect(MsgReader&) {
     if (g_App->connection) g_App->connection->Close();
-    g_HandlerHooks.closeMainWindow();
+    CloseMainWindow();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the world, movement, character and speech handlers call in parts of the program that
 // plug themselves in later: the walker, the terrain map, the light pass, effects, the
-// weather, the mobiles' animations and the in-game windows that show status, friends and
+// weather, the mobiles' animations, the options window's friend rows and
 // war mode. Each hook is named after the function it stands for; the defaults do nothing and answer
 // no, so that the handlers run (and are tested) on their own.
 #include <cstdint>
@@ -9,7 +9,6 @@
 class CGump;
 class CMobile;
 class CObject;
-struct StatusBlock;
 
 struct HandlerHooks {
     // --- effects ---
@@ -31,21 +30,10 @@ struct HandlerHooks {
     void (*setWeather)(uint8_t type, uint8_t count) = [](uint8_t, uint8_t) {};
 
     // --- windows ---
-    // The container gumps' single-item redraw suspension.
-    void (*suspendContainerRedraws)(bool suspended) = [](bool) {};
-    // A status gump takes a whole record (and its name editor when renaming is allowed), or
-    // one attribute pair (0 to 2); then CStatusGump::Refresh.
-    void (*statusTakeRecord)(CGump* status, const StatusBlock& block,
-                             bool renameAllowed) = [](CGump*, const StatusBlock&, bool) {};
-    void (*statusTakePair)(CGump* status, int32_t pair, uint16_t maximum,
-                           uint16_t current) = [](CGump*, int32_t, uint16_t, uint16_t) {};
     // The options window's friend rows that show the name are drawn again in hue.
     void (*recolourFriendRows)(const char* name, uint16_t hue) = [](const char*, uint16_t) {};
-    // SetPlayerWarMode; ToggleWarMode.
-    void (*setPlayerWarMode)(uint8_t warFlag) = [](uint8_t) {};
+    // ToggleWarMode.
     void (*toggleWarMode)() = [] {};
-    // CloseMainWindow, which ends the program.
-    void (*closeMainWindow)() = [] {};
 };
 
 extern HandlerHooks g_HandlerHooks;

@@ -2,7 +2,9 @@
 #include "net/BookHandlers.h"
 #include "net/MsgHandlers.h"
 #include "net/MsgTable.h"
+#include "net/OpenGumpHandlers.h"
 #include "net/ShopHandlers.h"
+#include "net/TradeHandlers.h"
 #include "net/WorldHandlers.h"
 #include "world/WorldHooks.h"
 
@@ -64,6 +66,9 @@ constexpr HandlerEntry kWorldHandlers[] = {
     {MsgBookHeader, OnMsgBookHeader},
     {MsgBookPage, OnMsgBookPage},
     {MsgBulletinBoard, OnMsgBulletinBoard},
+    {MsgOpenGump, OnMsgOpenGump},
+    {MsgOpenPaperdoll, OnMsgOpenPaperdoll},
+    {MsgSecureTrade, OnMsgSecureTrade},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Objects appearing, changing, being worn, put into containers and deleted; mobiles moving.
 #include "gump/CGump.h"
+#include "ingame/CContainerGump.h"
 #include "ingame/CSpellbookGump.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
@@ -126,7 +127,8 @@ void RedrawContainer(uint32_t containerSerial) {
     if (gump->IsSpellbookGump()) {
         static_cast<CSpellbookGump*>(gump)->RedrawPages();
     } else if (gump->IsContainerGump()) {
-        g_ObjectHooks.drawContainerContents(gump, Rect{0, 0, gump->width - 1, gump->height - 1});
+        static_cast<CContainerGump*>(gump)->DrawContents(
+            Rect{0, 0, gump->width - 1, gump->height - 1});
     }
 }
 
@@ -167,7 +169,7 @@ void OnMsgContainerAddItem(MsgReader& msg) {
     FieldCursor f(msg, 1);
     const ContainerRecord record = ReadContainerRecord(f);
     if (!f.Ok()) return;
-    g_HandlerHooks.suspendContainerRedraws(false);
+    CContainerGump::SuspendRedraws(false);
     record.Put();
 }
 
@@ -177,7 +179,7 @@ void OnMsgContainerContents(MsgReader& msg) {
     if (!f.Ok()) return;
     // Only the records that the message holds.
     if (count > f.Left() / kContentsRecordSize) count = f.Left() / kContentsRecordSize;
-    g_HandlerHooks.suspendContainerRedraws(true);
+    CContainerGump::SuspendRedraws(true);
     uint32_t lastContainer = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const ContainerRecord record = ReadContainerRecord(f);
@@ -185,7 +187,7 @@ void OnMsgContainerContents(MsgReader& msg) {
         record.Put();
         lastContainer = record.container;
     }
-    g_HandlerHooks.suspendContainerRedraws(false);
+    CContainerGump::SuspendRedraws(false);
     if (count != 0) RedrawContainer(lastContainer);
 }
 

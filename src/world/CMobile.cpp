@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gump/CGump.h"
+#include "ingame/CTradeGump.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "shell/CApp.h"
@@ -48,7 +49,7 @@ CMobile::~CMobile() {
     if (animationSlot >= 0 && !g_ClosingFlag) UnregisterAnimation(*this);
     g_ObjectHooks.deleteEffectsOf(this);
     if (CGump* trade = tradeGump) {
-        SendTradeCancel(g_ObjectHooks.tradeContainerSerial(trade));
+        SendTradeCancel(static_cast<CTradeGump*>(trade)->OwnContainerSerial());
         trade->owner = nullptr;
         delete trade;
     }

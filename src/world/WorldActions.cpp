@@ -5,6 +5,8 @@
 
 #include "gump/CDragGump.h"
 #include "gump/CGumpManager.h"
+#include "gump/GumpFactory.h"
+#include "ingame/CStackGump.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "shell/CApp.h"
@@ -70,7 +72,11 @@ void BeginDrag(CItem* item, uint16_t amount) {
     if (!item || g_World->pickUpPending || !item->CanReach()) return;
     const uint32_t flags = item->TileData().flags;
     if (amount == 0 && item->amount >= 2 && (flags & kTileFlagStackable)) {
-        g_WorldHooks.openStackGump(item);
+        // How many: the picker opens held by the pointer at its middle.
+        CGump* picker = g_GumpManager.Exists()
+                            ? g_GumpManager->OpenGump(item, kStackGumpId, nullptr, false)
+                            : nullptr;
+        if (picker && picker->IsStackGump()) static_cast<CStackGump*>(picker)->HoldOnPointer();
         return;
     }
 

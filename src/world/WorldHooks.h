@@ -4,7 +4,6 @@
 // and answer no, so the manager runs (and is tested) on its own.
 #include <cstdint>
 
-class CItem;
 class CMobile;
 
 void WalkerRequestWalk(int32_t directionPlusOne);
@@ -30,8 +29,6 @@ struct WorldHooks {
     uint32_t (*combatantSerial)() = []() -> uint32_t { return 0; };
 
     // --- gumps of the pick-up and the use ---
-    // OpenGump(49) for the item: the amount picker, held by the pointer at its middle.
-    void (*openStackGump)(CItem* item) = [](CItem*) {};
     // BeginScrollCommand(word, mode, serial).
     void (*beginScrollCommand)(const char* word, int32_t mode,
                                uint32_t serial) = [](const char*, int32_t, uint32_t) {};

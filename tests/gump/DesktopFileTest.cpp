@@ -80,9 +80,10 @@ protected:
 };
 
 TEST_F(DesktopFileTest, SaveWritesThePlayersWindowsBackToFrontWithSignedPositions) {
-    FakeWindow* doll = Window(WindowKind::Paperdoll, -20, -3, Player());
+    TestGump* doll = Add(nullptr, "paperdoll", -20, -3, 20, 10, kPaperdoll);
+    doll->owner = Player();
     CMobile* other = NewMobile(0x300);
-    Window(WindowKind::Paperdoll, 5, 5, other);  // another mobile's: not saved
+    Add(nullptr, "paperdoll", 5, 5, 20, 10, kPaperdoll)->owner = other;  // not saved
     FakeWindow* status = Window(WindowKind::Status, 600, 0, Player());
     CGump::Minimize(status);  // its minimised place is (0, 0)
     status->x = 600;
@@ -90,8 +91,7 @@ TEST_F(DesktopFileTest, SaveWritesThePlayersWindowsBackToFrontWithSignedPosition
     journal->width = 280;
     journal->height = 360;
     journal->minimised = 1;
-    FakeWindow* skills = Window(WindowKind::Paperdoll, 50, 60);  // a stand-in in the skill slot
-    skills->kinds = 0;
+    TestGump* skills = Add(nullptr, "skills", 50, 60, 20, 10);  // a stand-in in the skill slot
     skills->width = 300;
     skills->height = 400;
     Manager().skillGump = skills;

@@ -31,19 +31,12 @@ public:
         switch (kind) {
             case WindowKind::Status:
                 return kStatus;
-            case WindowKind::Paperdoll:
-                return kPaperdoll;
-            case WindowKind::Stack:
-                return kStack;
-            case WindowKind::Container:
-                return kContainer;
             default:
                 return 0;
         }
     }
     static std::string KindName(WindowKind kind) {
-        static const char* const names[] = {"text",    "status", "paperdoll", "stack",
-                                            "options", "radar",  "container", "fighting"};
+        static const char* const names[] = {"text", "status", "options", "radar", "fighting"};
         return names[static_cast<int>(kind)];
     }
 
@@ -66,11 +59,8 @@ inline void RegisterFakeWindows() {
     g_WindowCreators = WindowCreators{};
     RegisterWindowCreator(WindowKind::Text, MakeFakeWindow<WindowKind::Text>);
     RegisterWindowCreator(WindowKind::Status, MakeFakeWindow<WindowKind::Status>);
-    RegisterWindowCreator(WindowKind::Paperdoll, MakeFakeWindow<WindowKind::Paperdoll>);
-    RegisterWindowCreator(WindowKind::Stack, MakeFakeWindow<WindowKind::Stack>);
     RegisterWindowCreator(WindowKind::Options, MakeFakeWindow<WindowKind::Options>);
     RegisterWindowCreator(WindowKind::Radar, MakeFakeWindow<WindowKind::Radar>);
-    RegisterWindowCreator(WindowKind::Container, MakeFakeWindow<WindowKind::Container>);
     RegisterWindowCreator(WindowKind::Fighting, MakeFakeWindow<WindowKind::Fighting>);
 }
 

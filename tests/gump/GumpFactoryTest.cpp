@@ -60,8 +60,7 @@ TEST_F(GumpFactoryTest, TheOpenWindowComesForwardRestoredAndNothingIsMade) {
         WindowKind kind;
         CRenderObj* owner;
     };
-    for (const Case& c : {Case{"paperdoll of a mobile", 10, WindowKind::Paperdoll, mobile},
-                          Case{"status of a mobile", 8, WindowKind::Status, mobile},
+    for (const Case& c : {Case{"status of a mobile", 8, WindowKind::Status, mobile},
                           Case{"options", 5000, WindowKind::Options, nullptr},
                           Case{"journal", 7, WindowKind::Text, nullptr}}) {
         OpenArt();
@@ -151,8 +150,6 @@ TEST_F(GumpFactoryTest, OptionsWithoutTheirArtShowAnErrorAndGiveNothing) {
 
 TEST_F(GumpFactoryTest, WindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
     OpenArt();
-    CMobile* mobile = NewMobile(0x100);
-    CContainer* chest = NewChest(0x200);
     struct Case {
         int32_t id;
         CRenderObj* owner;
@@ -161,11 +158,7 @@ TEST_F(GumpFactoryTest, WindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
         int32_t x, y, width, height;
         uint32_t minimised;
     };
-    for (const Case& c : {Case{10, mobile, false, "paperdoll", 440, 0, 200, 250, 0},
-                          Case{8, Player(), false, "status", 0, 0, 0, 0, 0},
-                          Case{8, mobile, false, "status", 0, 0, 0, 0, 1},
-                          Case{5000, nullptr, false, "options", 150, 150, 16, 16, 0},
-                          Case{60, chest, true, "container", 530, 10, 100, 80, 0},
+    for (const Case& c : {Case{5000, nullptr, false, "options", 150, 150, 16, 16, 0},
                           Case{7, nullptr, false, "text", 0, 0, 0, 0, 0}}) {
         CGump* made = Manager().OpenGump(c.owner, c.id, nullptr, c.isContainer);
         ASSERT_NE(made, nullptr) << c.id;
@@ -204,12 +197,10 @@ TEST_F(GumpFactoryTest, AnyOtherIdIsAPlainWindowThatNeitherDrawsNorTakesHits) {
 TEST_F(GumpFactoryTest, AKindWithoutItsClassGivesNothing) {
     OpenArt();
     g_WindowCreators = WindowCreators{};
-    for (int32_t id : {7, 8, 10, 49, 5000, 5010}) {
+    for (int32_t id : {7, 5000, 5010}) {
         CMobile* mobile = NewMobile(0x100);
         EXPECT_EQ(Manager().OpenGump(mobile, id, nullptr, false), nullptr) << id;
     }
-    CContainer* chest = NewChest(0x200);
-    EXPECT_EQ(Manager().OpenGump(chest, 60, nullptr, true), nullptr);
     EXPECT_EQ(Manager().head, nullptr);
 }
 

@@ -72,13 +72,12 @@ TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {
         uint32_t kinds;
         const char* finish;  // "" for none
     };
-    // A text field, an edit list, the skill window, a book and a board message view are finished
-    // by their own classes (their tests show the redraw, the unmarked row, the stored group name
-    // and the caret gone).
+    // A text field, a stack picker, an edit list, the skill window, a book and a board message
+    // view are finished by their own classes (their tests show the redraw, the unmarked row, the
+    // stored group name and the caret gone).
     const Case cases[] = {
-        {kStack, "finish stack F"},
         {kMacroKey, "finish macro key F"},
-        {kStack | kInputControl | kEditList, "finish stack F"},  // the first kind in order
+        {kMacroKey | kEditList, "finish macro key F"},  // the first kind in order
         {0, ""},
     };
     TypedLine line;
@@ -104,7 +103,7 @@ TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {
 }
 
 TEST_F(GumpManager, NoInputIsFinishedDuringTeardownOrWhileClosing) {
-    TestGump* field = Top("F", kStack);
+    TestGump* field = Top("F", kMacroKey);
     for (int i = 0; i < 2; ++i) {
         Manager().teardown = i == 0;
         g_ClosingFlag = i == 1;
@@ -121,8 +120,8 @@ TEST_F(GumpManager, NoInputIsFinishedDuringTeardownOrWhileClosing) {
 
 TEST_F(GumpManager, SetFocusReleasesTheOldFocusFirst) {
     TypedLine line;
-    WatchLineWhenStacksFinish(line);  // the old focus is finished before the line is refreshed
-    TestGump* a = Top("A", kStack);
+    WatchLineWhenMacroKeysFinish(line);  // the old focus is finished before the line is refreshed
+    TestGump* a = Top("A", kMacroKey);
     TestGump* b = Top("B");
     line.Type("A");
     Manager().SetFocus(a);
@@ -134,16 +133,16 @@ TEST_F(GumpManager, SetFocusReleasesTheOldFocusFirst) {
     EXPECT_TRUE(g_Calls.empty());
     EXPECT_EQ(line.Shown(), 4);  // not refreshed
     Manager().SetFocus(b);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"finish stack A, line 4"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"finish macro key A, line 4"}));
     EXPECT_EQ(line.Shown(), 8);  // "AB", refreshed, still without caret
     EXPECT_EQ(Manager().focus, b);
 }
 
 TEST_F(GumpManager, AFocusGumpDeletedByTheOldFocusFinishingIsNotKept) {
     static CGump* s_Victim;
-    TestGump* list = Top("list", kStack);
+    TestGump* list = Top("list", kMacroKey);
     s_Victim = Top("victim");
-    g_GumpHooks.redrawStackGump = [](CGump*) { delete s_Victim; };
+    g_GumpHooks.redrawMacroKeyGump = [](CGump*) { delete s_Victim; };
     Manager().SetFocus(list);
     Manager().SetFocus(s_Victim);
     EXPECT_EQ(Manager().focus, nullptr);

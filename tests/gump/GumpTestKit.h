@@ -105,8 +105,6 @@ public:
     int32_t draws = 0;
 
     // What the hooks answer for this gump.
-    bool grouped = false;
-    int32_t leftmostX = 0, rightmostX = 0, topmostY = 0, bottommostY = 0;
 };
 
 inline TestGump* AsTest(const CGump* gump) {
@@ -143,13 +141,13 @@ private:
     CTextInput input_;
 };
 
-// From now on a stack gump that is finished says how the line was last shown then ("finish
-// stack F, line 4"), so that a test sees whether the line was refreshed before or after.
+// From now on a macro key row that is finished says how the line was last shown then ("finish
+// macro key F, line 4"), so that a test sees whether the line was refreshed before or after.
 inline const TypedLine* g_WatchedLine = nullptr;
-inline void WatchLineWhenStacksFinish(const TypedLine& line) {
+inline void WatchLineWhenMacroKeysFinish(const TypedLine& line) {
     g_WatchedLine = &line;
-    g_GumpHooks.redrawStackGump = [](CGump* g) {
-        g_Calls.push_back("finish stack " + Label(g) + ", line " +
+    g_GumpHooks.redrawMacroKeyGump = [](CGump* g) {
+        g_Calls.push_back("finish macro key " + Label(g) + ", line " +
                           std::to_string(g_WatchedLine->Shown()));
     };
 }
@@ -172,20 +170,11 @@ inline CItem* NewItem(uint32_t serial) {
 inline void InstallTestHooks() {
     GumpHooks& h = g_GumpHooks;
     h = GumpHooks{};
-    h.statusGroupExtremes = [](const CGump* g, int32_t& l, int32_t& r, int32_t& t, int32_t& b) {
-        const TestGump* s = AsTest(g);
-        l = s->leftmostX;
-        r = s->rightmostX;
-        t = s->topmostY;
-        b = s->bottommostY;
-        return s->grouped;
-    };
     h.shiftMissile = [](CGump* g, int32_t dx, int32_t dy) {
         g_Calls.push_back("shift " + Label(g) + " " + std::to_string(dx) + "," +
                           std::to_string(dy));
     };
     h.updateRadar = [](CGump* g) { g_Calls.push_back("radar " + Label(g)); };
-    h.redrawStackGump = [](CGump* g) { g_Calls.push_back("finish stack " + Label(g)); };
     h.redrawMacroKeyGump = [](CGump* g) { g_Calls.push_back("finish macro key " + Label(g)); };
 }
 

@@ -2,6 +2,7 @@
 
 #include "WorldTestSupport.h"
 #include "gump/CGumpManager.h"
+#include "ingame/CStackGump.h"
 #include "world/CMapItem.h"
 
 namespace {
@@ -19,9 +20,6 @@ struct WorldActionsTest : WorldTest {
         g_WorldHooks.beginScrollCommand = [](const char* word, int32_t mode, uint32_t serial) {
             log.push_back(std::string(word) + " " + std::to_string(mode) + " " +
                           std::to_string(serial));
-        };
-        g_WorldHooks.openStackGump = [](CItem* item) {
-            log.push_back("stack " + std::to_string(item->serial));
         };
         g_WorldHooks.setJournalPrefixMode = [](int32_t mode) {
             log.push_back("prefix " + std::to_string(mode));
@@ -95,10 +93,16 @@ TEST_F(WorldActionsTest, PickingUpAPartOfAStackSendsThePickUpAndTheItemLeaves) {
     Describe(kItem, kStackable, 102, 101, 3, 5, 0, 0x20, 33);
     CItem* pile = g_World->FindObject(kItem);
 
-    BeginDrag(pile, 0);  // how many? the amount picker asks
-    EXPECT_EQ(log, std::vector<std::string>{"stack " + std::to_string(kItem)});
+    BeginDrag(pile, 0);  // how many? the amount picker asks, held by the pointer
+    CGump* picker = g_GumpManager->head;
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->IsStackGump());
+    EXPECT_EQ(picker->owner, pile);
+    EXPECT_EQ(pile->stackGump.Get(), picker);
+    EXPECT_EQ(static_cast<CStackGump*>(picker)->drag.dragging, 1u);
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(g_World->FindObject(kItem), pile);
+    delete picker;
 
     log.clear();
     BeginDrag(pile, 2);
