@@ -349,6 +349,8 @@ void CInputControlGump::OnMobileName(const char* name) {
     CInputControlGump* field = waitingForName_;
     if (!field || !name) return;
     waitingForName_ = nullptr;
+    // A mobile without a name leaves the field as the pick left it.
+    if (!name[0]) return;
     field->SetText(name);
     field->RenderText();
 }

@@ -1,5 +1,8 @@
+#include "net/EditModeHandlers.h"
 #include "net/MsgHandlers.h"
 #include "net/MsgTable.h"
+#include "net/PromptHandlers.h"
+#include "net/TargetHandlers.h"
 #include "net/WorldHandlers.h"
 #include "world/WorldHooks.h"
 
@@ -55,6 +58,22 @@ constexpr HandlerEntry kWorldHandlers[] = {
     {MsgFriendNotify, OnMsgFriendNotify},
     {MsgEffectSequence, OnMsgEffectSequence},
     {MsgNoop5C, OnMsgNoop5C},
+    {MsgOpenSign, OnMsgOpenSign},
+    {MsgTextPrompt, OnMsgTextPrompt},
+    {MsgMobileName, OnMsgMobileName},
+    {MsgTarget, OnMsgTarget},
+    {MsgMultiTarget, OnMsgMultiTarget},
+    {MsgTileDataPatch, OnMsgTileDataPatch},
+    {MsgArtPatch, OnMsgArtPatch},
+    {MsgMultiPatch, OnMsgMultiPatch},
+    {MsgSkillsPatch, OnMsgSkillsPatch},
+    {MsgRegion, OnMsgRegion},
+    {MsgEditData3E, OnMsgEditData3E},
+    {MsgEditData3F, OnMsgEditData3F},
+    {MsgEditData40, OnMsgEditData40},
+    {MsgEditData43, OnMsgEditData43},
+    {MsgEditMapBlock, OnMsgEditMapBlock},
+    {MsgEditData45, OnMsgEditData45},
 };
 
 }  // namespace
