@@ -29,11 +29,15 @@ std::vector<uint8_t> Rest(MsgReader& msg, uint32_t offset) {
     return bytes;
 }
 
-void StoreEntry(uint32_t indexFile, uint32_t dataFile, uint32_t number, uint32_t extra,
-                const uint8_t* data, uint32_t length) {
+// Stores an entry of an index/data pair, then tells the listener the number with the extra
+// value, and the number alone.
+void StoreEntry(EditDataKind kind, uint32_t indexFile, uint32_t dataFile, uint32_t number,
+                uint32_t extra, const uint8_t* data, uint32_t length) {
     if (g_DataFiles.Exists())
         g_DataFiles->WriteEntry(indexFile, dataFile, number, extra, data,
                                 static_cast<int32_t>(length));
+    NotifyEditData(kind, number, reinterpret_cast<const uint8_t*>(&extra), 4);
+    NotifyEditData(kind, number);
 }
 
 }  // namespace
@@ -101,8 +105,7 @@ void OnMsgArtPatch(MsgReader& msg) {
     NotifyEditData(EditDataKind::kArt, artId);
 }
 
-// 3: multi number; 7: extra; 11 to the end: the component records. The listener hears the
-// number with the extra value, then the number alone.
+// 3: multi number; 7: extra; 11 to the end: the component records.
 void OnMsgMultiPatch(MsgReader& msg) {
     if (!InEditMode()) return;
     FieldCursor f(msg, 3);
@@ -112,13 +115,11 @@ void OnMsgMultiPatch(MsgReader& msg) {
     const std::vector<uint8_t> records = Rest(msg, kMultiDataOffset);
     const uint32_t size = static_cast<uint32_t>(records.size());
     const std::unique_ptr<uint8_t[]> converted = ConvertMultiRecords(records.data(), size);
-    StoreEntry(kMultiIndexFile, kMultiDataFile, number, extra, converted.get(), size);
-    NotifyEditData(EditDataKind::kMulti, number, reinterpret_cast<const uint8_t*>(&extra), 4);
-    NotifyEditData(EditDataKind::kMulti, number);
+    StoreEntry(EditDataKind::kMulti, kMultiIndexFile, kMultiDataFile, number, extra,
+               converted.get(), size);
 }
 
-// 3: skill number; 4: extra; 8 to the end: the entry, stored as it comes. The listener hears
-// the number with the extra value, then the number alone.
+// 3: skill number; 4: extra; 8 to the end: the entry, stored as it comes.
 void OnMsgSkillsPatch(MsgReader& msg) {
     if (!InEditMode()) return;
     FieldCursor f(msg, 3);
@@ -126,10 +127,8 @@ void OnMsgSkillsPatch(MsgReader& msg) {
     const uint32_t extra = f.U32();
     if (!f.Ok()) return;
     const std::vector<uint8_t> entry = Rest(msg, kSkillDataOffset);
-    StoreEntry(kSkillsIndexFile, kSkillsDataFile, number, extra, entry.data(),
+    StoreEntry(EditDataKind::kSkill, kSkillsIndexFile, kSkillsDataFile, number, extra, entry.data(),
                static_cast<uint32_t>(entry.size()));
-    NotifyEditData(EditDataKind::kSkill, number, reinterpret_cast<const uint8_t*>(&extra), 4);
-    NotifyEditData(EditDataKind::kSkill, number);
 }
 
 // 1: name[40]; 41: slot; 45: six coordinates; 57: a value for the listener only; 61:
