@@ -11,7 +11,6 @@ namespace {
 
 EditDataListener* g_EditDataListener = nullptr;
 
-constexpr uint32_t kRecords3FOffset = 15;
 constexpr uint32_t kRecord3FBytes = 7;
 constexpr uint32_t kMaxMsgBytes = 0xFFFF;
 
