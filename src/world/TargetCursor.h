@@ -1,7 +1,8 @@
 #pragma once
 // The target cursor: armed by the server's target requests (or by an input field or a scroll
 // command with a callback of its own) and answered by whatever the player picks next in the
-// world view, a container or the paperdoll; the answer or a cancel disarms it.
+// world view, a container or the paperdoll; the answer or a cancel disarms it. The id of the
+// server's request is the application's targetId, which goes back with the answer.
 #include <cstdint>
 
 class CRenderObj;
