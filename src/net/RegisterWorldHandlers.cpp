@@ -1,9 +1,12 @@
 #include "net/BoardHandlers.h"
 #include "net/BookHandlers.h"
+#include "net/EditModeHandlers.h"
 #include "net/MsgHandlers.h"
 #include "net/MsgTable.h"
 #include "net/OpenGumpHandlers.h"
+#include "net/PromptHandlers.h"
 #include "net/ShopHandlers.h"
+#include "net/TargetHandlers.h"
 #include "net/TradeHandlers.h"
 #include "net/WorldHandlers.h"
 #include "world/WorldHooks.h"
@@ -69,6 +72,22 @@ constexpr HandlerEntry kWorldHandlers[] = {
     {MsgOpenGump, OnMsgOpenGump},
     {MsgOpenPaperdoll, OnMsgOpenPaperdoll},
     {MsgSecureTrade, OnMsgSecureTrade},
+    {MsgOpenSign, OnMsgOpenSign},
+    {MsgTextPrompt, OnMsgTextPrompt},
+    {MsgMobileName, OnMsgMobileName},
+    {MsgTarget, OnMsgTarget},
+    {MsgMultiTarget, OnMsgMultiTarget},
+    {MsgTileDataPatch, OnMsgTileDataPatch},
+    {MsgArtPatch, OnMsgArtPatch},
+    {MsgMultiPatch, OnMsgMultiPatch},
+    {MsgSkillsPatch, OnMsgSkillsPatch},
+    {MsgRegion, OnMsgRegion},
+    {MsgEditData3E, OnMsgEditData3E},
+    {MsgEditData3F, OnMsgEditData3F},
+    {MsgEditData40, OnMsgEditData40},
+    {MsgEditData43, OnMsgEditData43},
+    {MsgEditMapBlock, OnMsgEditMapBlock},
+    {MsgEditData45, OnMsgEditData45},
 };
 
 }  // namespace
