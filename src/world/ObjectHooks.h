@@ -1,15 +1,14 @@
 #pragma once
 // What the world object classes and the drag gump call in other parts of the program: the
 // global light, the terrain map's line of sight (by default the map's own, which tests replace),
-// the windows that show an object (containers, paperdolls, shops, spellbooks, boards, trades)
-// and the mobiles' effects. Each hook is named after the function it stands for; the defaults of
+// and the windows that show an object (containers, paperdolls, shops, spellbooks, boards,
+// trades). Each hook is named after the function it stands for; the defaults of
 // the parts not built yet change no light and repaint nothing.
 #include <cstdint>
 
 class CGump;
 class CObject;
 class CItem;
-class CMobile;
 struct Rect;
 
 // The terrain map's answer (world/CWorldMap.h).
@@ -41,10 +40,6 @@ struct ObjectHooks {
     // The trade gump's own container object's serial; the trade gump forgets a container gump.
     uint32_t (*tradeContainerSerial)(CGump* tradeGump) = [](CGump*) -> uint32_t { return 0; };
     void (*forgetTradeContainer)(CGump* tradeGump, CGump* containerGump) = [](CGump*, CGump*) {};
-
-    // --- mobiles ---
-    // Deletes every effect gump attached to the mobile and every missile gump whose object it is.
-    void (*deleteEffectsOf)(CMobile* mobile) = [](CMobile*) {};
 };
 
 extern ObjectHooks g_ObjectHooks;

@@ -190,10 +190,6 @@ inline void InstallTestHooks() {
         return s->grouped;
     };
     h.shopBill = [](const CGump* g) { return AsTest(g)->bill; };
-    h.shiftMissile = [](CGump* g, int32_t dx, int32_t dy) {
-        g_Calls.push_back("shift " + Label(g) + " " + std::to_string(dx) + "," +
-                          std::to_string(dy));
-    };
     h.updateRadar = [](CGump* g) { g_Calls.push_back("radar " + Label(g)); };
     h.redrawStackGump = [](CGump* g) { g_Calls.push_back("finish stack " + Label(g)); };
     h.endBookEdit = [](CGump* g) { g_Calls.push_back("finish book " + Label(g)); };
