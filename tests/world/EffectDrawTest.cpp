@@ -27,10 +27,6 @@ constexpr int32_t kPitch = 32;
 constexpr uint16_t kUntouched = 0x1234;
 constexpr uint16_t kArt2x2 = 0x1000, kArt3x3 = 0x1001;
 
-uint32_t XY(int32_t x, int32_t y) {
-    return static_cast<uint32_t>(x) | static_cast<uint32_t>(y) << 16;
-}
-
 // Hue 946 (entry 945): colour 0 green, colour 16 blue, colour 31 red.
 FixtureHue GhostHue() {
     FixtureHue hue;
@@ -115,7 +111,8 @@ TEST_F(EffectDrawTest, ADeadPlayerSeesUnturnedEffectsInTheGhostHue) {
 TEST_F(EffectDrawTest, FlyingArtIsTurnedAlongItsFlight) {
     // Right along the screen: angle 128, half a turn. Each target point takes the art's
     // point (2 - x, 2 - y) of the box in art coordinates, which starts a column left.
-    CMissileGump* f = CreateMissileLocToLoc(kArt3x3, XY(100, 100), 0, XY(101, 99), 0, 5, 0, 0);
+    CMissileGump* f =
+        CreateMissileLocToLoc(kArt3x3, PackXY(100, 100), 0, PackXY(101, 99), 0, 5, 0, 0);
     ASSERT_EQ(f->angle, 128);
     const CMissileObj& obj = *f->missileObj;
     EXPECT_EQ(Box(obj), (Rect{8 + g_ViewOffset.x, 7 + g_ViewOffset.y, 11 + g_ViewOffset.x,

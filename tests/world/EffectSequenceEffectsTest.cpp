@@ -17,15 +17,12 @@
 #include "world/AnimationList.h"
 #include "world/CEffectSequence.h"
 #include "world/CMissileGump.h"
+#include "world/EffectTestSupport.h"
 #include "world/PlayEffect.h"
 #include "world/ViewOffset.h"
 #include "world/WorldTestSupport.h"
 
 namespace {
-
-uint32_t XY(int32_t x, int32_t y) {
-    return static_cast<uint32_t>(x) | static_cast<uint32_t>(y) << 16;
-}
 
 class EffectSequenceEffectsTest : public WorldTest {
 protected:
@@ -59,12 +56,6 @@ protected:
         env_.reset();
         WorldTest::TearDown();
     }
-    static std::vector<CMissileGump*> Effects() {
-        std::vector<CMissileGump*> effects;
-        for (CGump* g = g_GumpManager->head; g; g = g->next)
-            if (g->IsMissileGump()) effects.push_back(static_cast<CMissileGump*>(g));
-        return effects;
-    }
     static std::set<uint32_t> Playing() {
         std::set<uint32_t> ids;
         for (const auto& channel : g_SoundSystem->channels)
@@ -73,7 +64,7 @@ protected:
     }
     // A stationary effect at (x, 100) that lasts ticks ticks.
     static void PlaceEffect(int32_t x, uint8_t ticks) {
-        PlayEffect(2, nullptr, nullptr, 0x1000, XY(x, 100), 0, 0, 0, 5, ticks, 0, 0, 0, 0);
+        PlayEffect(2, nullptr, nullptr, 0x1000, PackXY(x, 100), 0, 0, 0, 5, ticks, 0, 0, 0, 0);
     }
     // Ticks the gumps until no sequence is left (at most limit ticks): each tick, "x" of every
     // effect there is and "sN" for each sound that started.
@@ -82,7 +73,7 @@ protected:
         std::set<uint32_t> before;
         auto look = [&] {
             std::string now;
-            for (CMissileGump* e : Effects()) now += std::to_string(e->targetX) + " ";
+            for (CMissileGump* e : TopLevelEffects()) now += std::to_string(e->targetX) + " ";
             for (uint32_t id : Playing())
                 if (!before.count(id)) now += "s" + std::to_string(id) + " ";
             before = Playing();
@@ -107,15 +98,15 @@ TEST_F(EffectSequenceEffectsTest, EachEffectTypeLeavesItsRecord) {
     Describe(0x300, 0x190, 103, 100);
     CMobile* m = Mobile(0x300);
     StartEffectSequence();
-    PlayEffect(2, nullptr, nullptr, 0x1234, XY(0x0102, 0x0304), -2, 0, 0, 5, 6, 1, 1, 0, 0);
+    PlayEffect(2, nullptr, nullptr, 0x1234, PackXY(0x0102, 0x0304), -2, 0, 0, 5, 6, 1, 1, 0, 0);
     PlayEffect(3, m, nullptr, 0x1234, 0, 0, 0, 0, 5, 6, 0, 1, 0, 0);
     PlayEffect(1, m, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    PlayEffect(0, nullptr, nullptr, 0x1234, XY(1, 2), 3, XY(4, 5), 6, 7, 0, 0, 0, 1, 1);
-    PlayEffect(0, nullptr, m, 0x1234, XY(1, 2), 3, 0, 0, 7, 0, 0, 0, 0, 1);
-    PlayEffect(0, m, nullptr, 0x1234, 0, 0, XY(4, 5), 6, 7, 0, 0, 0, 1, 0);
+    PlayEffect(0, nullptr, nullptr, 0x1234, PackXY(1, 2), 3, PackXY(4, 5), 6, 7, 0, 0, 0, 1, 1);
+    PlayEffect(0, nullptr, m, 0x1234, PackXY(1, 2), 3, 0, 0, 7, 0, 0, 0, 0, 1);
+    PlayEffect(0, m, nullptr, 0x1234, 0, 0, PackXY(4, 5), 6, 7, 0, 0, 0, 1, 0);
     PlayEffect(0, m, m, 0x1234, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0);
     PlayEffect(9, m, m, 0x1234, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0);  // no such type: no record
-    EXPECT_TRUE(Effects().empty());
+    EXPECT_TRUE(TopLevelEffects().empty());
     using B = std::vector<uint8_t>;
     const B serial = {0x00, 0x03, 0x00, 0x00};
     auto join = [](std::initializer_list<B> parts) {
@@ -173,12 +164,12 @@ TEST_F(EffectSequenceEffectsTest, AnEffectDeletedEarlyMovesTheSequenceOn) {
     PlaceEffect(101, 50);
     PlaceEffect(102, 1);
     StopEffectSequence(1);
-    ASSERT_EQ(Effects().size(), 1u);
+    ASSERT_EQ(TopLevelEffects().size(), 1u);
     // The map recentres: every effect goes, and the next record plays.
     g_GumpManager->DeleteMissileGumps();
     RunWaitingSequences();
-    ASSERT_EQ(Effects().size(), 1u);
-    EXPECT_EQ(Effects().front()->targetX, 102);
+    ASSERT_EQ(TopLevelEffects().size(), 1u);
+    EXPECT_EQ(TopLevelEffects().front()->targetX, 102);
     g_GumpManager->TickGumps();
     EXPECT_EQ(LiveEffectSequences(), 0u);
 }
@@ -187,14 +178,14 @@ TEST_F(EffectSequenceEffectsTest, RecordsOfAMobileGoneOrThatMakeNothingMoveOn) {
     Describe(0x300, 0x190, 103, 100);
     StartEffectSequence();
     PlayEffect(1, Mobile(0x300), nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    PlayEffect(0, nullptr, Mobile(0x300), 0x1000, XY(100, 100), 0, 0, 0, 5, 0, 0, 0, 0, 0);
+    PlayEffect(0, nullptr, Mobile(0x300), 0x1000, PackXY(100, 100), 0, 0, 0, 5, 0, 0, 0, 0, 0);
     PlayEffect(3, nullptr, nullptr, 0x1000, 0, 0, 0, 0, 5, 5, 0, 0, 0, 0);  // on no mobile
     PlaceEffect(104, 1);
     // The mobile goes before the sequence plays: its lightning and the flight at it are skipped.
     Mobile(0x300)->Release();
     StopEffectSequence(1);
-    ASSERT_EQ(Effects().size(), 1u);
-    EXPECT_EQ(Effects().front()->targetX, 104);
+    ASSERT_EQ(TopLevelEffects().size(), 1u);
+    EXPECT_EQ(TopLevelEffects().front()->targetX, 104);
     g_GumpManager->TickGumps();
     EXPECT_EQ(LiveEffectSequences(), 0u);
 }
@@ -208,8 +199,8 @@ TEST_F(EffectSequenceEffectsTest, AMobileGoneDuringItsEffectMovesTheSequenceOn) 
     ASSERT_NE(Mobile(0x300)->attachedEffects, nullptr);
     Mobile(0x300)->Release();
     TickAnimations();  // the end of the frame
-    ASSERT_EQ(Effects().size(), 1u);
-    EXPECT_EQ(Effects().front()->targetX, 104);
+    ASSERT_EQ(TopLevelEffects().size(), 1u);
+    EXPECT_EQ(TopLevelEffects().front()->targetX, 104);
 }
 
 }  // namespace

@@ -9,15 +9,12 @@
 #include "world/CMissileGump.h"
 #include "world/CMissileObj.h"
 #include "world/EffectRotation.h"
+#include "world/EffectTestSupport.h"
 #include "world/PlayEffect.h"
 #include "world/ViewOffset.h"
 #include "world/WorldTestSupport.h"
 
 namespace {
-
-uint32_t XY(int32_t x, int32_t y) {
-    return static_cast<uint32_t>(x) | static_cast<uint32_t>(y) << 16;
-}
 
 // Tile (x, y) at height z: the bottom of the tile, with a view offset of 0.
 int32_t AnchorX(int32_t x, int32_t y) {
@@ -53,19 +50,12 @@ protected:
         g_ViewOffset = {0, 0};
         WorldTest::TearDown();
     }
-    // The effects at top level, front first.
-    static std::vector<CMissileGump*> Effects() {
-        std::vector<CMissileGump*> effects;
-        for (CGump* g = g_GumpManager->head; g; g = g->next)
-            if (g->IsMissileGump()) effects.push_back(static_cast<CMissileGump*>(g));
-        return effects;
-    }
     static void Tick() { g_GumpManager->TickGumps(); }
     // Ticks until no effect is left; the number of ticks, or -1 past the limit.
     static int32_t TicksUntilGone(int32_t limit) {
         for (int32_t tick = 1; tick <= limit; ++tick) {
             Tick();
-            if (Effects().empty()) return tick;
+            if (TopLevelEffects().empty()) return tick;
         }
         return -1;
     }
@@ -113,7 +103,8 @@ TEST(EffectRotation, RotatedBoundsHoldTheTurnedCorners) {
 TEST_F(MissileGumpTest, AFlightToAPlaceTakesItsStepsAndMovesItsTileAlong) {
     // From (100, 100) to (104, 100): 88 pixels right and down, 124 pixels in all; speed 5
     // makes steps of 20 pixels, so 6 steps of 14.67 pixels and 7 ticks.
-    CMissileGump* f = CreateMissileLocToLoc(0x1000, XY(100, 100), 0, XY(104, 100), 0, 5, 0, 0);
+    CMissileGump* f =
+        CreateMissileLocToLoc(0x1000, PackXY(100, 100), 0, PackXY(104, 100), 0, 5, 0, 0);
     EXPECT_EQ(f->x, AnchorX(100, 100));
     EXPECT_EQ(f->y, AnchorY(100, 100, 0));
     EXPECT_EQ(f->destX, AnchorX(104, 100));
@@ -154,14 +145,15 @@ TEST_F(MissileGumpTest, FlightsEndInTheirExplosions) {
     };
     for (const Case& c : cases) {
         if (c.homing)
-            CreateMissileLocToObj(0x1000, XY(100, 100), 0, *m, 5, 0, c.explode);
+            CreateMissileLocToObj(0x1000, PackXY(100, 100), 0, *m, 5, 0, c.explode);
         else
-            CreateMissileLocToLoc(0x1000, XY(100, 100), 0, XY(101, 100), 4, 5, 0, c.explode);
-        CMissileGump* flight = Effects().front();
-        for (int32_t tick = 0; tick < 20 && !Effects().empty() && Effects().front() == flight;
-             ++tick)
+            CreateMissileLocToLoc(0x1000, PackXY(100, 100), 0, PackXY(101, 100), 4, 5, 0,
+                                  c.explode);
+        CMissileGump* flight = TopLevelEffects().front();
+        for (int32_t tick = 0;
+             tick < 20 && !TopLevelEffects().empty() && TopLevelEffects().front() == flight; ++tick)
             Tick();
-        const std::vector<CMissileGump*> left = Effects();
+        const std::vector<CMissileGump*> left = TopLevelEffects();
         if (!c.explode) {
             EXPECT_TRUE(left.empty()) << c.what;
             continue;
@@ -182,13 +174,14 @@ TEST_F(MissileGumpTest, FlightsEndInTheirExplosions) {
 
 TEST_F(MissileGumpTest, AFlightShorterThanOneStepArrivesAtItsFirstTick) {
     // 22 pixels each way, 31 in all, under the 40 + 10 pixels of speed 20.
-    CMissileGump* f = CreateMissileLocToLoc(0x1000, XY(100, 100), 0, XY(100, 101), 0, 20, 0, 1);
+    CMissileGump* f =
+        CreateMissileLocToLoc(0x1000, PackXY(100, 100), 0, PackXY(100, 101), 0, 20, 0, 1);
     EXPECT_EQ(f->ticksLeft, 1);
     EXPECT_EQ(f->stepX, 0);
     EXPECT_EQ(f->missileObj->worldStepY, 0);
     Tick();
-    ASSERT_EQ(Effects().size(), 1u);
-    EXPECT_EQ(Effects().front()->firstArt, 0x36B1);
+    ASSERT_EQ(TopLevelEffects().size(), 1u);
+    EXPECT_EQ(TopLevelEffects().front()->firstArt, 0x36B1);
 }
 
 TEST_F(MissileGumpTest, HomingFlightsArriveAtAnySpeedAndFromAnyDirection) {
@@ -210,7 +203,8 @@ TEST_F(MissileGumpTest, HomingFlightsArriveAtAnySpeedAndFromAnyDirection) {
         {"straight down", below, 5, 16, 40},
     };
     for (const Case& c : cases) {
-        CMissileGump* f = CreateMissileLocToObj(0x1000, XY(100, 100), 0, *c.target, c.speed, 0, 0);
+        CMissileGump* f =
+            CreateMissileLocToObj(0x1000, PackXY(100, 100), 0, *c.target, c.speed, 0, 0);
         EXPECT_EQ(f->pixelsPerStep, c.pixelsPerStep) << c.what;
         EXPECT_TRUE(std::isfinite(f->missileObj->worldStepX)) << c.what;
         EXPECT_TRUE(std::isfinite(f->missileObj->worldStepY)) << c.what;
@@ -218,7 +212,7 @@ TEST_F(MissileGumpTest, HomingFlightsArriveAtAnySpeedAndFromAnyDirection) {
         EXPECT_GT(ticks, 0) << c.what;
     }
     // Straight down, the tile moves along with the picture: 10 tiles over 308 + 20 pixels.
-    CMissileGump* f = CreateMissileLocToObj(0x1000, XY(100, 100), 0, *below, 5, 0, 0);
+    CMissileGump* f = CreateMissileLocToObj(0x1000, PackXY(100, 100), 0, *below, 5, 0, 0);
     EXPECT_EQ(f->missileObj->worldStepX, f->missileObj->worldStepY);
     EXPECT_GT(f->missileObj->worldStepX, 0);
     for (int32_t i = 0; i < 10; ++i) Tick();
@@ -233,14 +227,14 @@ TEST_F(MissileGumpTest, AFlightAtItsOwnStartArrivesAtOnce) {
     EXPECT_EQ(f->stepY, 0);
     EXPECT_EQ(f->missileObj->worldStepX, 0);
     Tick();
-    ASSERT_EQ(Effects().size(), 1u);
-    EXPECT_EQ(Effects().front()->firstArt, 0x36CB);
+    ASSERT_EQ(TopLevelEffects().size(), 1u);
+    EXPECT_EQ(TopLevelEffects().front()->firstArt, 0x36CB);
 }
 
 TEST_F(MissileGumpTest, AHomingFlightTakesItsTargetAgainWhenItsTileChanges) {
     Describe(0x300, 0x190, 110, 100);
     CMobile* m = Mobile(0x300);
-    CMissileGump* f = CreateMissileLocToObj(0x1000, XY(100, 100), 0, *m, 5, 0, 0);
+    CMissileGump* f = CreateMissileLocToObj(0x1000, PackXY(100, 100), 0, *m, 5, 0, 0);
     Tick();
     const int32_t oldDest = f->destY;
     // The mobile moves a tile south: the flight aims at its new box centre.
@@ -256,8 +250,10 @@ TEST_F(MissileGumpTest, AHomingFlightTakesItsTargetAgainWhenItsTileChanges) {
 
 TEST_F(MissileGumpTest, FixedDirectionArtIsUnturnedWithItsFirstFrameOnly) {
     SetTile(0x1000, Layer(3));
-    CMissileGump* turned = CreateMissileLocToLoc(0x1000, XY(100, 100), 0, XY(110, 100), 0, 5, 0, 0);
-    CMissileGump* fixed = CreateMissileLocToLoc(0x1000, XY(100, 100), 0, XY(110, 100), 0, 5, 1, 0);
+    CMissileGump* turned =
+        CreateMissileLocToLoc(0x1000, PackXY(100, 100), 0, PackXY(110, 100), 0, 5, 0, 0);
+    CMissileGump* fixed =
+        CreateMissileLocToLoc(0x1000, PackXY(100, 100), 0, PackXY(110, 100), 0, 5, 1, 0);
     EXPECT_EQ(turned->lastArt, 0x1002);
     EXPECT_NE(turned->angle, 0);
     EXPECT_EQ(fixed->lastArt, 0x1000);
@@ -336,8 +332,8 @@ TEST_F(MissileGumpTest, LightningTakesARandomGumpArtEachTickForSixTicks) {
     Describe(0x300, 0x190, 103, 100, 5);
     CMobile* m = Mobile(0x300);
     PlayEffect(1, m, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    ASSERT_EQ(Effects().size(), 1u);
-    CMissileGump* bolt = Effects().front();
+    ASSERT_EQ(TopLevelEffects().size(), 1u);
+    CMissileGump* bolt = TopLevelEffects().front();
     EXPECT_EQ(bolt->randomGumpArt, 1u);
     EXPECT_EQ(bolt->x, AnchorX(103, 100));
     EXPECT_EQ(bolt->y, AnchorY(103, 100, 5) - 43);  // the top of the tile
@@ -346,10 +342,10 @@ TEST_F(MissileGumpTest, LightningTakesARandomGumpArtEachTickForSixTicks) {
         EXPECT_GE(bolt->currentArt, 20000) << tick;
         EXPECT_LE(bolt->currentArt, 20009) << tick;
         Tick();
-        ASSERT_EQ(Effects().size(), 1u) << tick;
+        ASSERT_EQ(TopLevelEffects().size(), 1u) << tick;
     }
     Tick();
-    EXPECT_TRUE(Effects().empty());
+    EXPECT_TRUE(TopLevelEffects().empty());
 }
 
 TEST_F(MissileGumpTest, PlayEffectMakesEachTypeAndIgnoresTheOthers) {
@@ -373,9 +369,9 @@ TEST_F(MissileGumpTest, PlayEffectMakesEachTypeAndIgnoresTheOthers) {
         {"unknown", 4, m, m, false, false, false, false},
     };
     for (const Case& c : cases) {
-        PlayEffect(c.type, c.source, c.target, 0x1000, XY(100, 100), 0, XY(105, 100), 0, 5, 10, 0,
-                   0, 0, 0);
-        const std::vector<CMissileGump*> made = Effects();
+        PlayEffect(c.type, c.source, c.target, 0x1000, PackXY(100, 100), 0, PackXY(105, 100), 0, 5,
+                   10, 0, 0, 0, 0);
+        const std::vector<CMissileGump*> made = TopLevelEffects();
         ASSERT_EQ(made.size(), c.made ? 1u : 0u) << c.what;
         if (c.made) {
             EXPECT_EQ(made[0]->stationary != 0, c.stationary) << c.what;
@@ -393,32 +389,34 @@ TEST_F(MissileGumpTest, AttachedEffectsChainOnTheirMobileAndGoWithIt) {
     CMobile* m = Mobile(0x300);
     CMissileGump* first = CreateEffect(Attached(m, 0x1000, 5));
     CMissileGump* second = CreateEffect(Attached(m, 0x1001, 9));
-    CreateMissileLocToObj(0x1000, XY(70, 100), 0, *m, 5, 0, 0);
-    CreateMissileLocToLoc(0x1000, XY(100, 100), 0, XY(130, 100), 0, 5, 0, 0);
+    CreateMissileLocToObj(0x1000, PackXY(70, 100), 0, *m, 5, 0, 0);
+    CreateMissileLocToLoc(0x1000, PackXY(100, 100), 0, PackXY(130, 100), 0, 5, 0, 0);
     EXPECT_EQ(m->attachedEffects, first);
     EXPECT_EQ(first->nextAttached, second);
     // The first ends: the second is the chain.
     for (int32_t i = 0; i < 5; ++i) Tick();
     EXPECT_EQ(m->attachedEffects, second);
-    EXPECT_EQ(Effects().size(), 3u);
+    EXPECT_EQ(TopLevelEffects().size(), 3u);
     // The mobile goes, with its effect and the flight at it; the other flight stays.
     m->Release();
-    ASSERT_EQ(Effects().size(), 1u);
-    EXPECT_EQ(Effects().front()->targetObject, nullptr);
-    EXPECT_FALSE(Effects().front()->stationary);
+    ASSERT_EQ(TopLevelEffects().size(), 1u);
+    EXPECT_EQ(TopLevelEffects().front()->targetObject, nullptr);
+    EXPECT_FALSE(TopLevelEffects().front()->stationary);
 }
 
 TEST_F(MissileGumpTest, AnEffectWhosePictureTheGridDroppedEnds) {
-    CMissileGump* flight = CreateMissileLocToLoc(0x1000, XY(100, 100), 0, XY(110, 100), 0, 0, 0, 0);
+    CMissileGump* flight =
+        CreateMissileLocToLoc(0x1000, PackXY(100, 100), 0, PackXY(110, 100), 0, 0, 0, 0);
     CMissileGump::NewStationary(100, 100, 0, 0x1000, 5, 50, false, false)->AddToParent(nullptr);
-    for (CMissileGump* e : Effects()) delete e->missileObj;
+    for (CMissileGump* e : TopLevelEffects()) delete e->missileObj;
     EXPECT_EQ(flight->missileObj, nullptr);
     Tick();
-    EXPECT_TRUE(Effects().empty());
+    EXPECT_TRUE(TopLevelEffects().empty());
 }
 
 TEST_F(MissileGumpTest, TheViewsScrollMovesEveryFlightOnItsPath) {
-    CMissileGump* f = CreateMissileLocToLoc(0x1000, XY(100, 100), 0, XY(110, 100), 0, 0, 0, 0);
+    CMissileGump* f =
+        CreateMissileLocToLoc(0x1000, PackXY(100, 100), 0, PackXY(110, 100), 0, 0, 0, 0);
     CMissileGump* e = CMissileGump::NewStationary(100, 100, 0, 0x1000, 5, 50, false, false);
     e->AddToParent(nullptr);
     const double posX = f->posX, posY = f->posY;
