@@ -316,6 +316,33 @@ TEST_F(MissileGumpTest, AnimatedArtTakesItsFramesAndDelaysFromTheAnimationTable)
     EXPECT_EQ(seen, (std::vector<int32_t>{0, 2, 5, 0, 2}));
 }
 
+TEST_F(MissileGumpTest, ArtPastTheTablesAndAnEntryThatShrinksStayInBounds) {
+    // Past the 16384 entries of the tile and animation tables: no frames, one art.
+    CMissileGump* far = CMissileGump::NewStationary(100, 100, 0, 0xFFF0, 10, 20, false, true);
+    far->AddToParent(nullptr);
+    EXPECT_EQ(far->animated, 0u);
+    for (int32_t i = 0; i < 3; ++i) Tick();
+    EXPECT_EQ(far->currentArt, 0xFFF0);
+    // An animated art whose entry the server cuts to one frame while it plays.
+    FixtureAnim anim;
+    anim.frames = std::string("\x00\x01\x02\x03", 4);
+    anim.frameCount = 4;
+    anim.interval = 1;
+    anim.startDelay = 1;
+    SetAnim(0x1000, anim);
+    CMissileGump* e = CMissileGump::NewStationary(100, 100, 0, 0x1000, 10, 20, false, false);
+    e->AddToParent(nullptr);
+    for (int32_t i = 0; i < 3; ++i) Tick();
+    EXPECT_EQ(e->currentArt, 0x1003);
+    anim.frameCount = 1;
+    SetAnim(0x1000, anim);
+    for (int32_t i = 0; i < 3; ++i) {
+        Tick();
+        EXPECT_EQ(e->lastArt, 0);
+        EXPECT_EQ(e->currentArt, 0x1000);
+    }
+}
+
 TEST_F(MissileGumpTest, StationaryEffectsLastTheirDurationAndZeroLastsLongest) {
     struct Case {
         uint8_t duration;
