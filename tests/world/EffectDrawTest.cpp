@@ -101,10 +101,15 @@ TEST_F(EffectDrawTest, ADeadPlayerSeesUnturnedEffectsInTheGhostHue) {
     g_Player->graphic = 402;
     CMissileGump* e = CMissileGump::NewStationary(100, 100, 0, kArt2x2, 5, 9, false, false);
     e->AddToParent(nullptr);
-    e->missileObj->Draw(Rect{0, 0, kPitch, kPitch});
-    // Colours 0, 16 and 31 of hue 946's ramp; the transparent pixel stays.
-    EXPECT_EQ(std::vector<uint16_t>({At(9, 8), At(10, 8), At(9, 9), At(10, 9)}),
-              (std::vector<uint16_t>{0x03E0, 0x001F, 0x7C00, kUntouched}));
+    for (bool use565 : {false, true}) {
+        g_Config.use565 = use565;
+        Clear();
+        e->missileObj->Draw(Rect{0, 0, kPitch, kPitch});
+        // Colours 0, 16 and 31 of hue 946's ramp; the transparent pixel stays.
+        EXPECT_EQ(std::vector<uint16_t>({At(9, 8), At(10, 8), At(9, 9), At(10, 9)}),
+                  (std::vector<uint16_t>{0x03E0, 0x001F, 0x7C00, kUntouched}))
+            << use565;
+    }
     g_Player->graphic = 400;
 }
 
@@ -127,12 +132,15 @@ TEST_F(EffectDrawTest, FlyingArtIsTurnedAlongItsFlight) {
           kUntouched}},
     };
     for (const Case& c : cases) {
-        Clear();
-        f->missileObj->Draw(c.clip);
-        std::vector<uint16_t> seen;
-        for (int32_t y = 7; y < 10; ++y)
-            for (int32_t x = 8; x < 11; ++x) seen.push_back(At(x, y));
-        EXPECT_EQ(seen, c.rows);
+        for (bool use565 : {false, true}) {
+            g_Config.use565 = use565;
+            Clear();
+            f->missileObj->Draw(c.clip);
+            std::vector<uint16_t> seen;
+            for (int32_t y = 7; y < 10; ++y)
+                for (int32_t x = 8; x < 11; ++x) seen.push_back(At(x, y));
+            EXPECT_EQ(seen, c.rows) << use565;
+        }
     }
 }
 
