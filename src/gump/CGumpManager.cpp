@@ -19,6 +19,7 @@
 #include "world/AnimationList.h"
 #include "world/BackBufferRing.h"
 #include "world/CContainer.h"
+#include "world/CMissileGump.h"
 
 Global<CGumpManager> g_GumpManager;
 CGumpManager* CGumpManager::live_ = nullptr;
@@ -167,12 +168,8 @@ CGump* CGumpManager::FindGumpForObject(CRenderObj* object, bool wantPaperdoll, C
 }
 
 void CGumpManager::ShiftMissileGumps(int32_t dx, int32_t dy) {
-    for (CGump* g = head; g; g = g->next) {
-        if (!g->IsMissileGump()) continue;
-        g->x += dx;
-        g->y += dy;
-        g_GumpHooks.shiftMissile(g, dx, dy);
-    }
+    for (CGump* g = head; g; g = g->next)
+        if (g->IsMissileGump()) static_cast<CMissileGump*>(g)->Shift(dx, dy);
 }
 
 void CGumpManager::DeleteMissileGumps() {

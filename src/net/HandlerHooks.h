@@ -1,34 +1,14 @@
 #pragma once
 // What the world, movement, character and speech handlers call in parts of the program that
-// plug themselves in later: the walker, the terrain map, the light pass, effects, the
-// weather, the mobiles' animations, the options window's friend rows and
-// war mode. Each hook is named after the function it stands for; the defaults do nothing and answer
-// no, so that the handlers run (and are tested) on their own.
+// plug themselves in later: the options window's friend rows and war mode. Each hook is named after
+// the function it stands for; the defaults do nothing and answer no, so that the handlers run (and
+// are tested) on their own.
 #include <cstdint>
 
 class CGump;
-class CMobile;
 class CObject;
 
 struct HandlerHooks {
-    // --- effects ---
-    // PlayEffect; positions pack x in the low 16 bits and y in the high ones.
-    void (*playEffect)(uint8_t type, CMobile* source, CMobile* target, uint16_t art,
-                       uint32_t sourceXY, int32_t sourceZ, uint32_t targetXY, int32_t targetZ,
-                       uint8_t speed, uint8_t duration, uint8_t reverse, uint8_t bounce,
-                       uint8_t fixedDirection, uint8_t explode) =
-        [](uint8_t, CMobile*, CMobile*, uint16_t, uint32_t, int32_t, uint32_t, int32_t, uint8_t,
-           uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) {};
-    // CreateMissileLocToLoc, ObjToLoc, LocToObj or ObjToObj, by which of source and target is
-    // set; positions packed as above.
-    void (*createMissile)(uint16_t art, CMobile* source, uint32_t sourceXY, int32_t sourceZ,
-                          CMobile* target, uint32_t targetXY, int32_t targetZ, uint8_t speed,
-                          uint8_t fixedDirection,
-                          uint8_t explode) = [](uint16_t, CMobile*, uint32_t, int32_t, CMobile*,
-                                                uint32_t, int32_t, uint8_t, uint8_t, uint8_t) {};
-    // CWeather::Set.
-    void (*setWeather)(uint8_t type, uint8_t count) = [](uint8_t, uint8_t) {};
-
     // --- windows ---
     // The options window's friend rows that show the name are drawn again in hue.
     void (*recolourFriendRows)(const char* name, uint16_t hue) = [](const char*, uint16_t) {};

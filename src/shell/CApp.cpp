@@ -26,6 +26,7 @@
 #include "world/CPathFinder.h"
 #include "world/CPlayer.h"
 #include "world/CWalker.h"
+#include "world/CWeather.h"
 #include "world/CWorld.h"
 
 Global<CApp> g_App;
@@ -159,7 +160,7 @@ void CApp::GameTick() {
     if (g_Walker.Exists()) g_Walker->Update();
     if (g_World.Exists()) g_World->UpdateMovement();
     if (secondPassed && g_World.Exists()) g_World->AgePendingTexts();
-    g_AppWorldHooks.weatherUpdate();
+    if (g_Weather.Exists()) g_Weather->Update();
     g_GumpManager->TickGumps();
     g_Display->RenderFrame();
 

@@ -9,6 +9,7 @@
 #include "shell/CApp.h"
 #include "shell/MainWndProc.h"
 #include "world/AnimationList.h"
+#include "world/CMissileGump.h"
 #include "world/CPlayer.h"
 #include "world/CWalker.h"
 #include "world/CellRules.h"
@@ -47,7 +48,7 @@ CMobile::CMobile(uint32_t newSerial, uint16_t newGraphic, int8_t newFrameOffset)
 
 CMobile::~CMobile() {
     if (animationSlot >= 0 && !g_ClosingFlag) UnregisterAnimation(*this);
-    g_ObjectHooks.deleteEffectsOf(this);
+    DeleteEffectsOf(*this);
     if (CGump* trade = tradeGump) {
         SendTradeCancel(static_cast<CTradeGump*>(trade)->OwnContainerSerial());
         trade->owner = nullptr;

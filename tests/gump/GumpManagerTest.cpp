@@ -262,16 +262,11 @@ TEST_F(GumpManager, FindHolderGumpLooksForThePaperdollOrTheContainerGump) {
     while (Manager().head) delete Manager().head;  // before their owners go
 }
 
-TEST_F(GumpManager, MissileGumpsShiftAndGo) {
-    TestGump* missile = Add(nullptr, "m", 10, 20, 5, 5, kMissile);
+// Shifting the effects with the view is tested with real effects in the world's tests.
+TEST_F(GumpManager, MissileGumpsGo) {
+    Add(nullptr, "m", 10, 20, 5, 5, kMissile);
     TestGump* other = Add(nullptr, "o", 10, 20, 5, 5);
     TestGump* last = Add(nullptr, "last", 0, 0, 5, 5, kMissile);
-    Manager().ShiftMissileGumps(-3, 4);
-    EXPECT_EQ(missile->x, 7);
-    EXPECT_EQ(missile->y, 24);
-    EXPECT_EQ(other->x, 10);
-    EXPECT_EQ(other->y, 20);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"shift last -3,4", "shift m -3,4"}));
 
     // An effect that takes the next one with it does not break the walk.
     last->onDestroy = [other](TestGump&) { delete other; };

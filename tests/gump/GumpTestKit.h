@@ -170,10 +170,6 @@ inline CItem* NewItem(uint32_t serial) {
 inline void InstallTestHooks() {
     GumpHooks& h = g_GumpHooks;
     h = GumpHooks{};
-    h.shiftMissile = [](CGump* g, int32_t dx, int32_t dy) {
-        g_Calls.push_back("shift " + Label(g) + " " + std::to_string(dx) + "," +
-                          std::to_string(dy));
-    };
     h.updateRadar = [](CGump* g) { g_Calls.push_back("radar " + Label(g)); };
     h.redrawMacroKeyGump = [](CGump* g) { g_Calls.push_back("finish macro key " + Label(g)); };
 }

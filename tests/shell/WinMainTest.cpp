@@ -215,8 +215,7 @@ TEST_F(WinMainTest, MainLoopPassOrder) {
     Log expected = {firstSong, fadeStep(1), firstSong, fadeStep(2)};
     expected.insert(expected.end(), frame.begin(), frame.end());
     // At 76 ms both the frame interval and the 76 ms of the frame tick's body have passed.
-    for (const std::string& step : {fadeStep(3), fadeStep(4), std::string("weather.update")})
-        expected.push_back(step);
+    for (const std::string& step : {fadeStep(3), fadeStep(4)}) expected.push_back(step);
     expected.insert(expected.end(), frame.begin(), frame.end());
     // The second pass: the close request, the sound update after it, and the end of the loop.
     expected.push_back(fadeStep(5));
