@@ -7,6 +7,7 @@
 #include "gump/EchoTypedLine.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CRadarGump.h"
 #include "ingame/SkillTables.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
@@ -115,7 +116,10 @@ void CGumpManager::TickGumps() {
     for (GumpWalk walk(head); CGump* g = walk.Next();) {
         if (g->IsBarkGump() && static_cast<CBarkGump*>(g)->IsExpired(now)) delete g;
     }
-    if (radarGump) g_GumpHooks.updateRadar(radarGump);
+    if (CRadarGump* radar = CRadarGump::Open()) {
+        radar->Update();
+        radar->BlinkPlayer();
+    }
     for (GumpWalk walk(head); CGump* g = walk.Next();) g->Tick();
 }
 

@@ -3,6 +3,7 @@
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CRadarGump.h"
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
 #include "shell/ErrorBox.h"
@@ -65,7 +66,7 @@ CGump* CreateById(CRenderObj* owner, int32_t id, bool isContainer) {
             return CreateWindow(WindowKind::Options, p);
         case kSmallRadarGumpId:
         case kLargeRadarGumpId:
-            return CreateWindow(WindowKind::Radar, p);
+            return new CRadarGump(0, 0, id);
         default:
             break;
     }

@@ -13,9 +13,7 @@ enum class WindowKind : uint8_t {
     Shop,       // CShopGump (48)
     Stack,      // CStackGump (49)
     Options,    // CClientCfgGump (5000)
-    Radar,      // CRadarGump (5010 small, 5011 large)
     Container,  // CContainerGump (any other id, opened as a container)
-    Fighting,   // CFightingGump
     SpellIcon,  // CSpellIconGump
     Count
 };

@@ -1,6 +1,6 @@
 #pragma once
 // What the gump framework calls in parts of the program that are not built yet: status groups,
-// shops, missiles, the radar and the later windows' ends of edit. Each hook is named after the
+// shops, missiles and the later windows' ends of edit. Each hook is named after the
 // function it stands for, does nothing and answers no until its part exists.
 #include <cstdint>
 
@@ -17,8 +17,6 @@ struct GumpHooks {
     CGump* (*shopBill)(const CGump* shop) = [](const CGump*) -> CGump* { return nullptr; };
     // CMissileGump: moves destX, destY, posX and posY (the gump's x and y are moved already).
     void (*shiftMissile)(CGump* missile, int32_t dx, int32_t dy) = [](CGump*, int32_t, int32_t) {};
-    // The radar gump's per-frame update: re-render when due, blink the player's pixel.
-    void (*updateRadar)(CGump* radar) = [](CGump*) {};
 
     // --- finishing the input of a gump that loses the keyboard focus ---
     // CStackGump's redraw without caret; the book's end of edit; the macro key row's redraw;

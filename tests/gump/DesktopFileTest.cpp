@@ -98,7 +98,9 @@ TEST_F(DesktopFileTest, SaveWritesThePlayersWindowsBackToFrontWithSignedPosition
     spell.y = 20;
     spell.id = 33;
     (new FakeWindow(WindowKind::SpellIcon, spell))->AddToParent(nullptr);
-    Manager().fightingGump = Window(WindowKind::Fighting, 1, 2);
+    FakeWindow* fighting = Window(WindowKind::Paperdoll, 1, 2);  // a stand-in in the slot
+    fighting->kinds = 0;
+    Manager().fightingGump = fighting;
     (void)doll;
 
     Manager().SaveDesktop();
@@ -144,10 +146,10 @@ TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndS
                    0x07, 0x1E, 0x00, 0x28, 0x00, 0x01}));                       // fighting
 
     EXPECT_EQ(Sent(), kUse + kStatusQuery + kSkillQuery);
-    EXPECT_EQ(FrontToBack(), "fighting spell text status");
+    EXPECT_EQ(FrontToBack(), "fightingstyle gump spell text status");
     EXPECT_EQ(g_Calls,
               (std::vector<std::string>{"make status", "make text", "text resize 280x360",
-                                        "want skill window", "make spell", "make fighting"}));
+                                        "want skill window", "make spell"}));
 
     ASSERT_EQ(Manager().pendingRestore, 1u);
     ASSERT_EQ(Manager().pendingCount, 2);
@@ -166,8 +168,8 @@ TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndS
 
     CGump* fighting = Manager().head;
     EXPECT_EQ(static_cast<CGump*>(Manager().fightingGump), fighting);
-    EXPECT_EQ(AsWindow(fighting)->given.x, 0);  // made at (0, 0), then minimised and placed
-    EXPECT_EQ(fighting->minimised, 1u);
+    EXPECT_TRUE(fighting->IsFightingGump());
+    EXPECT_EQ(fighting->minimised, 1u);  // made at (0, 0), then minimised and placed
     EXPECT_EQ(fighting->x, 30);
     EXPECT_EQ(fighting->y, 40);
     EXPECT_EQ(fighting->restoreX, 0);

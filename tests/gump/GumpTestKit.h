@@ -194,7 +194,6 @@ inline void InstallTestHooks() {
         g_Calls.push_back("shift " + Label(g) + " " + std::to_string(dx) + "," +
                           std::to_string(dy));
     };
-    h.updateRadar = [](CGump* g) { g_Calls.push_back("radar " + Label(g)); };
     h.redrawStackGump = [](CGump* g) { g_Calls.push_back("finish stack " + Label(g)); };
     h.endBookEdit = [](CGump* g) { g_Calls.push_back("finish book " + Label(g)); };
     h.redrawMacroKeyGump = [](CGump* g) { g_Calls.push_back("finish macro key " + Label(g)); };
