@@ -34,7 +34,14 @@ bool OptionsArtPresent() {
 }
 
 // The window of an id that no earlier rule answered, not linked.
+// Windows that show an object: none is made without one (the server may ask by id alone).
+bool NeedsOwner(int32_t id, bool isContainer) {
+    return isContainer || id == kStatusGumpId || id == kPaperdollGumpId || id == kShopGumpId ||
+           id == kStackGumpId;
+}
+
 CGump* CreateById(CRenderObj* owner, int32_t id, bool isContainer) {
+    if (!owner && NeedsOwner(id, isContainer)) return nullptr;
     WindowPlacement p;
     p.owner = owner;
     p.id = id;

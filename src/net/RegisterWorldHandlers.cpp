@@ -1,7 +1,8 @@
+#include "net/ItemMenuHandler.h"
+#include "net/MapHandlers.h"
 #include "net/MsgHandlers.h"
 #include "net/MsgTable.h"
 #include "net/WorldHandlers.h"
-#include "world/WorldHooks.h"
 
 namespace {
 
@@ -55,11 +56,13 @@ constexpr HandlerEntry kWorldHandlers[] = {
     {MsgFriendNotify, OnMsgFriendNotify},
     {MsgEffectSequence, OnMsgEffectSequence},
     {MsgNoop5C, OnMsgNoop5C},
+    {MsgOpenCourseMap, OnMsgOpenCourseMap},
+    {MsgMapPlot, OnMsgMapPlot},
+    {MsgItemMenu, OnMsgItemMenu},
 };
 
 }  // namespace
 
 void RegisterWorldHandlers() {
     for (const HandlerEntry& entry : kWorldHandlers) RegisterMsgHandler(entry.id, entry.handler);
-    g_WorldHooks.combatantSerial = [] { return g_CombatantSerial; };
 }

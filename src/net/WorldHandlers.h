@@ -68,5 +68,5 @@ void OnMsgNoop5C(MsgReader& msg);
 extern uint32_t g_CombatantSerial;
 extern uint32_t g_PlayerRefSerial;
 
-// Plugs every handler above into the registry, and the combatant into the world.
+// Plugs every handler above, and the map and menu handlers, into the registry.
 void RegisterWorldHandlers();

@@ -25,10 +25,6 @@ struct WorldHooks {
     // The height of the land cell (x, y); 0 while no map is loaded.
     int32_t (*landHeight)(int32_t x, int32_t y) = MapLandHeight;
 
-    // --- combat ---
-    // The serial of the combatant that the server named; 0 for none.
-    uint32_t (*combatantSerial)() = []() -> uint32_t { return 0; };
-
     // --- gumps of the pick-up and the use ---
     // OpenGump(49) for the item: the amount picker, held by the pointer at its middle.
     void (*openStackGump)(CItem* item) = [](CItem*) {};

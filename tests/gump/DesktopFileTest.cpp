@@ -147,9 +147,8 @@ TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndS
 
     EXPECT_EQ(Sent(), kUse + kStatusQuery + kSkillQuery);
     EXPECT_EQ(FrontToBack(), "fightingstyle gump spell text status");
-    EXPECT_EQ(g_Calls,
-              (std::vector<std::string>{"make status", "make text", "text resize 280x360",
-                                        "want skill window", "make spell"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"make status", "make text", "text resize 280x360",
+                                                 "want skill window", "make spell"}));
 
     ASSERT_EQ(Manager().pendingRestore, 1u);
     ASSERT_EQ(Manager().pendingCount, 2);

@@ -43,8 +43,8 @@ public:
         }
     }
     static std::string KindName(WindowKind kind) {
-        static const char* const names[] = {"text",    "status",    "paperdoll", "shop",
-                                            "stack",   "options",   "container", "spell"};
+        static const char* const names[] = {"text",  "status",  "paperdoll", "shop",
+                                            "stack", "options", "container", "spell"};
         return names[static_cast<int>(kind)];
     }
 

@@ -33,12 +33,9 @@ protected:
         SimpleGumpFixture::TearDown();
     }
     void OpenArt(bool withOptionsArt = true) {
-        std::map<uint32_t, PictureEntry> art{{10, SolidArt(200, 250, 1)},
-                                             {60, SolidArt(100, 80, 1)},
-                                             {1234, SolidArt(40, 30, 1)},
-                                             {5000, SolidArt(16, 16, 1)},
-                                             {5010, SolidArt(20, 10, 1)},
-                                             {5011, SolidArt(30, 16, 1)}};
+        std::map<uint32_t, PictureEntry> art{
+            {10, SolidArt(200, 250, 1)}, {60, SolidArt(100, 80, 1)},  {1234, SolidArt(40, 30, 1)},
+            {5000, SolidArt(16, 16, 1)}, {5010, SolidArt(20, 10, 1)}, {5011, SolidArt(30, 16, 1)}};
         if (withOptionsArt) art[5001] = SolidArt(16, 16, 1);
         Open(art);
     }
