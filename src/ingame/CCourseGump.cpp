@@ -145,6 +145,8 @@ void CCourseGump::OnServerPlot(uint8_t command, uint8_t n, uint16_t px, uint16_t
         CMapItem* map = Map();
         if (!map) return;
         const bool adds = command == kPinAppend || command == kPinInsert;
+        // Before the pin after the last is the end of the list.
+        if (command == kPinInsert && n == map->pinCount) command = kPinAppend;
         if (!adds || map->pinCount < kMaxCoursePins)
             map->EditPins(command, n, static_cast<uint16_t>(px + kCourseMapLeft),
                           static_cast<uint16_t>(py + kCourseMapTop));
