@@ -189,6 +189,18 @@ TEST_F(GumpFactoryTest, AKindWithoutItsClassGivesNothing) {
     EXPECT_EQ(Manager().head, nullptr);
 }
 
+TEST_F(GumpFactoryTest, WindowsThatShowAnObjectAreNotMadeWithoutOne) {
+    // As the server asks with serial 0xFFFFFFFF: by id alone.
+    OpenArt();
+    for (int32_t id : {8, 10, 48, 49}) {
+        EXPECT_EQ(Manager().OpenGump(nullptr, id, nullptr, false), nullptr) << id;
+    }
+    EXPECT_EQ(Manager().OpenGump(nullptr, 60, nullptr, true), nullptr);
+    EXPECT_EQ(g_Calls, std::vector<std::string>{});
+    EXPECT_EQ(Manager().head, nullptr);
+    ASSERT_NE(Manager().OpenGump(nullptr, 7, nullptr, false), nullptr);  // the journal needs none
+}
+
 TEST_F(GumpFactoryTest, CloseAllKeepsTheWorldViewAndTheTypedLine) {
     (new KeptGump(true, "world"))->AddToParent(nullptr);
     Top("a");
