@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "ConnectedWindowFixture.h"
 #include "fixtures/HuesFile.h"
 #include "fixtures/RadarFiles.h"
 #include "gump/CButtonGump.h"
-#include "gump/SimpleGumpTestKit.h"
 #include "ingame/CHues.h"
 #include "ingame/CJournal.h"
-#include "net/CConnection.h"
 #include "net/MapHandlers.h"
 #include "world/CMapItem.h"
 #include "world/CWorld.h"
@@ -18,10 +17,10 @@ namespace {
 constexpr uint32_t kSerial = 0x40000001;
 constexpr uint16_t kPinColour = 0x0111, kMapArtColour = 0x0333, kCornerColour = 0x0444;
 
-class CourseGumpTest : public SimpleGumpFixture {
+class CourseGumpTest : public ConnectedWindowFixture {
 protected:
     void SetUp() override {
-        SimpleGumpFixture::SetUp();
+        ConnectedWindowFixture::SetUp();
         std::map<int, FixtureHue> hues;
         for (int i = 0; i < 32; ++i) hues[348].colours[i] = static_cast<uint16_t>(0x0400 + i);
         fixtures::WriteFixtureFile(ProgramFolder(), "hues.mul", HuesFile(hues));
@@ -33,17 +32,14 @@ protected:
               {5030, SolidArt(200, 150, kMapArtColour)}});
         g_Hues.Construct();
         g_World.Construct();
-        g_App->connection = new CConnection;
         map = new CMapItem(kSerial, 0x14EB, 0);
     }
     void TearDown() override {
         map->Release();
         g_ObjectLists = ObjectLists{};
-        delete g_App->connection;
-        g_App->connection = nullptr;
         g_World.Destroy();
         g_Hues.Destroy();
-        SimpleGumpFixture::TearDown();
+        ConnectedWindowFixture::TearDown();
     }
 
     CCourseGump* Course(int32_t art = 5030, int32_t w = 100, int32_t h = 80) {
@@ -64,12 +60,6 @@ protected:
         for (const MapPin* p = map->pins; p; p = p->next)
             out += (out.empty() ? "" : " ") + std::to_string(p->x) + "," + std::to_string(p->y);
         return out;
-    }
-    static Bytes Sent() {
-        CConnection& c = *g_App->connection;
-        Bytes sent(c.sendBuffer, c.sendBuffer + c.sendFill);
-        c.sendFill = 0;
-        return sent;
     }
     // MsgMapPlot as it goes out for gump point (x, y).
     static Bytes Plot(uint8_t command, uint8_t n, int32_t x, int32_t y) {

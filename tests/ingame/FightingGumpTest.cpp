@@ -1,35 +1,31 @@
 #include "ingame/CFightingGump.h"
 
+#include "ConnectedWindowFixture.h"
 #include "gump/CButtonGump.h"
 #include "gump/CThumbGump.h"
 #include "gump/FakeWindows.h"
-#include "gump/SimpleGumpTestKit.h"
-#include "net/CConnection.h"
 #include "shell/CApp.h"
 #include "world/CPlayer.h"
 
 namespace {
 
 // The sliders' thumbs are 10 wide: their track runs from x 92 to 187.
-class FightingGumpTest : public SimpleGumpFixture {
+class FightingGumpTest : public ConnectedWindowFixture {
 protected:
     void SetUp() override {
-        SimpleGumpFixture::SetUp();
+        ConnectedWindowFixture::SetUp();
         std::map<uint32_t, PictureEntry> art{{2110, SolidArt(290, 210, 0x0101)},
                                              {2131, SolidArt(30, 20, 0x0202)},
                                              {2117, SolidArt(10, 14, 0x0303)}};
         for (uint32_t id = 2111; id <= 2130; ++id)
             if (id != 2117 && id != 2118) art[id] = SolidArt(20, 14, 0x0404);
         Open(art);
-        g_App->connection = new CConnection;
         MakePlayer(0x1234);
         g_Player->warMode = 1;
     }
     void TearDown() override {
         ReleaseWorldObjects();
-        delete g_App->connection;
-        g_App->connection = nullptr;
-        SimpleGumpFixture::TearDown();
+        ConnectedWindowFixture::TearDown();
     }
     CFightingGump* Window(uint32_t style, uint32_t value1, uint32_t value2) {
         g_App->warMode = style;
@@ -43,12 +39,6 @@ protected:
         GumpRef<> alive(control);
         control->OnLButtonDown(1, 1);
         if (alive) control->OnLButtonUp(1, 1);
-    }
-    static Bytes Sent() {
-        CConnection& c = *g_App->connection;
-        Bytes sent(c.sendBuffer, c.sendBuffer + c.sendFill);
-        c.sendFill = 0;
-        return sent;
     }
     // The push button of the bottom row at x.
     static CGump* BottomButton(CFightingGump* window, int32_t x) {

@@ -3,12 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "ConnectedWindowFixture.h"
 #include "fixtures/HuesFile.h"
 #include "fixtures/TileDataFile.h"
 #include "gump/CInputControlGump.h"
-#include "gump/SimpleGumpTestKit.h"
 #include "ingame/CHues.h"
-#include "net/CConnection.h"
 #include "net/ItemMenuHandler.h"
 #include "world/TileData.h"
 
@@ -20,10 +19,10 @@ constexpr uint16_t kStripFill = (1 << 10) | (1 << 5) | 1;  // (8, 8, 8)
 // Graphic g has art 0x4000 + g; graphics 11 to 18 are 1 to 120 wide, for the slides.
 const int32_t kSlideWidths[] = {1, 3, 6, 7, 10, 11, 44, 120};
 
-class ObjPickerTest : public SimpleGumpFixture {
+class ObjPickerTest : public ConnectedWindowFixture {
 protected:
     void SetUp() override {
-        SimpleGumpFixture::SetUp();
+        ConnectedWindowFixture::SetUp();
         std::map<uint32_t, PictureEntry> art;
         auto solid = [](uint16_t w, uint16_t h, uint16_t colour) {
             return PictureEntry{
@@ -41,14 +40,11 @@ protected:
         fixtures::WriteFixtureFile(ProgramFolder(), "hues.mul", HuesFile(hues));
         Open({{2320, SolidArt(300, 130, 0x0505)}});
         g_Hues.Construct();
-        g_App->connection = new CConnection;
     }
     void TearDown() override {
         while (Manager().head) delete Manager().head;
-        delete g_App->connection;
-        g_App->connection = nullptr;
         g_Hues.Destroy();
-        SimpleGumpFixture::TearDown();
+        ConnectedWindowFixture::TearDown();
     }
     CObjPickerGump* Menu(const std::vector<ObjPickerEntry>& entries, const char* title = "Pick") {
         auto* menu = new CObjPickerGump(0, 0, title, 0x01020304, 0x0506, entries);
@@ -60,12 +56,6 @@ protected:
         uint16_t hue = 10;
         for (uint16_t g : graphics) out.push_back({g, hue++, "e" + std::to_string(out.size())});
         return out;
-    }
-    static Bytes Sent() {
-        CConnection& c = *g_App->connection;
-        Bytes sent(c.sendBuffer, c.sendBuffer + c.sendFill);
-        c.sendFill = 0;
-        return sent;
     }
     static Bytes Answer(uint16_t chosen, uint16_t graphic, uint16_t hue) {
         return Bytes{0x7D,
