@@ -4,6 +4,7 @@
 #include "fixtures/RadarFiles.h"
 #include "gump/SimpleGumpTestKit.h"
 #include "platform/headless/Headless.h"
+#include "shell/Config.h"
 #include "world/CObject.h"
 #include "world/CWorldMap.h"
 
@@ -137,6 +138,21 @@ TEST_F(RadarGumpTest, TheCentreTurnsWhiteAfterARenderAndTogglesEveryFifthBlink) 
     for (int i = 0; i < 5; ++i) radar->BlinkPlayer();
     EXPECT_EQ(Shown(radar, 4, 4), 0x7FFF);
     delete radar;
+}
+
+TEST_F(RadarGumpTest, In565TheKeyTheColoursAndTheBlinkAreThe565Ones) {
+    g_Config.use565 = true;
+    CRadarGump* radar = Radar();
+    EXPECT_EQ(CRadarGump::KeyColour(), 0x0841);
+    EXPECT_EQ(Map(radar, 0, 0), kLand);                        // 0x0010 is the same
+    EXPECT_EQ(Map(radar, 1, 0), (30 << 11) | (30 << 6) | 30);  // (243, 243, 243)
+    EXPECT_EQ(Map(radar, 2, 0), 0x0841);
+    EXPECT_EQ(Map(radar, 0, 1), 0x3E00);                         // 0x1F00 in 5-6-5
+    EXPECT_EQ(Shown(radar, 4, 1), (30 << 11) | (30 << 6) | 30);  // over the converted key
+    EXPECT_EQ(Shown(radar, 6, 3), 0x0442);                       // 0x0222 in 5-6-5
+    EXPECT_EQ(Shown(radar, 4, 4), 0xFFFF);
+    delete radar;
+    g_Config = ConfigSettings{};
 }
 
 TEST_F(RadarGumpTest, TheManagersTickRendersEvery500MsAndBlinks) {
