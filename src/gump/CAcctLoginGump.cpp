@@ -59,8 +59,7 @@ bool Connect(CGump* screen) {
     CGumpManager& gumps = *g_GumpManager;
     screen->visible = 0;
     auto* box = new CWaitingGump(-1, -1, "Connecting... ", gumps.mainMenuGump, 0, true, false);
-    for (CGump* child = box->firstChild; child; child = child->next)
-        if (child->IsButtonGump()) child->visible = 0;
+    box->HideButton();
     gumps.messageGump = box;
     box->AddToParent(nullptr);
     gumps.DrawGumpsAndPresent(Rect{0, 0, kViewWidth, kViewHeight}, true);

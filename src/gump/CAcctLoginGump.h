@@ -28,8 +28,8 @@ public:
     GumpRef<CToggleControlGump> rememberToggle;
 };
 
-// The account fields hold 29 characters: the settings keep them with their zero in 30 bytes.
-constexpr int32_t kAccountFieldLength = 29;
+// The account fields hold 30 characters, as the wire fields of the account login.
+constexpr int32_t kAccountFieldLength = 30;
 
 // OK and Enter: stores the account settings, connects when there is no connection yet and asks
 // the login server for the account.

@@ -1,4 +1,3 @@
-#include "shell/CMouse.h"
 #include "gump/CCharDialogGump.h"
 
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "net/CProtocol.h"
 #include "net/LoginFlow.h"
 #include "shell/CApp.h"
+#include "shell/CMouse.h"
 
 namespace {
 
@@ -162,7 +162,6 @@ void PlayCharConfirm(CGump* gump) {
         return;
     }
     CApp& app = *g_App;
-    // The typed password may be as long as its field; the application keeps what fits.
     CopyCut(app.password, sizeof app.password, dialog->passwordField->text);
     const int32_t slot = list->SelectedSlot();
     TakeCharacter(list->SelectedName(), list->currentRow, slot);

@@ -103,7 +103,8 @@ void CEditListGump::AddRow(const char* text, int32_t value) {
                                           kRowHue, !mobileList, false, 0);
     if (mobileList) control->pickMobile = 1;
     control->visible = rowY >= kRowsTop && rowY + h <= height;
-    control->SetText(text);
+    // A row holds what its list stores: the list's length, not only what is typed.
+    control->SetText(text, maxTextLength);
     control->numberValue = value;
     control->RenderText();
     control->AddToParent(this);

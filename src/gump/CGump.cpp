@@ -9,6 +9,8 @@
 #include "gump/CGumpManager.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CBillGump.h"
+#include "ingame/CShopGump.h"
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
 #include "world/BackBufferRing.h"
@@ -152,7 +154,7 @@ void CGump::BringToFront(bool keepFocus) {
         if (!IsBarkGump()) BringAttachedBarksToFront();
     }
     if (IsShopGump())
-        if (CGump* bill = g_GumpHooks.shopBill(this)) bill->BringToFront(false);
+        if (CGump* bill = static_cast<CShopGump*>(this)->bill) bill->BringToFront(false);
 }
 
 void CGump::BringAttachedBarksToFront() {

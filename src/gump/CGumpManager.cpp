@@ -7,7 +7,10 @@
 #include "gump/EchoTypedLine.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CBBMsgGump.h"
+#include "ingame/CBookGump.h"
 #include "ingame/CRadarGump.h"
+#include "ingame/CSkillGump.h"
 #include "ingame/SkillTables.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
@@ -29,13 +32,13 @@ void FinishInput(CGump* gump) {
     else if (gump->IsInputControlGump())
         static_cast<CInputControlGump*>(gump)->RenderText();
     else if (gump->IsBookGump())
-        g_GumpHooks.endBookEdit(gump);
+        static_cast<CBookGump*>(gump)->RedrawPages();
     else if (gump->IsMacroKeyGump())
         g_GumpHooks.redrawMacroKeyGump(gump);
     else if (gump->IsBBMsgGump())
-        g_GumpHooks.renderBBMsgBody(gump);
+        static_cast<CBBMsgGump*>(gump)->RenderBody();
     else if (gump->IsSkillGump())
-        g_GumpHooks.commitSkillGroupName(gump);
+        static_cast<CSkillGump*>(gump)->CommitGroupName();
     else if (gump->IsEditListGump())
         static_cast<CEditListGump*>(gump)->FinishEdit();
 }

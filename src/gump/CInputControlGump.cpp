@@ -137,8 +137,8 @@ void CInputControlGump::Shown(char* out) const {
     out[length] = '\0';
 }
 
-void CInputControlGump::SetText(const char* newText) {
-    size_t length = std::min(strnlen(newText, kMaxText), size_t(std::max(maxLength, 0)));
+void CInputControlGump::SetText(const char* newText, int32_t limit) {
+    size_t length = strnlen(newText, static_cast<size_t>(std::clamp(limit, 0, kMaxText)));
     std::memcpy(text, newText, length);
     text[length] = '\0';
     caret = static_cast<int32_t>(length);
@@ -349,6 +349,7 @@ void CInputControlGump::OnMobileName(const char* name) {
     CInputControlGump* field = waitingForName_;
     if (!field || !name) return;
     waitingForName_ = nullptr;
-    field->SetText(name);
+    // A name from the server is cut to what the field takes by typing.
+    field->SetText(name, field->maxLength);
     field->RenderText();
 }

@@ -31,8 +31,9 @@ public:
     void RenderText();
     // Scrolls right until the caret is shown.
     void ScrollToCaret();
-    // Replaces the text, cut to the field's length; the caret goes to its end.
-    void SetText(const char* newText);
+    // Replaces the text, cut to limit characters; the caret goes to its end. maxLength limits
+    // typing only: a text the program sets keeps what the buffer holds.
+    void SetText(const char* newText, int32_t limit = kMaxText);
 
     // The target cursor's answer for the field that armed it: a picked mobile's serial and
     // "(mobile)" go into the field and its name is asked of the server; anything else gives

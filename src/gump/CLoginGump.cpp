@@ -1,4 +1,3 @@
-#include "shell/CMouse.h"
 #include "gump/CLoginGump.h"
 
 #include <cstdio>
@@ -10,15 +9,16 @@
 #include "gump/CGumpManager.h"
 #include "gump/CInitSkillGump.h"
 #include "gump/CInputControlGump.h"
-#include "gump/CMainMenuGump.h"
 #include "gump/ControlHooks.h"
 #include "gump/CreationControls.h"
 #include "gump/GumpFace.h"
+#include "gump/MainMenuCallbacks.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/ConnectionSettings.h"
 #include "net/LoginFlow.h"
 #include "shell/CApp.h"
+#include "shell/CMouse.h"
 #include "shell/Config.h"
 
 namespace {
@@ -55,6 +55,14 @@ CGumpManager& Gumps() {
     return *g_GumpManager;
 }
 
+// A row's field shows its art only while it holds a name: an empty row has no picture.
+void ShowRowArt(CInputControlGump& field, const RowLayout& at) {
+    const bool named = field.text[0] != '\0';
+    field.gumpArtId = named ? at.art : 0;
+    field.hoverArt = static_cast<uint16_t>(named ? at.hoverArt : 0);
+    field.highlightArt = static_cast<uint16_t>(named ? at.selectedArt : 0);
+}
+
 // Hides the list and shows a large message box that brings it back.
 void HideAndTell(CGump* list, const char* text) {
     list->visible = 0;
@@ -78,8 +86,7 @@ CLoginGump::CLoginGump() {
         auto* field = new CInputControlGump(at.x - kLeft, at.y - kTop, this, at.art, 0,
                                             CInputControlGump::kText, kNameLength, kNameFont,
                                             kNameHue, false, false, 0);
-        field->hoverArt = static_cast<uint16_t>(at.hoverArt);
-        field->highlightArt = static_cast<uint16_t>(at.selectedArt);
+        ShowRowArt(*field, at);
         field->leftMargin = static_cast<uint8_t>(at.insetLeft);
         field->topMargin = 0;
         field->AddToParent(this);
@@ -103,6 +110,7 @@ CLoginGump::~CLoginGump() = default;
 void CLoginGump::SetRowText(int32_t row, const char* text) {
     CInputControlGump* field = nameFields[row];
     field->SetText(text);
+    ShowRowArt(*field, kRowLayout[row]);
     CGumpManager* manager = CGumpManager::Live();
     if (manager && manager->focus == field) field->OnKey(kGumpKeyEnd);
     field->RenderText();
@@ -272,13 +280,7 @@ void CharListBack(CGump* list) {
     CProtocol::BuildMsgLogout(msg);
     SendToServer(msg);
     gumps.loginGump = nullptr;
-    if (CGump* menu = gumps.mainMenuGump) {
-        menu->visible = 1;
-    } else {
-        auto* created = new CMainMenuGump;
-        gumps.mainMenuGump = created;
-        created->AddToParent(nullptr);
-    }
+    ShowMainMenu();
     g_ConnectionSettings.autoReconnect = 0;
     g_LoginFlow.relayed = 0;
     if (g_App->connection) g_App->connection->Close();

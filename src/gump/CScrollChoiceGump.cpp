@@ -6,6 +6,8 @@
 #include "gump/CGumpManager.h"
 #include "gump/CInputControlGump.h"
 #include "gump/CThumbGump.h"
+#include "gump/CWaitingGump.h"
+#include "gump/MainMenuCallbacks.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/ConnectionSettings.h"
@@ -84,10 +86,13 @@ CScrollChoiceGump::~CScrollChoiceGump() {
     if (!serverList) return;
     if (!cancelled) {
         delete gumps->messageGump.Get();
-        gumps->messageGump = gumps->ShowMessage("Connecting... ", nullptr, true, false);
+        auto* box =
+            static_cast<CWaitingGump*>(gumps->ShowMessage("Connecting... ", nullptr, true, false));
+        box->HideButton();
+        gumps->messageGump = box;
         return;
     }
-    if (CGump* menu = gumps->mainMenuGump) menu->visible = 1;
+    ShowMainMenu();
     if (g_App.Exists() && g_App->connection) g_App->connection->Close();
     g_ConnectionSettings.autoReconnect = 0;
 }

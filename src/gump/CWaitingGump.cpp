@@ -76,6 +76,11 @@ CWaitingGump::CWaitingGump(int32_t left, int32_t top, const char* message, CGump
                                    art.art, art.pressed, 0);
     button->hoverArt = art.hover;
     button->AddToParent(this);
+    this->button = button;
+}
+
+void CWaitingGump::HideButton() {
+    if (CGump* shown = button) shown->visible = 0;
 }
 
 CWaitingGump::~CWaitingGump() {
@@ -114,7 +119,9 @@ void CWaitingGump::OnMouseMove(int32_t localX, int32_t localY) {
 }
 
 void CWaitingGump::OnKey(int32_t code) {
-    if (code == kEnter) CloseMessageGump(this);
+    // Enter does what the button does: nothing while the button is hidden.
+    CGump* shown = button;
+    if (code == kEnter && shown && shown->visible) CloseMessageGump(this);
 }
 
 void CloseMessageGump(CGump* gump) {

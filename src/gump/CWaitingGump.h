@@ -18,6 +18,10 @@ public:
     // Gives the focus back to the gump that had it, when that one is still there.
     ~CWaitingGump() override;
 
+    // Hides the button of a box that waits for an answer: neither a click nor Enter closes it
+    // while the answer is pending.
+    void HideButton();
+
     void Draw(const Rect& clip) override { DrawPanel(*this, frames[0].picture.get(), clip); }
     bool HitTest(int32_t x, int32_t y) override;
     void OnLButtonDown(int32_t x, int32_t y) override;
@@ -31,6 +35,7 @@ public:
     uint32_t large = 0;
     uint32_t exitOnClose = 0;
     char text[kTextSize] = {};
+    GumpRef<> button;         // the box's one button, a child
     GumpRef<> showAgain;      // made visible again when the box closes
     GumpRef<> previousFocus;  // the focus gump when the box was made
 };

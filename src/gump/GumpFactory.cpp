@@ -4,6 +4,7 @@
 #include "gump/CGumpManager.h"
 #include "gump/GumpWalk.h"
 #include "ingame/CRadarGump.h"
+#include "ingame/CShopGump.h"
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
 #include "shell/ErrorBox.h"
@@ -56,9 +57,9 @@ CGump* CreateById(CRenderObj* owner, int32_t id, bool isContainer) {
             p.x = 640 - p.width;
             return CreateWindow(WindowKind::Paperdoll, p);
         case kShopGumpId:
-            p.x = 150;
-            p.y = 5;
-            return CreateWindow(WindowKind::Shop, p);
+            // Only a mobile wears the containers that hold a vendor's goods.
+            if (!owner || !owner->IsMobile()) return nullptr;
+            return new CShopGump(150, 5, static_cast<CMobile*>(owner));
         case kStackGumpId:
             if (g_Mouse.Exists()) g_Mouse->GetPosition(p.x, p.y);
             p.x -= 50;
@@ -86,11 +87,21 @@ CGump* CreateById(CRenderObj* owner, int32_t id, bool isContainer) {
     return new CGump(640 - p.width, 0, nullptr, owner, 1, p.width, p.height);
 }
 
+// The open window that shows the owner for the id: for a shop only the owner's shop, since a
+// vendor's status bar or container is no shop.
+CGump* OpenWindowOf(CGumpManager& manager, CRenderObj* owner, int32_t id) {
+    if (id != kShopGumpId)
+        return manager.FindGumpForObject(owner, id == kPaperdollGumpId, manager.head);
+    for (CGump* g = manager.head; g; g = g->next)
+        if (g->owner == owner && g->IsShopGump()) return g;
+    return nullptr;
+}
+
 }  // namespace
 
 CGump* CGumpManager::OpenGump(CRenderObj* owner, int32_t id, CGump* parent, bool isContainer) {
     if (owner) {
-        if (CGump* open = FindGumpForObject(owner, id == kPaperdollGumpId, head)) {
+        if (CGump* open = OpenWindowOf(*this, owner, id)) {
             ShowInFront(open);
             return open;
         }

@@ -10,18 +10,16 @@ enum class WindowKind : uint8_t {
     Text,       // CTextGump, the journal (gump id 7)
     Status,     // CStatusGump (8)
     Paperdoll,  // CPaperdollGump (10)
-    Shop,       // CShopGump (48)
     Stack,      // CStackGump (49)
     Options,    // CClientCfgGump (5000)
     Container,  // CContainerGump (any other id, opened as a container)
-    SpellIcon,  // CSpellIconGump
     Count
 };
 
 // What a creator is given; each class takes the fields its constructor names.
 struct WindowPlacement {
     CRenderObj* owner = nullptr;
-    int32_t id = 0;  // the gump id: the container art, the radar size; a spell icon's spell
+    int32_t id = 0;  // the gump id: the container art
     int32_t x = 0, y = 0;
     int32_t width = 0, height = 0;  // the size of the id's art
     uint32_t minimised = 0;         // the status gump's
@@ -32,10 +30,6 @@ using WindowCreator = CGump* (*)(const WindowPlacement& placement);
 
 struct WindowCreators {
     WindowCreator create[static_cast<int>(WindowKind::Count)] = {};
-    // A spell icon's spell number (1 to 64), for the desktop file; 0 when unknown.
-    uint8_t (*spellIconNumber)(const CGump* icon) = [](const CGump*) -> uint8_t { return 0; };
-    // Sets the skill-window-wanted flag, so that the next skill list opens the skill gump.
-    void (*wantSkillWindow)() = [] {};
 };
 
 extern WindowCreators g_WindowCreators;

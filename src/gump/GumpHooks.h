@@ -1,6 +1,6 @@
 #pragma once
 // What the gump framework calls in parts of the program that are not built yet: status groups,
-// shops, missiles and the later windows' ends of edit. Each hook is named after the
+// missiles and the later windows' ends of edit. Each hook is named after the
 // function it stands for, does nothing and answers no until its part exists.
 #include <cstdint>
 
@@ -13,19 +13,13 @@ struct GumpHooks {
     bool (*statusGroupExtremes)(const CGump* status, int32_t& leftmostX, int32_t& rightmostX,
                                 int32_t& topmostY, int32_t& bottommostY) =
         [](const CGump*, int32_t&, int32_t&, int32_t&, int32_t&) { return false; };
-    // CShopGump's companion bill gump.
-    CGump* (*shopBill)(const CGump* shop) = [](const CGump*) -> CGump* { return nullptr; };
     // CMissileGump: moves destX, destY, posX and posY (the gump's x and y are moved already).
     void (*shiftMissile)(CGump* missile, int32_t dx, int32_t dy) = [](CGump*, int32_t, int32_t) {};
 
     // --- finishing the input of a gump that loses the keyboard focus ---
-    // CStackGump's redraw without caret; the book's end of edit; the macro key row's redraw;
-    // CBBMsgGump::RenderBody; CSkillGump::CommitGroupName.
+    // CStackGump's redraw without caret; the macro key row's redraw.
     void (*redrawStackGump)(CGump* gump) = [](CGump*) {};
-    void (*endBookEdit)(CGump* gump) = [](CGump*) {};
     void (*redrawMacroKeyGump)(CGump* gump) = [](CGump*) {};
-    void (*renderBBMsgBody)(CGump* gump) = [](CGump*) {};
-    void (*commitSkillGroupName)(CGump* gump) = [](CGump*) {};
 };
 
 extern GumpHooks g_GumpHooks;

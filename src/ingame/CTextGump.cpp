@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "gump/CButtonGump.h"
-#include "gump/CResizeGump.h"
 #include "gump/CThumbGump.h"
 #include "gump/ControlHooks.h"
 #include "gump/GumpFace.h"
 #include "ingame/CJournal.h"
 #include "ingame/ScrollBackground.h"
+#include "ingame/ScrollWindowSize.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
@@ -221,19 +221,13 @@ void CTextGump::OnFollowToggle(CGump* gump) {
 }
 
 void CTextGump::BeginResize(CGump* gump) {
-    // The window may stand low enough that the room above row 460 is less than the smallest
-    // height: the largest height is then the smallest.
-    const int32_t maxHeight = std::max(kMinHeight, kLowestBottom - gump->y);
-    auto* frame = new CResizeGump(gump->x, gump->y, gump->width, gump->height, gump->width,
-                                  kMinHeight, gump->width, maxHeight, gump);
-    frame->AddToParent(nullptr);
+    BeginScrollWindowResize(gump);
 }
 
 void CTextGump::Resize(int32_t, int32_t newHeight) {
     // The width is the scroll's own; a height from the resize frame or the desktop file is held
     // to the resize frame's limits.
-    const int32_t top = minimised ? restoreY : y;
-    newHeight = std::clamp(newHeight, kMinHeight, std::max(kMinHeight, kLowestBottom - top));
+    newHeight = HeldScrollWindowHeight(*this, newHeight);
     const int32_t dy = newHeight - height;
     for (CGump* child = firstChild; child; child = child->next) {
         if (child == thumb)

@@ -15,8 +15,6 @@ struct TextListView;
 class CTextGump : public CGump {
 public:
     static constexpr int32_t kGumpId = 7;
-    static constexpr int32_t kMinHeight = 220;
-    static constexpr int32_t kLowestBottom = 460;  // the window never reaches below this row
 
     // The window at (x, y), scrolled to the newest line. The caller links it.
     CTextGump(int32_t x, int32_t y);

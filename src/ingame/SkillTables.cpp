@@ -20,6 +20,7 @@ int32_t SkillGroupCount = 1;
 char SkillGroupNames[kMaxSkillGroups][kSkillGroupNameSize] = {"Miscellaneous"};
 int32_t SkillGroupOf[kMaxSkills] = {};
 int32_t LastSkill = -1;
+bool SkillWindowWanted = false;
 
 namespace {
 

@@ -22,6 +22,9 @@ extern int32_t SkillGroupCount;
 extern char SkillGroupNames[kMaxSkillGroups][kSkillGroupNameSize];
 extern int32_t SkillGroupOf[kMaxSkills];
 extern int32_t LastSkill;
+// Set by the paperdoll's skills button, the macro Open Skills and the desktop restore: the next
+// full skill list opens the skill window.
+extern bool SkillWindowWanted;
 
 // Entry i of skills.idx / skills.mul is skill i: its first byte the flags, the rest the name. A
 // missing entry leaves an empty name in its slot, so that skill numbers stay the server's;

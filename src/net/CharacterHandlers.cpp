@@ -5,16 +5,18 @@
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CShopGump.h"
+#include "ingame/CSkillGump.h"
 #include "ingame/CTextInput.h"
+#include "ingame/SkillTables.h"
 #include "net/FieldCursor.h"
 #include "net/HandlerHooks.h"
 #include "net/HandlerObjects.h"
-#include "ingame/SkillTables.h"
 #include "net/WorldHandlers.h"
 #include "shell/CApp.h"
 #include "shell/DeathFade.h"
-#include "world/CPlayer.h"
 #include "world/CEffectSequence.h"
+#include "world/CPlayer.h"
 #include "world/CWorld.h"
 #include "world/ObjectLists.h"
 
@@ -90,20 +92,20 @@ void TakeSkillValues(FieldCursor& f) {
 // A full list brings the wanted skill window up, or makes it.
 void ShowSkillWindow() {
     CGumpManager& manager = *g_GumpManager;
-    CGump* skills = manager.skillGump;
-    const bool wanted = g_HandlerHooks.skillWindowWanted();
-    if (skills && wanted) {
+    auto* skills = static_cast<CSkillGump*>(manager.skillGump.Get());
+    if (skills && SkillWindowWanted) {
+        GumpRef<> alive(skills);
         skills->BringToFront(false);
+        if (!alive) return;
         if (skills->minimised) CGump::Restore(skills);
     }
-    if (!skills && wanted) {
-        if (CGump* made = g_HandlerHooks.newSkillGump(kSkillGumpX, kSkillGumpY)) {
-            made->AddToParent(nullptr);
-            manager.skillGump = made;
-        }
-        g_HandlerHooks.clearSkillWindowWanted();
+    if (!skills && SkillWindowWanted) {
+        auto* made = new CSkillGump(kSkillGumpX, kSkillGumpY);
+        made->AddToParent(nullptr);
+        manager.skillGump = made;
+        SkillWindowWanted = false;
     }
-    if (skills) g_HandlerHooks.rebuildSkillGump(skills);
+    if (skills) skills->Rebuild();
 }
 
 void DeleteGump(GumpRef<>& ref) {
@@ -142,7 +144,7 @@ void OnMsgStatusRecord(MsgReader& msg) {
         if (gump->IsStatusGump() && mobile && gump->owner == mobile) {
             g_HandlerHooks.statusTakeRecord(gump, manager.statusBlock, renameAllowed != 0);
         } else if (gump->IsShopGump() && mobile && mobile == g_Player) {
-            g_HandlerHooks.setShopPlayerMoney(gump, static_cast<uint16_t>(block.money));
+            static_cast<CShopGump*>(gump)->SetPlayerMoney(block.money);
         }
     }
 }
@@ -174,7 +176,7 @@ void OnMsgSkillList(MsgReader& msg) {
         if (!f.Ok()) return;
         if (number < kMaxSkills) SkillValues[number] = value;
         if (g_GumpManager.Exists() && g_GumpManager->skillGump)
-            g_HandlerHooks.rebuildSkillGump(g_GumpManager->skillGump);
+            static_cast<CSkillGump*>(g_GumpManager->skillGump.Get())->Rebuild();
         return;
     }
     TakeSkillValues(f);

@@ -5,7 +5,9 @@
 
 #include "gump/CGumpManager.h"
 #include "gump/CInputGump.h"
+#include "gump/CWaitingGump.h"
 #include "gump/EchoTypedLine.h"
+#include "ingame/CBBGump.h"
 #include "ingame/CTextInput.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
@@ -42,15 +44,26 @@ void ReplaceMessageGump(const char* text, CGump* showAgain, bool large, bool exi
     gumps.messageGump = gumps.ShowMessage(text, showAgain, large, exitOnClose);
 }
 
+namespace {
+
+// The large box that stands while a request waits for the server: it has no button, so the
+// player cannot dismiss it and send the request again.
+void ShowPending(const char* text, CGump* showAgain) {
+    ReplaceMessageGump(text, showAgain, true, false);
+    static_cast<CWaitingGump*>(g_GumpManager->messageGump.Get())->HideButton();
+}
+
+}  // namespace
+
 void RequestAccountLogin(const char* account, const char* password, uint8_t key) {
-    ReplaceMessageGump("Verifying Account... ", g_GumpManager->acctLoginGump, true, false);
+    ShowPending("Verifying Account... ", g_GumpManager->acctLoginGump);
     uint8_t msg[kLoginMsgSize];
     CProtocol::BuildMsgAccountLogin(msg, account, password, key);
     Send(msg);
 }
 
 void RequestEnterWorld(const char* name, const char* password, uint32_t slot) {
-    ReplaceMessageGump("Entering Eldmere... ", g_GumpManager->loginGump, true, false);
+    ShowPending("Entering Eldmere... ", g_GumpManager->loginGump);
     g_LoginFlow.characterPlayed = true;
     uint8_t msg[kLoginMsgSize];
     CProtocol::BuildMsgPlayCharacter(msg, name, password, slot);
@@ -58,7 +71,7 @@ void RequestEnterWorld(const char* name, const char* password, uint32_t slot) {
 }
 
 void RequestCreateCharacter() {
-    ReplaceMessageGump("Creating character... ", g_GumpManager->cityChoiceGump, true, false);
+    ShowPending("Creating character... ", g_GumpManager->cityChoiceGump);
     uint8_t msg[kLoginMsgSize];
     CProtocol::BuildMsgCreateCharacter(msg);
     Send(msg);
@@ -97,6 +110,8 @@ void CompleteLogin() {
     // The world view takes the pointer from now on; at the menus it stayed hidden.
     if (g_Display.Exists() && g_Display->worldView) g_Display->worldView->visible = 1;
     g_LoginFlow.inGame = 1;
+    // A body asked for on the last connection will not come on this one.
+    ClearBBRequest();
     EchoTypedLine();
     g_LoginWorldHooks.closeAllGumps();
     g_LoginWorldHooks.restoreDesktop(g_App->currentSlot);

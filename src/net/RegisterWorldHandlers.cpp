@@ -1,7 +1,10 @@
+#include "net/BoardHandlers.h"
+#include "net/BookHandlers.h"
 #include "net/ItemMenuHandler.h"
 #include "net/MapHandlers.h"
 #include "net/MsgHandlers.h"
 #include "net/MsgTable.h"
+#include "net/ShopHandlers.h"
 #include "net/WorldHandlers.h"
 
 namespace {
@@ -59,6 +62,12 @@ constexpr HandlerEntry kWorldHandlers[] = {
     {MsgOpenCourseMap, OnMsgOpenCourseMap},
     {MsgMapPlot, OnMsgMapPlot},
     {MsgItemMenu, OnMsgItemMenu},
+    {MsgBuyPriceList, OnMsgBuyPriceList},
+    {MsgSellList, OnMsgSellList},
+    {MsgBuyItems, OnMsgBuyItems},
+    {MsgBookHeader, OnMsgBookHeader},
+    {MsgBookPage, OnMsgBookPage},
+    {MsgBulletinBoard, OnMsgBulletinBoard},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Objects appearing, changing, being worn, put into containers and deleted; mobiles moving.
 #include "gump/CGump.h"
+#include "ingame/CSpellbookGump.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/FieldCursor.h"
@@ -123,7 +124,7 @@ void RedrawContainer(uint32_t containerSerial) {
     if (!container || !container->openGump) return;
     CGump* gump = container->openGump;
     if (gump->IsSpellbookGump()) {
-        g_ObjectHooks.refreshSpellbook(gump);
+        static_cast<CSpellbookGump*>(gump)->RedrawPages();
     } else if (gump->IsContainerGump()) {
         g_ObjectHooks.drawContainerContents(gump, Rect{0, 0, gump->width - 1, gump->height - 1});
     }

@@ -11,6 +11,7 @@ struct MovieFrame {
     int width, height;       // at most 640 x 480, the picture's shape kept
     int pitch;               // pixels from one row to the next
     uint32_t showAtMs;       // milliseconds from the movie's start
+    uint32_t frameMs;        // how long a frame lasts at the movie's frame rate, at least 1
     // The sound decoded since the previous frame: stereo frames (left, right) of signed 16-bit
     // samples at kAudioOutputRate, valid as long as the pixels; none for a silent movie.
     const int16_t* sound;

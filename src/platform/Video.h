@@ -15,6 +15,8 @@ int DesktopBitsPerPixel();
 bool CreateMainWindow(const char* title, int width, int height);
 void DestroyMainWindow();
 void SetMainWindowTitle(const char* title);
+// Whether the window is on the screen: made, and neither hidden nor minimised.
+bool MainWindowVisible();
 
 // Desktop full screen with a 640 x 480 logical size (letterboxed); never a mode change.
 // Returns false when the switch could not be made (the window stays as it was).

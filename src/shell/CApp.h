@@ -46,7 +46,7 @@ public:
 
     CConnection* connection = nullptr;
     uint32_t playerSerial = 0;
-    char password[30] = {};
+    char password[31] = {};  // 30 characters, as its wire field
     char playerName[31] = "VN Player";
 
     // New-character record, filled by the creation screens and sent by MsgCreateCharacter.
@@ -108,8 +108,9 @@ public:
     char characterPasswords[kCharacterSlots][kNameSize] = {};
     uint32_t currentSlot = 0;
     char acctLastName[60] = {};
-    char acctId[30] = {};
-    char acctPassword[30] = {};
+    // 30 characters each, as their wire fields.
+    char acctId[31] = {};
+    char acctPassword[31] = {};
 
     // Guards the busy flag shared by the cursor timer, the music and the sound channels.
     std::mutex appLock;

@@ -10,10 +10,10 @@
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "shell/Config.h"
-#include "shell/MainWindowHooks.h"
 #include "shell/MainWndProc.h"
 #include "world/ArtPicture.h"
 #include "world/BackBufferRing.h"
+#include "world/CPlayer.h"
 #include "world/PixelFormat.h"
 #include "world/RowPainters.h"
 #include "world/SpriteBlitter.h"
@@ -160,7 +160,7 @@ void CMouse::UpdateShape() {
     int32_t kind = int32_t(requestedKind.load());
     if (kind == 0) kind = GetPointerDirection() + (IsPointerNearCentre() ? 8 : 0);
     if (kind < 0 || kind >= kCursorKinds) kind = kPlainCursorKind;
-    const int32_t type = g_MainWindowHooks.inWarMode() ? kind : kind + kCursorKinds;
+    const int32_t type = playerWarMode.load() ? kind : kind + kCursorKinds;
     std::lock_guard lock(typeLock);
     if (type == currentType) return;
     changed.exchange(1);
@@ -215,6 +215,7 @@ void CMouse::OnRButtonUp(int32_t x, int32_t y) {
 }
 
 void CMouse::Update() {
+    playerWarMode.store(g_Player && g_Player->warMode ? 1u : 0u);
     if (!g_GumpManager.Exists()) return;
     int32_t x, y;
     GetPosition(x, y);

@@ -64,7 +64,7 @@ public:
     void OnRButtonDown(int32_t x, int32_t y);
     void OnRButtonUp(int32_t x, int32_t y);
     // The frame's pointer dispatch: moves to the capture, leave / over / idle to the gump under
-    // the pointer, idle to the capture.
+    // the pointer, idle to the capture. It also notes the player's war mode for the cursor.
     void Update();
     // Around the presentation of a frame, under the drawing lock: the cursor is drawn into the
     // back buffer (a ring, clipped to 640 x 480) and the pixels under it put back afterwards.
@@ -86,6 +86,9 @@ public:
     std::atomic<uint32_t> changed{1};
     std::atomic<uint32_t> requestedKind{0};
     std::atomic<uint32_t> presentRequested{0};
+    // The player's war mode as the last frame saw it: the cursor timer's thread reads it, the
+    // player object belongs to the main thread.
+    std::atomic<uint32_t> playerWarMode{0};
     uint32_t drawingEnabled = 0;
     GumpRef<> captureGump;
     int32_t currentType = -1;

@@ -10,9 +10,9 @@
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
 #include "shell/Config.h"
-#include "shell/MainWindowHooks.h"
 #include "shell/SongTable.h"
 #include "shell/WindowMessagePump.h"
+#include "world/CPlayer.h"
 
 Global<CMusic> g_Music;
 
@@ -60,17 +60,15 @@ void CMusic::ApplyVolume() {
     platform::SetMusicVolume((v << 8) << 16 | v << 8);
 }
 
-bool CMusic::OpenSong(const char* name, bool replace) {
+bool CMusic::OpenSong(const char* name) {
     if (!enabled) return true;
     if (SongIsPlaying() || fading) {
         fading = 1;
         std::snprintf(pendingName, sizeof pendingName, "%s", name);
         return true;
     }
-    if (deviceId != 0) {
-        if (!replace) return false;
-        CloseDevice();
-    }
+    // A song that has ended keeps its device open: it is closed so that the next one can play.
+    CloseDevice();
     // A name that does not fit the path is not cut to another file's name.
     char relative[sizeof pendingName];
     const int n = std::snprintf(relative, sizeof relative, "music/%s", name);
@@ -84,13 +82,15 @@ bool CMusic::OpenSong(const char* name, bool replace) {
     return true;
 }
 
-int32_t CMusic::PlaySong(int32_t index, bool replace, bool force) {
+int32_t CMusic::PlaySong(int32_t index, bool /*replace*/, bool force) {
     const uint32_t now = platform::TickCount();
     if (SongIsPlaying() && !force && now - startTick < kSongKeptMs) return 1;
     if (index < 0 || index >= kSongCount) return 0;
-    if (!enabled || index == currentSong) return 1;
+    // The song asked for is kept only while it plays or is faded in; one that has ended plays
+    // again.
+    if (!enabled || (index == currentSong && (SongIsPlaying() || fading))) return 1;
     AcquireBusyLock();
-    const bool opened = OpenSong(kSongNames[index], replace);
+    const bool opened = OpenSong(kSongNames[index]);
     ReleaseBusyLock();
     if (!opened) return 0;
     if (!volumeApplied) {
@@ -108,7 +108,7 @@ void CMusic::Update() {
         if (enabled && g_Player) {
             const bool warSong =
                 SongIsPlaying() && currentSong >= kFirstWarSong && currentSong <= kLastWarSong;
-            if (g_MainWindowHooks.inWarMode()) {
+            if (g_Player->warMode) {
                 if (!warSong)
                     PlaySong(kFirstWarSong + Random(kLastWarSong - kFirstWarSong + 1), true, true);
             } else if (warSong) {
@@ -128,7 +128,7 @@ void CMusic::Update() {
     ApplyVolume();
     fading = 0;
     CloseDevice();
-    OpenSong(pendingName, true);
+    OpenSong(pendingName);
     pendingName[0] = '\0';
 }
 
@@ -143,11 +143,14 @@ void CMusic::Enable(bool on) {
 }
 
 void CMusic::OnMciNotify() {
+    // The song that ended was fading out: the song the fade waits for comes next, not the
+    // sequence's.
+    if (fading) return;
     if (!PlaySong(nextSong, false, false)) return;
     ++nextSong;
     if (!g_Player) {
         if (nextSong > kSongCount - 1) nextSong = 0;
-    } else if (g_MainWindowHooks.inWarMode()) {
+    } else if (g_Player->warMode) {
         if (nextSong > kLastWarSong) nextSong = kFirstWarSong;
     } else if (nextSong > kPeaceSongs - 1) {
         nextSong = 0;

@@ -18,13 +18,15 @@ public:
     CMusic& operator=(const CMusic&) = delete;
 
     // 1 when the song plays, is kept or is ignored (music off, already playing); 0 when it
-    // failed (index 49 or more, or the song does not open).
+    // failed (index 49 or more, or the song does not open). A playing song fades out for the
+    // new one and a song that has ended is closed for it, so replace changes nothing; it is
+    // kept for the callers.
     int32_t PlaySong(int32_t index, bool replace, bool force);
     // Per frame tick: the playlist check and the fade.
     void Update();
     void SetVolume(uint8_t volume);
     void Enable(bool on);
-    // A song ended: the next one of the sequence.
+    // A song ended: the next one of the sequence, unless a fade waits to open its own song.
     void OnMciNotify();
 
     uint32_t savedMidiVolume = 0xFFFFFFFFu;
@@ -41,7 +43,7 @@ public:
     uint32_t deviceId = 0;
 
 private:
-    bool OpenSong(const char* name, bool replace);
+    bool OpenSong(const char* name);
     bool SongIsPlaying() const;
     void ApplyVolume();
     void CloseDevice();

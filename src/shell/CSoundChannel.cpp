@@ -6,8 +6,8 @@
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "shell/CDataFiles.h"
-#include "shell/CSoundSystem.h"
 #include "shell/CMouse.h"
+#include "shell/CSoundSystem.h"
 
 namespace {
 
@@ -26,10 +26,22 @@ public:
 }  // namespace
 
 // -2500 x (1 - f x (1 + v / 2500)), written as -2500 + f x (2500 + v) so that full master
-// volume gives v itself, without a rounding step below it.
+// volume gives v itself, without a rounding step below it. The output would still be heard at
+// -2500 (25 dB down): the silent end of the scale mutes the ring.
 int32_t SoundAttenuation(float volumeFactor, int32_t volume) {
-    return static_cast<int32_t>(kSilentVolume +
-                                volumeFactor * (static_cast<float>(volume) - kSilentVolume));
+    const auto attenuation = static_cast<int32_t>(
+        kSilentVolume + volumeFactor * (static_cast<float>(volume) - kSilentVolume));
+    return attenuation <= kSilentVolume ? platform::kAudioVolumeSilent : attenuation;
+}
+
+platform::AudioResult CSoundChannel::SetVolume(int32_t logicalVolume) {
+    volume = logicalVolume;
+    return platform::SetSoundBufferVolume(buffer, SoundAttenuation(volumeFactor, volume));
+}
+
+void CSoundChannel::SetVolumeFactor(float factor) {
+    volumeFactor = factor;
+    SetVolume(volume);
 }
 
 bool CSoundChannel::Create() {
@@ -87,7 +99,7 @@ void CSoundChannel::Free() {
 }
 
 bool CSoundChannel::Start(uint32_t id, uint32_t offset, uint32_t length, int32_t pan,
-                          int32_t volume, bool loops, uint32_t frequency) {
+                          int32_t startVolume, bool loops, uint32_t frequency) {
     soundId = id;
     entryOffset = offset;
     entryLength = length;
@@ -107,8 +119,7 @@ bool CSoundChannel::Start(uint32_t id, uint32_t offset, uint32_t length, int32_t
     platform::AudioResult r = platform::SetSoundBufferPan(buffer, pan);
     if (r != platform::AudioResult::Ok) {
         failed = "DirectSound SetPan failed.";
-    } else if (r = platform::SetSoundBufferVolume(buffer, SoundAttenuation(volumeFactor, volume));
-               r != platform::AudioResult::Ok) {
+    } else if (r = SetVolume(startVolume); r != platform::AudioResult::Ok) {
         failed = "DirectSound SetVolume failed.";
     } else if (r = platform::SetSoundBufferFrequency(buffer, frequency);
                r != platform::AudioResult::Ok) {

@@ -8,7 +8,6 @@
 #include "shell/CDataFiles.h"
 #include "shell/Config.h"
 #include "shell/ErrorBox.h"
-#include "shell/CApp.h"
 #include "world/CPlayer.h"
 #include "world/MapDistance.h"
 
@@ -219,27 +218,19 @@ void CSoundSystem::Update() {
         } else if ((previousVolume -= kFadeStep) <= kSilent) {
             StopPrevious();
         } else {
-            platform::SetSoundBufferVolume(channel->buffer,
-                                           SoundAttenuation(channel->volumeFactor, previousVolume));
+            channel->SetVolume(previousVolume);
         }
     }
     if (ambientChannel >= 0 && channels[ambientChannel]) {
         ambientVolume = std::min(ambientVolume + kFadeStep, kAmbientLoudest);
-        CSoundChannel& channel = *channels[ambientChannel];
-        platform::SetSoundBufferVolume(channel.buffer,
-                                       SoundAttenuation(channel.volumeFactor, ambientVolume));
+        channels[ambientChannel]->SetVolume(ambientVolume);
     }
 }
 
 void CSoundSystem::SetVolume(uint8_t master) {
     volume = master;
-    for (auto& channel : channels) {
-        if (!channel) continue;
-        channel->volumeFactor = static_cast<float>(master) / 255.0f;
-        const int32_t present = platform::GetSoundBufferVolume(channel->buffer);
-        platform::SetSoundBufferVolume(channel->buffer,
-                                       SoundAttenuation(channel->volumeFactor, present));
-    }
+    for (auto& channel : channels)
+        if (channel) channel->SetVolumeFactor(static_cast<float>(master) / 255.0f);
 }
 
 void CSoundSystem::Enable(bool on) {

@@ -23,6 +23,8 @@ namespace {
 
 // Longest time between two looks at the window's events while a frame waits for its time.
 constexpr uint32_t kPumpIntervalMs = 10;
+// The longest step between two frames' times that the movie keeps (see FrameSchedule).
+constexpr uint32_t kLongestFrameStepMs = 5000;
 
 int g_CallbackCount = 0;
 bool g_RightButtonStops = true;
@@ -68,7 +70,7 @@ std::string FindIntroFile(const char* name) {
 }
 
 bool WindowShown() {
-    return g_MainWindow.Exists() && g_MainWindow->mainWindow;
+    return g_MainWindow.Exists() && g_MainWindow->mainWindow && platform::MainWindowVisible();
 }
 
 bool MusicOn() {
@@ -113,6 +115,30 @@ private:
     uint64_t queuedFrames_ = 0;
 };
 
+// When each frame shows, in milliseconds from the movie's start: the file's times, except that
+// a step of more than five seconds past the previous frame, or back before it, is a broken
+// clock and takes one frame at the frame rate, so the movie neither holds a frame for days nor
+// rushes.
+class FrameSchedule {
+public:
+    uint32_t DueMs(const platform::MovieFrame& frame) {
+        const uint32_t step = frame.showAtMs - lastShowAt_;
+        if (!started_)
+            due_ = frame.showAtMs <= kLongestFrameStepMs ? frame.showAtMs : 0;
+        else if (frame.showAtMs >= lastShowAt_ && step <= kLongestFrameStepMs)
+            due_ += step;
+        else
+            due_ += frame.frameMs;
+        started_ = true;
+        lastShowAt_ = frame.showAtMs;
+        return due_;
+    }
+
+private:
+    bool started_ = false;
+    uint32_t lastShowAt_ = 0, due_ = 0;
+};
+
 // Waits, looking at the events, until ms have passed; true when the pump asks to stop.
 bool WaitMs(uint32_t ms) {
     const uint32_t start = platform::TickCount();
@@ -132,11 +158,13 @@ void PlayFrames() {
     const uint32_t start = platform::TickCount();
     platform::MovieFrame frame{};
     MovieSound sound;
+    FrameSchedule schedule;
     bool stopped = false;
     while (!stopped && platform::NextMovieFrame(frame)) {
         sound.Queue(frame);
+        const uint32_t due = schedule.DueMs(frame);
         const uint32_t elapsed = platform::TickCount() - start;
-        stopped = WaitMs(frame.showAtMs > elapsed ? frame.showAtMs - elapsed : 0);
+        stopped = WaitMs(due > elapsed ? due - elapsed : 0);
         if (!stopped) ShowFrame(frame);
     }
     // The sound queued ahead of the last picture plays out, unless the movie was stopped.

@@ -18,7 +18,6 @@ struct MainWindowHooks {
                                                                                 uint32_t) {};
 
     // Game state and macros.
-    bool (*inWarMode)() = [] { return false; };  // the player is in war mode
     void (*toggleWarMode)() = [] {};
     // The key of the macro at index (from the head of the list); false past its end.
     bool (*macroKeyAt)(int index, MacroKey& key) = [](int, MacroKey&) { return false; };

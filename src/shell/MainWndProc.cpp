@@ -12,6 +12,7 @@
 #include "shell/Config.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/WindowMessagePump.h"
+#include "world/CPlayer.h"
 #include "world/TargetCursor.h"
 
 bool g_SystemCursorShown = true;
@@ -23,7 +24,6 @@ uint32_t g_CursorTimerId = 0;
 
 namespace {
 
-constexpr int kNavigationKeyOffset = 215;
 constexpr int kTargetCursor = 17;
 
 struct KeyState {
@@ -65,7 +65,7 @@ void OnKeyDown(const WindowMessage& msg) {
     const MainWindowHooks& h = g_MainWindowHooks;
     const uint32_t vk = msg.wParam;
     g_KeyRanMacro = false;
-    if (vk == kVkTab && !h.inWarMode()) h.toggleWarMode();
+    if (vk == kVkTab && !(g_Player && g_Player->warMode)) h.toggleWarMode();
     g_KeyState = {msg.ctrl, msg.shift, msg.alt};
 
     MacroKey key;
@@ -82,7 +82,7 @@ void OnKeyDown(const WindowMessage& msg) {
         if (focus->IsMacroKeyGump()) {
             h.macroKeyGumpSetKey(focus, vk, msg.lParam);
         } else if ((vk >= kVkPageUp && vk <= kVkDown) || vk == kVkDelete) {
-            focus->OnKey(static_cast<int32_t>(vk) + kNavigationKeyOffset);
+            focus->OnKey(static_cast<int32_t>(vk) + kGumpKeyNavigation);
         } else {
             DefWindowProc(msg);
         }
@@ -163,7 +163,7 @@ int32_t MainWndProc(const WindowMessage& msg) {
             OnKeyDown(msg);
             return 0;
         case WM_KEYUP:
-            if (msg.wParam == kVkTab && h.inWarMode()) h.toggleWarMode();
+            if (msg.wParam == kVkTab && g_Player && g_Player->warMode) h.toggleWarMode();
             return 0;
         case WM_CHAR:
             g_App->HandleKeyCommand(static_cast<int>(msg.wParam));

@@ -30,13 +30,21 @@ bool IsSeparator(char c) {
     return c == '-' || c == '.' || c == ' ' || c == '\'';
 }
 
-// The first occurrence of the word stands alone: at the start or after a separator, and at the
-// end or before a separator. Later occurrences are not looked at.
+// An occurrence of the word stands alone: at the start or after a separator, and at the end or
+// before a separator. Every occurrence is looked at, so one inside a longer word before it
+// hides nothing.
 bool HoldsWholeWord(const char* name, const char* word) {
-    const int32_t at = FindTextNoCase(word, name);
-    if (at < 0) return false;
-    const char after = name[at + static_cast<int32_t>(std::strlen(word))];
-    return (at == 0 || IsSeparator(name[at - 1])) && (after == 0 || IsSeparator(after));
+    const auto length = static_cast<int32_t>(std::strlen(word));
+    if (length == 0) return false;
+    for (const char* from = name;;) {
+        const int32_t at = FindTextNoCase(word, from);
+        if (at < 0) return false;
+        const char* found = from + at;
+        const char after = found[length];
+        if ((found == name || IsSeparator(found[-1])) && (after == 0 || IsSeparator(after)))
+            return true;
+        from = found + 1;
+    }
 }
 
 }  // namespace

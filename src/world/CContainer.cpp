@@ -1,5 +1,8 @@
 #include "world/CContainer.h"
 
+#include "ingame/CShopGump.h"
+#include "ingame/CSpellbookGump.h"
+
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "shell/CApp.h"
@@ -87,7 +90,10 @@ bool CContainer::AddItem(CItem* item, CContainer* container, int16_t x, int16_t 
         place();
         if (open) g_ObjectHooks.redrawContainerItem(open, item);
         ForEachWindowOf(container->parent, [&](CGump* g) {
-            if (IsLiveShop(g)) g_ObjectHooks.dropShopQuantity(g, item->serial);
+            if (CShopGump* shop = CShopGump::Following(g)) {
+                shop->DropQuantity(item->serial);
+                shop->RedrawList();
+            }
         });
         return true;
     }
@@ -97,7 +103,7 @@ bool CContainer::AddItem(CItem* item, CContainer* container, int16_t x, int16_t 
         LinkContent(container,
                     FirstNotBelow(container, [&](CItem* c) { return c->amount < amount; }), item);
         place();
-        if (open && open->IsSpellbookGump()) g_ObjectHooks.refreshSpellbook(open);
+        if (open && open->IsSpellbookGump()) static_cast<CSpellbookGump*>(open)->RedrawPages();
         return true;
     }
 
@@ -108,7 +114,7 @@ bool CContainer::AddItem(CItem* item, CContainer* container, int16_t x, int16_t 
     place();
     if (open) {
         if (open->IsSpellbookGump())
-            g_ObjectHooks.refreshSpellbook(open);
+            static_cast<CSpellbookGump*>(open)->RedrawPages();
         else if (open->IsContainerGump())
             g_ObjectHooks.redrawContainerItem(open, item);
         else if (open->IsBBGump())

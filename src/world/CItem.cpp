@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "ingame/CBBLineGump.h"
+#include "ingame/CShopGump.h"
 #include "shell/CApp.h"
 #include "shell/MainWndProc.h"
 #include "world/CContainer.h"
@@ -34,10 +36,10 @@ void RepaintPaperdolls(CRenderObj* mobile) {
 }
 
 // The last top-level shop gump of a vendor that is not going away.
-CGump* FindVendorShop(CRenderObj* vendor) {
-    CGump* found = nullptr;
+CShopGump* FindVendorShop(CRenderObj* vendor) {
+    CShopGump* found = nullptr;
     ForEachWindowOf(vendor, [&](CGump* g) {
-        if (IsLiveShop(g)) found = g;
+        if (CShopGump* shop = CShopGump::Following(g)) found = shop;
     });
     return found;
 }
@@ -182,7 +184,7 @@ void CItem::Detach() {
     }
     LeaveSideLists();
 
-    CGump* shop = nullptr;
+    CShopGump* shop = nullptr;
     if (!holder) {
         if (lightLevel) g_ObjectHooks.adjustGlobalLight(-lightLevel);
     } else {
@@ -209,11 +211,14 @@ void CItem::Detach() {
 
     ArtPicture art = holder ? GetArtPicture() : ArtPicture();
     if (art) RedrawContainerArea(holder, {x, y, x + art.Width() - 1, y + art.Height() - 1});
-    if (shop) g_ObjectHooks.dropShopQuantity(shop, serial);
+    if (shop) {
+        shop->DropQuantity(serial);
+        shop->RedrawList();
+    }
 
     if (CGump* view = viewGump) {
         if (view->IsBBLineGump())
-            g_ObjectHooks.removeBoardLine(view);
+            CBBLineGump::Remove(view);
         else
             delete view;
     }

@@ -3,13 +3,6 @@
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
 
-#include "world/ObjectHooks.h"
-
-// A shop gump that is not being destroyed.
-inline bool IsLiveShop(CGump* gump) {
-    return gump->IsShopGump() && !g_ObjectHooks.shopBeingDestroyed(gump);
-}
-
 // Calls visit(gump) for every top-level gump owned by owner, front to back; visit must not
 // delete gumps.
 template <class Visit>

@@ -1,7 +1,7 @@
 #pragma once
 // What the world object classes and the drag gump call in other parts of the program: the
 // global light, the terrain map's line of sight (by default the map's own, which tests replace),
-// the windows that show an object (containers, paperdolls, shops, spellbooks, boards, trades)
+// the windows that show an object (containers, paperdolls, trades)
 // and the mobiles' effects. Each hook is named after the function it stands for; the defaults of
 // the parts not built yet change no light and repaint nothing.
 #include <cstdint>
@@ -31,13 +31,7 @@ struct ObjectHooks {
     // CContainerGump::DrawContents for a rectangle of the container's picture.
     void (*drawContainerContents)(CGump* containerGump, const Rect& area) = [](CGump*,
                                                                                const Rect&) {};
-    void (*refreshSpellbook)(CGump* spellbookGump) = [](CGump*) {};
     void (*redrawPaperdoll)(CGump* paperdollGump) = [](CGump*) {};
-    // Whether a shop gump is being destroyed; CShopGump::DropQuantity, then RedrawList.
-    bool (*shopBeingDestroyed)(CGump* shopGump) = [](CGump*) { return false; };
-    void (*dropShopQuantity)(CGump* shopGump, uint32_t serial) = [](CGump*, uint32_t) {};
-    // CBBGump::RemoveLine: takes a bulletin-board line gump off its board (which deletes it).
-    void (*removeBoardLine)(CGump* lineGump) = [](CGump*) {};
     // The trade gump's own container object's serial; the trade gump forgets a container gump.
     uint32_t (*tradeContainerSerial)(CGump* tradeGump) = [](CGump*) -> uint32_t { return 0; };
     void (*forgetTradeContainer)(CGump* tradeGump, CGump* containerGump) = [](CGump*, CGump*) {};

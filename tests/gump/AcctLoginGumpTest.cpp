@@ -130,7 +130,7 @@ TEST_F(AcctLoginTest, TheScreenHasItsFieldsButtonsAndToggle) {
         EXPECT_EQ(f.field->leftMargin, f.left);
         EXPECT_EQ(f.field->topMargin, f.top);
         EXPECT_EQ(f.field->password, f.password);
-        EXPECT_EQ(f.field->maxLength, 29);
+        EXPECT_EQ(f.field->maxLength, 30);
         EXPECT_EQ(f.field->font, 2);
         EXPECT_EQ(f.field->hue, 902);
         EXPECT_EQ(f.field->editable, 1u);
@@ -310,17 +310,29 @@ TEST_F(AcctLoginTest, OkOnAnOpenConnectionSendsTheAccountLoginAtOnce) {
     EXPECT_EQ(FrontMessage(), "Verifying Account... ");
 }
 
-TEST_F(AcctLoginTest, TheFieldsHoldTwentyNineCharactersAndTheSettingsKeepThem) {
+// Each field takes 30 typed characters; the settings keep them and all 30 go out, since the
+// wire fields have no terminator.
+TEST_F(AcctLoginTest, TheFieldsHoldThirtyCharactersAndTheSettingsKeepThem) {
     OpenConnection();
-    CInputControlGump* account = login->accountField;
-    Click(account);
-    for (int i = 0; i < 35; ++i) account->OnKey('a' + i % 26);
-    EXPECT_EQ(std::strlen(account->text), 29u);
+    struct Case {
+        CInputControlGump* field;
+        const char* kept;
+        size_t at;  // in the account login message
+    };
+    const Case cases[] = {{login->accountField, g_App->acctId, 1},
+                          {login->passwordField, g_App->acctPassword, 31}};
+    for (const Case& c : cases) {
+        Click(c.field);
+        for (int i = 0; i < 35; ++i) c.field->OnKey('a' + i % 26);
+        EXPECT_EQ(std::strlen(c.field->text), 30u) << c.at;
+    }
     AcctLoginConnect(login);
-    EXPECT_EQ(std::string(g_App->acctId), std::string(account->text));
-    std::string sent = Sent();
+    const std::string sent = Sent();
     ASSERT_EQ(sent.size(), 62u);
-    EXPECT_EQ(sent.substr(1, 30), std::string(account->text) + '\0');
+    for (const Case& c : cases) {
+        EXPECT_EQ(std::string(c.kept), std::string(c.field->text)) << c.at;
+        EXPECT_EQ(sent.substr(c.at, 30), std::string(c.field->text)) << c.at;
+    }
 }
 
 }  // namespace

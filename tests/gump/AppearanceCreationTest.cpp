@@ -85,6 +85,17 @@ TEST_F(AppearanceTest, TheSexToggleResetsHairAndBeard) {
     EXPECT_STREQ(screen->hairField->text, "Short");
 }
 
+// The beard field takes 10 characters by typing; a name from the list is shown whole.
+TEST_F(AppearanceTest, ABeardChosenFromTheListShowsItsWholeName) {
+    OpenCreation();
+    MakeScreen();
+    PickBeardStyle(screen);
+    PickChoice(5);
+    EXPECT_EQ(screen->beardField->numberValue, 8267);
+    EXPECT_STREQ(screen->beardField->text, "Short beard/moustache");
+    EXPECT_TRUE(BeardSlidersShown());
+}
+
 TEST_F(AppearanceTest, HairNoneHidesTheHairSliders) {
     OpenCreation();
     MakeScreen();

@@ -17,12 +17,18 @@
 
 class CharScreensFixture : public SimpleGumpFixture {
 protected:
+    static constexpr uint32_t kFirstRowArt = 1116, kLastRowArt = 1130;
+
     void SetUp() override {
         SimpleGumpFixture::SetUp();
         // The message boxes draw their text into their art: it must be as large as they expect.
-        Open({{1100, SolidArt(300, 220, 1)},
-              {1140, SolidArt(340, 210, 1)},
-              {2070, SolidArt(180, 100, 1)}});
+        std::map<uint32_t, PictureEntry> art{{1100, SolidArt(300, 220, 1)},
+                                             {1140, SolidArt(340, 210, 1)},
+                                             {2070, SolidArt(180, 100, 1)}};
+        // The character list's rows, each art of its own colour (its number).
+        for (uint32_t id = kFirstRowArt; id <= kLastRowArt; ++id)
+            art[id] = SolidArt(80, 12, static_cast<uint16_t>(id));
+        Open(art);
         SetMachineAddress(0x0A000001);
         g_App->connection = new CConnection;
         ResetLoginFlow();

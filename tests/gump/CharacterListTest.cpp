@@ -52,6 +52,32 @@ TEST_F(CharacterListTest, RowsFillInOrderAndRemovingMovesTheLaterRowsUp) {
     EXPECT_EQ(list->currentRow, 2);  // the selection stays on its row, now empty
 }
 
+// A row shows its art only while it holds a name; an empty row stays blank, also when it is
+// selected or the pointer is over it, and a row emptied by a removal goes blank again.
+TEST_F(CharacterListTest, OnlyRowsWithANameDrawTheirArt) {
+    g_App->currentSlot = 3;
+    CLoginGump* list = OpenList({{"Aldric", 0}, {"Brenna", 1}});
+    list->nameFields[4]->OnMouseOver(1, 1);
+    auto painted = [list] {
+        std::vector<bool> rows;
+        for (CInputControlGump* field : list->nameFields) {
+            const Bitmap16* picture = field->CurrentPicture();
+            bool any = false;
+            for (int32_t i = 0; picture && i < picture->PixelCount(); ++i)
+                any = any || picture->Pixels()[i] != 0;
+            rows.push_back(any);
+        }
+        return rows;
+    };
+    EXPECT_EQ(painted(), (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(PixelOf(list->nameFields[1]->CurrentPicture(), 0, 0), 1119);  // row 1's own art
+
+    list->RemoveCharacter(0);
+    EXPECT_EQ(painted(), (std::vector<bool>{true, false, false, false, false}));
+    list->AddCharacter("Cato", "", 2);
+    EXPECT_EQ(painted(), (std::vector<bool>{true, true, false, false, false}));
+}
+
 TEST_F(CharacterListTest, ASixthNameAndAnEmptyNameAreRefused) {
     CLoginGump* list = OpenList({{"A1", 0}, {"B2", 1}, {"C3", 2}, {"D4", 3}, {"E5", 4}});
     EXPECT_FALSE(list->AddCharacter("F6", "", 0));
@@ -122,17 +148,19 @@ TEST_F(CharacterListTest, PlayWithStoredPasswordAsksForItAndSendsWhatWasTyped) {
     EXPECT_TRUE(Named("PlayChar gump").empty());
 }
 
-// The field takes 30 characters; the application keeps the 29 that fit its buffer.
-TEST_F(CharacterListTest, AFullLengthTypedPasswordIsCutToTheApplicationsBuffer) {
+// The field takes 30 typed characters, and all 30 go out: the wire field has no terminator.
+TEST_F(CharacterListTest, AFullLengthTypedPasswordIsSentWhole) {
     CLoginGump* list = OpenList({{"Aldric", 0}});
     std::strcpy(g_App->characterPasswords[0], "x");
     CharListPlay(list);
     auto* dialog = static_cast<CPlayCharGump*>(Named("PlayChar gump").at(0));
-    const std::string typed(30, 'p');
-    dialog->passwordField->SetText(typed.c_str());
+    TypeText(std::string(31, 'p'));
+    EXPECT_EQ(std::string(dialog->passwordField->text), std::string(30, 'p'));
     PlayCharConfirm(dialog);
-    EXPECT_EQ(std::string(g_App->password), std::string(29, 'p'));
-    EXPECT_EQ(Field(TakeSent(), 35), std::string(29, 'p'));
+    EXPECT_EQ(std::string(g_App->password), std::string(30, 'p'));
+    const std::vector<uint8_t> sent = TakeSent();
+    EXPECT_EQ(Field(sent, 35), std::string(30, 'p'));
+    EXPECT_EQ(BigU32(sent, 65), 0u);
 }
 
 TEST_F(CharacterListTest, RightClickOnADialogClosesItAndShowsTheListAgain) {

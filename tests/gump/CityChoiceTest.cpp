@@ -22,10 +22,14 @@ protected:
     }
     // The login server's list: its servers, and four cities A to D that the shuffle (always
     // the last group left) puts in the order D, C, B, A, with ids 3, 2, 1, 0.
-    void LoginServerList(std::vector<PeerServer> servers) {
+    void LoginServerList(std::vector<PeerServer> servers,
+                         std::vector<PeerCity> cities = {{0, "A", "Inn"},
+                                                         {1, "B", "Docks"},
+                                                         {2, "C", "Gate"},
+                                                         {3, "D", "Farm"}}) {
         PeerCharacterList message;
         message.servers = std::move(servers);
-        message.cities = {{0, "A", "Inn"}, {1, "B", "Docks"}, {2, "C", "Gate"}, {3, "D", "Farm"}};
+        message.cities = std::move(cities);
         g_LoginFlow.random = [](int n) { return n - 1; };
         const PeerBytes bytes = CharacterListMsg(message);
         MsgReader reader(bytes.data(), static_cast<uint32_t>(bytes.size()));
@@ -175,6 +179,21 @@ TEST_F(CityChoiceTest, ACityTextThatNamesNoCityPicksTheFirst) {
         EXPECT_EQ(g_App->newCityId, c.id) << c.text;
         delete Manager().messageGump.Get();
     }
+}
+
+// "Northwatch Harbour: Lighthouse Quay" is 35 characters, more than the field takes by typing.
+TEST_F(CityChoiceTest, ALongCityChosenFromTheListIsTheCitySent) {
+    LoginServerList({{5, "Ashford"}},
+                    {{0, "Northwatch Harbour", "Lighthouse Quay"}, {1, "B", "Docks"}});
+    WalkToCity({});
+    EXPECT_STREQ(city->cityField->text, "B: Docks");  // the shuffle put it first, with id 1
+    PickCity(city);
+    PickChoice(1);
+    EXPECT_STREQ(city->cityField->text, "Northwatch Harbour: Lighthouse Quay");
+    CityChoiceDone(city);
+    const std::vector<uint8_t> sent = TakeSent();
+    ASSERT_EQ(sent.size(), 100u);
+    EXPECT_EQ(sent[91], 0);  // the starting city, before the slot and the address
 }
 
 TEST_F(CityChoiceTest, WithoutCitiesTheCityIdIsZero) {

@@ -8,6 +8,8 @@
 #include "FakeWindows.h"
 #include "GumpTestKit.h"
 #include "gump/MainMenuCallbacks.h"
+#include "ingame/CSpellIconGump.h"
+#include "ingame/SkillTables.h"
 #include "net/CConnection.h"
 
 namespace {
@@ -93,11 +95,7 @@ TEST_F(DesktopFileTest, SaveWritesThePlayersWindowsBackToFrontWithSignedPosition
     skills->width = 300;
     skills->height = 400;
     Manager().skillGump = skills;
-    WindowPlacement spell;
-    spell.x = 10;
-    spell.y = 20;
-    spell.id = 33;
-    (new FakeWindow(WindowKind::SpellIcon, spell))->AddToParent(nullptr);
+    (new CSpellIconGump(10, 20, 32))->AddToParent(nullptr);      // spell 33
     FakeWindow* fighting = Window(WindowKind::Paperdoll, 1, 2);  // a stand-in in the slot
     fighting->kinds = 0;
     Manager().fightingGump = fighting;
@@ -138,6 +136,7 @@ TEST_F(DesktopFileTest, SaveWritesNothingOutsideTheWorldOrTheSlotsOrWithoutAFold
 }
 
 TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndSkills) {
+    SkillWindowWanted = false;
     Restore(Bytes({0x00, 0xEC, 0xFF, 0x05, 0x00, 0x01,                          // paperdoll
                    0x01, 0x58, 0x02, 0x00, 0x00, 0x00,                          // status
                    0x02, 0x0A, 0x00, 0x14, 0x00, 0x01, 0x18, 0x01, 0x68, 0x01,  // journal
@@ -146,9 +145,12 @@ TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndS
                    0x07, 0x1E, 0x00, 0x28, 0x00, 0x01}));                       // fighting
 
     EXPECT_EQ(Sent(), kUse + kStatusQuery + kSkillQuery);
-    EXPECT_EQ(FrontToBack(), "fightingstyle gump spell text status");
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"make status", "make text", "text resize 280x360",
-                                                 "want skill window", "make spell"}));
+    EXPECT_EQ(FrontToBack(), "fightingstyle gump spellicon gump text status");
+    EXPECT_EQ(g_Calls,
+              (std::vector<std::string>{"make status", "make text", "text resize 280x360"}));
+    // The skill list that answers opens the skill window.
+    EXPECT_TRUE(SkillWindowWanted);
+    SkillWindowWanted = false;
 
     ASSERT_EQ(Manager().pendingRestore, 1u);
     ASSERT_EQ(Manager().pendingCount, 2);
@@ -173,8 +175,9 @@ TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndS
     EXPECT_EQ(fighting->y, 40);
     EXPECT_EQ(fighting->restoreX, 0);
 
-    FakeWindow* spell = AsWindow(fighting->next);
-    EXPECT_EQ(spell->given.id, 7);
+    ASSERT_TRUE(fighting->next->IsSpellIconGump());
+    auto* spell = static_cast<CSpellIconGump*>(fighting->next);
+    EXPECT_EQ(spell->SpellNumber(), 7);
     EXPECT_EQ(spell->x, 100);
     EXPECT_EQ(spell->y, 200);
 
@@ -194,15 +197,13 @@ TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndS
 
 TEST_F(DesktopFileTest, ASaveRestoresInItsStackingOrder) {
     Window(WindowKind::Text, 1, 1);
-    WindowPlacement spell;
-    spell.id = 3;
-    (new FakeWindow(WindowKind::SpellIcon, spell))->AddToParent(nullptr);
+    (new CSpellIconGump(0, 0, 2))->AddToParent(nullptr);
     Window(WindowKind::Status, 2, 2, Player());
     Manager().SaveDesktop();
     Manager().CloseAll();
 
     Manager().RestoreDesktop();
-    EXPECT_EQ(FrontToBack(), "status spell text");
+    EXPECT_EQ(FrontToBack(), "status spellicon gump text");
 }
 
 TEST_F(DesktopFileTest, AFileOfAnotherCharacterIsIgnored) {
@@ -262,8 +263,8 @@ TEST_F(DesktopFileTest, RecordsBeyondFiftyAndOutOfRangeValuesAreDropped) {
     std::string uses;
     for (int i = 0; i < 50; ++i) uses += kUse;
     EXPECT_EQ(Sent(), uses);
-    EXPECT_EQ(FrontToBack(), "spell");
-    EXPECT_EQ(AsWindow(Manager().head)->given.id, 64);
+    EXPECT_EQ(FrontToBack(), "spellicon gump");
+    EXPECT_EQ(static_cast<CSpellIconGump*>(Manager().head)->SpellNumber(), 64);
 }
 
 TEST_F(DesktopFileTest, AnOptionsRecordWithoutItsArtIsSkipped) {

@@ -18,7 +18,6 @@ public:
         minimised = p.minimised;
     }
     bool IsTextGump() override { return kind == WindowKind::Text; }
-    bool IsSpellIconGump() override { return kind == WindowKind::SpellIcon; }
     bool IsClientCfgGump() override { return kind == WindowKind::Options; }
     void Resize(int32_t w, int32_t h) override {
         g_Calls.push_back(label + " resize " + std::to_string(w) + "x" + std::to_string(h));
@@ -32,8 +31,6 @@ public:
                 return kStatus;
             case WindowKind::Paperdoll:
                 return kPaperdoll;
-            case WindowKind::Shop:
-                return kShop;
             case WindowKind::Stack:
                 return kStack;
             case WindowKind::Container:
@@ -43,8 +40,8 @@ public:
         }
     }
     static std::string KindName(WindowKind kind) {
-        static const char* const names[] = {"text",  "status",  "paperdoll", "shop",
-                                            "stack", "options", "container", "spell"};
+        static const char* const names[] = {"text",  "status",  "paperdoll",
+                                            "stack", "options", "container"};
         return names[static_cast<int>(kind)];
     }
 
@@ -67,15 +64,9 @@ inline void RegisterFakeWindows() {
     RegisterWindowCreator(WindowKind::Text, MakeFakeWindow<WindowKind::Text>);
     RegisterWindowCreator(WindowKind::Status, MakeFakeWindow<WindowKind::Status>);
     RegisterWindowCreator(WindowKind::Paperdoll, MakeFakeWindow<WindowKind::Paperdoll>);
-    RegisterWindowCreator(WindowKind::Shop, MakeFakeWindow<WindowKind::Shop>);
     RegisterWindowCreator(WindowKind::Stack, MakeFakeWindow<WindowKind::Stack>);
     RegisterWindowCreator(WindowKind::Options, MakeFakeWindow<WindowKind::Options>);
     RegisterWindowCreator(WindowKind::Container, MakeFakeWindow<WindowKind::Container>);
-    RegisterWindowCreator(WindowKind::SpellIcon, MakeFakeWindow<WindowKind::SpellIcon>);
-    g_WindowCreators.spellIconNumber = [](const CGump* g) {
-        return static_cast<uint8_t>(static_cast<const FakeWindow*>(g)->given.id);
-    };
-    g_WindowCreators.wantSkillWindow = [] { g_Calls.push_back("want skill window"); };
 }
 
 inline FakeWindow* AsWindow(CGump* g) {

@@ -2,10 +2,12 @@
 // id with their places, and the plain fallback window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "FakeWindows.h"
 #include "SimpleGumpTestKit.h"
+#include "ingame/CShopGump.h"
 
 namespace {
 
@@ -83,16 +85,42 @@ TEST_F(GumpFactoryTest, AShopClosesEveryOpenShopFirst) {
     CMobile* vendorA = NewMobile(0x101);
     CMobile* vendorB = NewMobile(0x102);
     CMobile* vendorC = NewMobile(0x103);
-    Window(WindowKind::Shop, vendorA);
+    (new CShopGump(0, 0, vendorA))->AddToParent(nullptr);
     Top("other");
-    Window(WindowKind::Shop, vendorB);
+    (new CShopGump(0, 0, vendorB))->AddToParent(nullptr);
 
     CGump* shop = Manager().OpenGump(vendorC, 48, nullptr, false);
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(TopOrder(), "shop other");
+    // The new shop in front of its bill; the old shops went with their bills.
+    EXPECT_EQ(TopOrder(), "shop gump bill gump other");
+    EXPECT_TRUE(shop->IsShopGump());
     EXPECT_EQ(shop->owner, vendorC);
     EXPECT_EQ(shop->x, 150);
     EXPECT_EQ(shop->y, 5);
+    // Only a mobile wears a vendor's goods: anything else opens no shop (the open ones close).
+    EXPECT_EQ(Manager().OpenGump(NewChest(0x200), 48, nullptr, false), nullptr);
+    EXPECT_EQ(TopOrder(), "other");
+}
+
+// The vendor's status bar is a window of the vendor, but no shop: the shop opens beside it.
+// The server's second open for the vendor then finds the shop, even behind the status bar.
+TEST_F(GumpFactoryTest, AShopReusesOnlyTheVendorsShop) {
+    OpenArt();
+    CMobile* vendor = NewMobile(0x101);
+    FakeWindow* status = Window(WindowKind::Status, vendor);
+    g_Calls.clear();
+    CGump* shop = Manager().OpenGump(vendor, 48, nullptr, false);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->IsShopGump());
+    EXPECT_EQ(shop->owner, vendor);
+    EXPECT_EQ(TopOrder(), "shop gump bill gump status");
+
+    status->BringToFront(false);
+    EXPECT_EQ(Manager().OpenGump(vendor, 48, nullptr, true), shop);
+    // No second shop was made, and the status bar is still the vendor's.
+    std::string order = TopOrder();
+    EXPECT_EQ(std::count(order.begin(), order.end(), ' ') + 1, 5) << order;  // two labels a gump
+    EXPECT_EQ(status->owner, vendor);
 }
 
 TEST_F(GumpFactoryTest, ARadarAskedForWhileOneIsOpenBecomesTheLargeOne) {
@@ -139,7 +167,6 @@ TEST_F(GumpFactoryTest, WindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
     for (const Case& c : {Case{10, mobile, false, "paperdoll", 440, 0, 200, 250, 0},
                           Case{8, Player(), false, "status", 0, 0, 0, 0, 0},
                           Case{8, mobile, false, "status", 0, 0, 0, 0, 1},
-                          Case{48, mobile, false, "shop", 150, 5, 0, 0, 0},
                           Case{5000, nullptr, false, "options", 150, 150, 16, 16, 0},
                           Case{60, chest, true, "container", 530, 10, 100, 80, 0},
                           Case{7, nullptr, false, "text", 0, 0, 0, 0, 0}}) {
@@ -180,7 +207,7 @@ TEST_F(GumpFactoryTest, AnyOtherIdIsAPlainWindowThatNeitherDrawsNorTakesHits) {
 TEST_F(GumpFactoryTest, AKindWithoutItsClassGivesNothing) {
     OpenArt();
     g_WindowCreators = WindowCreators{};
-    for (int32_t id : {7, 8, 10, 48, 49, 5000}) {
+    for (int32_t id : {7, 8, 10, 49, 5000}) {
         CMobile* mobile = NewMobile(0x100);
         EXPECT_EQ(Manager().OpenGump(mobile, id, nullptr, false), nullptr) << id;
     }

@@ -68,14 +68,12 @@ TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {
         uint32_t kinds;
         const char* finish;  // "" for none
     };
-    // A text field and an edit list are finished by their own classes (their tests show the
-    // redraw and the unmarked row).
+    // A text field, an edit list, the skill window, a book and a board message view are finished
+    // by their own classes (their tests show the redraw, the unmarked row, the stored group name
+    // and the caret gone).
     const Case cases[] = {
         {kStack, "finish stack F"},
-        {kBook, "finish book F"},
         {kMacroKey, "finish macro key F"},
-        {kBBMsg, "finish board message F"},
-        {kSkill, "finish skill F"},
         {kStack | kInputControl | kEditList, "finish stack F"},  // the first kind in order
         {0, ""},
     };

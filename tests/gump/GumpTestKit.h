@@ -32,7 +32,6 @@
 
 // Type answers of a TestGump (a bark is always a real CBarkGump).
 constexpr uint32_t kButton = 1u << 1;
-constexpr uint32_t kShop = 1u << 2;
 constexpr uint32_t kStatus = 1u << 3;
 constexpr uint32_t kMissile = 1u << 4;
 constexpr uint32_t kCharCreation = 1u << 5;
@@ -42,10 +41,7 @@ constexpr uint32_t kPaperdoll = 1u << 8;
 constexpr uint32_t kCourse = 1u << 9;
 constexpr uint32_t kStack = 1u << 10;
 constexpr uint32_t kInputControl = 1u << 11;
-constexpr uint32_t kBook = 1u << 12;
 constexpr uint32_t kMacroKey = 1u << 13;
-constexpr uint32_t kBBMsg = 1u << 14;
-constexpr uint32_t kSkill = 1u << 15;
 constexpr uint32_t kEditList = 1u << 16;
 constexpr uint32_t kStaysOnEscape = 1u << 17;
 constexpr uint32_t kOpaque = 1u << 18;
@@ -87,7 +83,6 @@ public:
     }
 
     bool IsButtonGump() override { return kinds & kButton; }
-    bool IsShopGump() override { return kinds & kShop; }
     bool IsStatusGump() override { return kinds & kStatus; }
     bool IsMissileGump() override { return kinds & kMissile; }
     bool IsCharCreationGump() override { return kinds & kCharCreation; }
@@ -97,10 +92,7 @@ public:
     bool IsCourseGump() override { return kinds & kCourse; }
     bool IsStackGump() override { return kinds & kStack; }
     bool IsInputControlGump() override { return kinds & kInputControl; }
-    bool IsBookGump() override { return kinds & kBook; }
     bool IsMacroKeyGump() override { return kinds & kMacroKey; }
-    bool IsBBMsgGump() override { return kinds & kBBMsg; }
-    bool IsSkillGump() override { return kinds & kSkill; }
     bool IsEditListGump() override { return kinds & kEditList; }
     bool ClosesOnEscape() override { return !(kinds & kStaysOnEscape); }
     bool IsTransparent() override { return !(kinds & kOpaque); }
@@ -113,7 +105,6 @@ public:
     int32_t draws = 0;
 
     // What the hooks answer for this gump.
-    CGump* bill = nullptr;
     bool grouped = false;
     int32_t leftmostX = 0, rightmostX = 0, topmostY = 0, bottommostY = 0;
 };
@@ -189,16 +180,12 @@ inline void InstallTestHooks() {
         b = s->bottommostY;
         return s->grouped;
     };
-    h.shopBill = [](const CGump* g) { return AsTest(g)->bill; };
     h.shiftMissile = [](CGump* g, int32_t dx, int32_t dy) {
         g_Calls.push_back("shift " + Label(g) + " " + std::to_string(dx) + "," +
                           std::to_string(dy));
     };
     h.redrawStackGump = [](CGump* g) { g_Calls.push_back("finish stack " + Label(g)); };
-    h.endBookEdit = [](CGump* g) { g_Calls.push_back("finish book " + Label(g)); };
     h.redrawMacroKeyGump = [](CGump* g) { g_Calls.push_back("finish macro key " + Label(g)); };
-    h.renderBBMsgBody = [](CGump* g) { g_Calls.push_back("finish board message " + Label(g)); };
-    h.commitSkillGroupName = [](CGump* g) { g_Calls.push_back("finish skill " + Label(g)); };
 }
 
 class GumpFixture : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "SimpleGumpTestKit.h"
 #include "gump/CButtonGump.h"
+#include "ingame/CShopGump.h"
 #include "net/LoginFlow.h"
 
 namespace {
@@ -125,12 +126,11 @@ TEST_F(GumpTreeBarks, AGumpAlreadyInFrontLeavesItsBarksBehind) {
 }
 
 TEST_F(GumpTree, AShopBringsItsBillAlong) {
-    TestGump* shop = Top("S", kShop);
-    TestGump* bill = Top("B");
+    auto* shop = new CShopGump(0, 0, NewMobile(0x101));
+    shop->AddToParent(nullptr);
     Top("O");
-    shop->bill = bill;
     shop->BringToFront(true);
-    EXPECT_EQ(TopOrder(), "B S O");
+    EXPECT_EQ(TopOrder(), "bill gump shop gump O");
 }
 
 TEST_F(GumpTree, BringToFrontReleasesAFocusOutsideTheGump) {

@@ -87,6 +87,23 @@ TEST_F(InputControlKeys, TheMaximumLengthIsHeldToTheTextBuffer) {
     EXPECT_EQ(std::strlen(field->text), 83u);
 }
 
+// The length limits typing only: a text set by the program keeps what the buffer holds.
+TEST_F(InputControlKeys, ASetTextPassesTheTypingLimitUpToTheBuffer) {
+    struct Case {
+        size_t given, kept;
+    };
+    for (const Case& c : {Case{40, 40}, Case{83, 83}, Case{120, 83}}) {
+        Field* field = Make(Field::kText, 10);
+        const std::string given(c.given, 'k');
+        field->SetText(given.c_str());
+        EXPECT_EQ(std::string(field->text), std::string(c.kept, 'k')) << c.given;
+        EXPECT_EQ(field->caret, static_cast<int32_t>(c.kept)) << c.given;
+        Type(field, "z");  // past the limit: nothing more is typed
+        EXPECT_EQ(std::strlen(field->text), c.kept) << c.given;
+        delete field;
+    }
+}
+
 TEST_F(InputControlKeys, OnlyCharactersOfTheFontAndForAlphanumericFieldsOnlyLettersAndDigits) {
     Field* field = Make(Field::kText, 30);
     Type(field, "a!b");  // the font has no "!"
@@ -102,13 +119,15 @@ TEST_F(InputControlKeys, OnlyCharactersOfTheFontAndForAlphanumericFieldsOnlyLett
     EXPECT_STREQ(field->text, "abZ9*");
 }
 
-// Up, Down, Page Up and Page Down reach the field as the codes of characters 253, 255, 248 and
-// 249: a font with such a glyph types it, as it types the same code from the keyboard.
-TEST_F(InputControlKeys, TheUpDownAndPageKeysTypeTheirCharacterWhenTheFontHasIt) {
+// Up, Down, Page Up and Page Down are keys of their own: they type nothing, while the character
+// 253, which the font has a glyph for, types as a letter.
+TEST_F(InputControlKeys, TheUpDownAndPageKeysTypeNothingAndCharacter253Types) {
     Field* field = Make(Field::kText, 30);
     Type(field, "a");
     for (int32_t key : {kGumpKeyUp, kGumpKeyDown, kGumpKeyPageUp, kGumpKeyPageDown})
         field->OnKey(key);
+    EXPECT_STREQ(field->text, "a");
+    field->OnKey(253);
     EXPECT_STREQ(field->text, "a\xFD");
 }
 

@@ -172,6 +172,7 @@ TEST_F(MainMenuTest, IntroReplacesTheMenuAroundTheMovie) {
     fixtures::WriteFixtureFile(ProgramFolder() + "/music", "intro.wve", "movie");
     headless::ResetMovie();
     headless::SetMovie(1, 32, 24, 0);
+    platform::CreateMainWindow("Veldrun", 640, 480);
     g_MainWindow.Construct().mainWindow = true;
     static bool menuGoneDuringMovie;
     menuGoneDuringMovie = false;
@@ -182,6 +183,7 @@ TEST_F(MainMenuTest, IntroReplacesTheMenuAroundTheMovie) {
     MainMenuIntro(old);
     headless::SetPresentListener(nullptr);
     g_MainWindow.Destroy();
+    platform::DestroyMainWindow();
     EXPECT_EQ(headless::MovieFramesTaken(), 1);
     headless::ResetMovie();
     EXPECT_TRUE(menuGoneDuringMovie);

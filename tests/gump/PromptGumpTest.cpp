@@ -89,10 +89,17 @@ TEST_F(Prompts, TextEntryHoldsItsFieldAndButtons) {
     EXPECT_EQ(button, field);
 }
 
-TEST_F(Prompts, APromptLongerThanTheFieldIsCut) {
-    std::string longText(200, 'p');
-    CTextEntryGump prompt(1, true, longText.c_str());
-    EXPECT_LE(std::strlen(prompt.editor->text), size_t{CInputControlGump::kMaxText});
+// The field's typing limit of 30 does not cut the server's text; only the 83 characters of the
+// field's buffer do.
+TEST_F(Prompts, APromptKeepsWhatTheFieldsBufferHolds) {
+    struct Case {
+        size_t given, kept;
+    };
+    for (const Case& c : {Case{30, 30}, Case{45, 45}, Case{83, 83}, Case{200, 83}}) {
+        const std::string given(c.given, 'p');
+        CTextEntryGump prompt(1, true, given.c_str());
+        EXPECT_EQ(std::string(prompt.editor->text), std::string(c.kept, 'p')) << c.given;
+    }
 }
 
 TEST_F(Prompts, EnterSendsTheAnswerWithThePromptsNumberAndCloses) {

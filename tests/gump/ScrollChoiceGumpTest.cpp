@@ -48,7 +48,11 @@ protected:
         font5['q'] = SolidGlyph(6, 10, 0, 0x7FFF);
         std::vector<std::optional<FixtureFont>> fonts(6);
         fonts[5] = font5;
-        OpenData({{1226, SolidArt(240, 290, 0x0421)}}, {}, withFont ? fonts : decltype(fonts){});
+        // The large message box, with its button at screen (282, 292).
+        OpenData({{1226, SolidArt(240, 290, 0x0421)},
+                  {1140, SolidArt(340, 210, 0x0421)},
+                  {1147, SolidArt(20, 10, 0x0421)}},
+                 {}, withFont ? fonts : decltype(fonts){});
     }
 
     // The login server list with three servers, as the login flow shows it.
@@ -90,8 +94,13 @@ TEST_F(ScrollChoice, HeldPressChoosesAtTheNextIdleAndSendsTheServersId) {
     EXPECT_EQ(Sent(), (std::vector<uint8_t>{0xA0, 0x00, 0x02}));
     EXPECT_EQ(g_App->newServerId, 2);
     EXPECT_EQ(ShownBoxes(), (std::vector<Shown>{{"Connecting... ", nullptr, true, false}}));
-    EXPECT_NE(Manager().messageGump, nullptr);
-    EXPECT_EQ(Manager().modal, Manager().messageGump);
+    CGump* box = Manager().messageGump;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Manager().modal, box);
+    // The box has no button while the server is asked: neither a click nor Enter closes it.
+    EXPECT_EQ(Manager().GumpAt(283, 293, nullptr, false), box);
+    box->OnKey(13);
+    EXPECT_EQ(Manager().messageGump.Get(), box);
 }
 
 TEST_F(ScrollChoice, PressOutsideTheEntriesChoosesNothing) {
@@ -146,6 +155,19 @@ TEST_F(ScrollChoice, RightButtonCancelsBackToTheMainMenuAndCloses) {
     EXPECT_EQ(g_ConnectionSettings.autoReconnect, 0);
     EXPECT_TRUE(ShownBoxes().empty());
     EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ScrollChoice, RightButtonMakesTheMainMenuWhenThereIsNone) {
+    OpenArtAndFont();
+    g_Config.chestOpening = false;
+    GumpRef<> list = ServerList();
+    list->OnRButtonUp(5, 5);
+    g_Config.chestOpening = true;
+    CGump* menu = Manager().mainMenuGump;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_STREQ(menu->name, "MainMenu gump");
+    EXPECT_EQ(Manager().head, menu);
+    EXPECT_EQ(menu->visible, 1u);
 }
 
 TEST_F(ScrollChoice, ScrollSpotsMoveTheFirstEntryWithinTheList) {

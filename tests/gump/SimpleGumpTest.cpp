@@ -257,18 +257,53 @@ TEST_F(SimpleGumps, InputLineShowsTheFrameRateWithTheCounterOn) {
     g_Config.frameCounter = false;
 }
 
-}  // namespace
-
-namespace {
-
-// A box whose art is missing or smaller than its text area: the text stays inside the picture
-// (the sanitizers see any write past it).
-TEST(GumpFaceText, StaysInsideAPictureSmallerThanTheClip) {
-    Bitmap16 small(4, 3);
-    DrawWrappedInto(small, 0, 0, 0, 0, "a long text that would wrap over many lines", 200,
-                    {0, 0, 640, 480});
-    DrawLineInto(small, -10, -10, 0, 0, "text", {-50, -50, 640, 480});
-    SUCCEED();
+// Text drawn into a picture smaller than its clip (a box whose art is missing or small): the
+// glyphs that fit are drawn, rows above or below the picture are dropped, and a glyph that
+// passes its left or right edge is not drawn; drawn at the picture's pitch, such a glyph would
+// come out on the rows next to its own.
+TEST_F(SimpleGumps, TextStaysInsideAPictureSmallerThanTheClip) {
+    Open({});
+    struct Case {
+        const char* what;
+        void (*draw)(Bitmap16& picture, const Rect& clip);
+        const char* rows;  // 8 rows of 4 pixels, '#' ink
+    };
+    const Case cases[] = {
+        {"a wrapped line from row 4, cut at the bottom",
+         [](Bitmap16& p, const Rect& clip) { DrawWrappedInto(p, 0, 4, 0, 0, "a", 200, clip); },
+         "...."
+         "...."
+         "...."
+         "...."
+         "####"
+         "####"
+         "####"
+         "####"},
+        {"a wrapped line whose second glyph passes the right edge",
+         [](Bitmap16& p, const Rect& clip) { DrawWrappedInto(p, 0, 0, 0, 0, " a", 200, clip); },
+         "................................"},
+        {"a line on baseline 2, cut at the top",
+         [](Bitmap16& p, const Rect& clip) { DrawLineInto(p, 0, 2, 0, 0, "a", clip); },
+         "####"
+         "####"
+         "####"
+         "...."
+         "...."
+         "...."
+         "...."
+         "...."},
+        {"a line that starts left of the picture",
+         [](Bitmap16& p, const Rect& clip) { DrawLineInto(p, -4, 5, 0, 0, "ab", clip); },
+         "................................"},
+    };
+    for (const Case& c : cases) {
+        Bitmap16 small(4, 8);
+        c.draw(small, Rect{-50, -50, 640, 480});
+        std::string rows;
+        for (int32_t i = 0; i < small.PixelCount(); ++i)
+            rows += small.Pixels()[i] == kInk ? '#' : small.Pixels()[i] == 0 ? '.' : '?';
+        EXPECT_EQ(rows, c.rows) << c.what;
+    }
 }
 
 }  // namespace

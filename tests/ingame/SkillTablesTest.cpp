@@ -57,6 +57,14 @@ TEST_F(SkillTablesTest, MissingEntriesKeepTheirSlotAndTheOrderComparesUnsignedBy
     for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(SkillOrder[i], expected[i]) << i;
 }
 
+TEST_F(SkillTablesTest, ALongNameIsCutTo79Characters) {
+    fixtures::WriteSkillsFiles(files.ProgramFolder(),
+                               {fixtures::SkillEntry{1, std::string(100, 'n')}});
+    files.Open();
+    LoadSkillNames();
+    EXPECT_EQ(std::string(SkillNames[0]), std::string(79, 'n'));
+}
+
 TEST_F(SkillTablesTest, AValidFileGivesItsGroups) {
     WriteGroups(GroupFile(3, 2));
     LoadSkillGroups();

@@ -1,3 +1,4 @@
+#include "ingame/CShopGump.h"
 #include "ingame/CTextInput.h"
 #include "net/HandlerTestSupport.h"
 
@@ -8,15 +9,13 @@ using CharacterHandlersTest = HandlerTest;
 // A top-level gump that answers to one kind query.
 class KindGump : public CGump {
 public:
-    enum Kind { kStatus, kShop, kSkills, kPlain };
+    enum Kind { kStatus, kPlain };
     // Linked at top level unless the caller links it.
     KindGump(Kind kind, CRenderObj* gumpOwner, bool link = true)
         : CGump(0, 0, nullptr, gumpOwner, 1, 10, 10), kind_(kind) {
         if (link) AddToParent(nullptr);
     }
     bool IsStatusGump() override { return kind_ == kStatus; }
-    bool IsShopGump() override { return kind_ == kShop; }
-    bool IsSkillGump() override { return kind_ == kSkills; }
 
 private:
     Kind kind_;
@@ -75,22 +74,30 @@ TEST_F(CharacterHandlersTest, ASkillTableKeepsAtMostFiftyEntries) {
 }
 
 TEST_F(CharacterHandlersTest, AFullSkillListShowsTheWantedWindow) {
-    static bool wanted = true;
-    wanted = true;
-    g_HandlerHooks.skillWindowWanted = [] { return wanted; };
-    g_HandlerHooks.clearSkillWindowWanted = [] { wanted = false; };
-    g_HandlerHooks.newSkillGump = [](int32_t x, int32_t y) -> CGump* {
-        Call("new skills " + std::to_string(x) + " " + std::to_string(y));
-        return new KindGump(KindGump::kSkills, nullptr, false);
-    };
-    g_HandlerHooks.rebuildSkillGump = [](CGump*) { Call("rebuild"); };
+    // Not wanted: no window.
+    SkillWindowWanted = false;
     Feed(MsgBytes(0x3A, true).U8(0).U16(0).Done());
-    ASSERT_NE(g_GumpManager->skillGump.Get(), nullptr);
-    EXPECT_FALSE(wanted);
-    // Now it exists: a full list and one value rebuild it.
+    EXPECT_EQ(g_GumpManager->skillGump.Get(), nullptr);
+
+    SkillWindowWanted = true;
     Feed(MsgBytes(0x3A, true).U8(0).U16(0).Done());
-    Feed(MsgBytes(0x3A, true).U8(255).U16(1).U16(5).Done());
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"new skills 100 100", "rebuild", "rebuild"}));
+    CGump* skills = g_GumpManager->skillGump;
+    ASSERT_NE(skills, nullptr);
+    EXPECT_TRUE(skills->IsSkillGump());
+    EXPECT_EQ(skills->x, 100);
+    EXPECT_EQ(skills->y, 100);
+    EXPECT_EQ(g_GumpManager->head, skills);
+    EXPECT_FALSE(SkillWindowWanted);
+
+    // Wanted again while it stands minimised behind another window: it comes forward restored.
+    CGump::Minimize(skills);
+    new KindGump(KindGump::kPlain, nullptr);
+    SkillWindowWanted = true;
+    Feed(MsgBytes(0x3A, true).U8(0).U16(0).Done());
+    EXPECT_EQ(g_GumpManager->head, skills);
+    EXPECT_EQ(skills->minimised, 0u);
+    EXPECT_EQ(g_GumpManager->skillGump.Get(), skills);
+    SkillWindowWanted = false;
 }
 
 TEST_F(CharacterHandlersTest, StatusRecordWithoutExtendedFieldsClearsThem) {
@@ -99,11 +106,9 @@ TEST_F(CharacterHandlersTest, StatusRecordWithoutExtendedFieldsClearsThem) {
         taken = block;
         Call(std::string("status ") + (rename ? "rename" : "fixed"));
     };
-    g_HandlerHooks.setShopPlayerMoney = [](CGump*, uint16_t money) {
-        Call("money " + std::to_string(money));
-    };
     new KindGump(KindGump::kStatus, g_Player);
-    new KindGump(KindGump::kShop, nullptr);
+    auto* shop = new CShopGump(0, 0, new CMobile(0x55, 400, 0));
+    shop->AddToParent(nullptr);
     auto full = [](uint8_t rename) {
         return MsgBytes(0x11, true)
             .U32(kPlayerSerial)
@@ -126,6 +131,8 @@ TEST_F(CharacterHandlersTest, StatusRecordWithoutExtendedFieldsClearsThem) {
             .Done();
     };
     Feed(full(1));
+    // The shop shows the whole money, not its low 16 bits.
+    EXPECT_EQ(shop->playerMoney, 0x00012345u);
     EXPECT_EQ(taken.gender, 1);
     EXPECT_EQ(taken.value3, 13);
     EXPECT_EQ(taken.pair3Maximum, 31);
@@ -150,9 +157,8 @@ TEST_F(CharacterHandlersTest, StatusRecordWithoutExtendedFieldsClearsThem) {
     EXPECT_EQ(taken.pair3Current, 0);
     EXPECT_EQ(taken.money, 0u);
     EXPECT_EQ(taken.value4, 0);
-    // The shop (front-most) comes after the status gump; it takes the money's low 16 bits.
-    EXPECT_EQ(hookCalls,
-              (std::vector<std::string>{"status rename", "money 9029", "status fixed", "money 0"}));
+    EXPECT_EQ(shop->playerMoney, 0u);
+    EXPECT_EQ(hookCalls, (std::vector<std::string>{"status rename", "status fixed"}));
 }
 
 TEST_F(CharacterHandlersTest, AttributesGoToThePlayerAndItsStatusGump) {

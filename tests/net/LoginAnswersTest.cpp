@@ -333,6 +333,11 @@ TEST_F(LoginAnswers, RequestsShowTheirWaitingTextAndSendTheirMessage) {
         c.request();
         EXPECT_EQ(LastMessage(), c.shown);
         EXPECT_EQ(g_GumpManager->messageGump, ShownMessages().messageGumps.back());
+        // Nothing dismisses the box while the request is pending, so nothing is sent twice.
+        CGump* box = g_GumpManager->messageGump;
+        EXPECT_FALSE(ButtonShown(box)) << c.shown.text;
+        box->OnKey(13);
+        EXPECT_EQ(g_GumpManager->messageGump.Get(), box) << c.shown.text;
         if (hadOne) {
             EXPECT_EQ(before, nullptr) << "the old one is deleted";
         }

@@ -52,6 +52,13 @@ inline void NoteMessageBoxes() {
     }
 }
 
+// Whether the box shows a button that the player can press.
+inline bool ButtonShown(CGump* box) {
+    for (CGump* child = box ? box->firstChild : nullptr; child; child = child->next)
+        if (child->IsButtonGump() && child->visible) return true;
+    return false;
+}
+
 // The log up to now.
 inline const MessageLog& ShownMessages() {
     NoteMessageBoxes();

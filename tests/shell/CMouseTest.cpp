@@ -15,12 +15,10 @@
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "shell/Config.h"
-#include "shell/MainWindowHooks.h"
 #include "support/SolidGump.h"
 #include "world/BackBufferRing.h"
+#include "world/CPlayer.h"
 #include "world/TargetCursor.h"
-
-class CPlayer;
 
 namespace {
 
@@ -58,7 +56,6 @@ struct MouseTest : ::testing::Test {
         g_BackBufferPixels = nullptr;
         g_RingOffset = 0;
         g_Player = nullptr;
-        g_MainWindowHooks = MainWindowHooks{};
         g_TargetCursor = {};
         g_Mouse.Destroy();
         g_GumpManager.Destroy();
@@ -107,7 +104,8 @@ TEST_F(MouseTest, TheHotSpotIsTheMarkerInTheTopRowAndTheFirstColumn) {
 
 TEST_F(MouseTest, TheKindChoosesTheTypeByDirectionNearnessAndWarMode) {
     OpenArt({});
-    g_Player = reinterpret_cast<CPlayer*>(playerStandIn);  // UpdateShape only asks that it exists
+    CPlayer player(1, 400, 0);
+    g_Player = &player;
     struct Case {
         int32_t x, y;
         bool war;
@@ -120,13 +118,13 @@ TEST_F(MouseTest, TheKindChoosesTheTypeByDirectionNearnessAndWarMode) {
         {320, 100, true, 8},                        // up, near (16 x 140² = 313,600)
     };
     for (const Case& c : cases) {
-        static bool war;
-        war = c.war;
-        g_MainWindowHooks.inWarMode = [] { return war; };
+        player.warMode = c.war ? 1 : 0;
+        g_Mouse->Update();  // the frame notes the player's war mode for the cursor
         g_Mouse->requestedKind = 0;
         g_Mouse->SetPointerPos(c.x, c.y);
         EXPECT_EQ(g_Mouse->currentType, c.type) << c.x << "," << c.y << " war " << c.war;
     }
+    g_Player = nullptr;
     // Before the login completes every request shows the plain pointer.
     g_Mouse->SetCursor(19);
     EXPECT_EQ(g_Mouse->requestedKind.load(), uint32_t(kPlainCursorKind));

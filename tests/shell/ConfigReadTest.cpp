@@ -127,7 +127,7 @@ TEST_F(ConfigReadTest, EveryValueFormIsRead) {
              return !std::strcmp(a.playerName, "abcdefghijklmnopqrstuvwxyz0123");
          }},
         {"AcctID=abcdefghijklmnopqrstuvwxyz0123456789\r\n", "",
-         [](const CApp& a) { return !std::strcmp(a.acctId, "abcdefghijklmnopqrstuvwxyz012"); }},
+         [](const CApp& a) { return !std::strcmp(a.acctId, "abcdefghijklmnopqrstuvwxyz0123"); }},
         {"AcctLastName=Brightwater\r\nCdRomDataPath=/media/cdrom/\r\n", "",
          [](const CApp& a) {
              return !std::strcmp(a.acctLastName, "Brightwater") &&
@@ -138,6 +138,13 @@ TEST_F(ConfigReadTest, EveryValueFormIsRead) {
          [](const CApp& a) {
              return !std::strcmp(a.password, "abc") && !std::strcmp(a.acctPassword, "z") &&
                     !std::strcmp(a.filterPassword, "123");
+         }},
+        // the two passwords keep the 30 characters of their wire fields
+        {"Password=tttttttttttttttttttttttttttttttttttt\r\n"
+         "AcctPassword=uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu\r\n",
+         "",
+         [](const CApp& a) {
+             return a.password == std::string(30, 'a') && a.acctPassword == std::string(30, 'b');
          }},
         // tokens: blanks around "=" give the value "="; lines without key or value are skipped
         {"Sound = on\r\n", "", [](const CApp&) { return !g_Config.soundEnabled; }},

@@ -31,6 +31,7 @@ TEST_P(IntroMovieDecodeTest, FramesComeInOrderInTheGameFormat) {
         EXPECT_EQ(f.width, 32);
         EXPECT_EQ(f.height, 16);
         EXPECT_EQ(f.showAtMs, static_cast<uint32_t>(100 * i));
+        EXPECT_EQ(f.frameMs, 100u);  // 10 frames a second
         EXPECT_EQ(f.pixels[0], expected[i]);
         EXPECT_EQ(f.pixels[15 * f.pitch + 31], expected[i]);
         EXPECT_EQ(f.soundFrames, 0u);

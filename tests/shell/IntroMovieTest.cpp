@@ -8,6 +8,8 @@
 #include "fixtures/DataFilesEnvironment.h"
 #include "fixtures/FixtureBytes.h"
 #include "platform/Clock.h"
+#include "platform/Music.h"
+#include "platform/Video.h"
 #include "platform/headless/Headless.h"
 #include "platform/headless/HeadlessMovie.h"
 #include "shell/CMainWindow.h"
@@ -21,7 +23,8 @@
 
 namespace {
 
-std::vector<bool> s_drawing;  // whether the cursor was drawn, at each frame shown
+std::vector<bool> s_drawing;      // whether the cursor was drawn, at each frame shown
+std::vector<uint32_t> s_shownAt;  // the tick count of each frame shown
 
 class IntroMovieTest : public ::testing::Test {
 protected:
@@ -30,16 +33,23 @@ protected:
         headless::ResetMusic();
         headless::ResetAudio();
         headless::SetMovie(10, 320, 240, 100);
+        platform::CreateMainWindow("Veldrun", 640, 480);
         g_MainWindow.Construct().mainWindow = true;
         g_Music.Construct();
         s_drawing.clear();
+        s_shownAt.clear();
         g_Mouse.Construct().EnableDrawing(true);
-        headless::SetPresentListener([] { s_drawing.push_back(g_Mouse->drawingEnabled != 0); });
+        headless::SetPresentListener([] {
+            s_drawing.push_back(g_Mouse->drawingEnabled != 0);
+            s_shownAt.push_back(platform::TickCount());
+        });
     }
     ~IntroMovieTest() override {
         g_SoundSystem.Destroy();
         g_Music.Destroy();
         g_MainWindow.Destroy();
+        platform::DestroyMainWindow();
+        headless::SetPresentListener(nullptr);
         g_Mouse.Destroy();
         headless::ResetMovie();
         headless::ResetMusic();
@@ -224,12 +234,58 @@ TEST_F(IntroMovieTest, NoIntroFilePlaysNothingAndRestoresSound) {
     EXPECT_TRUE(g_Mouse->drawingEnabled);
 }
 
-TEST_F(IntroMovieTest, HiddenWindowPlaysNothing) {
+// Neither intro does anything then: no movie, no picture, the music and the sound device kept.
+TEST_F(IntroMovieTest, HiddenOrMinimisedWindowPlaysNothing) {
     WriteIntro(env.ProgramFolder(), "intro.wve");
-    g_MainWindow->mainWindow = false;
-    PlayIntroMovie();
-    PlayIntroAvi();
-    EXPECT_TRUE(headless::OpenedMovies().empty());
+    WriteIntro(env.ProgramFolder(), "intro.avi");
+    fixtures::WriteFixtureFile(env.ProgramFolder() + "/music", "eldmere.mid", "song");
+    g_SoundSystem.Construct().Init();
+    ASSERT_EQ(g_Music->PlaySong(8, true, false), 1);
+    // Not shown yet, then shown but minimised.
+    for (const bool minimised : {false, true}) {
+        g_MainWindow->mainWindow = minimised;
+        headless::SetWindowMinimised(minimised);
+        const size_t musicCalls = headless::MusicCalls().size();
+        PlayIntroMovie();
+        PlayIntroAvi();
+        EXPECT_TRUE(headless::OpenedMovies().empty()) << "minimised " << minimised;
+        EXPECT_EQ(headless::PresentCount(), 0);
+        EXPECT_EQ(headless::MusicCalls().size(), musicCalls);
+        EXPECT_TRUE(platform::SongPlaying());
+        EXPECT_TRUE(g_SoundSystem->IsOpen());
+    }
 }
+
+struct TimesCase {
+    const char* name;
+    std::vector<uint32_t> showAtMs;  // the file's times of the frames
+    std::vector<uint32_t> shownAt;   // when the pictures go out; the second is the black fill
+};
+
+class IntroMovieTimesTest : public IntroMovieTest,
+                            public ::testing::WithParamInterface<TimesCase> {};
+
+// The movie's frame rate is 10 a second: a broken step takes 100 ms.
+TEST_P(IntroMovieTimesTest, FramesFollowTheirTimesExceptBrokenSteps) {
+    const TimesCase c = GetParam();
+    WriteIntro(env.ProgramFolder(), "intro.wve");
+    headless::SetMovie(static_cast<int>(c.showAtMs.size()), 320, 240, 100);
+    headless::SetMovieTimes(c.showAtMs);
+    const uint32_t start = platform::TickCount();
+    PlayIntroMovie();
+    for (uint32_t& t : s_shownAt) t -= start;
+    EXPECT_EQ(s_shownAt, c.shownAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IntroMovieTimesTest,
+    ::testing::Values(
+        TimesCase{"Steady", {0, 100, 200}, {0, 0, 100, 200}},
+        TimesCase{"PauseOfFiveSecondsIsKept", {0, 100, 5100, 5200}, {0, 0, 100, 5100, 5200}},
+        TimesCase{"JumpAhead", {0, 100, 5101, 5201}, {0, 0, 100, 200, 300}},
+        TimesCase{"JumpOfDaysAhead", {0, 100, 400000000u, 400000040u}, {0, 0, 100, 200, 240}},
+        TimesCase{"StepBack", {0, 100, 200, 50, 150}, {0, 0, 100, 200, 300, 400}},
+        TimesCase{"LateFirstFrame", {9000, 9040}, {0, 0, 40}}),
+    [](const ::testing::TestParamInfo<TimesCase>& info) { return info.param.name; });
 
 }  // namespace

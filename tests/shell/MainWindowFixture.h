@@ -32,12 +32,12 @@
 #include "shell/WindowMessagePump.h"
 #include "support/TempFolder.h"
 #include "world/CFontTable.h"
+#include "world/CPlayer.h"
 
 enum class FocusKind { None, Plain, MacroKey, InputControl };
 
 // What the hooks answer, and the calls they received in order.
 struct FakeGame {
-    bool warMode = false;
     std::vector<MacroKey> macros;
     std::vector<std::string> calls;
     // What the focus gump's OnKey received, also kept apart from calls.
@@ -93,10 +93,10 @@ inline void InstallRecordingHooks() {
     h.macroKeyGumpSetKey = [](CGump*, uint32_t vk, uint32_t keyData) {
         Record("macroKeyGumpSetKey", vk, keyData);
     };
-    h.inWarMode = [] { return g_Fake.warMode; };
+    // The server's answer to the request: the player's war mode changes.
     h.toggleWarMode = [] {
         Record("toggleWarMode");
-        g_Fake.warMode = !g_Fake.warMode;
+        if (g_Player) g_Player->warMode ^= 1;
     };
     h.macroKeyAt = [](int i, MacroKey& key) {
         if (i < 0 || i >= static_cast<int>(g_Fake.macros.size())) return false;

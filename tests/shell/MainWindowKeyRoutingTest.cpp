@@ -154,11 +154,11 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
     }
 }
 
-TEST_F(KeyRoutingTest, NavigationKeysReachTheFocusGumpAs215More) {
+TEST_F(KeyRoutingTest, NavigationKeysReachTheFocusGumpAsKeysOfTheirOwn) {
     Focus(FocusKind::Plain);
     const uint32_t scans[] = {0x49, 0x51, 0x4F, 0x47, 0x4B, 0x48, 0x4D, 0x50, 0x53};
     const uint32_t keys[] = {33, 34, 35, 36, 37, 38, 39, 40, 46};
-    const int codes[] = {248, 249, 250, 251, 252, 253, 254, 255, 261};
+    const int codes[] = {0x121, 0x122, 0x123, 0x124, 0x125, 0x126, 0x127, 0x128, 0x12E};
     for (int i = 0; i < 9; ++i) {
         g_Fake.calls.clear();
         PushPress(keys[i], KeyData(scans[i], true), kNoMods);
@@ -224,17 +224,19 @@ TEST_F(KeyRoutingTest, ClosingTheWindowBeforeTheWorldWritesNoDesktop) {
 
 // Without a focus gump the typed Tab reaches nothing; with one it gets it.
 TEST_F(KeyRoutingTest, TabHoldsWarModeWhileDown) {
+    CPlayer player(1, 400, 0);
+    g_Player = &player;
     const uint32_t kdTab = KeyData(0x0F);
     PushPress(9, kdTab, kNoMods);
     Pump();
-    EXPECT_TRUE(g_Fake.warMode);
+    EXPECT_TRUE(player.warMode);
     // The key goes on to the text line, which has no use for it.
     EXPECT_EQ(g_Fake.calls, std::vector<std::string>{"toggleWarMode"});
     g_Fake.calls.clear();
     PushPress(9, kdTab | 1u << 30, kNoMods);  // auto-repeat while held
     PushKey(EventType::KeyUp, 9, kdTab | 3u << 30, kNoMods);
     Pump();
-    EXPECT_FALSE(g_Fake.warMode);
+    EXPECT_FALSE(player.warMode);
     EXPECT_EQ(g_Fake.calls, std::vector<std::string>{"toggleWarMode"});
     g_Fake.calls.clear();
     Focus(FocusKind::Plain);
@@ -243,7 +245,7 @@ TEST_F(KeyRoutingTest, TabHoldsWarModeWhileDown) {
     EXPECT_EQ(g_Fake.calls, (std::vector<std::string>{"toggleWarMode", "gumpOnKey 9"}));
     PushKey(EventType::KeyUp, 9, kdTab | 3u << 30, kNoMods);
     Pump();
-    EXPECT_FALSE(g_Fake.warMode);
+    EXPECT_FALSE(player.warMode);
     // Releasing Tab in peace changes nothing.
     Focus(FocusKind::None);
     g_Fake.calls.clear();

@@ -160,14 +160,81 @@ TEST_F(MusicTest, SongThatDoesNotOpenKeepsTheSequenceWhereItWas) {
     EXPECT_EQ(music.nextSong, 3);
 }
 
-TEST_F(MusicTest, SongEndReachesTheWindowAsNotification) {
+// The ended song's device is closed and the next song of the sequence opens in its place.
+TEST_F(MusicTest, SongEndReachesTheWindowAndTheNextSongPlays) {
     CMusic& music = Start();
     music.PlaySong(8, true, false);
     ResetWindowMessages();
+    ForgetCalls();
     headless::EndSong();
     int exitCode = 0;
     EXPECT_EQ(PumpWindowMessage(exitCode), PumpResult::Dispatched);
     EXPECT_EQ(PumpWindowMessage(exitCode), PumpResult::None);
+    EXPECT_EQ(Calls(), (Strings{"close", Open(0), "play"}));
+    EXPECT_EQ(music.currentSong, 0);
+    EXPECT_EQ(music.nextSong, 1);
+    EXPECT_TRUE(platform::SongPlaying());
+}
+
+// The war song ends while it fades out for a peace song: its end notification does not take
+// the place of the song the fade waits to open.
+TEST_F(MusicTest, ASongThatEndsWhileItFadesOutLeavesTheWaitingSongDue) {
+    SetPlayer(true, true);
+    CMusic& music = Start();
+    ASSERT_EQ(music.PlaySong(39, true, false), 1);
+    music.nextSong = 40;
+    SetPlayer(true, false);
+    music.Update();  // the playlist check cuts the war song short
+    ASSERT_EQ(music.fading, 1u);
+    const uint16_t waiting = music.currentSong;
+    ASSERT_LT(waiting, kPeaceSongs);
+    ResetWindowMessages();
+    headless::EndSong();
+    int exitCode = 0;
+    EXPECT_EQ(PumpWindowMessage(exitCode), PumpResult::Dispatched);
+    EXPECT_EQ(music.nextSong, 40);
+    ForgetCalls();
+    music.Update();
+    EXPECT_EQ(Calls(), (Strings{"volume 0xFF00FF00", "close", Open(waiting), "play"}));
+    EXPECT_EQ(music.currentSong, waiting);
+    EXPECT_TRUE(platform::SongPlaying());
+}
+
+// A song that has ended, or that music off closed, no longer plays: asked for again, it plays
+// again.
+TEST_F(MusicTest, TheSongThatEndedPlaysAgainWhenAskedFor) {
+    struct Case {
+        const char* name;
+        bool ends;  // the song reaches its end first
+        void (*ask)(CMusic& music);
+    };
+    const Case cases[] = {
+        {"the sequence's next song", true,
+         [](CMusic&) {
+             int exitCode = 0;
+             EXPECT_EQ(PumpWindowMessage(exitCode), PumpResult::Dispatched);
+         }},
+        {"the server's request", true, [](CMusic& music) { music.PlaySong(0, true, false); }},
+        {"the server's request after music off and on", false,
+         [](CMusic& music) {
+             music.Enable(false);
+             music.Enable(true);
+             music.PlaySong(0, true, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMusic& music = Start();
+        ASSERT_EQ(music.PlaySong(0, true, false), 1);  // also the sequence's next song
+        ResetWindowMessages();
+        if (c.ends) headless::EndSong();
+        ForgetCalls();
+        c.ask(music);
+        EXPECT_EQ(Calls(), (Strings{"close", Open(0), "play"}));
+        EXPECT_EQ(music.currentSong, 0);
+        EXPECT_TRUE(platform::SongPlaying());
+        ResetWindowMessages();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The playlist check of the frame tick: war and peace songs.
+#include <cstdio>
+
 #include "MusicTestKit.h"
 #include "platform/Music.h"
 
@@ -53,6 +55,26 @@ TEST_F(MusicPlaylistTest, PeaceStartsSongOnlyWhenNothingPlays) {
     ForgetCalls();
     for (int i = 0; i < kCheckAndFadeTicks; ++i) music.Update();
     EXPECT_TRUE(Calls().empty());
+}
+
+// When the next song of the sequence does not open, the playlist starts a peace song.
+TEST_F(MusicPlaylistTest, PeaceSongFollowsASongThatEnded) {
+    std::remove((env.ProgramFolder() + "/music/" + kSongNames[0]).c_str());
+    SetPlayer(true, false);
+    CMusic& music = Start();
+    ASSERT_EQ(music.PlaySong(8, true, false), 1);
+    music.Update();  // the first check: the song plays on
+    headless::EndSong();
+    int exitCode = 0;
+    ASSERT_EQ(PumpWindowMessage(exitCode), PumpResult::Dispatched);
+    EXPECT_FALSE(platform::SongPlaying());
+    // A check may pick the missing song or the one that ended; one of the next few picks
+    // another.
+    for (int i = 0; i < 5 * kPlaylistCheckTicks && !platform::SongPlaying(); ++i) music.Update();
+    EXPECT_TRUE(platform::SongPlaying());
+    EXPECT_GE(music.currentSong, 1);
+    EXPECT_LT(music.currentSong, kPeaceSongs);
+    EXPECT_TRUE(Called(Open(music.currentSong)));
 }
 
 TEST_F(MusicPlaylistTest, NoPlaylistWithoutPlayerOrWithMusicOff) {

@@ -14,9 +14,9 @@
 #include "shell/CApp.h"
 #include "shell/CMusic.h"
 #include "shell/Config.h"
-#include "shell/MainWindowHooks.h"
 #include "shell/SongTable.h"
 #include "shell/WindowMessagePump.h"
+#include "world/CPlayer.h"
 
 class MusicTest : public ::testing::Test {
 protected:
@@ -31,7 +31,6 @@ protected:
         g_Music.Destroy();
         headless::ResetMusic();
         g_Config = ConfigSettings{};
-        g_MainWindowHooks = MainWindowHooks{};
         g_Player = nullptr;
         ResetWindowMessages();
     }
@@ -51,14 +50,14 @@ protected:
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
     // Makes the player object exist, in war mode or in peace.
-    static void SetPlayer(bool exists, bool war) {
-        static char player;
-        g_Player = exists ? reinterpret_cast<CPlayer*>(&player) : nullptr;
-        g_MainWindowHooks.inWarMode = war ? +[] { return true; } : +[] { return false; };
+    void SetPlayer(bool exists, bool war) {
+        player_.warMode = war ? 1 : 0;
+        g_Player = exists ? &player_ : nullptr;
     }
 
     fixtures::DataFilesEnvironment env;
 
 private:
     size_t mark_ = 0;
+    CPlayer player_{1, 400, 0};
 };

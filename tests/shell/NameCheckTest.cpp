@@ -26,15 +26,18 @@ TEST(NameCheck, AcceptsAndRefusesNames) {
         {"Ardo.", 0},
         {"Ann--Marie", 1},
         {"Ann -Marie", 1},
-        // A reserved name counts as a whole word only, and only its first occurrence.
+        // A reserved name counts as a whole word only, at any of its occurrences.
         {"Tobinson", 0},
         {"Tobin Ardo", 1},
         {"Ardo Tobin", 1},
         {"ardo-TOBIN", 1},
-        {"Tobinx Tobin", 0},
+        {"Tobinx Tobin", 1},
+        {"Tobinx Tobiny", 0},
+        {"Atobin.Tobin", 1},
         // A default obscene word likewise; a banned fragment anywhere.
         {"Ardo Bastard", 1},
         {"Bastardo", 0},
+        {"Bastardo Bastard", 1},
         {"Sadildoman", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(IsInvalidName(c.name), c.expected) << c.name;

@@ -21,7 +21,7 @@ TEST_F(SoundAmbientTest, FadesInBy20PerUpdateUpToMinus2200) {
     sound.SetAmbientSound(5);
     const int32_t c = sound.ambientChannel;
     ASSERT_GE(c, 0);
-    EXPECT_EQ(Buffer(c).volume, -2500);
+    EXPECT_EQ(Buffer(c).volume, kMuted);  // it starts at -2500: silent
     EXPECT_EQ(Channel(c).loop, 1u);
     Updates(1);
     EXPECT_EQ(Buffer(c).volume, -2480);

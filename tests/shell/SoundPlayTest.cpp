@@ -8,7 +8,7 @@ namespace {
 struct AttenuationCase {
     uint8_t master;
     int32_t volume;
-    int32_t attenuation;  // -2500 x (1 - (m / 255) x (1 + v / 2500)), truncated
+    int32_t attenuation;  // -2500 x (1 - (m / 255) x (1 + v / 2500)), truncated; -2500 mutes
 };
 
 class SoundAttenuationTest : public SoundTest,
@@ -25,20 +25,33 @@ TEST_P(SoundAttenuationTest, StartedSoundGetsMasterScaledVolume) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SoundAttenuationTest,
-    ::testing::Values(AttenuationCase{0, -2500, -2500}, AttenuationCase{0, -1250, -2500},
-                      AttenuationCase{0, 0, -2500}, AttenuationCase{128, -2500, -2500},
-                      AttenuationCase{128, -1250, -1872}, AttenuationCase{128, 0, -1245},
-                      AttenuationCase{255, -2500, -2500}, AttenuationCase{255, -1250, -1250},
+    ::testing::Values(AttenuationCase{0, -2500, kMuted}, AttenuationCase{0, -1250, kMuted},
+                      AttenuationCase{0, 0, kMuted}, AttenuationCase{1, 0, -2490},
+                      AttenuationCase{128, -2500, kMuted}, AttenuationCase{128, -1250, -1872},
+                      AttenuationCase{128, 0, -1245}, AttenuationCase{255, -2500, kMuted},
+                      AttenuationCase{255, -2499, -2499}, AttenuationCase{255, -1250, -1250},
                       AttenuationCase{255, 0, 0}));
 
+// Each change of the master volume applies to the sound's own volume, not to what an earlier
+// change made of it.
 TEST_F(SoundTest, MasterVolumeIsReappliedToPlayingSoundsAndUsedByLaterOnes) {
     CSoundSystem& sound = Start(Sounds(3, 100000));
     const int32_t playing = sound.PlaySound(1, 0, 0, false, 0, false);
     sound.SetVolume(128);
     EXPECT_EQ(Buffer(playing).volume, -1245);  // -2500 x (1 - 128 / 255)
-    EXPECT_EQ(Buffer(sound.PlaySound(2, 0, -1250, false, 0, false)).volume, -1872);
+    sound.SetVolume(128);
+    EXPECT_EQ(Buffer(playing).volume, -1245);
+    const int32_t later = sound.PlaySound(2, 0, -1250, false, 0, false);
+    EXPECT_EQ(Buffer(later).volume, -1872);
+    sound.Enable(false);
+    sound.Enable(true);
+    EXPECT_EQ(Buffer(playing).volume, -1245);
+    EXPECT_EQ(Buffer(later).volume, -1872);
     sound.SetVolume(0);
-    EXPECT_EQ(Buffer(playing).volume, -2500);
+    EXPECT_EQ(Buffer(playing).volume, kMuted);
+    sound.SetVolume(255);
+    EXPECT_EQ(Buffer(playing).volume, 0);
+    EXPECT_EQ(Buffer(later).volume, -1250);
 }
 
 struct PositionCase {
@@ -62,12 +75,14 @@ TEST_P(SoundPositionTest, DistanceLowersAndSidePans) {
     EXPECT_EQ(Buffer(channel).pan, c.pan);
 }
 
-// Volume: min(d / 18, 1) x -2500; pan: clamp((dx - dy) / 36, -1, 1) x 2500.
+// Volume: min(d / 18, 1) x -2500, silent from 18 tiles; pan: clamp((dx - dy) / 36, -1, 1) x
+// 2500.
 INSTANTIATE_TEST_SUITE_P(
     Table, SoundPositionTest,
     ::testing::Values(PositionCase{0, 0, 0, 0}, PositionCase{10, 0, -1388, 694},
                       PositionCase{0, 10, -1388, -694}, PositionCase{-9, 9, -1250, -1250},
-                      PositionCase{20, 0, -2500, 1388}, PositionCase{40, -40, -2500, 2500}));
+                      PositionCase{17, 0, -2361, 1180}, PositionCase{18, 0, kMuted, 1250},
+                      PositionCase{20, 0, kMuted, 1388}, PositionCase{40, -40, kMuted, 2500}));
 
 TEST_F(SoundTest, SameSoundWithoutDuplicateKeepsItsChannelPlaying) {
     CSoundSystem& sound = Start(Sounds(3, 100000));

@@ -11,10 +11,13 @@
 #include "fixtures/FixtureBytes.h"
 #include "fixtures/SoundFile.h"
 #include "platform/headless/Headless.h"
+#include "shell/CApp.h"
 #include "shell/CSoundSystem.h"
 #include "shell/Config.h"
-#include "shell/CApp.h"
 #include "world/CPlayer.h"
+
+// What a ring gets for a logical volume of -2500 or below: silence.
+constexpr int32_t kMuted = platform::kAudioVolumeSilent;
 
 class SoundTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // Items going into containers and onto mobiles, and leaving them again.
 #include <vector>
 
+#include "ingame/CShopGump.h"
 #include "world/CCorpse.h"
 #include "world/ObjectTestSupport.h"
 
@@ -67,16 +68,27 @@ TEST_F(ContainerTest, ASpellbookKeepsItsScrollsInAscendingAmount) {
 TEST_F(ContainerTest, TheOpenGumpAndTheVendorsShopsHearOfANewItem) {
     auto* vendor = new CMobile(0x00000002, 400, 0);
     auto* stock = new CContainer(0x40000001, kShopContainerGraphic, 0);
-    CContainer::AddItem(stock, vendor, 0, 0, 0);
+    stock->Equip(vendor, kShopStockLayer);
+    CItem* item = NewItem();
+    item->amount = 5;
+    CContainer::AddItem(item, stock, 0, 0, 0);
     auto* open = new TestContainerGump(stock);
     open->AddToParent(nullptr);
     stock->openGump = open;
-    (new TestShopGump(vendor))->AddToParent(nullptr);
+    auto* shop = new CShopGump(0, 0, vendor);
+    shop->AddToParent(nullptr);
+    shop->ChangeOffer(kShopStockLayer, item->serial, 4);
+    // The pile leaves while an offer is out, and comes back smaller.
+    shop->frozen = 1;
+    item->Detach();
+    shop->frozen = 0;
+    item->amount = 2;
     log.calls.clear();
-    CItem* item = NewItem();
     CContainer::AddItem(item, stock, 0, 0, 0);
-    EXPECT_EQ(log.calls,
-              (std::vector<std::string>{"redraw item", "shop " + std::to_string(item->serial)}));
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"redraw item"}));
+    ASSERT_NE(shop->list.head, nullptr);
+    EXPECT_EQ(shop->list.head->quantity, 2);
+    delete shop;
     vendor->Release();
 }
 

@@ -1,6 +1,7 @@
 // What the object classes send to the server, byte for byte, and the windows they close.
 #include <vector>
 
+#include "ingame/CShopGump.h"
 #include "net/CConnection.h"
 #include "platform/headless/Headless.h"
 #include "world/ObjectTestSupport.h"
@@ -86,13 +87,16 @@ TEST_F(ObjectMessagesTest, DetachingAnItemClosesItsViewMessageAndStackGumps) {
 TEST_F(ObjectMessagesTest, AnItemLeavingAVendorsStockLowersItsShopQuantity) {
     auto* vendor = new CMobile(0x00000079, 400, 0);
     auto* stock = new CContainer(0x40000001, kShopContainerGraphic, 0);
-    CContainer::AddItem(stock, vendor, 0, 0, 0);
+    stock->Equip(vendor, kShopSingleLayer);
     CItem* ware = CItem::Create(0x40000002, 0x0F00, 0);
     CContainer::AddItem(ware, stock, 5, 0, 0);
-    (new TestShopGump(vendor))->AddToParent(nullptr);
-    log.calls.clear();
+    auto* shop = new CShopGump(0, 0, vendor);
+    shop->AddToParent(nullptr);
+    shop->ChangeOffer(kShopSingleLayer, ware->serial, 1);
+    ASSERT_NE(shop->list.head, nullptr);
     ware->Detach();
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"shop " + std::to_string(ware->serial)}));
+    EXPECT_EQ(shop->list.head, nullptr);
+    delete shop;
     vendor->Release();
 }
 

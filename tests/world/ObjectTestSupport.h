@@ -27,7 +27,7 @@
 #include "world/TileData.h"
 
 // Window gumps of one kind, owned by a world object.
-template <bool Paperdoll, bool Container, bool Spellbook, bool Board, bool Shop>
+template <bool Paperdoll, bool Container, bool Spellbook, bool Board>
 class TestWindow : public CGump {
 public:
     explicit TestWindow(CRenderObj* windowOwner) : CGump(0, 0, nullptr, windowOwner, 1, 1, 1) {}
@@ -35,12 +35,9 @@ public:
     bool IsContainerGump() override { return Container; }
     bool IsSpellbookGump() override { return Spellbook; }
     bool IsBBGump() override { return Board; }
-    bool IsShopGump() override { return Shop; }
 };
-using TestPaperdoll = TestWindow<true, false, false, false, false>;
-using TestContainerGump = TestWindow<false, true, false, false, false>;
-using TestSpellbookGump = TestWindow<false, false, true, false, false>;
-using TestShopGump = TestWindow<false, false, false, false, true>;
+using TestPaperdoll = TestWindow<true, false, false, false>;
+using TestContainerGump = TestWindow<false, true, false, false>;
 
 // What the hooks were called with.
 struct HookLog {
@@ -67,10 +64,6 @@ protected:
         g_ObjectHooks.redrawPaperdoll = [](CGump*) { log_->calls.push_back("paperdoll"); };
         g_ObjectHooks.redrawContainerItem = [](CGump*, CItem*) {
             log_->calls.push_back("redraw item");
-        };
-        g_ObjectHooks.refreshSpellbook = [](CGump*) { log_->calls.push_back("spellbook"); };
-        g_ObjectHooks.dropShopQuantity = [](CGump*, uint32_t serial) {
-            log_->calls.push_back("shop " + std::to_string(serial));
         };
         // A test that made the application (and perhaps its data folder) keeps it.
         ownsApp_ = !g_App.Exists();

@@ -44,6 +44,8 @@ void SetDesktopBitsPerPixel(int bits);
 // Makes CreateMainWindow fail, as on a machine without a display.
 void SetWindowCreationFails(bool fails);
 void SetFocus(bool focused);
+// Minimises the window or restores it (a new window is not minimised).
+void SetWindowMinimised(bool minimised);
 void SetPointerPosition(int x, int y);
 struct WindowState {
     bool exists = false;
@@ -53,6 +55,7 @@ struct WindowState {
     bool mouseCaptured = false;
     int focusRequests = 0;  // calls of TakeKeyboardFocus
     int width = 0, height = 0;
+    bool minimised = false;
 };
 const WindowState& Window();
 // The last presented frame as 640 x 480 pixels, and whether it was 5-6-5.

@@ -13,6 +13,7 @@ namespace {
 struct MovieState {
     int frames = 0, width = 0, height = 0;
     uint32_t intervalMs = 0;
+    std::vector<uint32_t> times;  // of the first frames, in place of one every intervalMs
     std::vector<std::string> opened;
     bool open = false;
     int taken = 0;
@@ -63,6 +64,10 @@ void SetMovie(int frames, int width, int height, uint32_t intervalMs) {
 
 const std::vector<std::string>& OpenedMovies() {
     return TheMovie().opened;
+}
+
+void SetMovieTimes(const std::vector<uint32_t>& showAtMs) {
+    TheMovie().times = showAtMs;
 }
 
 int MovieFramesTaken() {
@@ -116,11 +121,13 @@ bool NextMovieFrame(MovieFrame& frame) {
         m.sound.push_back(v);
         m.sound.push_back(static_cast<int16_t>(-v));
     }
+    const auto taken = static_cast<size_t>(m.taken);
     frame = {m.pixels.data(),
              m.width,
              m.height,
              m.width,
-             static_cast<uint32_t>(m.taken) * m.intervalMs,
+             taken < m.times.size() ? m.times[taken] : static_cast<uint32_t>(taken) * m.intervalMs,
+             std::max(m.intervalMs, 1u),
              m.sound.data(),
              m.soundPerPicture};
     ++m.taken;

@@ -8,6 +8,9 @@ namespace headless {
 // Each picture of the movie brings frames stereo frames of sound: frame f of picture i is
 // (1000 * i + f, -(1000 * i + f)). 0 (after ResetMovie): a silent movie.
 void SetMovieSound(uint32_t frames);
+// The times of the first frames (milliseconds from the start), in place of one every intervalMs
+// of SetMovie, which stays the frame rate the movie tells.
+void SetMovieTimes(const std::vector<uint32_t>& showAtMs);
 
 // Every sample queued to the output since ResetMovie, in order.
 const std::vector<int16_t>& QueuedMovieSound();

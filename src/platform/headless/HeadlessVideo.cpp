@@ -18,6 +18,12 @@ void SetFocus(bool focused) {
     s.focused = focused;
 }
 
+void SetWindowMinimised(bool minimised) {
+    State& s = TheState();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.window.minimised = minimised;
+}
+
 void SetPointerPosition(int x, int y) {
     State& s = TheState();
     std::lock_guard<std::mutex> guard(s.lock);
@@ -70,6 +76,12 @@ bool CreateMainWindow(const char* title, int width, int height) {
     s.window.width = width;
     s.window.height = height;
     return true;
+}
+
+bool MainWindowVisible() {
+    headless::State& s = headless::TheState();
+    std::lock_guard<std::mutex> guard(s.lock);
+    return s.window.exists && !s.window.minimised;
 }
 
 void DestroyMainWindow() {

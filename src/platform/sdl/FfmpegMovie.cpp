@@ -8,12 +8,24 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/Audio.h"
 
 namespace {
 
 constexpr int kMaxWidth = 640, kMaxHeight = 480;
+// A frame's length when the file tells no frame rate: 25 frames a second.
+constexpr uint32_t kDefaultFrameMs = 40;
+constexpr int64_t kLongestFrameMs = 1000;
+
+// How long a frame of the video stream lasts at its frame rate, 1 ms to a second.
+uint32_t FrameMsOf(AVFormatContext* format, AVStream* stream) {
+    const AVRational rate = av_guess_frame_rate(format, stream, nullptr);
+    if (rate.num <= 0 || rate.den <= 0) return kDefaultFrameMs;
+    return static_cast<uint32_t>(std::clamp<int64_t>(
+        av_rescale_rnd(1000, rate.den, rate.num, AV_ROUND_NEAR_INF), 1, kLongestFrameMs));
+}
 
 // The picture scaled down to fit 640 x 480 when larger, its shape kept.
 void FitSize(int width, int height, int& outWidth, int& outHeight) {
@@ -112,6 +124,7 @@ struct FfmpegMovie::State {
     AVFrame* frame = nullptr;
     int stream = -1;
     int width = 0, height = 0;
+    uint32_t frameMs = kDefaultFrameMs;
     AVPixelFormat outFormat = AV_PIX_FMT_RGB555;
     std::vector<uint16_t> pixels;
     bool flushing = false;
@@ -198,6 +211,7 @@ bool FfmpegMovie::Open(const char* path, bool is565) {
         return false;
     }
     FitSize(m.codec->width, m.codec->height, m.width, m.height);
+    m.frameMs = FrameMsOf(m.format, m.format->streams[m.stream]);
     m.outFormat = is565 ? AV_PIX_FMT_RGB565 : AV_PIX_FMT_RGB555;
     m.pixels.assign(static_cast<size_t>(m.width) * m.height, 0);
     m.packet = av_packet_alloc();
@@ -233,7 +247,8 @@ bool FfmpegMovie::Next(MovieFrame& out) {
            m.width,
            m.height,
            m.width,
-           static_cast<uint32_t>(ms),
+           static_cast<uint32_t>(std::min<int64_t>(ms, UINT32_MAX)),
+           m.frameMs,
            m.sound.data(),
            static_cast<uint32_t>(m.sound.size() / 2)};
     av_frame_unref(m.frame);

@@ -134,6 +134,12 @@ void SetMainWindowTitle(const char* title) {
     if (s.window) SDL_SetWindowTitle(s.window, Windows1252ToUtf8(title ? title : "").c_str());
 }
 
+bool MainWindowVisible() {
+    sdl::State& s = sdl::TheState();
+    return s.window &&
+           (SDL_GetWindowFlags(s.window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 bool SetFullScreen(bool on) {
     sdl::State& s = sdl::TheState();
     if (!s.window) return false;
