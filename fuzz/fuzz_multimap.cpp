@@ -28,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                  std::string(reinterpret_cast<const char*>(data) + kHead, size - kHead));
     // The picture at its place in a frame that is smaller than it, so the edges are cut.
     Bitmap16 frame(static_cast<uint16_t>(24 + area.width / 2), static_cast<uint16_t>(31 + 3));
-    DrawWorldPicture(frame, 24, 31, area);
+    LandCounts loaded;
+    if (!LoadWorldPicture(area, loaded) || loaded.counts != land.counts) std::abort();
+    DrawWorldPicture(frame, 24, 31, area, loaded);
     return 0;
 }

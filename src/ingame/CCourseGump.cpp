@@ -80,6 +80,8 @@ CCourseGump::CCourseGump(int32_t left, int32_t top, int32_t mapArt, CMapItem* ma
     backup = std::make_unique<Bitmap16>(width, height);
     frames[1].picture = std::make_unique<Bitmap16>(kMinimisedWidth, kMinimisedHeight);
     std::fill_n(frames[1].picture->Pixels(), frames[1].picture->PixelCount(), kMinimisedColour);
+    // The file is walked once: every later redraw (pins, the faint pin, drags) reuses it.
+    if (art == kWorldMapArt) LoadWorldPicture(area, worldPicture);
     RenderMap();
 
     clearButton = new CButtonGump(width / 2 - 55, height - 24, this, CButtonGump::kPush, 0,
@@ -115,7 +117,7 @@ void CCourseGump::RenderMap() {
     std::fill_n(picture.Pixels(), picture.PixelCount(), 0);
     if (art == kWorldMapArt) {
         DrawResizableBackground(kBackgroundArt, picture, 0);
-        DrawWorldPicture(picture, kCourseMapLeft, kCourseMapTop, area);
+        DrawWorldPicture(picture, kCourseMapLeft, kCourseMapTop, area, worldPicture);
     } else {
         DrawArtInto(picture, art, BlitRowTransparent, 0, 0);
     }

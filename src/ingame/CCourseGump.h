@@ -78,6 +78,7 @@ public:
     CButtonGump* editButton = nullptr;
     int32_t art = 0;
     WorldPictureArea area;
+    LandCounts worldPicture;  // art 5021: the land counts of multimap.rle for the area
 
 private:
     // The index of the last pin whose art box holds the point, or -1.

@@ -72,14 +72,22 @@ LandCounts CountMultiMapLand(const uint8_t* file, uint64_t size, const WorldPict
     return out;
 }
 
-bool DrawWorldPicture(Bitmap16& picture, int32_t left, int32_t top, const WorldPictureArea& area) {
+bool LoadWorldPicture(const WorldPictureArea& area, LandCounts& land) {
     CMappedFile file(g_App->GetDataPath("multimap.rle"));
     const uint8_t* view = file.Open();
-    if (!view) return false;
-    const LandCounts land = CountMultiMapLand(view, file.Size(), area);
+    if (!view) {
+        land = LandCounts{};
+        return false;
+    }
+    land = CountMultiMapLand(view, file.Size(), area);
     file.Close();
+    return true;
+}
+
+void DrawWorldPicture(Bitmap16& picture, int32_t left, int32_t top, const WorldPictureArea& area,
+                      const LandCounts& land) {
     const HueEntry* hue = g_Hues.Exists() ? g_Hues->Entry(kWorldPictureHueEntry) : nullptr;
-    if (!hue) return true;
+    if (!hue || land.counts.size() != static_cast<size_t>(area.width) * area.height) return;
     const bool rgb565 = ScreenPixelFormat() == PixelFormat::Rgb565;
     for (int32_t row = 0; row < area.height; ++row) {
         const int32_t py = top + row;
@@ -92,5 +100,4 @@ bool DrawWorldPicture(Bitmap16& picture, int32_t left, int32_t top, const WorldP
             picture.Pixels()[py * picture.width + px] = rgb565 ? To565(colour) : colour;
         }
     }
-    return true;
 }

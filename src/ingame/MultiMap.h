@@ -24,8 +24,11 @@ struct LandCounts {
 };
 LandCounts CountMultiMapLand(const uint8_t* file, uint64_t size, const WorldPictureArea& area);
 
+// The counts of multimap.rle, mapped from the program folder for the walk; false (no counts)
+// when it cannot be.
+bool LoadWorldPicture(const WorldPictureArea& area, LandCounts& land);
 // The counts drawn into the picture with their top-left at (x, y): a count c of max takes
 // colour 31 x (max - c) / max of the ramp of hue-table entry 348; cells of 0 are left as they
-// are. multimap.rle is mapped from the program folder for the drawing; false (nothing drawn)
-// when it cannot be.
-bool DrawWorldPicture(Bitmap16& picture, int32_t x, int32_t y, const WorldPictureArea& area);
+// are.
+void DrawWorldPicture(Bitmap16& picture, int32_t x, int32_t y, const WorldPictureArea& area,
+                      const LandCounts& land);
