@@ -9,6 +9,7 @@
 #include "gump/GumpWalk.h"
 #include "ingame/CBBMsgGump.h"
 #include "ingame/CBookGump.h"
+#include "ingame/CRadarGump.h"
 #include "ingame/CSkillGump.h"
 #include "ingame/CStackGump.h"
 #include "ingame/SkillTables.h"
@@ -120,7 +121,10 @@ void CGumpManager::TickGumps() {
     for (GumpWalk walk(head); CGump* g = walk.Next();) {
         if (g->IsBarkGump() && static_cast<CBarkGump*>(g)->IsExpired(now)) delete g;
     }
-    if (radarGump) g_GumpHooks.updateRadar(radarGump);
+    if (CRadarGump* radar = CRadarGump::Open()) {
+        radar->Update();
+        radar->BlinkPlayer();
+    }
     for (GumpWalk walk(head); CGump* g = walk.Next();) g->Tick();
 }
 

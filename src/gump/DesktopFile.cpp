@@ -9,6 +9,7 @@
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpFactory.h"
+#include "ingame/CFightingGump.h"
 #include "ingame/CSpellIconGump.h"
 #include "ingame/SkillTables.h"
 #include "net/CConnection.h"
@@ -194,8 +195,8 @@ void RestoreWindow(CGumpManager& manager, const SavedWindow& w) {
             return;
         case kFightingRecord:
             if (minimised) p.x = p.y = 0;
-            if (CGump* fighting = CreateWindow(WindowKind::Fighting, p)) {
-                manager.fightingGump = fighting;
+            {
+                auto* fighting = new CFightingGump(p.x, p.y);
                 if (minimised) {
                     CGump::Minimize(fighting);
                     place(fighting);

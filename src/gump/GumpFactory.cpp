@@ -5,6 +5,7 @@
 #include "gump/GumpWalk.h"
 #include "ingame/CContainerGump.h"
 #include "ingame/CPaperdollGump.h"
+#include "ingame/CRadarGump.h"
 #include "ingame/CShopGump.h"
 #include "ingame/CStackGump.h"
 #include "ingame/CStatusGump.h"
@@ -38,7 +39,14 @@ bool OptionsArtPresent() {
 }
 
 // The window of an id that no earlier rule answered, not linked.
+// Windows that show an object: none is made without one (the server may ask by id alone).
+bool NeedsOwner(int32_t id, bool isContainer) {
+    return isContainer || id == kStatusGumpId || id == kPaperdollGumpId || id == kShopGumpId ||
+           id == kStackGumpId;
+}
+
 CGump* CreateById(CRenderObj* owner, int32_t id, bool isContainer) {
+    if (!owner && NeedsOwner(id, isContainer)) return nullptr;
     WindowPlacement p;
     p.owner = owner;
     p.id = id;
@@ -69,7 +77,7 @@ CGump* CreateById(CRenderObj* owner, int32_t id, bool isContainer) {
             return CreateWindow(WindowKind::Options, p);
         case kSmallRadarGumpId:
         case kLargeRadarGumpId:
-            return CreateWindow(WindowKind::Radar, p);
+            return new CRadarGump(0, 0, id);
         default:
             break;
     }

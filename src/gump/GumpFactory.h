@@ -11,15 +11,13 @@ enum class WindowKind : uint8_t {
     Text,       // CTextGump, the journal (gump id 7)
     Status,     // CStatusGump (8)
     Options,    // CClientCfgGump (5000)
-    Radar,      // CRadarGump (5010 small, 5011 large)
-    Fighting,   // CFightingGump
     Count
 };
 
 // What a creator is given; each class takes the fields its constructor names.
 struct WindowPlacement {
     CRenderObj* owner = nullptr;
-    int32_t id = 0;  // the gump id: the container art, the radar size
+    int32_t id = 0;  // the gump id: the container art
     int32_t x = 0, y = 0;
     int32_t width = 0, height = 0;  // the size of the id's art
     uint32_t minimised = 0;         // the status gump's

@@ -1,6 +1,6 @@
 #pragma once
-// What the gump framework calls in parts of the program that are not built yet: the radar and
-// the macro key row's end of edit. Each hook is named after the function it stands for, does
+// What the gump framework calls in parts of the program that are not built yet: the macro key
+// row's end of edit. Each hook is named after the function it stands for, does
 // nothing and answers no until its part exists.
 #include <cstdint>
 
@@ -8,8 +8,6 @@ class CGump;
 
 struct GumpHooks {
     // --- gump classes of their own parts ---
-    // The radar gump's per-frame update: re-render when due, blink the player's pixel.
-    void (*updateRadar)(CGump* radar) = [](CGump*) {};
 
     // --- finishing the input of a gump that loses the keyboard focus ---
     void (*redrawMacroKeyGump)(CGump* gump) = [](CGump*) {};

@@ -6,6 +6,7 @@
 #include "gump/CYesNoGump.h"
 #include "gump/GumpFactory.h"
 #include "gump/MainMenuCallbacks.h"
+#include "ingame/CFightingGump.h"
 #include "ingame/CStatusGump.h"
 #include "ingame/CTextInput.h"
 #include "ingame/PlayerWarMode.h"
@@ -72,13 +73,7 @@ void PaperdollFightingStyle(CGump*) {
     CGumpManager* manager = Manager();
     if (!manager) return;
     if (CGump* open = manager->fightingGump) return ShowRestored(open);
-    WindowPlacement placement;
-    placement.x = kFightingX;
-    placement.y = kFightingY;
-    if (CGump* made = CreateWindow(WindowKind::Fighting, placement)) {
-        made->AddToParent(nullptr);
-        manager->fightingGump = made;
-    }
+    (new CFightingGump(kFightingX, kFightingY))->AddToParent(nullptr);
 }
 
 void PaperdollOptions(CGump*) {

@@ -1,6 +1,8 @@
 #include "net/BoardHandlers.h"
 #include "net/BookHandlers.h"
 #include "net/EditModeHandlers.h"
+#include "net/ItemMenuHandler.h"
+#include "net/MapHandlers.h"
 #include "net/MsgHandlers.h"
 #include "net/MsgTable.h"
 #include "net/OpenGumpHandlers.h"
@@ -9,7 +11,6 @@
 #include "net/TargetHandlers.h"
 #include "net/TradeHandlers.h"
 #include "net/WorldHandlers.h"
-#include "world/WorldHooks.h"
 
 namespace {
 
@@ -63,6 +64,9 @@ constexpr HandlerEntry kWorldHandlers[] = {
     {MsgFriendNotify, OnMsgFriendNotify},
     {MsgEffectSequence, OnMsgEffectSequence},
     {MsgNoop5C, OnMsgNoop5C},
+    {MsgOpenCourseMap, OnMsgOpenCourseMap},
+    {MsgMapPlot, OnMsgMapPlot},
+    {MsgItemMenu, OnMsgItemMenu},
     {MsgBuyPriceList, OnMsgBuyPriceList},
     {MsgSellList, OnMsgSellList},
     {MsgBuyItems, OnMsgBuyItems},
@@ -94,5 +98,4 @@ constexpr HandlerEntry kWorldHandlers[] = {
 
 void RegisterWorldHandlers() {
     for (const HandlerEntry& entry : kWorldHandlers) RegisterMsgHandler(entry.id, entry.handler);
-    g_WorldHooks.combatantSerial = [] { return g_CombatantSerial; };
 }

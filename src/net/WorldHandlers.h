@@ -68,6 +68,6 @@ void OnMsgNoop5C(MsgReader& msg);
 extern uint32_t g_CombatantSerial;
 extern uint32_t g_PlayerRefSerial;
 
-// Plugs every handler above, and the target, prompt and edit-mode handlers, into the registry,
-// and the combatant into the world.
+// Plugs every handler above, and the target, prompt, edit-mode, map and menu handlers, into the
+// registry, and the combatant into the world.
 void RegisterWorldHandlers();

@@ -24,10 +24,6 @@ struct WorldHooks {
     // The height of the land cell (x, y); 0 while no map is loaded.
     int32_t (*landHeight)(int32_t x, int32_t y) = MapLandHeight;
 
-    // --- combat ---
-    // The serial of the combatant that the server named; 0 for none.
-    uint32_t (*combatantSerial)() = []() -> uint32_t { return 0; };
-
     // --- gumps of the pick-up and the use ---
     // BeginScrollCommand(word, mode, serial).
     void (*beginScrollCommand)(const char* word, int32_t mode,

@@ -95,8 +95,8 @@ TEST_F(DesktopFileTest, SaveWritesThePlayersWindowsBackToFrontWithSignedPosition
     skills->width = 300;
     skills->height = 400;
     Manager().skillGump = skills;
-    (new CSpellIconGump(10, 20, 32))->AddToParent(nullptr);  // spell 33
-    Manager().fightingGump = Window(WindowKind::Fighting, 1, 2);
+    (new CSpellIconGump(10, 20, 32))->AddToParent(nullptr);           // spell 33
+    Manager().fightingGump = Add(nullptr, "fighting", 1, 2, 20, 10);  // a stand-in in the slot
     (void)doll;
 
     Manager().SaveDesktop();
@@ -143,9 +143,9 @@ TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndS
                    0x07, 0x1E, 0x00, 0x28, 0x00, 0x01}));                       // fighting
 
     EXPECT_EQ(Sent(), kUse + kStatusQuery + kSkillQuery);
-    EXPECT_EQ(FrontToBack(), "fighting spellicon gump text status");
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"make status", "make text", "text resize 280x360",
-                                                 "make fighting"}));
+    EXPECT_EQ(FrontToBack(), "fightingstyle gump spellicon gump text status");
+    EXPECT_EQ(g_Calls,
+              (std::vector<std::string>{"make status", "make text", "text resize 280x360"}));
     // The skill list that answers opens the skill window.
     EXPECT_TRUE(SkillWindowWanted);
     SkillWindowWanted = false;
@@ -167,8 +167,8 @@ TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndS
 
     CGump* fighting = Manager().head;
     EXPECT_EQ(static_cast<CGump*>(Manager().fightingGump), fighting);
-    EXPECT_EQ(AsWindow(fighting)->given.x, 0);  // made at (0, 0), then minimised and placed
-    EXPECT_EQ(fighting->minimised, 1u);
+    EXPECT_TRUE(fighting->IsFightingGump());
+    EXPECT_EQ(fighting->minimised, 1u);  // made at (0, 0), then minimised and placed
     EXPECT_EQ(fighting->x, 30);
     EXPECT_EQ(fighting->y, 40);
     EXPECT_EQ(fighting->restoreX, 0);

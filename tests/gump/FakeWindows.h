@@ -18,9 +18,7 @@ public:
         minimised = p.minimised;
     }
     bool IsTextGump() override { return kind == WindowKind::Text; }
-    bool IsRadarGump() override { return kind == WindowKind::Radar; }
     bool IsClientCfgGump() override { return kind == WindowKind::Options; }
-    bool IsFightingGump() override { return kind == WindowKind::Fighting; }
     void Resize(int32_t w, int32_t h) override {
         g_Calls.push_back(label + " resize " + std::to_string(w) + "x" + std::to_string(h));
         width = w;
@@ -36,7 +34,7 @@ public:
         }
     }
     static std::string KindName(WindowKind kind) {
-        static const char* const names[] = {"text", "status", "options", "radar", "fighting"};
+        static const char* const names[] = {"text", "status", "options"};
         return names[static_cast<int>(kind)];
     }
 
@@ -45,13 +43,12 @@ public:
 };
 
 // A creator of a fake window; each made window is counted in g_Calls as "make <kind>". The
-// options and radar windows take their manager slot, as their classes do.
+// options window takes its manager slot, as their classes do.
 template <WindowKind kKind>
 CGump* MakeFakeWindow(const WindowPlacement& p) {
     g_Calls.push_back("make " + FakeWindow::KindName(kKind));
     auto* window = new FakeWindow(kKind, p);
     if (kKind == WindowKind::Options) g_GumpManager->clientCfgGump = window;
-    if (kKind == WindowKind::Radar) g_GumpManager->radarGump = window;
     return window;
 }
 
@@ -60,8 +57,6 @@ inline void RegisterFakeWindows() {
     RegisterWindowCreator(WindowKind::Text, MakeFakeWindow<WindowKind::Text>);
     RegisterWindowCreator(WindowKind::Status, MakeFakeWindow<WindowKind::Status>);
     RegisterWindowCreator(WindowKind::Options, MakeFakeWindow<WindowKind::Options>);
-    RegisterWindowCreator(WindowKind::Radar, MakeFakeWindow<WindowKind::Radar>);
-    RegisterWindowCreator(WindowKind::Fighting, MakeFakeWindow<WindowKind::Fighting>);
 }
 
 inline FakeWindow* AsWindow(CGump* g) {

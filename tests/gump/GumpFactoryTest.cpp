@@ -35,10 +35,9 @@ protected:
         SimpleGumpFixture::TearDown();
     }
     void OpenArt(bool withOptionsArt = true) {
-        std::map<uint32_t, PictureEntry> art{{10, SolidArt(200, 250, 1)},
-                                             {60, SolidArt(100, 80, 1)},
-                                             {1234, SolidArt(40, 30, 1)},
-                                             {5000, SolidArt(16, 16, 1)}};
+        std::map<uint32_t, PictureEntry> art{
+            {10, SolidArt(200, 250, 1)}, {60, SolidArt(100, 80, 1)},  {1234, SolidArt(40, 30, 1)},
+            {5000, SolidArt(16, 16, 1)}, {5010, SolidArt(20, 10, 1)}, {5011, SolidArt(30, 16, 1)}};
         if (withOptionsArt) art[5001] = SolidArt(16, 16, 1);
         Open(art);
     }
@@ -127,14 +126,18 @@ TEST_F(GumpFactoryTest, ARadarAskedForWhileOneIsOpenBecomesTheLargeOne) {
     OpenArt();
     CGump* small = Manager().OpenGump(nullptr, 5010, nullptr, false);
     ASSERT_NE(small, nullptr);
-    EXPECT_EQ(AsWindow(small)->given.id, 5010);
+    EXPECT_TRUE(small->IsRadarGump());
+    EXPECT_EQ(small->width, 20);  // the size of art 5010
+    EXPECT_EQ(static_cast<CGump*>(Manager().radarGump), small);
 
     for (int32_t id : {5010, 5011}) {
         CGump* large = Manager().OpenGump(nullptr, id, nullptr, false);
         ASSERT_NE(large, nullptr);
-        EXPECT_EQ(AsWindow(large)->given.id, 5011) << id;
+        EXPECT_EQ(large->width, 30) << id;  // art 5011
+        EXPECT_EQ(large->x, 0);
+        EXPECT_EQ(large->y, 0);
         EXPECT_EQ(static_cast<CGump*>(Manager().radarGump), large);
-        EXPECT_EQ(TopOrder(), "radar") << id;  // the old one is gone
+        EXPECT_EQ(TopOrder(), "radar gump") << id;  // the old one is gone
     }
 }
 
@@ -197,11 +200,23 @@ TEST_F(GumpFactoryTest, AnyOtherIdIsAPlainWindowThatNeitherDrawsNorTakesHits) {
 TEST_F(GumpFactoryTest, AKindWithoutItsClassGivesNothing) {
     OpenArt();
     g_WindowCreators = WindowCreators{};
-    for (int32_t id : {7, 5000, 5010}) {
+    for (int32_t id : {7, 5000}) {
         CMobile* mobile = NewMobile(0x100);
         EXPECT_EQ(Manager().OpenGump(mobile, id, nullptr, false), nullptr) << id;
     }
     EXPECT_EQ(Manager().head, nullptr);
+}
+
+TEST_F(GumpFactoryTest, WindowsThatShowAnObjectAreNotMadeWithoutOne) {
+    // As the server asks with serial 0xFFFFFFFF: by id alone.
+    OpenArt();
+    for (int32_t id : {8, 10, 48, 49}) {
+        EXPECT_EQ(Manager().OpenGump(nullptr, id, nullptr, false), nullptr) << id;
+    }
+    EXPECT_EQ(Manager().OpenGump(nullptr, 60, nullptr, true), nullptr);
+    EXPECT_EQ(g_Calls, std::vector<std::string>{});
+    EXPECT_EQ(Manager().head, nullptr);
+    ASSERT_NE(Manager().OpenGump(nullptr, 7, nullptr, false), nullptr);  // the journal needs none
 }
 
 TEST_F(GumpFactoryTest, CloseAllKeepsTheWorldViewAndTheTypedLine) {

@@ -54,17 +54,13 @@ TEST_F(GumpManager, GumpAtHonoursModalBarksExcludedAndHiddenGumps) {
     EXPECT_EQ(Manager().GumpAt(700, 10, nullptr, true), nullptr);
 }
 
-TEST_F(GumpManager, TickUpdatesTheRadarThenTicksEveryGumpFromTheFront) {
+TEST_F(GumpManager, TickTicksEveryGumpFromTheFront) {
     TestGump* back = Top("back");
-    TestGump* radar = Top("radar");
-    for (TestGump* g : {back, radar})
+    TestGump* front = Top("front");
+    for (TestGump* g : {back, front})
         g->onTick = [](TestGump& g) { g_Calls.push_back("tick " + g.label); };
     Manager().TickGumps();
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"tick radar", "tick back"}));
-    g_Calls.clear();
-    Manager().radarGump = radar;
-    Manager().TickGumps();
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"radar radar", "tick radar", "tick back"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"tick front", "tick back"}));
 }
 
 TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {

@@ -170,7 +170,6 @@ inline CItem* NewItem(uint32_t serial) {
 inline void InstallTestHooks() {
     GumpHooks& h = g_GumpHooks;
     h = GumpHooks{};
-    h.updateRadar = [](CGump* g) { g_Calls.push_back("radar " + Label(g)); };
     h.redrawMacroKeyGump = [](CGump* g) { g_Calls.push_back("finish macro key " + Label(g)); };
 }
 

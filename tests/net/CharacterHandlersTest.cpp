@@ -251,7 +251,7 @@ TEST_F(CharacterHandlersTest, WarModeCombatantAndPlayerReference) {
     EXPECT_EQ(g_Player->warMode, 1u);
 
     Feed(MsgBytes(0x2F).U8(0).U32(0).U32(0x200).Done());
-    EXPECT_EQ(g_WorldHooks.combatantSerial(), 0x200u);
+    EXPECT_EQ(g_CombatantSerial, 0x200u);
 
     Feed(MsgBytes(0x30).U32(kPlayerSerial).Done());
     EXPECT_EQ(g_PlayerRefSerial, kPlayerSerial);

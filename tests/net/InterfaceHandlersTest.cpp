@@ -14,15 +14,6 @@ constexpr uint32_t kMobileSerial = 0x00000201;
 constexpr uint32_t kChestSerial = 0x40000050;
 constexpr uint16_t kChest = 0x0E76;
 
-// A window of a kind that the factory makes through its creators, with its kind's answer.
-class KindWindow : public CGump {
-public:
-    KindWindow(CRenderObj* owner, bool shop) : CGump(0, 0, nullptr, owner, 1, 10, 10), shop(shop) {}
-    bool IsShopGump() override { return shop; }
-    bool IsRadarGump() override { return !shop; }
-    bool shop;
-};
-
 class InterfaceHandlersTest : public HandlerTest {
 protected:
     void SetUp() override {
@@ -30,11 +21,6 @@ protected:
         SetTileFlags(kChest, kTileFlagContainer);
         Describe(kMobileSerial, 0x0190, 101, 101);
         Describe(kChestSerial, kChest, 101, 100);
-        RegisterWindowCreator(WindowKind::Radar, [](const WindowPlacement& p) -> CGump* {
-            auto* radar = new KindWindow(p.owner, false);
-            g_GumpManager->radarGump = radar;
-            return radar;
-        });
     }
     void TearDown() override {
         g_WindowCreators = WindowCreators{};
@@ -74,7 +60,7 @@ TEST_F(InterfaceHandlersTest, OpenGumpOpensWhatItsSerialAndIdAsk) {
          {"bill gump", "shop gump"}},
         {"a container", kChestSerial, 61, {"container gump"}},
         {"a spellbook", kChestSerial, 0xFFFF, {"spellbook gump"}},
-        {"the small radar", 1, 5010, {"normal gump"}},
+        {"the small radar", 1, 5010, {"radar gump"}},
     };
     for (const Case& c : cases) {
         g_GumpManager->CloseAll();

@@ -45,7 +45,7 @@ TEST_F(WindowCommandTest, CommandsAndTheirInGameGate) {
     const Case cases[] = {
         {40004, {}, {"box Error: Missing ClientCfg GUMP art!"}},
         {40125, {}, {"box Error: Missing ClientCfg GUMP art!"}},
-        {40120, {}, {"openRadar 5010"}},
+        {40120, {}, {"radar gump at 0 0"}},
         {40115, {}, {"toggleWarMode"}},
         {40116, {}, {"sent 12 00 05 43 00"}},
         {40114, {}, {}},
@@ -59,6 +59,10 @@ TEST_F(WindowCommandTest, CommandsAndTheirInGameGate) {
             g_Fake.calls.clear();
             g_LoginFlow.inGame = inGame;
             SendCommand(c.command);
+            if (CGump* radar = g_GumpManager->radarGump) {
+                Record("radar gump at", radar->x, radar->y);
+                delete radar;
+            }
             RecordSent();
             RecordBoxes();
             EXPECT_EQ(g_Fake.calls, inGame ? c.inGame : c.outOfGame);

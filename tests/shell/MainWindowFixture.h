@@ -109,10 +109,6 @@ inline void InstallRecordingHooks() {
     g_TextInputHooks.onWalkKey = [](int32_t direction, uint32_t keyData) {
         Record("textLineWalk", direction, keyData);
     };
-    RegisterWindowCreator(WindowKind::Radar, [](const WindowPlacement& p) -> CGump* {
-        Record("openRadar", p.id);
-        return nullptr;
-    });
 }
 
 // Modifier keys of a test key press.
