@@ -7,6 +7,7 @@
 #include "gump/EchoTypedLine.h"
 #include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CMacroKeyGump.h"
 #include "ingame/SkillTables.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
@@ -30,7 +31,7 @@ void FinishInput(CGump* gump) {
     else if (gump->IsBookGump())
         g_GumpHooks.endBookEdit(gump);
     else if (gump->IsMacroKeyGump())
-        g_GumpHooks.redrawMacroKeyGump(gump);
+        static_cast<CMacroKeyGump*>(gump)->Redraw();
     else if (gump->IsBBMsgGump())
         g_GumpHooks.renderBBMsgBody(gump);
     else if (gump->IsSkillGump())

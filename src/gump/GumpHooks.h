@@ -21,11 +21,10 @@ struct GumpHooks {
     void (*updateRadar)(CGump* radar) = [](CGump*) {};
 
     // --- finishing the input of a gump that loses the keyboard focus ---
-    // CStackGump's redraw without caret; the book's end of edit; the macro key row's redraw;
-    // CBBMsgGump::RenderBody; CSkillGump::CommitGroupName.
+    // CStackGump's redraw without caret; the book's end of edit; CBBMsgGump::RenderBody;
+    // CSkillGump::CommitGroupName.
     void (*redrawStackGump)(CGump* gump) = [](CGump*) {};
     void (*endBookEdit)(CGump* gump) = [](CGump*) {};
-    void (*redrawMacroKeyGump)(CGump* gump) = [](CGump*) {};
     void (*renderBBMsgBody)(CGump* gump) = [](CGump*) {};
     void (*commitSkillGroupName)(CGump* gump) = [](CGump*) {};
 };

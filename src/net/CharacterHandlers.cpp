@@ -5,16 +5,18 @@
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CClientCfgGump.h"
 #include "ingame/CTextInput.h"
+#include "ingame/SkillTables.h"
+#include "ingame/WarMode.h"
 #include "net/FieldCursor.h"
 #include "net/HandlerHooks.h"
 #include "net/HandlerObjects.h"
-#include "ingame/SkillTables.h"
 #include "net/WorldHandlers.h"
 #include "shell/CApp.h"
 #include "shell/DeathFade.h"
-#include "world/CPlayer.h"
 #include "world/CEffectSequence.h"
+#include "world/CPlayer.h"
 #include "world/CWorld.h"
 #include "world/ObjectLists.h"
 
@@ -211,7 +213,7 @@ void OnMsgDeathMenu(MsgReader& msg) {
     for (CObject* object = g_ObjectLists.placedHead; object; object = object->listNext)
         object->DeleteOverheadTexts();
     while (CBarkGump* bark = manager.ownerlessBarks) delete bark;
-    if (g_Player && g_Player->warMode) g_HandlerHooks.toggleWarMode();
+    if (g_Player && g_Player->warMode) ToggleWarMode();
 }
 
 void OnMsgSetPlayerRef(MsgReader& msg) {
@@ -231,7 +233,7 @@ void OnMsgFriendNotify(MsgReader& msg) {
     CApp& app = *g_App;
     app.friendOnline[index] = online != 0;
     const char* name = app.friendNames[index];
-    g_HandlerHooks.recolourFriendRows(name, online ? kFriendOnlineHue : kFriendOfflineHue);
+    RecolourFriendRows(name, online ? kFriendOnlineHue : kFriendOfflineHue);
     char line[64];
     std::snprintf(line, sizeof line, online ? "%.29s is now online." : "%.29s is now offline.",
                   name);

@@ -49,11 +49,8 @@ struct HandlerHooks {
         return nullptr;
     };
     void (*rebuildSkillGump)(CGump* skills) = [](CGump*) {};
-    // The options window's friend rows that show the name are drawn again in hue.
-    void (*recolourFriendRows)(const char* name, uint16_t hue) = [](const char*, uint16_t) {};
-    // SetPlayerWarMode; ToggleWarMode.
+    // SetPlayerWarMode.
     void (*setPlayerWarMode)(uint8_t warFlag) = [](uint8_t) {};
-    void (*toggleWarMode)() = [] {};
     // CloseMainWindow, which ends the program.
     void (*closeMainWindow)() = [] {};
 };

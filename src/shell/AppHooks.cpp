@@ -3,8 +3,3 @@
 AppWorldHooks g_AppWorldHooks = {
     .weatherUpdate = [] {},
 };
-
-AppChatHooks g_AppChatHooks = {
-    .loadMacros = [](CApp&) {},
-    .deleteMacroList = [](MacroRecord*) {},
-};

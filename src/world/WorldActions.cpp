@@ -5,6 +5,7 @@
 
 #include "gump/CDragGump.h"
 #include "gump/CGumpManager.h"
+#include "ingame/ScrollCommand.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "shell/CApp.h"
@@ -57,7 +58,7 @@ void UseObject(CObject* object) {
     }
     const int32_t mode = ScrollCommandMode(object->graphic);
     if (mode >= 0) {
-        g_WorldHooks.beginScrollCommand("scroll", mode, serial);
+        BeginScrollCommand("scroll", mode, serial);
         return;
     }
     uint8_t msg[8];

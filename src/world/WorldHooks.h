@@ -32,9 +32,6 @@ struct WorldHooks {
     // --- gumps of the pick-up and the use ---
     // OpenGump(49) for the item: the amount picker, held by the pointer at its middle.
     void (*openStackGump)(CItem* item) = [](CItem*) {};
-    // BeginScrollCommand(word, mode, serial).
-    void (*beginScrollCommand)(const char* word, int32_t mode,
-                               uint32_t serial) = [](const char*, int32_t, uint32_t) {};
     // The journal's prefix mode for the next overhead text (3: "You see: ").
     void (*setJournalPrefixMode)(int32_t mode) = [](int32_t) {};
 };

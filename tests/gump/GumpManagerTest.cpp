@@ -77,7 +77,6 @@ TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {
     const Case cases[] = {
         {kStack, "finish stack F"},
         {kBook, "finish book F"},
-        {kMacroKey, "finish macro key F"},
         {kBBMsg, "finish board message F"},
         {kSkill, "finish skill F"},
         {kStack | kInputControl | kEditList, "finish stack F"},  // the first kind in order

@@ -197,7 +197,6 @@ inline void InstallTestHooks() {
     h.updateRadar = [](CGump* g) { g_Calls.push_back("radar " + Label(g)); };
     h.redrawStackGump = [](CGump* g) { g_Calls.push_back("finish stack " + Label(g)); };
     h.endBookEdit = [](CGump* g) { g_Calls.push_back("finish book " + Label(g)); };
-    h.redrawMacroKeyGump = [](CGump* g) { g_Calls.push_back("finish macro key " + Label(g)); };
     h.renderBBMsgBody = [](CGump* g) { g_Calls.push_back("finish board message " + Label(g)); };
     h.commitSkillGroupName = [](CGump* g) { g_Calls.push_back("finish skill " + Label(g)); };
 }

@@ -64,7 +64,6 @@ protected:
         NetTest::SetUp();
         ResetMsgHandlers();  // the real handlers
         StartMessageLog();
-        savedChat_ = g_AppChatHooks;
         g_WorldRecord = WorldRecord{};
         InstallRecordingWorld();
         g_LoginFlow.random = [](int) { return 0; };
@@ -87,7 +86,6 @@ protected:
         g_FontTable.Destroy();
         SetMachineAddress(0);
         headless::ResetHardware();
-        g_AppChatHooks = savedChat_;
         ResetLoginFlow();
         NetTest::TearDown();
     }
@@ -153,8 +151,5 @@ private:
         h.restoreDesktop = [](uint32_t slot) {
             g_WorldRecord.calls.push_back("restoreDesktop " + std::to_string(slot));
         };
-        g_AppChatHooks.loadMacros = [](CApp&) { g_WorldRecord.calls.push_back("loadMacros"); };
     }
-
-    AppChatHooks savedChat_;
 };

@@ -62,7 +62,6 @@ RecordingHooks::RecordingHooks()
       gump_(g_GumpHooks),
       verData_(g_VerDataHooks),
       world_(g_AppWorldHooks),
-      chat_(g_AppChatHooks),
       walker_(g_WalkerHooks) {
     ResetShellState();
     log.clear();
@@ -74,7 +73,6 @@ RecordingHooks::RecordingHooks()
     headless::SetPresentListener([] { Log("present"); });
     headless::SetCallListener(Log);
 
-
     g_GumpHooks = GumpHooks{};
 
     g_VerDataHooks.patchTileData = [](uint32_t group, const uint8_t*, uint32_t) {
@@ -83,10 +81,6 @@ RecordingHooks::RecordingHooks()
 
     g_AppWorldHooks = {
         .weatherUpdate = [] { Log("weather.update"); },
-    };
-    g_AppChatHooks = {
-        .loadMacros = [](CApp&) { Log("loadMacros"); },
-        .deleteMacroList = [](MacroRecord*) {},
     };
     // Each frame of a pending step moves the weather along with the view.
     g_WalkerHooks = WalkerHooks{};
@@ -102,7 +96,6 @@ RecordingHooks::~RecordingHooks() {
     g_GumpHooks = gump_;
     g_VerDataHooks = verData_;
     g_AppWorldHooks = world_;
-    g_AppChatHooks = chat_;
     g_WalkerHooks = walker_;
     state = nullptr;
     ResetShellState();

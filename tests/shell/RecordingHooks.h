@@ -35,12 +35,10 @@ public:
     // of the program's state at each step.
     static std::string (*state)();
 
-
 private:
     MainWindowHooks mainWindow_;
     GumpHooks gump_;
     VerDataHooks verData_;
     AppWorldHooks world_;
-    AppChatHooks chat_;
     WalkerHooks walker_;
 };
