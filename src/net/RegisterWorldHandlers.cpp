@@ -55,6 +55,8 @@ constexpr HandlerEntry kWorldHandlers[] = {
     {MsgFriendNotify, OnMsgFriendNotify},
     {MsgEffectSequence, OnMsgEffectSequence},
     {MsgNoop5C, OnMsgNoop5C},
+    {MsgHuePicker, OnMsgHuePicker},
+    {MsgFriendList, OnMsgFriendList},
 };
 
 }  // namespace

@@ -137,7 +137,6 @@ TEST_F(GumpFactoryTest, WindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
                           Case{8, Player(), false, "status", 0, 0, 0, 0, 0},
                           Case{8, mobile, false, "status", 0, 0, 0, 0, 1},
                           Case{48, mobile, false, "shop", 150, 5, 0, 0, 0},
-                          Case{5000, nullptr, false, "options", 150, 150, 16, 16, 0},
                           Case{60, chest, true, "container", 530, 10, 100, 80, 0},
                           Case{7, nullptr, false, "text", 0, 0, 0, 0, 0}}) {
         CGump* made = Manager().OpenGump(c.owner, c.id, nullptr, c.isContainer);
@@ -154,6 +153,16 @@ TEST_F(GumpFactoryTest, WindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
         EXPECT_EQ(p.minimised, c.minimised) << c.id;
         Manager().CloseAll();
     }
+    // The options window is the real one, at (150, 150), and takes its manager slot.
+    CGump* options = Manager().OpenGump(nullptr, 5000, nullptr, false);
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->IsClientCfgGump());
+    EXPECT_EQ(Manager().head, options);
+    EXPECT_EQ(Manager().clientCfgGump.Get(), options);
+    EXPECT_EQ(options->x, 150);
+    EXPECT_EQ(options->y, 150);
+    Manager().CloseAll();
+    EXPECT_EQ(Manager().clientCfgGump.Get(), nullptr);
 }
 
 TEST_F(GumpFactoryTest, AnyOtherIdIsAPlainWindowThatNeitherDrawsNorTakesHits) {
@@ -177,7 +186,7 @@ TEST_F(GumpFactoryTest, AnyOtherIdIsAPlainWindowThatNeitherDrawsNorTakesHits) {
 TEST_F(GumpFactoryTest, AKindWithoutItsClassGivesNothing) {
     OpenArt();
     g_WindowCreators = WindowCreators{};
-    for (int32_t id : {7, 8, 10, 48, 49, 5000, 5010}) {
+    for (int32_t id : {7, 8, 10, 48, 49, 5010}) {
         CMobile* mobile = NewMobile(0x100);
         EXPECT_EQ(Manager().OpenGump(mobile, id, nullptr, false), nullptr) << id;
     }
