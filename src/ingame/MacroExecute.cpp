@@ -200,6 +200,7 @@ void OpenGumpForMacro(int32_t kind) {
 }
 
 void CApp::ExecuteMacro(int32_t index) {
+    if (index < 0) return;
     MacroRecord* macro = macros;
     for (int32_t i = 0; macro && i < index; ++i) macro = macro->next;
     if (!macro) return;
