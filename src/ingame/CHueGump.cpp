@@ -34,6 +34,12 @@ constexpr int32_t kDragCursor = 17;
 constexpr uint16_t kDyeHue = 3;
 constexpr int32_t kDyeShade = 1;
 
+// The preview rectangle within the frame's picture.
+Rect PreviewClip(const Bitmap16& frame) {
+    return Rect{kPreview.left, kPreview.top, std::min<int32_t>(kPreview.right, frame.width),
+                std::min<int32_t>(kPreview.bottom, frame.height)};
+}
+
 uint16_t ScreenPixel(uint16_t p) {
     return ScreenPixelFormat() == PixelFormat::Rgb565 ? To565(p) : p;
 }
@@ -138,17 +144,19 @@ void CHueGump::DrawHueSwatches() {
 }
 
 void CHueGump::DrawPreviewText(Bitmap16& frame) {
-    if (!g_FontTable.Exists() || sampleText.empty()) return;
+    const Rect clip = PreviewClip(frame);
+    if (!g_FontTable.Exists() || sampleText.empty() || clip.IsEmpty()) return;
     const int32_t wrap = kPreview.right - kPreview.left;
     int32_t w = 0, h = 0, baseline = 0;
     g_FontTable->GetWrappedTextExtent(kPreviewFont, sampleText.c_str(), wrap, &w, &h, &baseline, 0);
     const int32_t top = (kPreview.bottom - h - kPreview.top) / 2 + kPreview.top;
     g_FontTable->DrawTextWrapped(kPreview.left, top + std::max(baseline, 0), kPreviewFont, hue,
-                                 sampleText.c_str(), wrap, frame.Pixels(), frame.width, kPreview, 0,
-                                 0);
+                                 sampleText.c_str(), wrap, frame.Pixels(), frame.width, clip, 0, 0);
 }
 
 void CHueGump::DrawPreviewArt(Bitmap16& frame) {
+    const Rect clip = PreviewClip(frame);
+    if (clip.IsEmpty()) return;
     ArtPicture art = GetArt(kFirstStaticArt + graphic);
     if (!art) art = GetArt(kFirstStaticArt);
     if (!art) return;
@@ -158,7 +166,7 @@ void CHueGump::DrawPreviewArt(Bitmap16& frame) {
     Bitmap16 scratch(frame.width, frame.height);
     SetCurrentHue(hue - 1);
     SetBlitTarget(scratch.Pixels(), scratch.width);
-    BlitRleSprite(BlitRowHued, art, kPreview, artX, artY);
+    BlitRleSprite(BlitRowHued, art, clip, artX, artY);
     for (int32_t i = 0; i < scratch.PixelCount(); ++i)
         if (uint16_t p = scratch.Pixels()[i]) frame.Pixels()[i] = ScreenPixel(p);
 }
