@@ -43,7 +43,6 @@ constexpr uint32_t kCourse = 1u << 9;
 constexpr uint32_t kStack = 1u << 10;
 constexpr uint32_t kInputControl = 1u << 11;
 constexpr uint32_t kBook = 1u << 12;
-constexpr uint32_t kMacroKey = 1u << 13;
 constexpr uint32_t kBBMsg = 1u << 14;
 constexpr uint32_t kSkill = 1u << 15;
 constexpr uint32_t kEditList = 1u << 16;
@@ -98,7 +97,6 @@ public:
     bool IsStackGump() override { return kinds & kStack; }
     bool IsInputControlGump() override { return kinds & kInputControl; }
     bool IsBookGump() override { return kinds & kBook; }
-    bool IsMacroKeyGump() override { return kinds & kMacroKey; }
     bool IsBBMsgGump() override { return kinds & kBBMsg; }
     bool IsSkillGump() override { return kinds & kSkill; }
     bool IsEditListGump() override { return kinds & kEditList; }
