@@ -3,7 +3,6 @@
 #include "gump/CGumpManager.h"
 #include "gump/CInputControlGump.h"
 #include "gump/CListBoxControlGump.h"
-#include "gump/ControlPicture.h"
 #include "ingame/CMacroKeyGump.h"
 #include "ingame/CMacroListGump.h"
 #include "ingame/Macros.h"
@@ -121,16 +120,7 @@ const char* MacroArgumentText(int32_t code, int32_t argument) {
 
 CMacroCmdGump::CMacroCmdGump(int32_t left, int32_t top, int32_t w, int32_t h, CMacroKeyGump* key,
                              int32_t code, int32_t argument, const std::string& text)
-    : keyRow(key) {
-    name = "macro cmd gump";
-    x = left;
-    y = top;
-    width = w;
-    height = h;
-    stride = w;
-    AllocateFrames(1);
-    frames[0].picture =
-        std::make_unique<Bitmap16>(static_cast<uint16_t>(w), static_cast<uint16_t>(h));
+    : CMacroRowGump("macro cmd gump", left, top, w, h), keyRow(key) {
     actionField = NewField(this, 4, CInputControlGump::kList, kListFieldLength, false, true,
                            kActionFieldWidth);
     actionField->numberValue = code;
@@ -181,26 +171,9 @@ void CMacroCmdGump::RebuildArgumentFields() {
     }
 }
 
-void CMacroCmdGump::Draw(const Rect& clip) {
-    if (visible) CGump::Draw(clip);
-}
-
-bool CMacroCmdGump::HitTest(int32_t localX, int32_t localY) {
-    return HitFramePicture(*this, localX, localY);
-}
-
 void CMacroCmdGump::OnLButtonDown(int32_t, int32_t) {
     pressed = 1;
     if (keyRow && keyRow->list) keyRow->list->BringToFront(false);
-}
-
-void CMacroCmdGump::OnLButtonUp(int32_t, int32_t) {
-    pressed = 0;
-    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
-}
-
-void CMacroCmdGump::OnRButtonUp(int32_t, int32_t) {
-    if (parent) parent->OnRButtonUp(0, 0);
 }
 
 void CMacroCmdGump::OnChildChanged(CGump* field) {

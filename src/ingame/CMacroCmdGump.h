@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "gump/CGump.h"
+#include "ingame/CMacroRowGump.h"
 
 class CInputControlGump;
 class CMacroKeyGump;
 
-class CMacroCmdGump : public CGump {
+class CMacroCmdGump : public CMacroRowGump {
 public:
     // The action field's value for "(NONE)", which removes the row.
     static constexpr int32_t kNoneChoice = 99;
@@ -23,16 +23,11 @@ public:
     int32_t Argument() const;
     const char* Text() const;
 
-    void Draw(const Rect& clip) override;
-    bool HitTest(int32_t x, int32_t y) override;
     void OnLButtonDown(int32_t x, int32_t y) override;
-    void OnLButtonUp(int32_t x, int32_t y) override;
-    void OnRButtonUp(int32_t x, int32_t y) override;
     void OnChildChanged(CGump* field) override;
     void OnListFieldClick(CGump* field) override;
     bool IsMacroCmdGump() override { return true; }
 
-    uint32_t pressed = 0;
     CMacroKeyGump* keyRow = nullptr;
     CInputControlGump* actionField = nullptr;
     CInputControlGump* argumentListField = nullptr;

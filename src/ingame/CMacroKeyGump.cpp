@@ -6,11 +6,9 @@
 #include "gump/CButtonGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/CToggleControlGump.h"
-#include "gump/ControlPicture.h"
 #include "ingame/CMacroCmdGump.h"
 #include "ingame/CMacroListGump.h"
 #include "platform/KeyNames.h"
-#include "shell/CMouse.h"
 #include "world/CFontTable.h"
 
 namespace {
@@ -34,16 +32,7 @@ CToggleControlGump* AddToggle(CMacroKeyGump* row, int32_t x, const char* label) 
 }  // namespace
 
 CMacroKeyGump::CMacroKeyGump(int32_t left, int32_t top, int32_t w, int32_t h, CMacroListGump* owner)
-    : list(owner) {
-    name = "macro gump";
-    x = left;
-    y = top;
-    width = w;
-    height = h;
-    stride = w;
-    AllocateFrames(1);
-    frames[0].picture =
-        std::make_unique<Bitmap16>(static_cast<uint16_t>(w), static_cast<uint16_t>(h));
+    : CMacroRowGump("macro gump", left, top, w, h), list(owner) {
     Redraw();
     ctrlToggle = AddToggle(this, 100, "Ctrl");
     altToggle = AddToggle(this, 158, "Alt");
@@ -141,14 +130,6 @@ void CMacroKeyGump::RemoveCommand(CMacroCmdGump* command) {
     list->Layout();
 }
 
-void CMacroKeyGump::Draw(const Rect& clip) {
-    if (visible) CGump::Draw(clip);
-}
-
-bool CMacroKeyGump::HitTest(int32_t localX, int32_t localY) {
-    return HitFramePicture(*this, localX, localY);
-}
-
 void CMacroKeyGump::OnLButtonDown(int32_t localX, int32_t localY) {
     pressed = 1;
     GumpRef<> self(this);
@@ -159,15 +140,6 @@ void CMacroKeyGump::OnLButtonDown(int32_t localX, int32_t localY) {
         if (CGumpManager* manager = CGumpManager::Live()) manager->SetFocus(this);
         Redraw();
     }
-}
-
-void CMacroKeyGump::OnLButtonUp(int32_t, int32_t) {
-    pressed = 0;
-    if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
-}
-
-void CMacroKeyGump::OnRButtonUp(int32_t, int32_t) {
-    if (parent) parent->OnRButtonUp(0, 0);
 }
 
 void CMacroKeyGump::OnChildChanged(CGump*) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gump/CGump.h"
+#include "ingame/CMacroRowGump.h"
 
 class CButtonGump;
 class CMacroCmdGump;
@@ -13,7 +13,7 @@ class CMacroListGump;
 class CToggleControlGump;
 struct MacroRowNode;
 
-class CMacroKeyGump : public CGump {
+class CMacroKeyGump : public CMacroRowGump {
 public:
     static constexpr int32_t kMaxCommands = 10;
 
@@ -32,15 +32,10 @@ public:
     // The toggles enabled and the delete button shown: the row holds a macro.
     void Activate();
 
-    void Draw(const Rect& clip) override;
-    bool HitTest(int32_t x, int32_t y) override;
     void OnLButtonDown(int32_t x, int32_t y) override;
-    void OnLButtonUp(int32_t x, int32_t y) override;
-    void OnRButtonUp(int32_t x, int32_t y) override;
     void OnChildChanged(CGump* control) override;
     bool IsMacroKeyGump() override { return true; }
 
-    uint32_t pressed = 0;
     Rect keyBox{24, 4, 93, 20};  // inclusive edges
     uint32_t vk = 0;
     uint32_t keyData = 0;
