@@ -147,6 +147,18 @@ TEST_F(ClientCfg, OkAppliesWritesAndSendsTheListsInOrder) {
     EXPECT_STREQ(app.permitNames[0], "Bo") << "the permit list stays";
 }
 
+TEST_F(ClientCfg, ASlotOutsideZeroToFourKeepsTheSavedColours) {
+    g_App->currentSlot = 5;
+    CClientCfgGump& o = OpenOptions();
+    o.speechColour = 0x0123;
+    ClientCfgSave(&o);
+    for (uint16_t hue : g_App->slotSpeechHues) EXPECT_EQ(hue, 690);
+    const std::string chardata = ReadFile("chardata.mul");
+    ASSERT_EQ(chardata.size(), 20u);
+    EXPECT_EQ(chardata.substr(0, 2), std::string("\xB2\x02")) << "690, little-endian";
+    EXPECT_EQ(chardata.substr(10, 2), std::string("\x25\x02")) << "549";
+}
+
 TEST_F(ClientCfg, AForbiddenMacroKeyStopsApplyAndOk) {
     CClientCfgGump& o = OpenOptions();
     o.macroList->lastNode->keyRow->SetKey(13, 0x1C << 16);
