@@ -351,3 +351,26 @@ TEST_F(ClientCfg, TheFriendNotificationRecoloursTheRowsOfTheName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClientCfg, ADoubleClickRestoresTheMinimisedWindowAndDragsMoveIt) {
+    CClientCfgGump& o = OpenOptions();
+    CGump::Minimize(&o);
+    o.OnLButtonDown(5, 5);
+    o.OnLButtonUp(5, 5);
+    EXPECT_EQ(o.minimised, 1u) << "a single press only brings it to the front";
+    o.OnLButtonDown(5, 5);
+    o.OnLButtonUp(5, 5);
+    EXPECT_EQ(o.minimised, 0u);
+    EXPECT_EQ(o.x, 150);
+    // A press on a tab that moves drags the window and still chooses the tab.
+    o.OnLButtonDown(75, 4);
+    o.OnMouseMove(85, 10);
+    o.OnLButtonUp(85, 10);
+    EXPECT_EQ(o.page, 2);
+    EXPECT_EQ(o.x, 160);
+    EXPECT_EQ(o.y, 156);
+}
+
+}  // namespace
