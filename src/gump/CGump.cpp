@@ -7,7 +7,6 @@
 #include "gump/CBarkGump.h"
 #include "gump/CButtonGump.h"
 #include "gump/CGumpManager.h"
-#include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
 #include "ingame/CBillGump.h"
 #include "ingame/CShopGump.h"

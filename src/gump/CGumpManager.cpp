@@ -5,10 +5,10 @@
 #include "gump/CInputControlGump.h"
 #include "gump/CWaitingGump.h"
 #include "gump/EchoTypedLine.h"
-#include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
 #include "ingame/CBBMsgGump.h"
 #include "ingame/CBookGump.h"
+#include "ingame/CMacroKeyGump.h"
 #include "ingame/CRadarGump.h"
 #include "ingame/CSkillGump.h"
 #include "ingame/CStackGump.h"
@@ -36,7 +36,7 @@ void FinishInput(CGump* gump) {
     else if (gump->IsBookGump())
         static_cast<CBookGump*>(gump)->RedrawPages();
     else if (gump->IsMacroKeyGump())
-        g_GumpHooks.redrawMacroKeyGump(gump);
+        static_cast<CMacroKeyGump*>(gump)->Redraw();
     else if (gump->IsBBMsgGump())
         static_cast<CBBMsgGump*>(gump)->RenderBody();
     else if (gump->IsSkillGump())

@@ -7,7 +7,6 @@
 #include "gump/BackgroundPainters.h"
 #include "gump/CGumpManager.h"
 #include "gump/ControlPicture.h"
-#include "gump/GumpHooks.h"
 #include "ingame/CTextInput.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"

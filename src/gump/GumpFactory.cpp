@@ -3,6 +3,7 @@
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CClientCfgGump.h"
 #include "ingame/CContainerGump.h"
 #include "ingame/CPaperdollGump.h"
 #include "ingame/CRadarGump.h"
@@ -74,7 +75,7 @@ CGump* CreateById(CRenderObj* owner, int32_t id, bool isContainer) {
                 return nullptr;
             }
             p.x = p.y = 150;
-            return CreateWindow(WindowKind::Options, p);
+            return new CClientCfgGump(p.x, p.y);
         case kSmallRadarGumpId:
         case kLargeRadarGumpId:
             return new CRadarGump(0, 0, id);

@@ -5,14 +5,15 @@
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CClientCfgGump.h"
 #include "ingame/CShopGump.h"
 #include "ingame/CSkillGump.h"
 #include "ingame/CStatusGump.h"
 #include "ingame/CTextInput.h"
 #include "ingame/PlayerWarMode.h"
 #include "ingame/SkillTables.h"
+#include "ingame/WarMode.h"
 #include "net/FieldCursor.h"
-#include "net/HandlerHooks.h"
 #include "net/HandlerObjects.h"
 #include "net/WorldHandlers.h"
 #include "shell/CApp.h"
@@ -215,7 +216,7 @@ void OnMsgDeathMenu(MsgReader& msg) {
     for (CObject* object = g_ObjectLists.placedHead; object; object = object->listNext)
         object->DeleteOverheadTexts();
     while (CBarkGump* bark = manager.ownerlessBarks) delete bark;
-    if (g_Player && g_Player->warMode) g_HandlerHooks.toggleWarMode();
+    if (g_Player && g_Player->warMode) ToggleWarMode();
 }
 
 void OnMsgSetPlayerRef(MsgReader& msg) {
@@ -235,7 +236,7 @@ void OnMsgFriendNotify(MsgReader& msg) {
     CApp& app = *g_App;
     app.friendOnline[index] = online != 0;
     const char* name = app.friendNames[index];
-    g_HandlerHooks.recolourFriendRows(name, online ? kFriendOnlineHue : kFriendOfflineHue);
+    RecolourFriendRows(name, online ? kFriendOnlineHue : kFriendOfflineHue);
     char line[64];
     std::snprintf(line, sizeof line, online ? "%.29s is now online." : "%.29s is now offline.",
                   name);

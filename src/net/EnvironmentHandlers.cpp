@@ -3,7 +3,6 @@
 #include "ingame/PaperdollCallbacks.h"
 #include "net/CConnection.h"
 #include "net/FieldCursor.h"
-#include "net/HandlerHooks.h"
 #include "net/HandlerObjects.h"
 #include "net/WorldHandlers.h"
 #include "shell/CApp.h"

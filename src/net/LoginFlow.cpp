@@ -12,7 +12,6 @@
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/LoginWorldHooks.h"
-#include "shell/AppHooks.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "shell/HWProfile.h"
@@ -104,7 +103,7 @@ int32_t CompareMachineInfo(const HWProfile& stored, const HWProfile& current) {
 }
 
 void CompleteLogin() {
-    g_AppChatHooks.loadMacros(*g_App);
+    g_App->LoadMacros();
     if (CTextInput* input = g_App->textInput; input && input->inputGump)
         input->inputGump->visible = 1;
     // The world view takes the pointer from now on; at the menus it stayed hidden.

@@ -92,6 +92,8 @@ constexpr HandlerEntry kWorldHandlers[] = {
     {MsgEditData43, OnMsgEditData43},
     {MsgEditMapBlock, OnMsgEditMapBlock},
     {MsgEditData45, OnMsgEditData45},
+    {MsgHuePicker, OnMsgHuePicker},
+    {MsgFriendList, OnMsgFriendList},
 };
 
 }  // namespace

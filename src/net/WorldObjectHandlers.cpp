@@ -5,7 +5,6 @@
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/FieldCursor.h"
-#include "net/HandlerHooks.h"
 #include "net/HandlerObjects.h"
 #include "net/WorldHandlers.h"
 #include "shell/CApp.h"

@@ -8,13 +8,13 @@
 
 #include "gump/CGumpManager.h"
 #include "ingame/CTextInput.h"
+#include "ingame/Macros.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
-#include "shell/AppHooks.h"
 #include "shell/CDirectDrawScreen.h"
 #include "shell/CDisplay.h"
 #include "shell/CMainWindow.h"
@@ -91,11 +91,11 @@ CApp::CApp() {
     ReadConfigFile(*this, true);
     ReadConfigFile(*this, false);
     ReadCharData();
-    g_AppChatHooks.loadMacros(*this);
+    LoadMacros();
 }
 
 CApp::~CApp() {
-    g_AppChatHooks.deleteMacroList(macros);
+    DeleteMacroList(macros);
     macros = nullptr;
     FreeList(serverNames, serverCount, "server names for CApp");
     FreeList(cityNames, cityCount, "city names for CApp");

@@ -7,6 +7,7 @@
 #include "gump/CGumpManager.h"
 #include "gump/GumpFactory.h"
 #include "ingame/CStackGump.h"
+#include "ingame/ScrollCommand.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "shell/CApp.h"
@@ -59,7 +60,7 @@ void UseObject(CObject* object) {
     }
     const int32_t mode = ScrollCommandMode(object->graphic);
     if (mode >= 0) {
-        g_WorldHooks.beginScrollCommand("scroll", mode, serial);
+        BeginScrollCommand("scroll", mode, serial);
         return;
     }
     uint8_t msg[8];

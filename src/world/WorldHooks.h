@@ -25,9 +25,6 @@ struct WorldHooks {
     int32_t (*landHeight)(int32_t x, int32_t y) = MapLandHeight;
 
     // --- gumps of the pick-up and the use ---
-    // BeginScrollCommand(word, mode, serial).
-    void (*beginScrollCommand)(const char* word, int32_t mode,
-                               uint32_t serial) = [](const char*, int32_t, uint32_t) {};
     // The journal's prefix mode for the next overhead text (3: "You see: ").
     void (*setJournalPrefixMode)(int32_t mode) = [](int32_t) {};
 };

@@ -161,8 +161,7 @@ TEST_F(GumpFactoryTest, WindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
         int32_t x, y, width, height;
         uint32_t minimised;
     };
-    for (const Case& c : {Case{5000, nullptr, false, "options", 150, 150, 16, 16, 0},
-                          Case{7, nullptr, false, "text", 0, 0, 0, 0, 0}}) {
+    for (const Case& c : {Case{7, nullptr, false, "text", 0, 0, 0, 0, 0}}) {
         CGump* made = Manager().OpenGump(c.owner, c.id, nullptr, c.isContainer);
         ASSERT_NE(made, nullptr) << c.id;
         EXPECT_EQ(Manager().head, made);
@@ -177,6 +176,16 @@ TEST_F(GumpFactoryTest, WindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
         EXPECT_EQ(p.minimised, c.minimised) << c.id;
         Manager().CloseAll();
     }
+    // The options window is the real one, at (150, 150), and takes its manager slot.
+    CGump* options = Manager().OpenGump(nullptr, 5000, nullptr, false);
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->IsClientCfgGump());
+    EXPECT_EQ(Manager().head, options);
+    EXPECT_EQ(Manager().clientCfgGump.Get(), options);
+    EXPECT_EQ(options->x, 150);
+    EXPECT_EQ(options->y, 150);
+    Manager().CloseAll();
+    EXPECT_EQ(Manager().clientCfgGump.Get(), nullptr);
 }
 
 TEST_F(GumpFactoryTest, AnyOtherIdIsAPlainWindowThatNeitherDrawsNorTakesHits) {
@@ -200,7 +209,7 @@ TEST_F(GumpFactoryTest, AnyOtherIdIsAPlainWindowThatNeitherDrawsNorTakesHits) {
 TEST_F(GumpFactoryTest, AKindWithoutItsClassGivesNothing) {
     OpenArt();
     g_WindowCreators = WindowCreators{};
-    for (int32_t id : {7, 5000}) {
+    for (int32_t id : {7}) {
         CMobile* mobile = NewMobile(0x100);
         EXPECT_EQ(Manager().OpenGump(mobile, id, nullptr, false), nullptr) << id;
     }

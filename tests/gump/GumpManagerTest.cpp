@@ -63,43 +63,28 @@ TEST_F(GumpManager, TickTicksEveryGumpFromTheFront) {
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"tick front", "tick back"}));
 }
 
-TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {
-    struct Case {
-        uint32_t kinds;
-        const char* finish;  // "" for none
-    };
-    // A text field, a stack picker, an edit list, the skill window, a book and a board message
-    // view are finished by their own classes (their tests show the redraw, the unmarked row, the
-    // stored group name and the caret gone).
-    const Case cases[] = {
-        {kMacroKey, "finish macro key F"},
-        {kMacroKey | kEditList, "finish macro key F"},  // the first kind in order
-        {0, ""},
-    };
+// Each window that holds typed input finishes it on the release by its own class (their tests
+// show the redraw, the unmarked row, the stored group name and the caret gone); the typed line
+// is refreshed in the world.
+TEST_F(GumpManager, ReleasingTheFocusRefreshesTheTypedLineInTheWorld) {
     TypedLine line;
-    for (const Case& c : cases) {
-        for (bool inWorld : {false, true}) {
-            g_WorldEnteredFlag = inWorld;
-            TestGump* field = Top("F", c.kinds);
-            line.Type("A");
-            Manager().SetFocus(field);
-            EXPECT_EQ(line.Shown(), 4);  // "A", the caret gone with the focus
-            line.Type("AB");
-            g_Calls.clear();
-            Manager().ReleaseFocus();
-            std::vector<std::string> expected;
-            if (*c.finish) expected.push_back(c.finish);
-            EXPECT_EQ(g_Calls, expected) << c.finish << " in world " << inWorld;
-            // In the world the line is refreshed and shows its caret again: "AB_".
-            EXPECT_EQ(line.Shown(), inWorld ? 10 : 4) << c.finish << " in world " << inWorld;
-            EXPECT_EQ(Manager().focus, nullptr);
-            delete field;
-        }
+    for (bool inWorld : {false, true}) {
+        g_WorldEnteredFlag = inWorld;
+        TestGump* field = Top("F");
+        line.Type("A");
+        Manager().SetFocus(field);
+        EXPECT_EQ(line.Shown(), 4);  // "A", the caret gone with the focus
+        line.Type("AB");
+        Manager().ReleaseFocus();
+        // In the world the line is refreshed and shows its caret again: "AB_".
+        EXPECT_EQ(line.Shown(), inWorld ? 10 : 4) << "in world " << inWorld;
+        EXPECT_EQ(Manager().focus, nullptr);
+        delete field;
     }
 }
 
 TEST_F(GumpManager, NoInputIsFinishedDuringTeardownOrWhileClosing) {
-    TestGump* field = Top("F", kMacroKey);
+    TestGump* field = Top("F");
     for (int i = 0; i < 2; ++i) {
         Manager().teardown = i == 0;
         g_ClosingFlag = i == 1;
@@ -116,8 +101,7 @@ TEST_F(GumpManager, NoInputIsFinishedDuringTeardownOrWhileClosing) {
 
 TEST_F(GumpManager, SetFocusReleasesTheOldFocusFirst) {
     TypedLine line;
-    WatchLineWhenMacroKeysFinish(line);  // the old focus is finished before the line is refreshed
-    TestGump* a = Top("A", kMacroKey);
+    TestGump* a = Top("A");
     TestGump* b = Top("B");
     line.Type("A");
     Manager().SetFocus(a);
@@ -129,20 +113,8 @@ TEST_F(GumpManager, SetFocusReleasesTheOldFocusFirst) {
     EXPECT_TRUE(g_Calls.empty());
     EXPECT_EQ(line.Shown(), 4);  // not refreshed
     Manager().SetFocus(b);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"finish macro key A, line 4"}));
     EXPECT_EQ(line.Shown(), 8);  // "AB", refreshed, still without caret
     EXPECT_EQ(Manager().focus, b);
-}
-
-TEST_F(GumpManager, AFocusGumpDeletedByTheOldFocusFinishingIsNotKept) {
-    static CGump* s_Victim;
-    TestGump* list = Top("list", kMacroKey);
-    s_Victim = Top("victim");
-    g_GumpHooks.redrawMacroKeyGump = [](CGump*) { delete s_Victim; };
-    Manager().SetFocus(list);
-    Manager().SetFocus(s_Victim);
-    EXPECT_EQ(Manager().focus, nullptr);
-    EXPECT_EQ(TopOrder(), "list");
 }
 
 TEST_F(GumpManager, ShowMessageMakesAModalWaitingGumpInFront) {

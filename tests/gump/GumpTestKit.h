@@ -13,7 +13,6 @@
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/CInputGump.h"
-#include "gump/GumpHooks.h"
 #include "ingame/CTextInput.h"
 #include "net/LoginFlow.h"
 #include "platform/headless/Headless.h"
@@ -41,7 +40,6 @@ constexpr uint32_t kPaperdoll = 1u << 8;
 constexpr uint32_t kCourse = 1u << 9;
 constexpr uint32_t kStack = 1u << 10;
 constexpr uint32_t kInputControl = 1u << 11;
-constexpr uint32_t kMacroKey = 1u << 13;
 constexpr uint32_t kEditList = 1u << 16;
 constexpr uint32_t kStaysOnEscape = 1u << 17;
 constexpr uint32_t kOpaque = 1u << 18;
@@ -92,7 +90,6 @@ public:
     bool IsCourseGump() override { return kinds & kCourse; }
     bool IsStackGump() override { return kinds & kStack; }
     bool IsInputControlGump() override { return kinds & kInputControl; }
-    bool IsMacroKeyGump() override { return kinds & kMacroKey; }
     bool IsEditListGump() override { return kinds & kEditList; }
     bool ClosesOnEscape() override { return !(kinds & kStaysOnEscape); }
     bool IsTransparent() override { return !(kinds & kOpaque); }
@@ -141,17 +138,6 @@ private:
     CTextInput input_;
 };
 
-// From now on a macro key row that is finished says how the line was last shown then ("finish
-// macro key F, line 4"), so that a test sees whether the line was refreshed before or after.
-inline const TypedLine* g_WatchedLine = nullptr;
-inline void WatchLineWhenMacroKeysFinish(const TypedLine& line) {
-    g_WatchedLine = &line;
-    g_GumpHooks.redrawMacroKeyGump = [](CGump* g) {
-        g_Calls.push_back("finish macro key " + Label(g) + ", line " +
-                          std::to_string(g_WatchedLine->Shown()));
-    };
-}
-
 // World objects for gumps to show, made unplaced; GumpFixture releases what is left of them.
 constexpr uint32_t kItemSerial = 0x40000000;
 inline CMobile* NewMobile(uint32_t serial) {
@@ -167,19 +153,12 @@ inline CItem* NewItem(uint32_t serial) {
     return CItem::Create(kItemSerial | serial, 0x0EED, 0);
 }
 
-inline void InstallTestHooks() {
-    GumpHooks& h = g_GumpHooks;
-    h = GumpHooks{};
-    h.redrawMacroKeyGump = [](CGump* g) { g_Calls.push_back("finish macro key " + Label(g)); };
-}
-
 class GumpFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
         g_Calls.clear();
         g_ObjectLists = ObjectLists{};
-        InstallTestHooks();
         g_App.Construct();
         g_GumpManager.Construct();
         g_Mouse.Construct();
@@ -193,7 +172,6 @@ protected:
         for (int32_t guard = 0; g_ObjectLists.newestObject && guard < 1000; ++guard)
             g_ObjectLists.newestObject->Release();
         g_ObjectLists = ObjectLists{};
-        g_GumpHooks = GumpHooks{};
         g_ClosingFlag = 0;
         g_RingOffset = 0;
         g_Config.use565 = false;

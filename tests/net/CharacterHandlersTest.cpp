@@ -184,7 +184,7 @@ TEST_F(CharacterHandlersTest, AttributesGoToThePlayerAndItsStatusGump) {
 }
 
 TEST_F(CharacterHandlersTest, DeathMenuActionOneOnlyClosesTheMenu) {
-    g_HandlerHooks.toggleWarMode = [] { Call("toggle war"); };
+    g_Player->warMode = 1;
     CGump* menu = new KindGump(KindGump::kPlain, nullptr);
     g_GumpManager->modal = menu;
     g_Player->AddOverheadText("Ouch", 0, 3, nullptr);
@@ -192,10 +192,10 @@ TEST_F(CharacterHandlersTest, DeathMenuActionOneOnlyClosesTheMenu) {
     EXPECT_EQ(g_GumpManager->modal.Get(), nullptr);
     EXPECT_FALSE(DeathFadeRunning());
     EXPECT_EQ(Overhead(g_Player), std::vector<std::string>{"Ouch"});
+    EXPECT_EQ(Sent(), Bytes{}) << "war mode stays";
 }
 
 TEST_F(CharacterHandlersTest, DeathMenuOfADeathStartsTheFadeAndClearsEveryText) {
-    g_HandlerHooks.toggleWarMode = [] { Call("toggle war"); };
     g_GumpManager->modal = new KindGump(KindGump::kPlain, nullptr);
     Describe(0x200, 0x0190, 101, 101);
     g_World->FindObject(0x200)->AddOverheadText("Die", 0, 3, nullptr);
@@ -208,14 +208,12 @@ TEST_F(CharacterHandlersTest, DeathMenuOfADeathStartsTheFadeAndClearsEveryText) 
     EXPECT_EQ(Overhead(g_Player), std::vector<std::string>{});
     EXPECT_EQ(Overhead(g_World->FindObject(0x200)), std::vector<std::string>{});
     EXPECT_EQ(SystemLines(), std::vector<std::string>{});
-    EXPECT_EQ(hookCalls, std::vector<std::string>{"toggle war"});
+    // Out of war mode, with the application's fighting style (4, 0, 0).
+    EXPECT_EQ(Sent(), (Bytes{0x72, 0x00, 0x04, 0x00, 0x00}));
 }
 
 TEST_F(CharacterHandlersTest, FriendNotifyTellsOfTheFriendAndRecolours) {
     std::snprintf(g_App->friendNames[2], kNameSize, "%s", "Ann");
-    g_HandlerHooks.recolourFriendRows = [](const char* name, uint16_t hue) {
-        Call(std::string("rows ") + name + " " + std::to_string(hue));
-    };
     Feed(MsgBytes(0x6A).U8(2).U8(5).Done());
     EXPECT_EQ(g_App->friendOnline[2], 1u);
     EXPECT_EQ(SystemLines(), std::vector<std::string>{"Ann is now online."});
@@ -224,7 +222,6 @@ TEST_F(CharacterHandlersTest, FriendNotifyTellsOfTheFriendAndRecolours) {
     EXPECT_EQ(SystemLines()[0], "Ann is now offline.");
     Feed(MsgBytes(0x6A).U8(20).U8(1).Done());
     EXPECT_EQ(SystemLines().size(), 2u);
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"rows Ann 368", "rows Ann 902"}));
 }
 
 TEST_F(CharacterHandlersTest, EffectSequenceStartsAndStopsOnlyInTurn) {

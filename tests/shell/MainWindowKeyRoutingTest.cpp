@@ -199,6 +199,7 @@ TEST_F(KeyRoutingTest, AltF4ClosesWhenNothingTakesIt) {
 // and, with no window open that it keeps, nothing more.
 TEST_F(KeyRoutingTest, ClosingTheWindowSavesTheDesktopAndEndsTheLoop) {
     g_App->playerSerial = 0x01020304;
+    g_Player->Release();
     g_App->CreatePlayer();
     g_App->currentSlot = 1;
     g_WorldEnteredFlag = 1;
@@ -211,9 +212,11 @@ TEST_F(KeyRoutingTest, ClosingTheWindowSavesTheDesktopAndEndsTheLoop) {
     g_WorldEnteredFlag = 0;
     g_ClosingFlag = 0;  // so that the player leaves the object list as it goes
     g_Player->Release();
+    g_Player = nullptr;
 }
 
 TEST_F(KeyRoutingTest, ClosingTheWindowBeforeTheWorldWritesNoDesktop) {
+    g_WorldEnteredFlag = 0;
     PushWindowEvent(EventType::Close);
     EXPECT_EQ(Pump(), 0);
     for (const char* name :

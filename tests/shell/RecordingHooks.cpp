@@ -57,30 +57,18 @@ void LoggingGump::OnKey(int32_t code) {
 std::vector<std::string> RecordingHooks::log;
 std::string (*RecordingHooks::state)() = nullptr;
 
-RecordingHooks::RecordingHooks()
-    : mainWindow_(g_MainWindowHooks),
-      gump_(g_GumpHooks),
-      verData_(g_VerDataHooks),
-      chat_(g_AppChatHooks) {
+RecordingHooks::RecordingHooks() : verData_(g_VerDataHooks) {
     ResetShellState();
     log.clear();
     state = nullptr;
 
-    g_MainWindowHooks = MainWindowHooks{};
     ResetLoginFlow();
 
     headless::SetPresentListener([] { Log("present"); });
     headless::SetCallListener(Log);
 
-    g_GumpHooks = GumpHooks{};
-
     g_VerDataHooks.patchTileData = [](uint32_t group, const uint8_t*, uint32_t) {
         Log("world.patchTileData " + std::to_string(group));
-    };
-
-    g_AppChatHooks = {
-        .loadMacros = [](CApp&) { Log("loadMacros"); },
-        .deleteMacroList = [](MacroRecord*) {},
     };
 }
 
@@ -88,11 +76,8 @@ RecordingHooks::~RecordingHooks() {
     // A player that start-up made and no shutdown released goes while its world still stands.
     if (g_Player) g_Player->Release();
     DestroyGlobalObjects();
-    g_MainWindowHooks = mainWindow_;
     ResetLoginFlow();
-    g_GumpHooks = gump_;
     g_VerDataHooks = verData_;
-    g_AppChatHooks = chat_;
     state = nullptr;
     ResetShellState();
 }

@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "gump/CGump.h"
-#include "gump/GumpHooks.h"
-#include "shell/AppHooks.h"
 #include "shell/CVersionOverlay.h"
-#include "shell/MainWindowHooks.h"
 
 // A 10 x 10 gump at the top left, one colour, that logs its ticks ("gump.tick") and the keys it
 // gets ("gump.onKey code").
@@ -35,8 +32,5 @@ public:
     static std::string (*state)();
 
 private:
-    MainWindowHooks mainWindow_;
-    GumpHooks gump_;
     VerDataHooks verData_;
-    AppChatHooks chat_;
 };

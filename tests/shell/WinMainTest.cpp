@@ -107,7 +107,6 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
     const std::string all = " | word lists | player 0 | text line | journal: VN Version 1.25.";
     EXPECT_EQ(Without(RecordingHooks::log, "audio volume"),
               (Log{
-                  "loadMacros",
                   "audio open | word lists | player 0",
                   "movie open " + InFolder("music/intro.wve") + " | word lists | player 0",
                   song + all,

@@ -1,6 +1,0 @@
-#include "shell/AppHooks.h"
-
-AppChatHooks g_AppChatHooks = {
-    .loadMacros = [](CApp&) {},
-    .deleteMacroList = [](MacroRecord*) {},
-};
