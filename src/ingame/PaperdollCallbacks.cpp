@@ -9,8 +9,8 @@
 #include "ingame/CFightingGump.h"
 #include "ingame/CStatusGump.h"
 #include "ingame/CTextInput.h"
-#include "ingame/PlayerWarMode.h"
 #include "ingame/SkillTables.h"
+#include "ingame/WarMode.h"
 #include "net/CProtocol.h"
 #include "net/MsgTable.h"
 #include "shell/CApp.h"
@@ -56,7 +56,7 @@ void PaperdollStatus(CGump* paperdoll) {
 }
 
 void PaperdollWarPeace(CGump* paperdoll) {
-    if (paperdoll && paperdoll->owner && paperdoll->owner->IsPlayer()) RequestWarModeToggle();
+    if (paperdoll && paperdoll->owner && paperdoll->owner->IsPlayer()) ToggleWarMode();
 }
 
 void PaperdollJournal(CGump*) {

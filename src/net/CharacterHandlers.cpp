@@ -10,7 +10,6 @@
 #include "ingame/CSkillGump.h"
 #include "ingame/CStatusGump.h"
 #include "ingame/CTextInput.h"
-#include "ingame/PlayerWarMode.h"
 #include "ingame/SkillTables.h"
 #include "ingame/WarMode.h"
 #include "net/FieldCursor.h"

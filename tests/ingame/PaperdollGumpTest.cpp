@@ -8,7 +8,7 @@
 #include "ingame/CStatusGump.h"
 #include "ingame/CTradeGump.h"
 #include "ingame/PaperdollCallbacks.h"
-#include "ingame/PlayerWarMode.h"
+#include "ingame/WarMode.h"
 #include "world/CWorld.h"
 #include "world/PixelFormat.h"
 
