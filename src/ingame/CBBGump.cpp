@@ -171,6 +171,7 @@ void CBBGump::AddLine(CItem* message, CItem* parentMessage, const char* poster, 
     ++lineCount;
     if (!first) {
         lines_.push_back(line);
+        if (!parentSerial) TakeEarlyReplies(line);
     } else {
         // After the thread's first message and the replies that follow it.
         auto at = std::find(lines_.begin(), lines_.end(), first) + 1;
@@ -188,6 +189,21 @@ void CBBGump::AddLine(CItem* message, CItem* parentMessage, const char* poster, 
     }
     if (!topLine) topLine = line;
     Layout();
+}
+
+void CBBGump::TakeEarlyReplies(CBBLineGump* first) {
+    std::vector<CBBLineGump*> replies;
+    for (CBBLineGump* l : lines_)
+        if (l != first && l->parentSerial == first->messageSerial) replies.push_back(l);
+    if (replies.empty()) return;
+    for (CBBLineGump* reply : replies) {
+        lines_.erase(std::find(lines_.begin(), lines_.end(), reply));
+        reply->Place(listLeft + kReplyIndent, listRight - listLeft + 1 - kReplyIndent);
+    }
+    lines_.insert(std::find(lines_.begin(), lines_.end(), first) + 1, replies.begin(),
+                  replies.end());
+    first->state = CBBLineGump::kRepliesHidden;
+    first->DrawBox();
 }
 
 void CBBGump::Forget(CBBLineGump* line) {

@@ -30,7 +30,8 @@ public:
     ~CBBGump() override;
 
     // A header line; a second header for a message already listed updates its line. A reply
-    // whose thread's first message has no line is listed as a first message.
+    // whose thread's first message has no line is listed as a first message until that line
+    // comes.
     void AddLine(CItem* message, CItem* parentMessage, const char* poster, const char* subject,
                  const char* time);
     // Takes the line off the board and deletes it; nothing while the board is closing.
@@ -72,6 +73,8 @@ private:
     friend class CBBLineGump;
     // A line deleted by any path leaves the list.
     void Forget(CBBLineGump* line);
+    // Replies listed before their thread's first message came go under it.
+    void TakeEarlyReplies(CBBLineGump* first);
     int32_t ListableIndex(const CBBLineGump* line) const;
 
     std::vector<CBBLineGump*> lines_;

@@ -51,7 +51,18 @@ CBBLineGump::~CBBLineGump() {
     if (CBBGump* board = Board(); board && !board->closing) board->Forget(this);
 }
 
+void CBBLineGump::Place(int32_t left, int32_t lineWidth) {
+    x = restoreX = minimisedX = left;
+    width = stride = std::max(lineWidth, 0);
+    frames[0].picture = std::make_unique<Bitmap16>(width, height);
+    const std::string poster = poster_, subject = subject_, time = time_;
+    SetTexts(poster.c_str(), subject.c_str(), time.c_str());
+}
+
 void CBBLineGump::SetTexts(const char* poster, const char* subject, const char* time) {
+    poster_ = poster;
+    subject_ = subject;
+    time_ = time;
     Bitmap16& picture = *frames[0].picture;
     std::fill_n(picture.Pixels(), picture.PixelCount(), uint16_t{0});
     DrawArtInto(picture, kLineArt, BlitRowTransparent, 18, 0);

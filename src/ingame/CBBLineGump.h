@@ -3,6 +3,7 @@
 // message that has replies. A click on the box shows or hides the replies, a double click asks
 // the server for the message, and holding the button moves the board.
 #include <cstdint>
+#include <string>
 
 #include "gump/CGump.h"
 #include "ingame/WindowClicks.h"
@@ -24,6 +25,8 @@ public:
 
     // Draws the poster, subject and time again (a second header for the same message).
     void SetTexts(const char* poster, const char* subject, const char* time);
+    // The line drawn again at another place and width (a reply that comes under its thread).
+    void Place(int32_t x, int32_t width);
     // Shows or hides the replies when (x, y) lies on the box.
     void ToggleReplies(int32_t x, int32_t y);
     void DrawBox();
@@ -46,4 +49,7 @@ public:
     int32_t state = kNoReplies;
     WindowClicks clicks;
     uint32_t messageSerial = 0;
+
+private:
+    std::string poster_, subject_, time_;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "gump/CGumpManager.h"
+#include "gump/GumpWalk.h"
 #include "ingame/CBBLineGump.h"
 #include "ingame/CContainerGump.h"
 #include "ingame/CPaperdollGump.h"
@@ -225,6 +227,10 @@ void CItem::Detach() {
             delete view;
     }
     delete messageGump.Get();
+    // A message shown twice has a view for each, and only the newest is linked.
+    if (CGumpManager* manager = CGumpManager::Live())
+        for (GumpWalk walk(manager->head); CGump* g = walk.Next();)
+            if (g->owner == this && g->IsBBMsgGump()) delete g;
     delete stackGump.Get();
 }
 

@@ -160,4 +160,16 @@ TEST_F(BBMsgGumpTest, AResizedViewRefreshesFromAStillPictureOfItsNewSize) {
     EXPECT_EQ(view->actionButton->y, 300 - 10 - 24 + 100);
 }
 
+TEST_F(BBMsgGumpTest, EveryViewOfAMessageGoesWithIt) {
+    // The message links only its newest view; the older ones must not outlive it either, or a
+    // Remove or Reply from them would name whatever item takes its place.
+    OpenBoard();
+    Post(1, 0, "Ana");
+    Body(1, "Ana", "Mine");
+    Body(1, "Ana", "Mine");
+    ASSERT_EQ(Named("bbmsg gump").size(), 2u);
+    g_World->FindObject(1)->Release();
+    EXPECT_TRUE(Named("bbmsg gump").empty());
+}
+
 }  // namespace

@@ -138,6 +138,25 @@ TEST_F(BoardTest, AReplyWhoseFirstMessageIsNotListedIsListedAtTheTopLevel) {
     EXPECT_EQ(Ys(window), std::vector<int32_t>{159});
 }
 
+TEST_F(BoardTest, AReplyListedBeforeItsFirstMessageGoesUnderItWhenThatComes) {
+    // The headers come in the order of the board's items, a reply's possibly first.
+    CBBGump* window = OpenBoard();
+    Post(1);
+    NewMessage(5);
+    Post(6, 5);
+    Header(5, 0);
+    CBBLineGump* first = LineOf(5);
+    CBBLineGump* reply = LineOf(6);
+    EXPECT_EQ(window->Lines(), (std::vector<CBBLineGump*>{LineOf(1), first, reply}));
+    EXPECT_EQ(first->state, CBBLineGump::kRepliesHidden);
+    EXPECT_EQ(BoxPixel(first), kBoxHidden);
+    EXPECT_EQ(reply->x, 129);
+    EXPECT_EQ(reply->width, 226);
+    EXPECT_EQ(Ys(window), (std::vector<int32_t>{159, 177, -1}));
+    Click(first, 5, 5);
+    EXPECT_EQ(Ys(window), (std::vector<int32_t>{159, 177, 195}));
+}
+
 TEST_F(BoardTest, ASecondHeaderForAListedMessageUpdatesItsLine) {
     CBBGump* window = OpenBoard();
     Post(1);
