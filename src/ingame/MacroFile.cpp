@@ -103,8 +103,8 @@ void CApp::SaveMacros() {
     std::string out, line;
     for (const MacroRecord* m = macros; m; m = m->next) {
         char modifiers[16];
-        std::snprintf(modifiers, sizeof modifiers, " %d %d %d\r\n", m->ctrl ? 1 : 0,
-                      m->alt ? 1 : 0, m->shift ? 1 : 0);
+        std::snprintf(modifiers, sizeof modifiers, " %d %d %d\r\n", m->ctrl ? 1 : 0, m->alt ? 1 : 0,
+                      m->shift ? 1 : 0);
         out += KeyNameToSave(m->keyData);
         out += modifiers;
         for (int32_t a = 0; a < m->count && a < kMaxMacroActions; ++a) {
