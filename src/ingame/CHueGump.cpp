@@ -160,7 +160,8 @@ void CHueGump::DrawPreviewArt(Bitmap16& frame) {
     ArtPicture art = GetArt(kFirstStaticArt + graphic);
     if (!art) art = GetArt(kFirstStaticArt);
     if (!art) return;
-    const int32_t artX = (frame.width - art.Width() - 193) / 2 + 193 - 10;
+    const int32_t shift = ScreenPixelFormat() == PixelFormat::Rgb555 ? 10 : 0;
+    const int32_t artX = (frame.width - art.Width() - 193) / 2 + 193 - shift;
     const int32_t artY = frame.height / 2 - art.Height() / 2;
     // The art is drawn in 5-5-5 and each of its pixels then taken in the screen's layout.
     Bitmap16 scratch(frame.width, frame.height);

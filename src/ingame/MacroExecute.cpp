@@ -182,7 +182,9 @@ void OpenGumpForMacro(int32_t kind) {
             return;
         case kMacroSkills:
             CProtocol::BuildMsgMobileQuery(msg, kSkillsQuery, player);
-            return Send(msg);
+            Send(msg);
+            SkillWindowWanted = true;
+            return;
         case kMacroSpellbook:
             return SendTextCommand(kSpellbookCommand, "");
         case kMacroBackpack:

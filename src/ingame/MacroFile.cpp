@@ -31,6 +31,18 @@ bool ParseHeader(const std::string& line, const KeyNameTable& keys, MacroFileEnt
     return true;
 }
 
+// The name the next load looks up: keynames.txt's name of the scan code. The platform's name
+// stands in for a code the file leaves unnamed; it is that of the plain key, since a key sent
+// with the extended bit ("Home") shares its scan code, and so its line, with a plain one.
+std::string KeyNameToSave(uint32_t keyData) {
+    const uint32_t scan = (keyData >> 16) & 0xFF;
+    if (scan < static_cast<uint32_t>(kKeyNameCount) && !g_KeyNames.names[scan].empty())
+        return g_KeyNames.names[scan];
+    char name[kKeyNameBufferSize];
+    platform::KeyNameText(keyData & 0x00FF0000u, name, sizeof name);
+    return name;
+}
+
 }  // namespace
 
 std::vector<MacroFileEntry> ReadMacroEntries(const std::string& text, const KeyNameTable& keys) {
@@ -90,12 +102,11 @@ void CApp::LoadMacros() {
 void CApp::SaveMacros() {
     std::string out, line;
     for (const MacroRecord* m = macros; m; m = m->next) {
-        char name[kKeyNameBufferSize];
-        platform::KeyNameText(m->keyData, name, sizeof name);
-        char header[64];
-        std::snprintf(header, sizeof header, "%s %d %d %d\r\n", name, m->ctrl ? 1 : 0,
-                      m->alt ? 1 : 0, m->shift ? 1 : 0);
-        out += header;
+        char modifiers[16];
+        std::snprintf(modifiers, sizeof modifiers, " %d %d %d\r\n", m->ctrl ? 1 : 0, m->alt ? 1 : 0,
+                      m->shift ? 1 : 0);
+        out += KeyNameToSave(m->keyData);
+        out += modifiers;
         for (int32_t a = 0; a < m->count && a < kMaxMacroActions; ++a) {
             FormatMacroAction(line, m->actions[a]);
             out += line;

@@ -4,9 +4,11 @@
 #include "ingame/CHueGump.h"
 
 #include <string>
+#include <vector>
 
 #include "OptionsTestKit.h"
 #include "fixtures/HuesFile.h"
+#include "fixtures/PictureEntries.h"
 #include "gump/CButtonGump.h"
 #include "gump/CThumbGump.h"
 #include "ingame/CHues.h"
@@ -164,6 +166,35 @@ TEST_F(HueGumpTest, TheDyePickerIsCentredAndSendsItsChoiceWhenItCloses) {
     ASSERT_NE(ok, nullptr);
     ok->callback(picker);
     EXPECT_EQ(TakeSent(), (Bytes{0x95, 0x40, 0x00, 0x01, 0x23, 0x0B, 0xEE, 0x00, 0x08}));
+}
+
+// The object stands centred right of the swatches: 10 pixels further left on a 5-5-5 screen.
+TEST_F(HueGumpTest, TheDyePreviewStandsWhereTheLayoutPutsIt) {
+    FixtureHue dye;  // hue 3, the dye picker's first choice
+    for (uint16_t& c : dye.colours) c = 0x03E0;
+    dye.end = 0x03E0;
+    fixtures::WriteFixtureFile(ProgramFolder(), "hues.mul", HuesFile({{2, dye}}));
+    g_Hues.Destroy();
+    g_Hues.Construct();
+    WriteArtFiles(ProgramFolder(),
+                  {{kFirstStaticArt + 0x0E75,
+                    {StaticArtFromPixels(4, 4, std::vector<uint16_t>(16, 0x7FFF)), 0}}});
+    OpenArt();
+    for (bool use565 : {false, true}) {
+        g_Config.use565 = use565;
+        auto* picker = new CHueGump(0x40000123, 0x0BEE, 0x0E75);
+        picker->AddToParent(nullptr);
+        // (260 - 4 - 193) / 2 + 193 = 224; the art's rows from 170 / 2 - 4 / 2 = 83.
+        const int32_t left = use565 ? 224 : 214;
+        const uint16_t green = use565 ? To565(0x03E0) : 0x03E0;
+        EXPECT_EQ(Pixel(picker, left, 83), green) << use565;
+        EXPECT_EQ(Pixel(picker, left + 3, 86), green) << use565;
+        EXPECT_NE(Pixel(picker, left - 1, 83), green) << use565;
+        EXPECT_NE(Pixel(picker, left + 4, 83), green) << use565;
+        picker->dyeMode = 0;
+        delete picker;
+    }
+    g_Config.use565 = false;
 }
 
 TEST_F(HueGumpTest, DraggingOutsideTheSwatchesMovesThePicker) {

@@ -95,6 +95,16 @@ TEST_F(MacroExecuteTest, EachActionSendsItsMessage) {
     for (const Case& c : cases) EXPECT_EQ(Run({c.action}), c.sent) << c.what;
 }
 
+// The skill list the query brings opens the skill window only when asked for.
+TEST_F(MacroExecuteTest, OpenSkillsAsksForTheSkillWindow) {
+    SkillWindowWanted = false;
+    Run({A(kMacroOpen, kMacroSkills)});
+    EXPECT_TRUE(SkillWindowWanted);
+    SkillWindowWanted = false;
+    Run({A(kMacroOpen, kMacroJournal)});
+    EXPECT_FALSE(SkillWindowWanted);
+}
+
 TEST_F(MacroExecuteTest, ActionsRunInOrderAndTheLastOnesAreRemembered) {
     LastSkill = 7;
     g_LastSpell = 12;

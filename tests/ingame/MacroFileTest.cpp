@@ -238,6 +238,20 @@ TEST(MacroRoundTrip, SavesWithCrLfAndLoadsBackTheSameList) {
     g_KeyNames = KeyNameTable{};
 }
 
+// Home sends the scan code of Num 7 with the extended bit; its macro is saved under the name
+// keynames.txt gives that scan code, so that the next load finds it.
+TEST_F(MacroFile, AKeyWithTheExtendedBitIsFoundOnTheNextLoad) {
+    g_App->LoadMacros();
+    MacroRecord* home = Record(kScanNum7, 0, 0, 0, {{16, 0, ""}});
+    home->keyData |= 1u << 24;
+    g_App->macros = home;
+    g_App->macroCount = 1;
+    g_App->SaveMacros();
+    EXPECT_EQ(folder.Read("macros.txt"), "Num 7 0 0 0\r\nBow \r\n########\r\n");
+    g_App->LoadMacros();
+    ExpectMacros({{0x24, kScanNum7 << 16, 0, 0, 0, {{16, 0, ""}}}});
+}
+
 TEST_F(MacroFile, ConstructionLoadsTheMacrosOfTheProgramFolder) {
     g_App.Destroy();
     folder.Write("macros.txt", "F2 0 1 0\nOpenDoor \n########\n");
