@@ -140,6 +140,9 @@ void CCourseGump::ClearDrag() {
 }
 
 void CCourseGump::CancelPinDrag() {
+    // The press that held a pin ends here: the rest of it neither moves the window nor adds a
+    // pin.
+    if (selectedPin >= 0 || dragIndex >= 0) clicks = MovableClicks{};
     selectedPin = -1;
     if (dragIndex < 0) return;
     if (CMapItem* map = Map()) {

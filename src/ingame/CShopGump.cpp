@@ -348,7 +348,9 @@ void CShopGump::DropQuantity(uint32_t serial) {
     ShopListEntry* entry = list.Find(serial);
     if (!entry) return;
     CItem* item = Goods().Find(entry->layer, serial);
-    if (item && item->amount > 0) {
+    // A pile of nothing is as gone as a piece that left; a single piece is one whatever its
+    // amount.
+    if (item && (entry->layer == kShopSingleLayer || item->amount > 0)) {
         if (entry->layer != kShopStockLayer || item->amount >= entry->quantity) return;
         entry->quantity = item->amount;
         char line[160];
@@ -356,7 +358,6 @@ void CShopGump::DropQuantity(uint32_t serial) {
                       item->GetDisplayName().c_str(), int32_t{entry->quantity});
         ShowSystemMessage(0, 0, line);
     } else {
-        // A pile of nothing is as gone as a piece that left.
         list.Remove(entry);
         ShowSystemMessage(0, 0, "Item removed from shopping list.");
     }

@@ -257,9 +257,27 @@ TEST_F(CourseGumpTest, AServerEditDuringADragPutsThePinBackAndEndsTheDrag) {
     ServerPlot(4, 2, 0, 0);  // the server removes the last pin
     EXPECT_EQ(Pins(), "30,40 60,40");
     EXPECT_EQ(course->dragIndex, -1);
+    // The rest of the press neither drags the window nor adds a pin.
     course->OnMouseMove(100, 100);
+    EXPECT_EQ(course->x, 0);
+    EXPECT_EQ(course->y, 0);
     course->OnLButtonUp(100, 100);
     EXPECT_EQ(Pins(), "30,40 60,40");
+    EXPECT_TRUE(Sent().empty());
+
+    // A press on a pin that the server's edit meets before the drag starts ends the same way.
+    course->OnLButtonDown(30, 40);
+    EXPECT_EQ(course->selectedPin, 0);
+    ServerPlot(3, 1, 36, 9);  // the server moves the other pin
+    course->OnMouseMove(100, 100);
+    EXPECT_EQ(course->x, 0);
+    EXPECT_EQ(course->y, 0);
+    headless::AdvanceClock(501);
+    course->OnIdle();
+    course->OnLButtonUp(100, 100);
+    course->OnIdle();
+    EXPECT_EQ(Pins(), "30,40 60,40");
+    EXPECT_EQ(course->dragIndex, -1);
     EXPECT_TRUE(Sent().empty());
 }
 

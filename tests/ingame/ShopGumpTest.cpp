@@ -125,6 +125,19 @@ TEST_F(ShopGumpTest, TheVendorsChangesLowerOrRemoveTheChosenGoodsWithALine) {
     }
 }
 
+TEST_F(ShopGumpTest, ASinglePieceThatComesBackWithAmountZeroStaysChosen) {
+    // A single piece is one piece whatever amount the server gives it; only a pile of 0 is gone.
+    CItem* sword = Good(singles, 0x40000002, 1, 50, "sword", 1);
+    CShopGump* shop = OpenShop();
+    shop->ChangeOffer(kShopSingleLayer, sword->serial, 1);
+    g_Journal.Clear();
+    sword->amount = 0;
+    shop->DropQuantity(sword->serial);
+    EXPECT_EQ(Chosen(shop), "2:1");
+    EXPECT_EQ(LastJournalLine(), "<none>");
+    EXPECT_EQ(shop->bill->total, 50u);
+}
+
 TEST_F(ShopGumpTest, TheSellFormIgnoresTheVendorsContainers) {
     CShopGump* shop = OpenSellForm({{0x40000001, kGoodsGraphic, 0, 4, 7}});
     shop->ChangeSellOffer(0, 2);
