@@ -163,8 +163,8 @@ TEST_F(EnvironmentHandlersTest, AnimationPlaysOnlyOnMobiles) {
 
 // Every field of the message at its offset: each value differs, and the heights are signed.
 TEST_F(EnvironmentHandlersTest, GraphicEffectsReadEveryFieldAtItsOffset) {
-    auto effect = [](uint8_t type, uint8_t speed, uint8_t duration, uint8_t reverse,
-                     uint8_t bounce, uint8_t fixedDirection, uint8_t explode) {
+    auto effect = [](uint8_t type, uint8_t speed, uint8_t duration, uint8_t reverse, uint8_t bounce,
+                     uint8_t fixedDirection, uint8_t explode) {
         return MsgBytes(0x70)
             .U8(type)
             .U32(0)
@@ -204,10 +204,10 @@ TEST_F(EnvironmentHandlersTest, GraphicEffectsReadEveryFieldAtItsOffset) {
     Feed(effect(2, 3, 77, 1, 0, 1, 1));
     ASSERT_NE(g_GumpManager->head, nullptr);
     auto* at = static_cast<CMissileGump*>(g_GumpManager->head);
-    EXPECT_EQ(std::vector<int>({at->targetX, at->targetY, at->targetZ, at->frameDelay,
-                                at->ticksLeft, int(at->reverse), int(at->bounce),
-                                int(at->explode)}),
-              (std::vector<int>{101, 102, -4, 8, 77, 1, 0, 0}));
+    EXPECT_EQ(
+        std::vector<int>({at->targetX, at->targetY, at->targetZ, at->frameDelay, at->ticksLeft,
+                          int(at->reverse), int(at->bounce), int(at->explode)}),
+        (std::vector<int>{101, 102, -4, 8, 77, 1, 0, 0}));
     delete at;
 }
 
