@@ -161,4 +161,90 @@ TEST_F(EnvironmentHandlersTest, AnimationPlaysOnlyOnMobiles) {
         (std::vector<int>{12, 5, 3, 2, 1, 0}));
 }
 
+// Every field of the message at its offset: each value differs, and the heights are signed.
+TEST_F(EnvironmentHandlersTest, GraphicEffectsReadEveryFieldAtItsOffset) {
+    auto effect = [](uint8_t type, uint8_t speed, uint8_t duration, uint8_t reverse, uint8_t bounce,
+                     uint8_t fixedDirection, uint8_t explode) {
+        return MsgBytes(0x70)
+            .U8(type)
+            .U32(0)
+            .U32(0)
+            .U16(0x1234)
+            .U16(101)
+            .U16(102)
+            .U8(0xFC)  // -4
+            .U16(104)
+            .U16(105)
+            .U8(0xFE)  // -2
+            .U8(speed)
+            .U8(duration)
+            .U8(reverse)
+            .U8(bounce)
+            .U8(fixedDirection)
+            .U8(explode)
+            .Done();
+    };
+    // A flight from (101, 102, -4) to (104, 105, -2): straight down the screen by
+    // 22 * 6 + 4 * -2 = 124 pixels, in 124 div (2 * 2 + 10) = 8 steps.
+    Feed(effect(0, 2, 77, 1, 1, 1, 1));
+    ASSERT_NE(g_GumpManager->head, nullptr);
+    ASSERT_TRUE(g_GumpManager->head->IsMissileGump());
+    auto* flight = static_cast<CMissileGump*>(g_GumpManager->head);
+    EXPECT_EQ(std::vector<int>({flight->targetX, flight->targetY, flight->targetZ}),
+              (std::vector<int>{104, 105, -2}));
+    EXPECT_EQ(flight->destY - flight->y, 124);
+    EXPECT_EQ(flight->ticksLeft, 9);
+    EXPECT_EQ(std::vector<int>({int{flight->firstArt}, int{flight->lastArt}, int(flight->reaim),
+                                int(flight->explode), int(flight->stationary)}),
+              (std::vector<int>{0x1234, 0x1234, 0, 1, 0}));
+    ASSERT_NE(flight->missileObj, nullptr);
+    EXPECT_EQ(flight->missileObj->z, -4);
+    delete flight;
+    // Art at the source place: speed, duration, reverse and bounce.
+    Feed(effect(2, 3, 77, 1, 0, 1, 1));
+    ASSERT_NE(g_GumpManager->head, nullptr);
+    auto* at = static_cast<CMissileGump*>(g_GumpManager->head);
+    EXPECT_EQ(
+        std::vector<int>({at->targetX, at->targetY, at->targetZ, at->frameDelay, at->ticksLeft,
+                          int(at->reverse), int(at->bounce), int(at->explode)}),
+        (std::vector<int>{101, 102, -4, 8, 77, 1, 0, 0}));
+    delete at;
+}
+
+// A flood of effects in one frame: each is made, and every one of them has ended within the
+// longest life an effect can have.
+TEST_F(EnvironmentHandlersTest, AThousandEffectsInOneFrameAllEnd) {
+    Describe(0x200, 0x0190, 101, 101);
+    for (int i = 0; i < 1000; ++i) {
+        const uint8_t type = static_cast<uint8_t>(i % 4);
+        Feed(MsgBytes(0x70)
+                 .U8(type)
+                 .U32(type == 0 ? 0 : 0x200)
+                 .U32(type == 0 ? 0x200 : 0)
+                 .U16(0x1000)
+                 .U16(90)
+                 .U16(100)
+                 .U8(0)
+                 .U16(110)
+                 .U16(100)
+                 .U8(0)
+                 .U8(0)
+                 .U8(0)  // duration 0: the longest, 256 ticks
+                 .U8(0)
+                 .U8(1)
+                 .U8(0)
+                 .U8(1)
+                 .Done());
+    }
+    auto effects = [] {
+        int n = 0;
+        for (CGump* g = g_GumpManager->head; g; g = g->next) n += g->IsMissileGump();
+        return n;
+    };
+    EXPECT_EQ(effects(), 1000);
+    for (int tick = 0; tick < 300 && effects() > 0; ++tick) g_GumpManager->TickGumps();
+    EXPECT_EQ(effects(), 0);
+    EXPECT_EQ(Mobile(0x200)->attachedEffects, nullptr);
+}
+
 }  // namespace

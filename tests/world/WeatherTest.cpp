@@ -275,4 +275,20 @@ TEST_F(WeatherTest, TheEndDeletesEveryParticle) {
     EXPECT_EQ(W().ParticleCount(), 0);
 }
 
+// Weather that comes before the login completes: the close of every gump left from the login
+// takes its particles; the weather goes on without them and the next message makes them again.
+TEST_F(WeatherTest, ParticlesClosedAtTheLoginAreMadeAgainByTheNextMessage) {
+    Open();
+    W().Set(CWeather::kSnow, 12);
+    ASSERT_EQ(W().ParticleCount(), 12);
+    g_GumpManager->CloseAll();
+    EXPECT_EQ(TopLevelGumps(), 0);
+    EXPECT_EQ(W().ParticleCount(), 0);
+    for (int32_t i = 0; i < 5; ++i) W().Update();
+    W().Shift(3, 3);
+    W().Set(CWeather::kSnow, 12);
+    EXPECT_EQ(W().ParticleCount(), 12);
+    EXPECT_EQ(TopLevelGumps(), 12);
+}
+
 }  // namespace
