@@ -82,6 +82,20 @@ TEST_F(InterfaceHandlersTest, APaperdollOrAShopStaysInTheMobilesLink) {
     EXPECT_TRUE(mobile->openGump->IsShopGump());
 }
 
+TEST_F(InterfaceHandlersTest, ASpellbookAlreadyOpenIsRedrawnNotOpenedTwice) {
+    Feed(OpenGump(kChestSerial, 0xFFFF));
+    CGump* book = Chest()->openGump;
+    ASSERT_NE(book, nullptr);
+    ASSERT_TRUE(book->IsSpellbookGump());
+    Feed(OpenGump(kChestSerial, 0xFFFF));
+    EXPECT_EQ(Windows(), std::vector<std::string>{"spellbook gump"});
+    EXPECT_EQ(Chest()->openGump.Get(), book);
+    // Without a known object there is no spellbook.
+    g_GumpManager->CloseAll();
+    Feed(OpenGump(0x40000999, 0xFFFF));
+    EXPECT_EQ(Windows(), std::vector<std::string>{});
+}
+
 TEST_F(InterfaceHandlersTest, ARadarWithSerialZeroCloses) {
     Feed(OpenGump(1, 5010));
     ASSERT_NE(g_GumpManager->radarGump.Get(), nullptr);
