@@ -80,6 +80,9 @@ TEST_F(InterfaceHandlersTest, APaperdollOrAShopStaysInTheMobilesLink) {
     Feed(OpenGump(kMobileSerial, 48));
     ASSERT_NE(mobile->openGump.Get(), nullptr);
     EXPECT_TRUE(mobile->openGump->IsShopGump());
+    // A shop asked for without an owner neither opens nor closes the one open.
+    Feed(OpenGump(0xFFFFFFFF, 48));
+    EXPECT_EQ(Windows(), (std::vector<std::string>{"bill gump", "shop gump"}));
 }
 
 TEST_F(InterfaceHandlersTest, ASpellbookAlreadyOpenIsRedrawnNotOpenedTwice) {
