@@ -8,9 +8,9 @@ class CGump;
 class CRenderObj;
 
 enum class WindowKind : uint8_t {
-    Text,     // CTextGump, the journal (gump id 7)
-    Status,   // CStatusGump (8)
-    Options,  // CClientCfgGump (5000)
+    Text,       // CTextGump, the journal (gump id 7)
+    Status,     // CStatusGump (8)
+    Options,    // CClientCfgGump (5000)
     Count
 };
 
