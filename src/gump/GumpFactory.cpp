@@ -23,6 +23,11 @@ CGump* CreateWindow(WindowKind kind, const WindowPlacement& placement) {
     return creator ? creator(placement) : nullptr;
 }
 
+bool NeedsOwner(int32_t id, bool isContainer) {
+    return isContainer || id == kStatusGumpId || id == kPaperdollGumpId || id == kShopGumpId ||
+           id == kStackGumpId;
+}
+
 namespace {
 
 void ShowInFront(CGump* gump) {
@@ -40,12 +45,6 @@ bool OptionsArtPresent() {
 }
 
 // The window of an id that no earlier rule answered, not linked.
-// Windows that show an object: none is made without one (the server may ask by id alone).
-bool NeedsOwner(int32_t id, bool isContainer) {
-    return isContainer || id == kStatusGumpId || id == kPaperdollGumpId || id == kShopGumpId ||
-           id == kStackGumpId;
-}
-
 CGump* CreateById(CRenderObj* owner, int32_t id, bool isContainer) {
     if (!owner && NeedsOwner(id, isContainer)) return nullptr;
     WindowPlacement p;

@@ -47,3 +47,6 @@ constexpr int32_t kStackGumpId = 49;
 constexpr int32_t kClientCfgGumpId = 5000;
 constexpr int32_t kSmallRadarGumpId = 5010;
 constexpr int32_t kLargeRadarGumpId = 5011;
+
+// Windows that show an object: none is made without one (the server may ask by id alone).
+bool NeedsOwner(int32_t id, bool isContainer);

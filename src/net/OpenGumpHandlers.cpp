@@ -21,11 +21,6 @@ constexpr uint32_t kRadarOn = 1, kRadarOff = 0;
 constexpr int32_t kOwnPaperdollArt = 10, kOtherPaperdollArt = 11;
 constexpr uint32_t kTitleFieldLength = 60;
 
-// The windows that show an object cannot open without one.
-bool NeedsOwner(int32_t id) {
-    return id == kStatusGumpId || id == kPaperdollGumpId || id == kShopGumpId || id == kStackGumpId;
-}
-
 bool IsRadarId(int32_t id) {
     return id == kSmallRadarGumpId || id == kLargeRadarGumpId;
 }
@@ -39,7 +34,7 @@ void OnMsgOpenGump(MsgReader& msg) {
     if (!f.Ok() || !g_GumpManager.Exists()) return;
     CGumpManager& manager = *g_GumpManager;
     if (serial == kNoObject) {
-        if (!NeedsOwner(id)) manager.OpenGump(nullptr, id, nullptr, false);
+        if (!NeedsOwner(id, false)) manager.OpenGump(nullptr, id, nullptr, false);
         return;
     }
     CItem* object = FindAnyObject(serial);

@@ -29,8 +29,19 @@ protected:
     }
     // A page request as the book sends it.
     static Bytes Request(uint16_t page) {
-        return Bytes{0x66, 0x00, 0x0D, 0x40, 0x00, 0x00, 0x10, 0x00, 0x01,
-                     static_cast<uint8_t>(page >> 8), static_cast<uint8_t>(page), 0xFF, 0xFF};
+        return Bytes{0x66,
+                     0x00,
+                     0x0D,
+                     0x40,
+                     0x00,
+                     0x00,
+                     0x10,
+                     0x00,
+                     0x01,
+                     static_cast<uint8_t>(page >> 8),
+                     static_cast<uint8_t>(page),
+                     0xFF,
+                     0xFF};
     }
     static std::vector<std::string> Lines(CBookGump* window, uint16_t page) {
         std::vector<std::string> lines;
@@ -87,6 +98,17 @@ TEST_F(BookHandlersTest, ASecondHeaderRenamesTheOpenBookButKeepsItsPageCount) {
     EXPECT_STREQ(window->author, "Someone");
     EXPECT_EQ(window->Text().PageCount(), 4);
     EXPECT_TRUE(window->Text().Writable());
+}
+
+TEST_F(BookHandlersTest, ATitleAndAuthorThatFillTheirFieldsAreCutAndEnded) {
+    for (int second = 0; second < 2; ++second) {  // on opening, and into the open book
+        Feed(Header(0, 2, std::string(60, 't'), std::string(30, 'a')));
+        CBookGump* window = OpenBook();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(std::string(window->title), std::string(59, 't')) << second;
+        EXPECT_EQ(std::string(window->author), std::string(29, 'a')) << second;
+    }
+    EXPECT_EQ(Named("book gump").size(), 1u);
 }
 
 TEST_F(BookHandlersTest, AHeaderForAnUnknownBookOrCutShortOpensNothing) {

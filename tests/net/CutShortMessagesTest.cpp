@@ -7,6 +7,7 @@
 namespace {
 
 constexpr uint32_t kCorpse = 0x40000060;
+constexpr uint32_t kBook = 0x40000070;
 
 // One whole message of each variable id, with every optional field present.
 // clang-format off
@@ -82,6 +83,104 @@ protected:
 
 TEST_F(CutShortMessagesTest, EveryCutOfAVariableMessageIsReadWithinItsLength) {
     for (const Bytes& msg : Samples()) {
+        SCOPED_TRACE(msg[0]);
+        ASSERT_TRUE(MsgIsVariable(msg[0]));
+        for (size_t length = 3; length <= msg.size(); ++length) HandleCut(msg, length);
+    }
+}
+
+// The window messages, each whole and with every variable text present; the book, the vendor
+// and the priced container are known and the book is open, so that every field is reached.
+std::vector<Bytes> WindowSamples() {
+    return {
+        MsgBytes(0x66, true)
+            .U32(kBook)
+            .U16(2)
+            .U16(1)
+            .U16(2)
+            .Text("ab")
+            .Text("c")
+            .U16(2)
+            .U16(1)
+            .Text("d")
+            .Done(),
+        MsgBytes(0x71, true).U8(0).U32(kCorpse).Text("Board").Done(),
+        MsgBytes(0x71, true)
+            .U8(1)
+            .U32(kCorpse)
+            .U32(0x40000051)
+            .U32(0)
+            .U8(2)
+            .U8('P')
+            .U8('o')
+            .U8(1)
+            .U8('S')
+            .U8(1)
+            .U8('T')
+            .Done(),
+        MsgBytes(0x71, true)
+            .U8(2)
+            .U32(kCorpse)
+            .U32(0x40000051)
+            .U8(1)
+            .U8('P')
+            .U8(1)
+            .U8('S')
+            .U8(1)
+            .U8('T')
+            .U16(0x190)
+            .U16(0)
+            .U8(1)
+            .U16(0x203)
+            .U16(0)
+            .U8(2)
+            .U8(1)
+            .U8('a')
+            .U8(0)
+            .Done(),
+        MsgBytes(0x74, true).U32(kCorpse).U8(1).U32(5).U8(3).U8('a').U8('b').U8(0).Done(),
+        MsgBytes(0x9E, true)
+            .U32(0x200)
+            .U16(1)
+            .U32(0x40000051)
+            .U16(0x0F00)
+            .U16(0)
+            .U16(1)
+            .U16(9)
+            .Done(),
+        MsgBytes(0x3B, true).U32(0x200).U8(1).Done(),
+        MsgBytes(0x6F, true)
+            .U8(0)
+            .U32(0x200)
+            .U32(0x40000071)
+            .U32(0x40000072)
+            .U8(1)
+            .Text("Bob")
+            .Done(),
+        MsgBytes(0x69, true).U8(2).U8(2).Text("Ann").U32(5).Text("Bob").U32(6).Done(),
+        MsgBytes(0x69, true).U8(3).U8(2).U8(1).U8(0).Done(),
+        MsgBytes(0x8B, true)
+            .U32(0)
+            .U16(0x64)
+            .U16(2)
+            .U8('h')
+            .U8(0)
+            .U16(3)
+            .U8('h')
+            .U8('i')
+            .U8(0)
+            .Done(),
+        MsgBytes(0x9A, true).U32(7).U8(0).Text("Name?").Done(),
+        MsgBytes(0x98, true).U32(0x200).Text("Bob").Done(),
+    };
+}
+
+TEST_F(CutShortMessagesTest, EveryCutOfAWindowMessageIsReadWithinItsLength) {
+    Describe(kBook, 0x0FF0, 101, 103);
+    Feed(ContentsOfOne().Done());
+    Feed(MsgBytes(0x93).U32(kBook).U8(1).U16(2).Text("T", 60).Text("A", 30).Done());
+    ASSERT_TRUE(g_GumpManager->head && g_GumpManager->head->IsBookGump());
+    for (const Bytes& msg : WindowSamples()) {
         SCOPED_TRACE(msg[0]);
         ASSERT_TRUE(MsgIsVariable(msg[0]));
         for (size_t length = 3; length <= msg.size(); ++length) HandleCut(msg, length);

@@ -243,6 +243,16 @@ TEST_F(EditModeHandlersTest, AMultiPatchOfTwoRecordsIsStoredInHostOrder) {
     EXPECT_EQ(heard, told);
 }
 
+TEST_F(EditModeHandlersTest, AnEntryPastItsIndexFileIsNotStored) {
+    // multi.idx holds 8 records and skills.idx 4: the numbers after them have no record.
+    const auto before = Files();
+    for (uint32_t number : {8u, 0x0FFFFFFFu, 0xFFFFFFFFu})
+        Feed(MsgBytes(0x92, true).U32(number).U32(1).U16(1).U16(0).U16(0).U16(0).U32(0).Done());
+    Feed(MsgBytes(0x94, true).U8(4).U32(1).Text("Fishing").Done());
+    Feed(MsgBytes(0x94, true).U8(255).U32(1).Text("Fishing").Done());
+    EXPECT_EQ(Files(), before);
+}
+
 TEST_F(EditModeHandlersTest, ConvertMultiRecordsTurnsWholeRecordsAndKeepsTheRest) {
     const uint8_t wire[] = {0x12, 0x34, 0x00, 0x01, 0xFF, 0xFF, 0x80, 0x00,
                             0x01, 0x02, 0x03, 0x04, 0xAA, 0xBB, 0xCC};

@@ -106,6 +106,30 @@ TEST_F(FriendListTest, AnOpenOptionsWindowShowsTheNewLists) {
     delete options;
 }
 
+TEST_F(FriendListTest, AStatusRowIsRedOfflineGreyOrOnlineGreenAndOtherSubTypesChangeNothing) {
+    auto* options = new CClientCfgGump(150, 150);
+    options->AddToParent(nullptr);
+    Feed(List(2, {{"Ann", 5}, {"Bob", 6}, {"Cy", 7}}).Done());
+    g_App->friendOnline[2] = 1;
+    MsgBytes status(0x69, true);
+    status.U8(3).U8(3).U8(0).U8(1).U8(1);
+    Feed(status.Done());
+    std::vector<int32_t> hues;
+    for (const CEditListGump::Row* r = options->friendsList->firstRow; r; r = r->next)
+        hues.push_back(r->control->hue);
+    ASSERT_EQ(hues.size(), 4u);
+    EXPECT_EQ(std::vector<int32_t>(hues.begin(), hues.begin() + 3),
+              (std::vector<int32_t>{33, 902, 368}));
+
+    Feed(List(4, {{"Dee", 8}}).Done());
+    EXPECT_EQ(g_App->friendCount, 3);
+    EXPECT_STREQ(g_App->friendNames[0], "Ann");
+    EXPECT_EQ(g_App->permitCount, 0);
+    EXPECT_EQ(Rows(options->friendsList).size(), 4u);
+    EXPECT_EQ(options->friendsList->firstRow->next->control->hue, 902);
+    delete options;
+}
+
 TEST_F(FriendListTest, TheDyeRequestOpensThePicker) {
     Feed(MsgBytes(0x95).U32(0x40000077).U16(0x1234).U16(0x0E75).Done());
     auto* picker = static_cast<CHueGump*>(g_GumpManager->head);

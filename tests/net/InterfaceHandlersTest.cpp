@@ -80,6 +80,23 @@ TEST_F(InterfaceHandlersTest, APaperdollOrAShopStaysInTheMobilesLink) {
     Feed(OpenGump(kMobileSerial, 48));
     ASSERT_NE(mobile->openGump.Get(), nullptr);
     EXPECT_TRUE(mobile->openGump->IsShopGump());
+    // A shop asked for without an owner neither opens nor closes the one open.
+    Feed(OpenGump(0xFFFFFFFF, 48));
+    EXPECT_EQ(Windows(), (std::vector<std::string>{"bill gump", "shop gump"}));
+}
+
+TEST_F(InterfaceHandlersTest, ASpellbookAlreadyOpenIsRedrawnNotOpenedTwice) {
+    Feed(OpenGump(kChestSerial, 0xFFFF));
+    CGump* book = Chest()->openGump;
+    ASSERT_NE(book, nullptr);
+    ASSERT_TRUE(book->IsSpellbookGump());
+    Feed(OpenGump(kChestSerial, 0xFFFF));
+    EXPECT_EQ(Windows(), std::vector<std::string>{"spellbook gump"});
+    EXPECT_EQ(Chest()->openGump.Get(), book);
+    // Without a known object there is no spellbook.
+    g_GumpManager->CloseAll();
+    Feed(OpenGump(0x40000999, 0xFFFF));
+    EXPECT_EQ(Windows(), std::vector<std::string>{});
 }
 
 TEST_F(InterfaceHandlersTest, ARadarWithSerialZeroCloses) {

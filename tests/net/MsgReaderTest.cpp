@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "net/MsgReader.h"
+#include "net/MsgTexts.h"
 
 namespace {
 
@@ -94,3 +97,43 @@ TEST(MsgReader, TextIsTakenUpToItsZeroAndCutToTheBuffer) {
 }
 
 }  // namespace
+
+TEST(MsgTexts, WindowTextsAreTakenWithinTheirLengthAndTheMessage) {
+    struct Case {
+        const char* what;
+        bool lengthPrefixed;  // a u8 length and its bytes, else a run ended by a zero
+        std::vector<uint8_t> field;
+        uint32_t size;  // of the buffer that takes it
+        bool ok;
+        std::string text;
+        uint32_t next;  // where the offset goes, from the field's start
+    };
+    const std::vector<uint8_t> hundred(100, 'x');
+    std::vector<uint8_t> longB = {100};
+    longB.insert(longB.end(), hundred.begin(), hundred.end());
+    std::vector<uint8_t> longZ = hundred;
+    longZ.push_back(0);
+    const Case cases[] = {
+        {"b: up to its zero", true, {5, 'a', 'b', 0, 'c', 'd'}, 80, true, "ab", 6},
+        {"b: cut to the buffer, stepped whole", true, longB, 80, true, std::string(79, 'x'), 101},
+        {"b: empty", true, {0}, 80, true, "", 1},
+        {"b: its length past the message", true, {4, 'a', 'b'}, 80, false, "", 0},
+        {"z: to its zero", false, {'a', 'b', 0, 'c'}, 80, true, "ab", 3},
+        {"z: cut to the buffer, stepped whole", false, longZ, 80, true, std::string(79, 'x'), 101},
+        {"z: no zero before the end", false, {'a', 'b'}, 80, false, "", 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> msg = {0x71, 0, 0};  // id and length: the field starts at 3
+        msg.insert(msg.end(), c.field.begin(), c.field.end());
+        MsgReader reader(msg.data(), static_cast<uint32_t>(msg.size()));
+        std::vector<char> to(c.size, '?');
+        uint32_t offset = 3;
+        const bool ok = c.lengthPrefixed ? ReadBText(reader, offset, to.data(), c.size)
+                                         : ReadZText(reader, offset, to.data(), c.size);
+        EXPECT_EQ(ok, c.ok) << c.what;
+        EXPECT_EQ(std::string(to.data()), c.text) << c.what;
+        if (c.ok) {
+            EXPECT_EQ(offset, 3 + c.next) << c.what;
+        }
+    }
+}
