@@ -207,6 +207,14 @@ TEST_F(TradeGumps, ClosingReleasesBothOffersAfterTheirWindows) {
     EXPECT_EQ(partner->tradeGump.Get(), nullptr);
 }
 
+TEST_F(TradeGumps, BothSidesNamingOneContainerCloseOnce) {
+    GumpRef<> trade(new CTradeGump(partner, kOwnOffer, kOwnOffer, "Bob"));
+    trade->AddToParent(nullptr);
+    delete trade.Get();
+    EXPECT_EQ(g_World->FindObject(kOwnOffer), nullptr);
+    EXPECT_EQ(partner->tradeGump.Get(), nullptr);
+}
+
 TEST_F(TradeGumps, TheMobilesOwnBodyIsNoOffer) {
     CTradeGump* trade = Open(kPlayerSerial);
     EXPECT_EQ(trade->ownContainer.Get(), nullptr);
