@@ -240,8 +240,9 @@ CGump* CGump::ChildAt(int32_t localX, int32_t localY, CGump* excluded) {
     }
 }
 
+// Each face keeps its own position: swapping to the face already shown would lose the other's.
 void CGump::Minimize(CGump* gump) {
-    if (!gump) return;
+    if (!gump || gump->minimised) return;
     gump->restoreX = gump->x;
     gump->restoreY = gump->y;
     gump->minimised = 1;
@@ -250,7 +251,7 @@ void CGump::Minimize(CGump* gump) {
 }
 
 void CGump::Restore(CGump* gump) {
-    if (!gump) return;
+    if (!gump || !gump->minimised) return;
     gump->minimisedX = gump->x;
     gump->minimisedY = gump->y;
     gump->minimised = 0;

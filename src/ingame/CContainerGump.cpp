@@ -325,11 +325,16 @@ void CContainerGump::MoveWindow(int32_t dx, int32_t dy) {
 }
 
 void CContainerGump::PickUp() {
+    // The partner's offer cannot be taken: its item is let go and the press moves the window.
+    if (OnPartnersSide()) {
+        pressedSerial = 0;
+        return;
+    }
+    // A refused drag keeps the item pressed, so the window stays where it is.
     CItem* item = PressedItem();
+    if (!item || !g_World.Exists() || g_World->pickUpPending || PlayerIsDead()) return;
     // The pressed item goes with the drag (BeginDrag releases it from the world).
     pressedSerial = 0;
-    if (OnPartnersSide() || !item || !g_World.Exists() || g_World->pickUpPending || PlayerIsDead())
-        return;
     clicks.EndPress();
     BeginDrag(item, 0);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "gump/CGump.h"
+#include "gump/GumpRef.h"
 #include "gump/StatusBlock.h"
 #include "ingame/ItemClicks.h"
 
@@ -53,7 +54,7 @@ public:
     ItemClicks clicks;
     CStatusGump* group = nullptr;  // the group's head (itself for the head), or null
     CStatusGump* nextInGroup = nullptr;
-    CStatusGump* snapTarget = nullptr;
+    GumpRef<CStatusGump> snapTarget;  // may close while this bar is dragged
     CStatusGump* left = nullptr;
     CStatusGump* right = nullptr;
     CStatusGump* top = nullptr;

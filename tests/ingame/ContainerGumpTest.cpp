@@ -348,6 +348,16 @@ TEST_F(ContainerClicks, ADeadPlayerUsesAndTakesNothing) {
     EXPECT_TRUE(Wire().empty());
 }
 
+TEST_F(ContainerClicks, ADeadPlayersDragOfAnItemMovesNeitherItNorTheWindow) {
+    player->graphic = 402;
+    gump->OnLButtonDown(60, 80);
+    gump->OnMouseMove(70, 90);
+    gump->OnMouseMove(80, 100);
+    EXPECT_TRUE(Wire().empty());
+    EXPECT_EQ(gump->x, 100);
+    EXPECT_EQ(gump->y, 50);
+}
+
 TEST_F(ContainerClicks, ARightClickInATradeCancelsInsteadOfClosing) {
     auto* partner = new CMobile(0x00000055, 400, 0);
     NewContainer(0x40000301, kChestGraphic);

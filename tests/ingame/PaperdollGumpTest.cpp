@@ -207,6 +207,27 @@ TEST_F(Paperdolls, MinimisingAndRestoringKeepsEachFacesPosition) {
     EXPECT_EQ(own->x, 378);
 }
 
+TEST_F(Paperdolls, MinimisingTwiceOrRestoringAnOpenFaceKeepsBothPositions) {
+    // The macro actions Minimize and Maximize run whatever face the gump shows.
+    CPaperdollGump* own = Open(player);
+    own->MoveBy(-100, 20, true);
+    CGump::Restore(own);
+    EXPECT_EQ(own->minimised, 0u);
+    EXPECT_EQ(own->x, 278);
+    EXPECT_EQ(own->y, 20);
+    CGump::Minimize(own);
+    own->MoveBy(30, 40, true);
+    CGump::Minimize(own);
+    EXPECT_EQ(own->x, 30);
+    EXPECT_EQ(own->y, 40);
+    CGump::Restore(own);
+    EXPECT_EQ(own->x, 278);
+    EXPECT_EQ(own->y, 20);
+    CGump::Minimize(own);
+    EXPECT_EQ(own->x, 30);
+    EXPECT_EQ(own->y, 40);
+}
+
 TEST_F(Paperdolls, ADeadPlayerCannotUseWornItemsButTheShroud) {
     Wear(player, kShirt, 5);
     CPaperdollGump* own = Open(player);

@@ -207,6 +207,29 @@ TEST_F(TradeGumps, ClosingReleasesBothOffersAfterTheirWindows) {
     EXPECT_EQ(partner->tradeGump.Get(), nullptr);
 }
 
+TEST_F(TradeGumps, BothSidesNamingOneContainerCloseOnce) {
+    GumpRef<> trade(new CTradeGump(partner, kOwnOffer, kOwnOffer, "Bob"));
+    trade->AddToParent(nullptr);
+    delete trade.Get();
+    EXPECT_EQ(g_World->FindObject(kOwnOffer), nullptr);
+    EXPECT_EQ(partner->tradeGump.Get(), nullptr);
+}
+
+TEST_F(TradeGumps, ThePartnersOfferCannotBeTakenAndAPressOnItMovesTheTrade) {
+    Put(static_cast<CContainer*>(g_World->FindObject(kTheirOffer)), 0x40000400, kRock, 10, 10);
+    CTradeGump* trade = Open();
+    CContainerGump* theirs = trade->partnerContainer;
+    const int32_t x = trade->x, y = trade->y;
+    theirs->OnLButtonDown(15, 15);
+    theirs->OnMouseMove(20, 15);  // past the slack: a drag, refused
+    EXPECT_TRUE(Wire().empty());
+    EXPECT_NE(g_World->FindObject(0x40000400), nullptr);
+    theirs->OnMouseMove(25, 18);
+    EXPECT_EQ(trade->x, x + 10);
+    EXPECT_EQ(trade->y, y + 3);
+    theirs->OnLButtonUp(25, 18);
+}
+
 TEST_F(TradeGumps, TheMobilesOwnBodyIsNoOffer) {
     CTradeGump* trade = Open(kPlayerSerial);
     EXPECT_EQ(trade->ownContainer.Get(), nullptr);

@@ -204,6 +204,19 @@ TEST_F(StatusGumps, ReleasedSnappedBarsFormAGroupHeadedByTheOneThatStoodStill) {
     EXPECT_EQ(b->leftmost, nullptr);
 }
 
+TEST_F(StatusGumps, ABarWhoseSnapTargetClosesMeanwhileJoinsNothingOnRelease) {
+    CStatusGump* still = Bar(100, 100);
+    CStatusGump* moved = Bar(400, 300);
+    moved->OnLButtonDown(0, 0);
+    moved->OnMouseMove(110 - 400, 103 - 300);
+    ASSERT_EQ(moved->snapTarget, still);
+    delete still;  // its mobile left the world while the other bar was dragged
+    EXPECT_EQ(moved->snapTarget, nullptr);
+    moved->OnLButtonUp(0, 0);
+    EXPECT_EQ(moved->group, nullptr);
+    EXPECT_EQ(moved->left, nullptr);
+}
+
 TEST_F(StatusGumps, AGroupMovesAndClosesAsOne) {
     CStatusGump* a = Bar(100, 100);
     CStatusGump* b = Bar(400, 300);
