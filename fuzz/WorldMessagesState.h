@@ -1,0 +1,118 @@
+#pragma once
+// The program state that every input of the world-messages target starts from, whatever the
+// inputs before it did: a fresh application object and connection, the login flow and the
+// connection settings as at start-up, a world that holds only the player, an empty journal and
+// the world flags cleared. Without it one input that replaced the connection (a relay) or left
+// the login flow behind kept every later input away from the handlers.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "gump/CGumpManager.h"
+#include "ingame/CJournal.h"
+#include "net/CConnection.h"
+#include "net/ConnectionSettings.h"
+#include "net/LoginFlow.h"
+#include "net/MachineAddress.h"
+#include "net/MsgHandlers.h"
+#include "net/MsgTable.h"
+#include "net/WorldHandlers.h"
+#include "shell/CApp.h"
+#include "shell/DeathFade.h"
+#include "world/CAnimData.h"
+#include "world/CPlayer.h"
+#include "world/CWorld.h"
+#include "world/CWorldGrid.h"
+#include "world/CWorldView.h"
+#include "world/ObjectLists.h"
+#include "world/ObjectPlacement.h"
+#include "world/TargetCursor.h"
+#include "world/WorldLight.h"
+
+namespace world_messages {
+
+constexpr uint32_t kPlayerSerial = 0x00000100;
+
+// A relay is followed on the connection the target feeds: the game server it names counts as
+// this machine, so no input opens a socket to an address it makes up (and no connect waits).
+inline void OnRelayKeptOnThisMachine(MsgReader& msg) {
+    uint32_t address = 0;
+    if (msg.U32(1, address)) SetMachineAddress(address);
+    OnMsgRelayToGameServer(msg);
+    SetMachineAddress(0);
+}
+
+inline void RegisterHandlersOnce() {
+    static const bool registered = [] {
+        ResetMsgHandlers();
+        RegisterWorldHandlers();
+        RegisterMsgHandler(MsgRelayToGameServer, OnRelayKeptOnThisMachine);
+        return true;
+    }();
+    (void)registered;
+}
+
+// Starts an input: the program as it is just after the world was entered.
+inline void EnterWorld() {
+    RegisterHandlersOnce();
+    g_App.Construct();
+    g_App->playerSerial = kPlayerSerial;
+    g_App->connection = new CConnection;
+    ResetLoginFlow();
+    g_ConnectionSettings = ConnectionSettings{};
+    g_GameServerFlag = 0;
+    g_CombatantSerial = 0;
+    g_PlayerRefSerial = 0;
+    g_WorldLight = WorldLight{};
+    g_TargetCursor = TargetCursor{};
+    g_Journal.Clear();
+    g_WorldGrid.Construct();
+    g_WorldView.Construct();
+    g_AnimData.Construct();
+    g_World.Construct();
+    g_GumpManager.Construct();
+    g_Player = new CPlayer(kPlayerSerial, 400, 0);
+    PlaceObject(g_Player, PackXY(100, 100), 0);
+    g_WorldEnteredFlag = 1;
+    g_DeathFadeCounter = 0;
+}
+
+// Feeds the bytes to the connection in chunks of chunk bytes, as they would arrive, until the
+// bytes end or a handler replaced the connection.
+inline void FeedMessages(const uint8_t* data, size_t size, size_t chunk) {
+    CConnection* c = g_App->connection;
+    while (size > 0 && g_App->connection == c) {
+        size_t n = std::min({chunk, size, static_cast<size_t>(c->ReceiveRoomSize())});
+        if (n == 0) break;
+        std::memcpy(c->ReceiveRoom(), data, n);
+        c->AcceptReceived(static_cast<int32_t>(n));
+        c->SplitMsgs();
+        c->sendFill = 0;
+        data += n;
+        size -= n;
+    }
+}
+
+// Ends an input: everything it made goes, the connection that is current at the end and the
+// one a relay kept included.
+inline void LeaveWorld() {
+    g_GumpManager.Destroy();
+    for (int32_t guard = 0; g_ObjectLists.newestObject && guard < 100000; ++guard)
+        g_ObjectLists.newestObject->Release();
+    for (int32_t guard = 0; g_ObjectLists.placedHead && guard < 100000; ++guard)
+        g_ObjectLists.placedHead->Release();
+    g_Player = nullptr;
+    g_World.Destroy();
+    g_AnimData.Destroy();
+    g_WorldView.Destroy();
+    g_WorldGrid.Destroy();
+    g_ObjectLists = ObjectLists{};
+    g_Journal.Clear();
+    delete g_App->connection;
+    g_App->connection = nullptr;
+    ResetLoginFlow();
+    g_App.Destroy();
+}
+
+}  // namespace world_messages
