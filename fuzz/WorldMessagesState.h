@@ -43,11 +43,20 @@ inline void OnRelayKeptOnThisMachine(MsgReader& msg) {
     SetMachineAddress(0);
 }
 
+// Login error 1 without a character list ends the program, as it should; the target passes
+// every other login error on and keeps its process.
+inline void OnLoginErrorThatKeepsRunning(MsgReader& msg) {
+    uint8_t code = 0;
+    if (msg.U8(1, code) && code == 1 && !g_GumpManager->loginGump) return;
+    OnMsgLoginError(msg);
+}
+
 inline void RegisterHandlersOnce() {
     static const bool registered = [] {
         ResetMsgHandlers();
         RegisterWorldHandlers();
         RegisterMsgHandler(MsgRelayToGameServer, OnRelayKeptOnThisMachine);
+        RegisterMsgHandler(MsgLoginError, OnLoginErrorThatKeepsRunning);
         return true;
     }();
     (void)registered;
