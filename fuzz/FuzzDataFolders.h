@@ -28,6 +28,7 @@ public:
     }
 
     const std::string& ProgramFolder() const { return env_.ProgramFolder(); }
+    const std::string& CdFolder() const { return env_.CdFolder(); }
 
     // Writes name into the program folder or, with onCd, into the CD-ROM folder instead (its
     // minimal copy leaves the program folder until EndInput).
@@ -37,7 +38,7 @@ public:
             std::filesystem::remove(ProgramFolder() + "/" + name);
             movedToCd_[name] = true;
         }
-        fixtures::WriteFixtureFile(onCd ? env_.CdFolder() : ProgramFolder(), name, bytes);
+        fixtures::WriteFixtureFile(onCd ? CdFolder() : ProgramFolder(), name, bytes);
         written_[name] = true;
     }
 
@@ -52,7 +53,7 @@ public:
             if (!written) continue;
             written = false;
             if (movedToCd_[name]) {
-                std::filesystem::remove(env_.CdFolder() + "/" + name);
+                std::filesystem::remove(CdFolder() + "/" + name);
                 movedToCd_[name] = false;
             }
             if (const std::optional<std::string>& bytes = minimal_[name])
