@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 
 #include "gump/CGumpManager.h"
 #include "ingame/CJournal.h"
@@ -18,8 +19,11 @@
 #include "net/MsgHandlers.h"
 #include "net/MsgTable.h"
 #include "net/WorldHandlers.h"
+#include "platform/headless/Headless.h"
 #include "shell/CApp.h"
+#include "shell/CVersionOverlay.h"
 #include "shell/DeathFade.h"
+#include "support/TempFolder.h"
 #include "world/CAnimData.h"
 #include "world/CPlayer.h"
 #include "world/CWorld.h"
@@ -51,12 +55,37 @@ inline void OnLoginErrorThatKeepsRunning(MsgReader& msg) {
     OnMsgLoginError(msg);
 }
 
-inline void RegisterHandlersOnce() {
+// The program folder: empty at the start of every input, so that the program finds none of its
+// files (looking in an empty folder, not in the working directory) and what one input writes
+// there (the configuration) is gone before the next.
+inline TempFolder& ProgramFolder() {
+    static TempFolder folder;
+    return folder;
+}
+
+// The animation data: made once (without animdata.mul every entry is empty, and an empty entry
+// never steps), and made again only after an input patched it.
+inline bool g_AnimDataPatched = false;
+
+inline void MakeAnimData() {
+    g_AnimData.Construct();
+    static void (*applyPatch)(uint32_t, const uint8_t*, uint32_t);
+    applyPatch = g_VerDataHooks.patchAnimData;
+    g_VerDataHooks.patchAnimData = [](uint32_t group, const uint8_t* data, uint32_t length) {
+        g_AnimDataPatched = true;
+        applyPatch(group, data, length);
+    };
+    g_AnimDataPatched = false;
+}
+
+inline void SetUpOnce() {
     static const bool registered = [] {
+        headless::SettingsStore()["ExePath"] = ProgramFolder().Path() + "/veldrun";
         ResetMsgHandlers();
         RegisterWorldHandlers();
         RegisterMsgHandler(MsgRelayToGameServer, OnRelayKeptOnThisMachine);
         RegisterMsgHandler(MsgLoginError, OnLoginErrorThatKeepsRunning);
+        MakeAnimData();
         return true;
     }();
     (void)registered;
@@ -64,7 +93,7 @@ inline void RegisterHandlersOnce() {
 
 // Starts an input: the program as it is just after the world was entered.
 inline void EnterWorld() {
-    RegisterHandlersOnce();
+    SetUpOnce();
     g_App.Construct();
     g_App->playerSerial = kPlayerSerial;
     g_App->connection = new CConnection;
@@ -78,7 +107,6 @@ inline void EnterWorld() {
     g_Journal.Clear();
     g_WorldGrid.Construct();
     g_WorldView.Construct();
-    g_AnimData.Construct();
     g_World.Construct();
     g_GumpManager.Construct();
     g_Player = new CPlayer(kPlayerSerial, 400, 0);
@@ -113,7 +141,7 @@ inline void LeaveWorld() {
         g_ObjectLists.placedHead->Release();
     g_Player = nullptr;
     g_World.Destroy();
-    g_AnimData.Destroy();
+    if (g_AnimDataPatched) MakeAnimData();
     g_WorldView.Destroy();
     g_WorldGrid.Destroy();
     g_ObjectLists = ObjectLists{};
@@ -122,6 +150,8 @@ inline void LeaveWorld() {
     g_App->connection = nullptr;
     ResetLoginFlow();
     g_App.Destroy();
+    for (const auto& entry : std::filesystem::directory_iterator(ProgramFolder().Path()))
+        std::filesystem::remove_all(entry.path());
 }
 
 }  // namespace world_messages
