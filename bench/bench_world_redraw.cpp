@@ -1,7 +1,8 @@
 // A full redraw of the world view against memcpy of a 640 x 480 frame: a field of stretched
 // and flat land with statics (some two dozen of them light sources), ten mobiles playing their
 // animations, the light pass applied. The parts are timed apart as well: the scene drawing
-// alone and the light pass alone.
+// alone and the light pass alone. A last scene adds 20 graphic effects in flight and heavy rain
+// drawn over the world.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -17,12 +18,16 @@
 #include "fixtures/MapFiles.h"
 #include "fixtures/PictureEntries.h"
 #include "fixtures/TileDataFile.h"
+#include "gump/CGumpManager.h"
 #include "shell/CDisplay.h"
 #include "world/AnimationList.h"
 #include "world/BackBufferRing.h"
+#include "world/CMissileGump.h"
 #include "world/CMobile.h"
+#include "world/CWeather.h"
 #include "world/DirtyRects.h"
 #include "world/LightFiles.h"
+#include "world/PlayEffect.h"
 #include "world/RedrawDirtyRects.h"
 #include "world/ViewOffset.h"
 #include "world/WorldLight.h"
@@ -31,7 +36,9 @@ namespace {
 
 constexpr size_t kFrameBytes = size_t{kRingSize} * sizeof(uint16_t);
 constexpr int32_t kCentre = 100;
-constexpr uint16_t kHill = 3, kPlain = 4, kTree = 0x300, kLamp = 0x301;
+constexpr uint16_t kHill = 3, kPlain = 4, kTree = 0x300, kLamp = 0x301, kBolt = 0x302;
+constexpr int32_t kFlights = 20;
+constexpr uint8_t kHeavyRain = 70;
 constexpr uint16_t kPerson = 400, kMonster = 1;
 constexpr int32_t kAction = 10, kFrames = 5;
 
@@ -102,9 +109,11 @@ struct Scene {
         WriteAnims(folder);
         std::vector<uint16_t> land(kLandArtPixels, 0x3DEF);
         std::vector<uint16_t> tree(40 * 70, 0x1234);
+        std::vector<uint16_t> bolt(30 * 12, 0x7E00);
         WriteArtFiles(folder, {{kPlain, {LandArtEntry(land)}},
                                {0x4000 + kTree, {StaticArtFromPixels(40, 70, tree)}},
-                               {0x4000 + kLamp, {StaticArtFromPixels(40, 70, tree)}}});
+                               {0x4000 + kLamp, {StaticArtFromPixels(40, 70, tree)}},
+                               {0x4000 + kBolt, {StaticArtFromPixels(30, 12, bolt)}}});
         FixtureLand hill;
         hill.texture = 1;
         FixtureItem lamp;
@@ -184,5 +193,63 @@ void BM_LightWholeView(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * kFrameBytes);
 }
 BENCHMARK(BM_LightWholeView);
+
+int32_t FlightsInTheAir() {
+    int32_t n = 0;
+    for (CGump* g = g_GumpManager->head; g; g = g->next) n += g->IsMissileGump() ? 1 : 0;
+    return n;
+}
+
+// Flights from the player's surroundings across the view in every direction, each turned along
+// its way, until there are 20.
+void LaunchFlights() {
+    static int32_t next = 0;
+    while (FlightsInTheAir() < kFlights) {
+        const int32_t i = next++;
+        const int32_t fromX = kCentre + (i % 7) - 3, fromY = kCentre + (i % 5) - 2;
+        const int32_t toX = kCentre + ((i * 5) % 17) - 8, toY = kCentre + ((i * 3) % 13) - 6;
+        CreateMissileLocToLoc(kBolt, PackXY(fromX, fromY), 0, PackXY(toX, toY), 0, 0, 0, 0);
+    }
+}
+
+// The entered scene with the display's back buffer as the world's, the gumps, heavy rain and
+// the flights.
+Scene& TheEffectsScene() {
+    static Scene& scene = [&]() -> Scene& {
+        Scene& s = TheScene();
+        g_Display.Construct();
+        g_GumpManager.Construct();
+        g_GumpManager->RecreateMemoryDC();
+        g_BackBufferPixels = g_Display->backBuffer;
+        g_Weather.Construct();
+        g_Weather->Set(CWeather::kRain, kHeavyRain);
+        LaunchFlights();
+        return s;
+    }();
+    return scene;
+}
+
+// One frame with effects: the rain and the flights moved (those that arrived launched again
+// outside the timing), the animations advanced, the whole view drawn and lit, the gumps drawn
+// over it and the frame presented.
+void BM_FullRedrawWithEffectsAndRain(benchmark::State& state) {
+    TheEffectsScene();
+    for (auto _ : state) {
+        g_Weather->Update();
+        g_GumpManager->TickGumps();
+        if (FlightsInTheAir() < kFlights) {
+            state.PauseTiming();
+            LaunchFlights();
+            state.ResumeTiming();
+        }
+        TickAnimations();
+        InvalidateView();
+        RedrawDirtyRects();
+        g_GumpManager->DrawGumpsAndPresent(Rect{0, 0, kViewWidth, kViewHeight}, true);
+        benchmark::DoNotOptimize(g_Display->backBuffer);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kFrameBytes);
+}
+BENCHMARK(BM_FullRedrawWithEffectsAndRain);
 
 }  // namespace

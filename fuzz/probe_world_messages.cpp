@@ -1,8 +1,13 @@
 // After the whole seed corpus of the world-messages target, an object message still creates its
-// object and a speech message from it still reaches the journal, as they do when they come
-// first: no input leaves a state behind that keeps the later ones away from the handlers.
+// object and a speech message from it still reaches the journal, with edit mode off and on, as
+// they do when they come first, and the program folder holds at the start of an input what it
+// held before the corpus, although edit-mode inputs patched its data files: no input leaves a
+// state behind that keeps the later ones away from the handlers or changes what they read.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
 
 #include "ReplayCorpus.h"
 #include "WorldMessagesState.h"
@@ -24,12 +29,21 @@ static_assert(sizeof kProbe == 14 + 0x38);
 struct Reached {
     bool objectCreated = false;
     bool speechJournaled = false;
+    // Every file of the program folder with its bytes as the input found it, but the disk
+    // cache, which each open makes anew.
+    std::map<std::string, std::string> files;
 };
 
-Reached RunProbe() {
-    world_messages::EnterWorld();
-    world_messages::FeedMessages(kProbe, sizeof kProbe, sizeof kProbe);
+Reached RunProbe(bool editMode) {
+    world_messages::EnterWorld(editMode);
     Reached reached;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(world_messages::ProgramFolder().Path())) {
+        if (entry.path().filename() == "cache.vn") continue;
+        reached.files[entry.path().filename().string()] =
+            world_messages::ReadFile(entry.path().string());
+    }
+    world_messages::FeedMessages(kProbe, sizeof kProbe, sizeof kProbe);
     reached.objectCreated = FindAnyObject(kProbeSerial) != nullptr;
     for (JournalEntry* e = g_Journal.head; e; e = e->next)
         if (e->text && std::strstr(e->text, "probe words")) reached.speechJournaled = true;
@@ -37,11 +51,12 @@ Reached RunProbe() {
     return reached;
 }
 
-bool Report(const char* when, Reached reached) {
+bool Report(const char* when, bool editMode, const Reached& reached) {
+    const char* mode = editMode ? "in edit mode" : "out of edit mode";
     if (!reached.objectCreated)
-        std::fprintf(stderr, "%s: the object message made no object\n", when);
+        std::fprintf(stderr, "%s, %s: the object message made no object\n", when, mode);
     if (!reached.speechJournaled)
-        std::fprintf(stderr, "%s: the speech message reached no journal line\n", when);
+        std::fprintf(stderr, "%s, %s: the speech message reached no journal line\n", when, mode);
     return reached.objectCreated && reached.speechJournaled;
 }
 
@@ -52,13 +67,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s corpus-folder\n", argv[0]);
         return 2;
     }
-    if (!Report("alone", RunProbe())) return 1;
+    std::map<bool, Reached> alone;
+    for (bool editMode : {false, true}) {
+        alone[editMode] = RunProbe(editMode);
+        if (!Report("alone", editMode, alone[editMode])) return 1;
+    }
     int count = ReplayCorpus(argv[1]);
     if (count == 0) {
         std::fprintf(stderr, "no corpus inputs in %s\n", argv[1]);
         return 1;
     }
-    if (!Report("after the seed corpus", RunProbe())) return 1;
+    for (bool editMode : {false, true}) {
+        const Reached after = RunProbe(editMode);
+        if (!Report("after the seed corpus", editMode, after)) return 1;
+        if (after.files != alone[editMode].files) {
+            std::fprintf(stderr,
+                         "after the seed corpus the program folder differs from before it\n");
+            return 1;
+        }
+    }
     std::printf("the probe reaches its handlers after %d corpus inputs\n", count);
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "gump/CGumpManager.h"
 #include "gump/ContainerGumpArt.h"
 #include "gump/SimpleGumpHooks.h"
+#include "ingame/CContainerGump.h"
+#include "ingame/CPaperdollGump.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/MsgTable.h"
@@ -124,8 +126,8 @@ CDragGump::~CDragGump() {
 void CDragGump::ForgetTargetPaperdoll() {
     if (CGump* paperdoll = targetPaperdoll) {
         targetPaperdoll = nullptr;
-        g_SimpleGumpHooks.setPaperdollHighlight(paperdoll, -1);
-        g_ObjectHooks.redrawPaperdoll(paperdoll);
+        static_cast<CPaperdollGump*>(paperdoll)->SetMarkedLayer(-1);
+        static_cast<CPaperdollGump*>(paperdoll)->Redraw();
     }
 }
 
@@ -156,17 +158,17 @@ void CDragGump::OnMouseMove(int32_t localX, int32_t localY) {
                 GetTileDataItem(drag.graphic + drag.frameOffset).flags & kTileFlagWearable;
             if (under != old && wearable && wearer && layer < kLayerCount &&
                 !wearer->layers[layer]) {
-                if (old) g_SimpleGumpHooks.setPaperdollHighlight(old, -1);
+                if (old) static_cast<CPaperdollGump*>(old)->SetMarkedLayer(-1);
                 targetPaperdoll = under;
-                g_SimpleGumpHooks.setPaperdollHighlight(under, layer);
+                static_cast<CPaperdollGump*>(under)->SetMarkedLayer(layer);
             }
         } else if (old) {
-            g_SimpleGumpHooks.setPaperdollHighlight(old, -1);
+            static_cast<CPaperdollGump*>(old)->SetMarkedLayer(-1);
             targetPaperdoll = nullptr;
         }
         if (old != targetPaperdoll) {
-            if (old) g_ObjectHooks.redrawPaperdoll(old);
-            if (CGump* now = targetPaperdoll) g_ObjectHooks.redrawPaperdoll(now);
+            if (old) static_cast<CPaperdollGump*>(old)->Redraw();
+            if (CGump* now = targetPaperdoll) static_cast<CPaperdollGump*>(now)->Redraw();
         }
     }
     if (rightButtonDown && under && under->IsMapGump()) {
@@ -232,8 +234,8 @@ CDragGump::Drop CDragGump::DropAt(int32_t screenX, int32_t screenY) {
             return Drop::kFailed;
         int32_t localX = screenX, localY = screenY;
         ScreenToLocal(target, localX, localY);
-        return g_SimpleGumpHooks.containerDropItem(target, localX, localY) ? Drop::kDone
-                                                                           : Drop::kFailed;
+        return static_cast<CContainerGump*>(target)->DropItem(localX, localY) ? Drop::kDone
+                                                                              : Drop::kFailed;
     }
     if (target->IsSpellbookGump() && IsScrollGraphic(drag.graphic)) {
         CRenderObj* book = target->owner;
@@ -323,12 +325,13 @@ CDragGump::Drop CDragGump::DropOnPaperdoll(CGump* paperdoll, int32_t screenX, in
     if (!wearer) return Drop::kFailed;
     int32_t localX = screenX, localY = screenY;
     ScreenToLocal(paperdoll, localX, localY);
-    int32_t layer = g_SimpleGumpHooks.paperdollLayerAtPoint(paperdoll, localX, localY);
+    auto* doll = static_cast<CPaperdollGump*>(paperdoll);
+    int32_t layer = doll->LayerAtPoint(localX, localY, true);
     CItem* worn = layer >= 0 && layer < kLayerCount ? wearer->layers[layer] : nullptr;
     if (worn && worn->IsContainer()) {
         SendDrop(drag.serial, kNoPlace, kNoPlace, 0, worn->serial);
-        g_SimpleGumpHooks.setPaperdollHighlight(paperdoll, -1);
-        g_ObjectHooks.redrawPaperdoll(paperdoll);
+        doll->SetMarkedLayer(-1);
+        doll->Redraw();
         return Drop::kDone;
     }
     if (paperdoll != targetPaperdoll) return Drop::kFailed;

@@ -7,10 +7,10 @@
 #include "gump/CBarkGump.h"
 #include "gump/CButtonGump.h"
 #include "gump/CGumpManager.h"
-#include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
 #include "ingame/CBillGump.h"
 #include "ingame/CShopGump.h"
+#include "ingame/CStatusGump.h"
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
 #include "world/BackBufferRing.h"
@@ -172,9 +172,9 @@ void CGump::MoveBy(int32_t dx, int32_t dy, bool keepOnScreen) {
     int32_t h = minimised ? minimisedHeight : height;
     int32_t oldX = x, oldY = y;
     int32_t leftmostX = 0, rightmostX = 0, topmostY = 0, bottommostY = 0;
-    bool grouped =
-        keepOnScreen && IsStatusGump() &&
-        g_GumpHooks.statusGroupExtremes(this, leftmostX, rightmostX, topmostY, bottommostY);
+    bool grouped = keepOnScreen && IsStatusGump() &&
+                   static_cast<CStatusGump*>(this)->GroupExtremes(leftmostX, rightmostX, topmostY,
+                                                                  bottommostY);
     x += dx;
     y += dy;
     if (grouped) {

@@ -16,18 +16,20 @@
 
 class CRenderObj;
 
-// What OnKey receives for the navigation keys: their virtual-key code plus 215. Typed
-// characters come as themselves (Tab 9, Enter 13, Escape 27).
+// What OnKey receives for the navigation keys: their virtual-key code plus 0x100, a kind of key
+// of its own, so that no typed character (the code page's 248 to 255 among them) reads as one.
+// Typed characters come as themselves (Tab 9, Enter 13, Escape 27).
+constexpr int32_t kGumpKeyNavigation = 0x100;
 enum GumpKeyCode : int32_t {
-    kGumpKeyPageUp = 248,
-    kGumpKeyPageDown = 249,
-    kGumpKeyEnd = 250,
-    kGumpKeyHome = 251,
-    kGumpKeyLeft = 252,
-    kGumpKeyUp = 253,
-    kGumpKeyRight = 254,
-    kGumpKeyDown = 255,
-    kGumpKeyDelete = 261,
+    kGumpKeyPageUp = kGumpKeyNavigation + 0x21,
+    kGumpKeyPageDown = kGumpKeyNavigation + 0x22,
+    kGumpKeyEnd = kGumpKeyNavigation + 0x23,
+    kGumpKeyHome = kGumpKeyNavigation + 0x24,
+    kGumpKeyLeft = kGumpKeyNavigation + 0x25,
+    kGumpKeyUp = kGumpKeyNavigation + 0x26,
+    kGumpKeyRight = kGumpKeyNavigation + 0x27,
+    kGumpKeyDown = kGumpKeyNavigation + 0x28,
+    kGumpKeyDelete = kGumpKeyNavigation + 0x2E,
 };
 
 class CGump {

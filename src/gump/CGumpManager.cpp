@@ -5,9 +5,13 @@
 #include "gump/CInputControlGump.h"
 #include "gump/CWaitingGump.h"
 #include "gump/EchoTypedLine.h"
-#include "gump/GumpHooks.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CBBMsgGump.h"
+#include "ingame/CBookGump.h"
+#include "ingame/CMacroKeyGump.h"
+#include "ingame/CRadarGump.h"
 #include "ingame/CSkillGump.h"
+#include "ingame/CStackGump.h"
 #include "ingame/SkillTables.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
@@ -16,6 +20,7 @@
 #include "world/AnimationList.h"
 #include "world/BackBufferRing.h"
 #include "world/CContainer.h"
+#include "world/CMissileGump.h"
 
 Global<CGumpManager> g_GumpManager;
 CGumpManager* CGumpManager::live_ = nullptr;
@@ -25,15 +30,15 @@ namespace {
 // A gump that loses the keyboard focus drops its caret or ends its edit, by its kind.
 void FinishInput(CGump* gump) {
     if (gump->IsStackGump())
-        g_GumpHooks.redrawStackGump(gump);
+        static_cast<CStackGump*>(gump)->Redraw();
     else if (gump->IsInputControlGump())
         static_cast<CInputControlGump*>(gump)->RenderText();
     else if (gump->IsBookGump())
-        g_GumpHooks.endBookEdit(gump);
+        static_cast<CBookGump*>(gump)->RedrawPages();
     else if (gump->IsMacroKeyGump())
-        g_GumpHooks.redrawMacroKeyGump(gump);
+        static_cast<CMacroKeyGump*>(gump)->Redraw();
     else if (gump->IsBBMsgGump())
-        g_GumpHooks.renderBBMsgBody(gump);
+        static_cast<CBBMsgGump*>(gump)->RenderBody();
     else if (gump->IsSkillGump())
         static_cast<CSkillGump*>(gump)->CommitGroupName();
     else if (gump->IsEditListGump())
@@ -116,7 +121,10 @@ void CGumpManager::TickGumps() {
     for (GumpWalk walk(head); CGump* g = walk.Next();) {
         if (g->IsBarkGump() && static_cast<CBarkGump*>(g)->IsExpired(now)) delete g;
     }
-    if (radarGump) g_GumpHooks.updateRadar(radarGump);
+    if (CRadarGump* radar = CRadarGump::Open()) {
+        radar->Update();
+        radar->BlinkPlayer();
+    }
     for (GumpWalk walk(head); CGump* g = walk.Next();) g->Tick();
 }
 
@@ -164,12 +172,8 @@ CGump* CGumpManager::FindGumpForObject(CRenderObj* object, bool wantPaperdoll, C
 }
 
 void CGumpManager::ShiftMissileGumps(int32_t dx, int32_t dy) {
-    for (CGump* g = head; g; g = g->next) {
-        if (!g->IsMissileGump()) continue;
-        g->x += dx;
-        g->y += dy;
-        g_GumpHooks.shiftMissile(g, dx, dy);
-    }
+    for (CGump* g = head; g; g = g->next)
+        if (g->IsMissileGump()) static_cast<CMissileGump*>(g)->Shift(dx, dy);
 }
 
 void CGumpManager::DeleteMissileGumps() {

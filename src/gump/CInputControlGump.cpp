@@ -7,7 +7,6 @@
 #include "gump/BackgroundPainters.h"
 #include "gump/CGumpManager.h"
 #include "gump/ControlPicture.h"
-#include "gump/GumpHooks.h"
 #include "ingame/CTextInput.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
@@ -349,7 +348,9 @@ void CInputControlGump::OnMobileName(const char* name) {
     CInputControlGump* field = waitingForName_;
     if (!field || !name) return;
     waitingForName_ = nullptr;
-    // A name from the server is cut to what the field takes by typing.
+    // A mobile without a name leaves the field as the pick left it; a name is cut to what the
+    // field takes by typing.
+    if (!name[0]) return;
     field->SetText(name, field->maxLength);
     field->RenderText();
 }

@@ -39,7 +39,8 @@ public:
     // "(mobile)" go into the field and its name is asked of the server; anything else gives
     // "Not a mobile.". The cursor is disarmed either way.
     static void OnTargetAnswer(CRenderObj* picked, uint32_t serial);
-    // The server's answer to the name request: it becomes the waiting field's text.
+    // The server's answer to the name request: it becomes the waiting field's text (cut to the
+    // field's length) and no field waits any more; an empty name leaves the text as it was.
     static void OnMobileName(const char* name);
     // The field that armed the target cursor, and the one waiting for a mobile's name.
     static CInputControlGump* TargetReceiver() { return targetReceiver_; }

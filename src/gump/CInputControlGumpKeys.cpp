@@ -164,8 +164,8 @@ void CInputControlGump::OnKey(int32_t code) {
         default:
             break;
     }
-    // The codes of a character table: the navigation keys without a case above (Up, Down,
-    // Page Up, Page Down) reach here as the characters 253, 255, 248 and 249.
+    // The codes of a character table; the navigation keys without a case above (Up, Down,
+    // Page Up, Page Down) lie past it and type nothing.
     if (code < 0 || code > 255) return;
     uint8_t c = static_cast<uint8_t>(code);
     if (fieldType == kNumber) {

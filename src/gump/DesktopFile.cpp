@@ -9,6 +9,8 @@
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpFactory.h"
+#include "ingame/CFightingGump.h"
+#include "ingame/CSpellIconGump.h"
 #include "ingame/SkillTables.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
@@ -76,7 +78,7 @@ void PutRecord(std::string& out, uint8_t type, CGump* g) {
     Put16(out, static_cast<uint32_t>(g->x));
     Put16(out, static_cast<uint32_t>(g->y));
     if (type == kSpellIconRecord) {
-        Put8(out, g_WindowCreators.spellIconNumber(g));
+        Put8(out, static_cast<uint8_t>(static_cast<CSpellIconGump*>(g)->SpellNumber()));
         return;
     }
     Put8(out, g->minimised ? 1 : 0);
@@ -193,8 +195,8 @@ void RestoreWindow(CGumpManager& manager, const SavedWindow& w) {
             return;
         case kFightingRecord:
             if (minimised) p.x = p.y = 0;
-            if (CGump* fighting = CreateWindow(WindowKind::Fighting, p)) {
-                manager.fightingGump = fighting;
+            {
+                auto* fighting = new CFightingGump(p.x, p.y);
                 if (minimised) {
                     CGump::Minimize(fighting);
                     place(fighting);
@@ -204,8 +206,7 @@ void RestoreWindow(CGumpManager& manager, const SavedWindow& w) {
             return;
         case kSpellIconRecord:
             if (w.minimised < 1 || w.minimised > kMaxSpell) return;
-            p.id = w.minimised;
-            if (CGump* icon = CreateWindow(WindowKind::SpellIcon, p)) icon->AddToParent(nullptr);
+            (new CSpellIconGump(p.x, p.y, w.minimised - 1))->AddToParent(nullptr);
             return;
         default:
             return;

@@ -3,7 +3,13 @@
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CClientCfgGump.h"
+#include "ingame/CContainerGump.h"
+#include "ingame/CPaperdollGump.h"
+#include "ingame/CRadarGump.h"
 #include "ingame/CShopGump.h"
+#include "ingame/CStackGump.h"
+#include "ingame/CStatusGump.h"
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
 #include "shell/ErrorBox.h"
@@ -34,7 +40,14 @@ bool OptionsArtPresent() {
 }
 
 // The window of an id that no earlier rule answered, not linked.
+// Windows that show an object: none is made without one (the server may ask by id alone).
+bool NeedsOwner(int32_t id, bool isContainer) {
+    return isContainer || id == kStatusGumpId || id == kPaperdollGumpId || id == kShopGumpId ||
+           id == kStackGumpId;
+}
+
 CGump* CreateById(CRenderObj* owner, int32_t id, bool isContainer) {
+    if (!owner && NeedsOwner(id, isContainer)) return nullptr;
     WindowPlacement p;
     p.owner = owner;
     p.id = id;
@@ -43,38 +56,34 @@ CGump* CreateById(CRenderObj* owner, int32_t id, bool isContainer) {
         case kTextGumpId:
             return CreateWindow(WindowKind::Text, p);
         case kStatusGumpId:
-            p.minimised = owner != static_cast<CRenderObj*>(g_Player);
-            return CreateWindow(WindowKind::Status, p);
+            return new CStatusGump(owner, owner != static_cast<CRenderObj*>(g_Player));
         case kPaperdollGumpId:
-            p.x = 640 - p.width;
-            return CreateWindow(WindowKind::Paperdoll, p);
+            return new CPaperdollGump(640 - p.width, 0, nullptr, owner, 1, p.width, p.height, "",
+                                      0);
         case kShopGumpId:
             // Only a mobile wears the containers that hold a vendor's goods.
             if (!owner || !owner->IsMobile()) return nullptr;
             return new CShopGump(150, 5, static_cast<CMobile*>(owner));
         case kStackGumpId:
+            // The amount of a pile: nothing to choose without one.
+            if (!owner || !owner->IsDynamic() || owner->IsMobile()) return nullptr;
             if (g_Mouse.Exists()) g_Mouse->GetPosition(p.x, p.y);
-            p.x -= 50;
-            p.y -= 37;
-            return CreateWindow(WindowKind::Stack, p);
+            return new CStackGump(p.x - 50, p.y - 37, static_cast<CItem*>(owner));
         case kClientCfgGumpId:
             if (!OptionsArtPresent()) {
                 ErrorBox("Missing ClientCfg GUMP art!", "Error", 0);
                 return nullptr;
             }
             p.x = p.y = 150;
-            return CreateWindow(WindowKind::Options, p);
+            return new CClientCfgGump(p.x, p.y);
         case kSmallRadarGumpId:
         case kLargeRadarGumpId:
-            return CreateWindow(WindowKind::Radar, p);
+            return new CRadarGump(0, 0, id);
         default:
             break;
     }
-    if (isContainer) {
-        p.x = 630 - p.width;
-        p.y = 10;
-        return CreateWindow(WindowKind::Container, p);
-    }
+    if (isContainer)
+        return new CContainerGump(630 - p.width, 10, nullptr, owner, 1, p.width, p.height, id);
     // A window of plain art: its one frame has no picture, so it neither draws nor takes hits.
     return new CGump(640 - p.width, 0, nullptr, owner, 1, p.width, p.height);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The windows that the gump factory opens by gump id and that the desktop file reopens. Each
 // window class puts its creator into its slot when it is built; an empty slot gives no window.
+// The status, paperdoll, stack and container windows are made by the factory itself.
 #include <cstdint>
 
 class CGump;
@@ -9,20 +10,14 @@ class CRenderObj;
 enum class WindowKind : uint8_t {
     Text,       // CTextGump, the journal (gump id 7)
     Status,     // CStatusGump (8)
-    Paperdoll,  // CPaperdollGump (10)
-    Stack,      // CStackGump (49)
     Options,    // CClientCfgGump (5000)
-    Radar,      // CRadarGump (5010 small, 5011 large)
-    Container,  // CContainerGump (any other id, opened as a container)
-    Fighting,   // CFightingGump
-    SpellIcon,  // CSpellIconGump
     Count
 };
 
 // What a creator is given; each class takes the fields its constructor names.
 struct WindowPlacement {
     CRenderObj* owner = nullptr;
-    int32_t id = 0;  // the gump id: the container art, the radar size; a spell icon's spell
+    int32_t id = 0;  // the gump id: the container art
     int32_t x = 0, y = 0;
     int32_t width = 0, height = 0;  // the size of the id's art
     uint32_t minimised = 0;         // the status gump's
@@ -33,8 +28,6 @@ using WindowCreator = CGump* (*)(const WindowPlacement& placement);
 
 struct WindowCreators {
     WindowCreator create[static_cast<int>(WindowKind::Count)] = {};
-    // A spell icon's spell number (1 to 64), for the desktop file; 0 when unknown.
-    uint8_t (*spellIconNumber)(const CGump* icon) = [](const CGump*) -> uint8_t { return 0; };
 };
 
 extern WindowCreators g_WindowCreators;

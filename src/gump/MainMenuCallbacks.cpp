@@ -26,19 +26,18 @@ std::string PageAddress(const char* setting, const char* fallback) {
     return value;
 }
 
-// Opens a page in the browser: OpenUrlInBrowser's result.
-int OpenPage(const char* setting, const char* fallback) {
-    if (IsFullScreenActive()) ToggleFullScreen();
-    std::string url = PageAddress(setting, fallback);
-    return OpenUrlInBrowser(url.c_str());
-}
-
 void HideMenuAndShow(CGump* menu, const char* text) {
     if (menu) menu->visible = 0;
     g_GumpManager->ShowMessage(text, menu, true, false);
 }
 
 }  // namespace
+
+int OpenPage(const char* setting, const char* fallback) {
+    if (IsFullScreenActive()) ToggleFullScreen();
+    std::string url = PageAddress(setting, fallback);
+    return OpenUrlInBrowser(url.c_str());
+}
 
 void QuitGame(CGump*) {
     if (CGumpManager* manager = g_GumpManager.Get()) manager->SaveDesktop();

@@ -15,6 +15,10 @@ void MainMenuAccountPage(CGump* menu);
 // Starts "welcome.exe splash" from the CD-ROM install folder.
 void MainMenuSetup(CGump* menu);
 
+// Opens the page of a settings store name (fallback when it is not set) in the browser, out of
+// full screen first: OpenUrlInBrowser's result.
+int OpenPage(const char* setting, const char* fallback);
+
 // The main menu to show again: the one the manager has, made visible, or a new one linked at
 // top level.
 CGump* ShowMainMenu();

@@ -24,7 +24,9 @@ void FreeEntry(JournalEntry* entry) {
 
 }  // namespace
 
-CJournal::~CJournal() { Clear(); }
+CJournal::~CJournal() {
+    Clear();
+}
 
 void CJournal::Clear() {
     while (head) {

@@ -1,7 +1,6 @@
 #pragma once
-// What the window builders read of the windows that call them. The book and the board's compose
-// window answer these until they exist as gumps of their own; the shopping list is the shop
-// window's own list.
+// What the window builders read of the windows that call them: the book window and the board's
+// compose view answer these; the shopping list is the shop window's own list.
 #include <cstdint>
 
 // One chosen good of a shop window's shopping list, in the order chosen.

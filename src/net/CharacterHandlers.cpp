@@ -5,12 +5,14 @@
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpWalk.h"
+#include "ingame/CClientCfgGump.h"
 #include "ingame/CShopGump.h"
 #include "ingame/CSkillGump.h"
+#include "ingame/CStatusGump.h"
 #include "ingame/CTextInput.h"
 #include "ingame/SkillTables.h"
+#include "ingame/WarMode.h"
 #include "net/FieldCursor.h"
-#include "net/HandlerHooks.h"
 #include "net/HandlerObjects.h"
 #include "net/WorldHandlers.h"
 #include "shell/CApp.h"
@@ -59,7 +61,7 @@ void TakeAttributes(MsgReader& msg, int32_t first, int32_t pairs) {
             g_Player->attributes[first + i] = {current[i], maximum[i]};
     if (CGump* status = StatusGumpOf(mobile))
         for (int32_t i = 0; i < pairs; ++i)
-            g_HandlerHooks.statusTakePair(status, first + i, maximum[i], current[i]);
+            static_cast<CStatusGump*>(status)->TakePair(first + i, maximum[i], current[i]);
 }
 
 void TakeSkillTable(FieldCursor& f) {
@@ -142,7 +144,7 @@ void OnMsgStatusRecord(MsgReader& msg) {
     CMobile* mobile = FindMobile(serial);
     for (GumpWalk walk(manager.tail, GumpWalk::kTowardsFront); CGump* gump = walk.Next();) {
         if (gump->IsStatusGump() && mobile && gump->owner == mobile) {
-            g_HandlerHooks.statusTakeRecord(gump, manager.statusBlock, renameAllowed != 0);
+            static_cast<CStatusGump*>(gump)->TakeRecord(manager.statusBlock, renameAllowed != 0);
         } else if (gump->IsShopGump() && mobile && mobile == g_Player) {
             static_cast<CShopGump*>(gump)->SetPlayerMoney(block.money);
         }
@@ -198,7 +200,7 @@ void OnMsgWarMode(MsgReader& msg) {
     g_App->warMode = style1;
     g_App->fightingStyle = style2;
     g_App->warModeExtra = style3;
-    g_HandlerHooks.setPlayerWarMode(warFlag);
+    SetPlayerWarMode(warFlag);
 }
 
 void OnMsgDeathMenu(MsgReader& msg) {
@@ -213,7 +215,7 @@ void OnMsgDeathMenu(MsgReader& msg) {
     for (CObject* object = g_ObjectLists.placedHead; object; object = object->listNext)
         object->DeleteOverheadTexts();
     while (CBarkGump* bark = manager.ownerlessBarks) delete bark;
-    if (g_Player && g_Player->warMode) g_HandlerHooks.toggleWarMode();
+    if (g_Player && g_Player->warMode) ToggleWarMode();
 }
 
 void OnMsgSetPlayerRef(MsgReader& msg) {
@@ -233,7 +235,7 @@ void OnMsgFriendNotify(MsgReader& msg) {
     CApp& app = *g_App;
     app.friendOnline[index] = online != 0;
     const char* name = app.friendNames[index];
-    g_HandlerHooks.recolourFriendRows(name, online ? kFriendOnlineHue : kFriendOfflineHue);
+    RecolourFriendRows(name, online ? kFriendOnlineHue : kFriendOfflineHue);
     char line[64];
     std::snprintf(line, sizeof line, online ? "%.29s is now online." : "%.29s is now offline.",
                   name);

@@ -1,8 +1,8 @@
 // Light, the game clock, sounds, music, weather, mobile animations, graphic effects and the
 // server's order to end the connection.
+#include "ingame/PaperdollCallbacks.h"
 #include "net/CConnection.h"
 #include "net/FieldCursor.h"
-#include "net/HandlerHooks.h"
 #include "net/HandlerObjects.h"
 #include "net/WorldHandlers.h"
 #include "shell/CApp.h"
@@ -12,7 +12,9 @@
 #include "world/CEffectSequence.h"
 #include "world/CMobile.h"
 #include "world/CPlayer.h"
+#include "world/CWeather.h"
 #include "world/DirtyRects.h"
+#include "world/PlayEffect.h"
 #include "world/WorldLight.h"
 
 namespace {
@@ -90,7 +92,7 @@ void OnMsgWeather(MsgReader& msg) {
     const uint8_t type = f.U8();
     f.Skip(1);
     const uint8_t count = f.U8();
-    if (f.Ok()) g_HandlerHooks.setWeather(type, count);
+    if (f.Ok() && g_Weather.Exists()) g_Weather->Set(type, count);
 }
 
 void OnMsgAnimation(MsgReader& msg) {
@@ -127,10 +129,9 @@ void OnMsgGraphicEffect(MsgReader& msg) {
     const uint8_t fixedDirection = f.U8();
     const uint8_t explode = f.U8();
     if (!f.Ok()) return;
-    g_HandlerHooks.playEffect(type, FindMobile(sourceSerial), FindMobile(targetSerial), art,
-                              PackPosition(sourceX, sourceY), sourceZ,
-                              PackPosition(targetX, targetY), targetZ, speed, duration, reverse,
-                              bounce, fixedDirection, explode);
+    PlayEffect(type, FindMobile(sourceSerial), FindMobile(targetSerial), art,
+               PackPosition(sourceX, sourceY), sourceZ, PackPosition(targetX, targetY), targetZ,
+               speed, duration, reverse, bounce, fixedDirection, explode);
 }
 
 void OnMsgDragEffect(MsgReader& msg) {
@@ -148,13 +149,22 @@ void OnMsgDragEffect(MsgReader& msg) {
     const uint8_t targetZ = f.U8();
     if (!f.Ok()) return;
     constexpr uint8_t kSpeed = 5, kFixedDirection = 1, kNoExplosion = 0;
-    g_HandlerHooks.createMissile(
-        static_cast<uint16_t>(graphic + frameOffset), EffectMobile(sourceSerial),
-        PackPosition(sourceX, sourceY), sourceZ, EffectMobile(targetSerial),
-        PackPosition(targetX, targetY), targetZ, kSpeed, kFixedDirection, kNoExplosion);
+    const auto art = static_cast<uint16_t>(graphic + frameOffset);
+    const uint32_t from = PackPosition(sourceX, sourceY), to = PackPosition(targetX, targetY);
+    CMobile* source = EffectMobile(sourceSerial);
+    CMobile* target = EffectMobile(targetSerial);
+    if (source && target)
+        CreateMissileObjToObj(art, *source, *target, kSpeed, kFixedDirection, kNoExplosion);
+    else if (source)
+        CreateMissileObjToLoc(art, *source, to, targetZ, kSpeed, kFixedDirection, kNoExplosion);
+    else if (target)
+        CreateMissileLocToObj(art, from, sourceZ, *target, kSpeed, kFixedDirection, kNoExplosion);
+    else
+        CreateMissileLocToLoc(art, from, sourceZ, to, targetZ, kSpeed, kFixedDirection,
+                              kNoExplosion);
 }
 
 void OnMsgDisconnect(MsgReader&) {
     if (g_App->connection) g_App->connection->Close();
-    g_HandlerHooks.closeMainWindow();
+    CloseMainWindow();
 }

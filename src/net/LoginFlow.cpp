@@ -7,11 +7,11 @@
 #include "gump/CInputGump.h"
 #include "gump/CWaitingGump.h"
 #include "gump/EchoTypedLine.h"
+#include "ingame/CBBGump.h"
 #include "ingame/CTextInput.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/LoginWorldHooks.h"
-#include "shell/AppHooks.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "shell/HWProfile.h"
@@ -103,12 +103,14 @@ int32_t CompareMachineInfo(const HWProfile& stored, const HWProfile& current) {
 }
 
 void CompleteLogin() {
-    g_AppChatHooks.loadMacros(*g_App);
+    g_App->LoadMacros();
     if (CTextInput* input = g_App->textInput; input && input->inputGump)
         input->inputGump->visible = 1;
     // The world view takes the pointer from now on; at the menus it stayed hidden.
     if (g_Display.Exists() && g_Display->worldView) g_Display->worldView->visible = 1;
     g_LoginFlow.inGame = 1;
+    // A body asked for on the last connection will not come on this one.
+    ClearBBRequest();
     EchoTypedLine();
     g_LoginWorldHooks.closeAllGumps();
     g_LoginWorldHooks.restoreDesktop(g_App->currentSlot);

@@ -6,7 +6,6 @@
 #include "gump/CGump.h"
 #include "ingame/CTextInput.h"
 #include "net/FieldCursor.h"
-#include "net/HandlerHooks.h"
 #include "net/HandlerObjects.h"
 #include "net/WorldHandlers.h"
 #include "shell/CApp.h"

@@ -1,8 +1,16 @@
+#include "net/BoardHandlers.h"
+#include "net/BookHandlers.h"
+#include "net/EditModeHandlers.h"
+#include "net/ItemMenuHandler.h"
+#include "net/MapHandlers.h"
 #include "net/MsgHandlers.h"
 #include "net/MsgTable.h"
+#include "net/OpenGumpHandlers.h"
+#include "net/PromptHandlers.h"
 #include "net/ShopHandlers.h"
+#include "net/TargetHandlers.h"
+#include "net/TradeHandlers.h"
 #include "net/WorldHandlers.h"
-#include "world/WorldHooks.h"
 
 namespace {
 
@@ -56,14 +64,40 @@ constexpr HandlerEntry kWorldHandlers[] = {
     {MsgFriendNotify, OnMsgFriendNotify},
     {MsgEffectSequence, OnMsgEffectSequence},
     {MsgNoop5C, OnMsgNoop5C},
+    {MsgOpenCourseMap, OnMsgOpenCourseMap},
+    {MsgMapPlot, OnMsgMapPlot},
+    {MsgItemMenu, OnMsgItemMenu},
     {MsgBuyPriceList, OnMsgBuyPriceList},
     {MsgSellList, OnMsgSellList},
     {MsgBuyItems, OnMsgBuyItems},
+    {MsgBookHeader, OnMsgBookHeader},
+    {MsgBookPage, OnMsgBookPage},
+    {MsgBulletinBoard, OnMsgBulletinBoard},
+    {MsgOpenGump, OnMsgOpenGump},
+    {MsgOpenPaperdoll, OnMsgOpenPaperdoll},
+    {MsgSecureTrade, OnMsgSecureTrade},
+    {MsgOpenSign, OnMsgOpenSign},
+    {MsgTextPrompt, OnMsgTextPrompt},
+    {MsgMobileName, OnMsgMobileName},
+    {MsgTarget, OnMsgTarget},
+    {MsgMultiTarget, OnMsgMultiTarget},
+    {MsgTileDataPatch, OnMsgTileDataPatch},
+    {MsgArtPatch, OnMsgArtPatch},
+    {MsgMultiPatch, OnMsgMultiPatch},
+    {MsgSkillsPatch, OnMsgSkillsPatch},
+    {MsgRegion, OnMsgRegion},
+    {MsgEditData3E, OnMsgEditData3E},
+    {MsgEditData3F, OnMsgEditData3F},
+    {MsgEditData40, OnMsgEditData40},
+    {MsgEditData43, OnMsgEditData43},
+    {MsgEditMapBlock, OnMsgEditMapBlock},
+    {MsgEditData45, OnMsgEditData45},
+    {MsgHuePicker, OnMsgHuePicker},
+    {MsgFriendList, OnMsgFriendList},
 };
 
 }  // namespace
 
 void RegisterWorldHandlers() {
     for (const HandlerEntry& entry : kWorldHandlers) RegisterMsgHandler(entry.id, entry.handler);
-    g_WorldHooks.combatantSerial = [] { return g_CombatantSerial; };
 }

@@ -8,7 +8,6 @@
 #include "ingame/CJournal.h"
 #include "ingame/CTextInput.h"
 #include "net/FieldCursor.h"
-#include "net/HandlerHooks.h"
 #include "net/HandlerObjects.h"
 #include "net/WorldHandlers.h"
 #include "shell/CApp.h"

@@ -63,10 +63,15 @@ void OnMsgFriendNotify(MsgReader& msg);
 void OnMsgEffectSequence(MsgReader& msg);
 void OnMsgNoop5C(MsgReader& msg);
 
+// The dye picker and the friend lists.
+void OnMsgHuePicker(MsgReader& msg);
+void OnMsgFriendList(MsgReader& msg);
+
 // The mobile the player turns to face in war mode, and the object the server last named for
 // the player (kept as serials: the objects may go first).
 extern uint32_t g_CombatantSerial;
 extern uint32_t g_PlayerRefSerial;
 
-// Plugs every handler above into the registry, and the combatant into the world.
+// Plugs every handler above, and the target, prompt, edit-mode, map and menu handlers, into the
+// registry, and the combatant into the world.
 void RegisterWorldHandlers();

@@ -1,9 +1,10 @@
 // Objects appearing, changing, being worn, put into containers and deleted; mobiles moving.
 #include "gump/CGump.h"
+#include "ingame/CContainerGump.h"
+#include "ingame/CSpellbookGump.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/FieldCursor.h"
-#include "net/HandlerHooks.h"
 #include "net/HandlerObjects.h"
 #include "net/WorldHandlers.h"
 #include "shell/CApp.h"
@@ -123,9 +124,10 @@ void RedrawContainer(uint32_t containerSerial) {
     if (!container || !container->openGump) return;
     CGump* gump = container->openGump;
     if (gump->IsSpellbookGump()) {
-        g_ObjectHooks.refreshSpellbook(gump);
+        static_cast<CSpellbookGump*>(gump)->RedrawPages();
     } else if (gump->IsContainerGump()) {
-        g_ObjectHooks.drawContainerContents(gump, Rect{0, 0, gump->width - 1, gump->height - 1});
+        static_cast<CContainerGump*>(gump)->DrawContents(
+            Rect{0, 0, gump->width - 1, gump->height - 1});
     }
 }
 
@@ -166,7 +168,7 @@ void OnMsgContainerAddItem(MsgReader& msg) {
     FieldCursor f(msg, 1);
     const ContainerRecord record = ReadContainerRecord(f);
     if (!f.Ok()) return;
-    g_HandlerHooks.suspendContainerRedraws(false);
+    CContainerGump::SuspendRedraws(false);
     record.Put();
 }
 
@@ -176,7 +178,7 @@ void OnMsgContainerContents(MsgReader& msg) {
     if (!f.Ok()) return;
     // Only the records that the message holds.
     if (count > f.Left() / kContentsRecordSize) count = f.Left() / kContentsRecordSize;
-    g_HandlerHooks.suspendContainerRedraws(true);
+    CContainerGump::SuspendRedraws(true);
     uint32_t lastContainer = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const ContainerRecord record = ReadContainerRecord(f);
@@ -184,7 +186,7 @@ void OnMsgContainerContents(MsgReader& msg) {
         record.Put();
         lastContainer = record.container;
     }
-    g_HandlerHooks.suspendContainerRedraws(false);
+    CContainerGump::SuspendRedraws(false);
     if (count != 0) RedrawContainer(lastContainer);
 }
 

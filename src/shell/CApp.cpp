@@ -8,13 +8,13 @@
 
 #include "gump/CGumpManager.h"
 #include "ingame/CTextInput.h"
+#include "ingame/Macros.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
-#include "shell/AppHooks.h"
 #include "shell/CDirectDrawScreen.h"
 #include "shell/CDisplay.h"
 #include "shell/CMainWindow.h"
@@ -26,6 +26,7 @@
 #include "world/CPathFinder.h"
 #include "world/CPlayer.h"
 #include "world/CWalker.h"
+#include "world/CWeather.h"
 #include "world/CWorld.h"
 
 Global<CApp> g_App;
@@ -90,11 +91,11 @@ CApp::CApp() {
     ReadConfigFile(*this, true);
     ReadConfigFile(*this, false);
     ReadCharData();
-    g_AppChatHooks.loadMacros(*this);
+    LoadMacros();
 }
 
 CApp::~CApp() {
-    g_AppChatHooks.deleteMacroList(macros);
+    DeleteMacroList(macros);
     macros = nullptr;
     FreeList(serverNames, serverCount, "server names for CApp");
     FreeList(cityNames, cityCount, "city names for CApp");
@@ -159,7 +160,7 @@ void CApp::GameTick() {
     if (g_Walker.Exists()) g_Walker->Update();
     if (g_World.Exists()) g_World->UpdateMovement();
     if (secondPassed && g_World.Exists()) g_World->AgePendingTexts();
-    g_AppWorldHooks.weatherUpdate();
+    if (g_Weather.Exists()) g_Weather->Update();
     g_GumpManager->TickGumps();
     g_Display->RenderFrame();
 

@@ -43,6 +43,13 @@ public:
     // is skipped.
     enum WordList : int32_t { kObsceneList = 0, kIgnoreList = 1 };
     void SaveWordList(int32_t which);
+    // The key names of keynames.txt and the macros of macros.txt in place of the list (the
+    // skill names read again first when they were loaded).
+    void LoadMacros();
+    // Rewrites macros.txt from the list; a file that cannot be written keeps its old macros.
+    void SaveMacros();
+    // Runs the macro at that position of the list, counting from 0.
+    void ExecuteMacro(int32_t index);
 
     CConnection* connection = nullptr;
     uint32_t playerSerial = 0;

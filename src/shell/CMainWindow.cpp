@@ -4,6 +4,7 @@
 
 #include "gump/CGumpManager.h"
 #include "ingame/CTextInput.h"
+#include "ingame/WarMode.h"
 #include "net/LoginFlow.h"
 #include "platform/System.h"
 #include "platform/Video.h"
@@ -13,7 +14,6 @@
 #include "shell/CMusic.h"
 #include "shell/CSoundSystem.h"
 #include "shell/FootstepSwitch.h"
-#include "shell/MainWindowHooks.h"
 
 Global<CMainWindow> g_MainWindow;
 
@@ -145,7 +145,6 @@ bool TranslateAccelerator(const WindowMessage& msg) {
 }
 
 void HandleWindowCommand(uint32_t command) {
-    const MainWindowHooks& h = g_MainWindowHooks;
     switch (command) {
         case kCmdClose: {
             WindowMessage msg;
@@ -161,7 +160,7 @@ void HandleWindowCommand(uint32_t command) {
             OpenInGameGump(kRadarGumpId);
             break;
         case kCmdWarMode:
-            if (g_LoginFlow.inGame) h.toggleWarMode();
+            if (g_LoginFlow.inGame) ToggleWarMode();
             break;
         case kCmdMenuText:
             if (g_LoginFlow.inGame) SendMenuTextCommand();

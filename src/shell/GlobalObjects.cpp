@@ -16,11 +16,12 @@
 #include "shell/CSoundSystem.h"
 #include "world/CAnimData.h"
 #include "world/CFontTable.h"
-#include "world/CWorld.h"
-#include "world/CWorldGrid.h"
 #include "world/CMultiPreview.h"
 #include "world/CPathFinder.h"
 #include "world/CWalker.h"
+#include "world/CWeather.h"
+#include "world/CWorld.h"
+#include "world/CWorldGrid.h"
 #include "world/CWorldMap.h"
 #include "world/CWorldView.h"
 
@@ -43,27 +44,17 @@ constexpr GlobalSlot Slot() {
 // table; the animation data; CRegionTable; CWeather; the diamond row tables; CMainWindow.
 // CMemory has no state and so no object.
 constexpr GlobalSlot kGlobals[] = {
-    Slot<g_App>(),
-    Slot<g_DataFiles>(),
-    Slot<g_Mouse>(),
-    Slot<g_WorldView>(),
-    Slot<g_WorldGrid>(),
-    Slot<g_World>(),
-    Slot<g_Display>(),
-    Slot<g_Protocol>(),
-    Slot<g_WorldMap>(),
-    Slot<g_Walker>(),
-    Slot<g_Music>(),
-    Slot<g_SoundSystem>(),
-    Slot<g_Hues>(),
-    Slot<g_DirectDrawScreen>(),
-    Slot<g_FontTable>(),
-    Slot<g_GumpManager>(),
-    Slot<g_PathFinder>(),
-    Slot<g_MultiPreview>(),
-    Slot<g_AnimData>(),
-    Slot<g_RegionTable>(),
-    Slot<g_MainWindow>(),
+    Slot<g_App>(),        Slot<g_DataFiles>(),
+    Slot<g_Mouse>(),      Slot<g_WorldView>(),
+    Slot<g_WorldGrid>(),  Slot<g_World>(),
+    Slot<g_Display>(),    Slot<g_Protocol>(),
+    Slot<g_WorldMap>(),   Slot<g_Walker>(),
+    Slot<g_Music>(),      Slot<g_SoundSystem>(),
+    Slot<g_Hues>(),       Slot<g_DirectDrawScreen>(),
+    Slot<g_FontTable>(),  Slot<g_GumpManager>(),
+    Slot<g_PathFinder>(), Slot<g_MultiPreview>(),
+    Slot<g_AnimData>(),   Slot<g_RegionTable>(),
+    Slot<g_Weather>(),    Slot<g_MainWindow>(),
 };
 
 }  // namespace

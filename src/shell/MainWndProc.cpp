@@ -1,7 +1,10 @@
 #include "shell/MainWndProc.h"
 
 #include "gump/CGumpManager.h"
+#include "ingame/CMacroKeyGump.h"
 #include "ingame/CTextInput.h"
+#include "ingame/Macros.h"
+#include "ingame/WarMode.h"
 #include "platform/Clock.h"
 #include "platform/Video.h"
 #include "shell/CApp.h"
@@ -10,7 +13,6 @@
 #include "shell/CMouse.h"
 #include "shell/CMusic.h"
 #include "shell/Config.h"
-#include "shell/MainWindowHooks.h"
 #include "shell/WindowMessagePump.h"
 #include "world/CPlayer.h"
 #include "world/TargetCursor.h"
@@ -24,7 +26,6 @@ uint32_t g_CursorTimerId = 0;
 
 namespace {
 
-constexpr int kNavigationKeyOffset = 215;
 constexpr int kTargetCursor = 17;
 
 struct KeyState {
@@ -63,27 +64,26 @@ int32_t DefWindowProc(const WindowMessage& msg) {
 
 // Tab toggles war mode both ways: into it on the press, out of it on the release.
 void OnKeyDown(const WindowMessage& msg) {
-    const MainWindowHooks& h = g_MainWindowHooks;
     const uint32_t vk = msg.wParam;
     g_KeyRanMacro = false;
-    if (vk == kVkTab && !(g_Player && g_Player->warMode)) h.toggleWarMode();
+    if (vk == kVkTab && !(g_Player && g_Player->warMode)) ToggleWarMode();
     g_KeyState = {msg.ctrl, msg.shift, msg.alt};
 
-    MacroKey key;
-    for (int i = 0; h.macroKeyAt(i, key); ++i) {
-        if (key.vk == vk && key.ctrl == g_KeyState.ctrl && key.alt == g_KeyState.alt &&
-            key.shift == g_KeyState.shift) {
+    int32_t index = 0;
+    for (const MacroRecord* m = g_App->macros; m; m = m->next, ++index) {
+        if (m->vk == vk && (m->ctrl != 0) == g_KeyState.ctrl && (m->alt != 0) == g_KeyState.alt &&
+            (m->shift != 0) == g_KeyState.shift) {
             g_KeyRanMacro = true;
-            h.executeMacro(i);
+            g_App->ExecuteMacro(index);
             return;
         }
     }
 
     if (CGump* focus = g_GumpManager->focus) {
         if (focus->IsMacroKeyGump()) {
-            h.macroKeyGumpSetKey(focus, vk, msg.lParam);
+            static_cast<CMacroKeyGump*>(focus)->SetKey(vk, msg.lParam);
         } else if ((vk >= kVkPageUp && vk <= kVkDown) || vk == kVkDelete) {
-            focus->OnKey(static_cast<int32_t>(vk) + kNavigationKeyOffset);
+            focus->OnKey(static_cast<int32_t>(vk) + kGumpKeyNavigation);
         } else {
             DefWindowProc(msg);
         }
@@ -138,7 +138,6 @@ bool KeyRanMacro() {
 }
 
 int32_t MainWndProc(const WindowMessage& msg) {
-    const MainWindowHooks& h = g_MainWindowHooks;
     UpdateSystemCursor();
     switch (msg.message) {
         case WM_CREATE:
@@ -164,7 +163,7 @@ int32_t MainWndProc(const WindowMessage& msg) {
             OnKeyDown(msg);
             return 0;
         case WM_KEYUP:
-            if (msg.wParam == kVkTab && g_Player && g_Player->warMode) h.toggleWarMode();
+            if (msg.wParam == kVkTab && g_Player && g_Player->warMode) ToggleWarMode();
             return 0;
         case WM_CHAR:
             g_App->HandleKeyCommand(static_cast<int>(msg.wParam));

@@ -17,12 +17,6 @@ struct Slot {
 
 Slot s_slots[kAnimationSlots];
 
-CMobile* FindMobile(uint32_t serial) {
-    for (CMobile* m = g_ObjectLists.mobileHead; m; m = m->nextMobile)
-        if (m->serial == serial) return m;
-    return nullptr;
-}
-
 int32_t FreeSlot() {
     for (int32_t i = 0; i < kAnimationSlots; ++i)
         if (!s_slots[i].used) return i;
@@ -98,6 +92,12 @@ void StartAction(CMobile& m, const uint16_t values[6], int32_t frameCount) {
 
 }  // namespace
 
+CMobile* ListedMobile(uint32_t serial) {
+    for (CMobile* m = g_ObjectLists.mobileHead; m; m = m->nextMobile)
+        if (m->serial == serial) return m;
+    return nullptr;
+}
+
 void RegisterAnimation(CMobile& m) {
     if (HoldsSlot(m)) return;
     int32_t slot = FreeSlot();
@@ -126,7 +126,7 @@ uint32_t AnimationSlotSerial(int32_t slot) {
 void TickAnimations() {
     for (Slot& slot : s_slots) {
         if (!slot.used) continue;
-        CMobile* m = FindMobile(slot.serial);
+        CMobile* m = ListedMobile(slot.serial);
         if (!m) {
             slot = {};
             continue;
@@ -153,7 +153,7 @@ void PlayAnimation(CMobile& m, int32_t action, int32_t frameCount, int32_t delay
 }
 
 bool PlaySequenceAnimation(uint32_t serial, const uint16_t values[6], CEffectSequence* sequence) {
-    CMobile* found = FindMobile(serial);
+    CMobile* found = ListedMobile(serial);
     if (!found || (!HoldsSlot(*found) && FreeSlot() < 0)) return false;
     CMobile& m = *found;
     // Another sequence waiting for this mobile's action goes on: the action is no longer its.

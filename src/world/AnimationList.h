@@ -9,6 +9,9 @@ class CMobile;
 
 constexpr int32_t kAnimationSlots = 20;
 
+// The mobile of the serial in the world's mobile list; null when there is none.
+CMobile* ListedMobile(uint32_t serial);
+
 // Takes the first free slot when the mobile holds none; nothing when all are taken.
 void RegisterAnimation(CMobile& mobile);
 // Ends the mobile's action and frees its slot; a waiting effect sequence moves on.

@@ -1,6 +1,9 @@
 #include "world/CContainer.h"
 
 #include "ingame/CShopGump.h"
+#include "ingame/CSpellbookGump.h"
+
+#include "ingame/CContainerGump.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "shell/CApp.h"
@@ -57,11 +60,7 @@ CContainer::CContainer(uint32_t newSerial, uint16_t newGraphic, int8_t newFrameO
 CContainer::~CContainer() {
     if (!unplaced) CItem::Detach();
     ReleaseSlices(slices);
-    if (CGump* open = openGump) {
-        if (open->IsContainerGump() && open->parent)
-            g_ObjectHooks.forgetTradeContainer(open->parent, open);
-        delete open;
-    }
+    if (CGump* open = openGump) delete open;
     ReleaseContents();
 }
 
@@ -86,7 +85,7 @@ bool CContainer::AddItem(CItem* item, CContainer* container, int16_t x, int16_t 
     if (container->graphic == kShopContainerGraphic) {
         LinkContent(container, FirstNotBelow(container, [&](CItem* c) { return c->x < x; }), item);
         place();
-        if (open) g_ObjectHooks.redrawContainerItem(open, item);
+        if (open && open->IsContainerGump()) static_cast<CContainerGump*>(open)->RedrawItem(item);
         ForEachWindowOf(container->parent, [&](CGump* g) {
             if (CShopGump* shop = CShopGump::Following(g)) {
                 shop->DropQuantity(item->serial);
@@ -101,7 +100,7 @@ bool CContainer::AddItem(CItem* item, CContainer* container, int16_t x, int16_t 
         LinkContent(container,
                     FirstNotBelow(container, [&](CItem* c) { return c->amount < amount; }), item);
         place();
-        if (open && open->IsSpellbookGump()) g_ObjectHooks.refreshSpellbook(open);
+        if (open && open->IsSpellbookGump()) static_cast<CSpellbookGump*>(open)->RedrawPages();
         return true;
     }
 
@@ -112,9 +111,9 @@ bool CContainer::AddItem(CItem* item, CContainer* container, int16_t x, int16_t 
     place();
     if (open) {
         if (open->IsSpellbookGump())
-            g_ObjectHooks.refreshSpellbook(open);
+            static_cast<CSpellbookGump*>(open)->RedrawPages();
         else if (open->IsContainerGump())
-            g_ObjectHooks.redrawContainerItem(open, item);
+            static_cast<CContainerGump*>(open)->RedrawItem(item);
         else if (open->IsBBGump())
             SendBoardItemAdded(container->serial, item->serial);
     }

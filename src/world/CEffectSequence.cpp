@@ -6,7 +6,9 @@
 
 #include "shell/CSoundSystem.h"
 #include "world/AnimationList.h"
+#include "world/CMissileGump.h"
 #include "world/CMobile.h"
+#include "world/PlayEffect.h"
 
 namespace {
 
@@ -30,6 +32,159 @@ uint16_t GetU16(const uint8_t* at) {
 }
 uint32_t GetU32(const uint8_t* at) {
     return static_cast<uint32_t>(GetU16(at) | GetU16(at + 2) << 16);
+}
+
+// The bytes of an effect record, in the order of its fields.
+struct RecordWriter {
+    uint8_t bytes[17];
+    size_t size = 0;
+
+    void U8(uint8_t value) { bytes[size++] = value; }
+    void U16(uint16_t value) {
+        PutU16(bytes + size, value);
+        size += 2;
+    }
+    void U32(uint32_t value) {
+        U16(static_cast<uint16_t>(value));
+        U16(static_cast<uint16_t>(value >> 16));
+    }
+    void Z(int32_t z) { U16(static_cast<uint16_t>(z)); }
+    // Objects are kept by serial: one gone by the time the record plays is not touched.
+    void Object(const CMobile* object) { U32(object ? object->serial : 0); }
+    void Looks(const EffectArgs& a) {
+        U8(a.speed);
+        U8(a.duration);
+        U8(a.reverse);
+        U8(a.bounce);
+    }
+    void Flight(const EffectArgs& a) {
+        U8(a.speed);
+        U8(a.fixedDirection);
+        U8(a.explode);
+    }
+};
+
+struct RecordReader {
+    const uint8_t* at;
+
+    uint8_t U8() { return *at++; }
+    uint16_t U16() {
+        const uint16_t value = GetU16(at);
+        at += 2;
+        return value;
+    }
+    uint32_t U32() {
+        const uint32_t value = GetU32(at);
+        at += 4;
+        return value;
+    }
+    int32_t Z() { return static_cast<int16_t>(U16()); }
+    // False when the record names an object that is gone.
+    bool Object(CMobile*& object) {
+        const uint32_t serial = U32();
+        object = serial ? ListedMobile(serial) : nullptr;
+        return !serial || object;
+    }
+    void Looks(EffectArgs& a) {
+        a.speed = U8();
+        a.duration = U8();
+        a.reverse = U8();
+        a.bounce = U8();
+    }
+    void Flight(EffectArgs& a) {
+        a.speed = U8();
+        a.fixedDirection = U8();
+        a.explode = U8();
+    }
+};
+
+// The record size of the effect kinds 0 to 6.
+constexpr size_t kEffectRecordSize[] = {12, 10, 4, 17, 15, 15, 13};
+constexpr uint8_t kFlightType = 0, kLightningType = 1, kAtPlaceType = 2, kAttachedType = 3;
+
+// The record of an effect; false for a type that makes nothing.
+bool WriteEffectRecord(const EffectArgs& a, uint32_t& kind, RecordWriter& w) {
+    switch (a.type) {
+        case kAtPlaceType:
+            kind = CEffectSequence::kLocationEffect;
+            w.U32(a.sourceXY);
+            w.Z(a.sourceZ);
+            w.U16(a.art);
+            w.Looks(a);
+            return true;
+        case kAttachedType:
+            kind = CEffectSequence::kAttachedEffect;
+            w.Object(a.source);
+            w.U16(a.art);
+            w.Looks(a);
+            return true;
+        case kLightningType:
+            kind = CEffectSequence::kLightning;
+            w.Object(a.source);
+            return true;
+        case kFlightType:
+            kind = CEffectSequence::kFlightLocToLoc + (a.target ? 1 : 0) + (a.source ? 2 : 0);
+            w.U16(a.art);
+            if (a.source) {
+                w.Object(a.source);
+            } else {
+                w.U32(a.sourceXY);
+                w.Z(a.sourceZ);
+            }
+            if (a.target) {
+                w.Object(a.target);
+            } else {
+                w.U32(a.targetXY);
+                w.Z(a.targetZ);
+            }
+            w.Flight(a);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The effect of a record; false when it names an object that is gone.
+bool ReadEffectRecord(uint32_t kind, RecordReader r, EffectArgs& a) {
+    switch (kind) {
+        case CEffectSequence::kLocationEffect:
+            a.type = kAtPlaceType;
+            a.sourceXY = r.U32();
+            a.sourceZ = r.Z();
+            a.art = r.U16();
+            r.Looks(a);
+            return true;
+        case CEffectSequence::kAttachedEffect:
+            a.type = kAttachedType;
+            if (!r.Object(a.source)) return false;
+            a.art = r.U16();
+            r.Looks(a);
+            return true;
+        case CEffectSequence::kLightning:
+            a.type = kLightningType;
+            return r.Object(a.source);
+        default: {
+            a.type = kFlightType;
+            a.art = r.U16();
+            const bool fromObject = kind >= CEffectSequence::kFlightObjToLoc;
+            const bool toObject = kind == CEffectSequence::kFlightLocToObj ||
+                                  kind == CEffectSequence::kFlightObjToObj;
+            if (fromObject) {
+                if (!r.Object(a.source) || !a.source) return false;
+            } else {
+                a.sourceXY = r.U32();
+                a.sourceZ = r.Z();
+            }
+            if (toObject) {
+                if (!r.Object(a.target) || !a.target) return false;
+            } else {
+                a.targetXY = r.U32();
+                a.targetZ = r.Z();
+            }
+            r.Flight(a);
+            return true;
+        }
+    }
 }
 
 void Destroy(CEffectSequence* sequence) {
@@ -99,9 +254,19 @@ bool CEffectSequence::Play(const Record& record) {
                 g_SoundSystem->PlaySoundAt(GetU16(d), GetU16(d + 2), GetU16(d + 4), 1.0f, false, 0,
                                            false);
             return true;
-        default:
-            // Graphic effects are shown only as they are made; a record of one goes on at once.
-            return true;
+        default: {
+            // A graphic effect; the sequence goes on when it is destroyed. One that names an
+            // object gone, or makes nothing, goes on at once.
+            if (record.kind >= std::size(kEffectRecordSize) ||
+                record.data.size() < kEffectRecordSize[record.kind])
+                return true;
+            EffectArgs args;
+            if (!ReadEffectRecord(record.kind, RecordReader{d}, args)) return true;
+            CMissileGump* effect = CreateEffect(args);
+            if (!effect) return true;
+            effect->sequence = this;
+            return false;
+        }
     }
 }
 
@@ -143,6 +308,14 @@ bool RecordSequenceAnimation(const CMobile& mobile, const uint16_t values[6]) {
     PutU16(data + 2, static_cast<uint16_t>(mobile.serial >> 16));
     for (int i = 0; i < 6; ++i) PutU16(data + 4 + 2 * i, values[i]);
     s_recorded->Add(CEffectSequence::kMobileAnimation, data, sizeof data);
+    return true;
+}
+
+bool RecordSequenceEffect(const EffectArgs& args) {
+    if (!s_recorded) return false;
+    uint32_t kind = 0;
+    RecordWriter w;
+    if (WriteEffectRecord(args, kind, w)) s_recorded->Add(kind, w.bytes, w.size);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CMobile;
+struct EffectArgs;
 
 class CEffectSequence {
 public:
@@ -66,9 +67,12 @@ void StopEffectSequence(uint8_t repeat);
 // played); false when nothing is recorded.
 bool RecordSequenceSound(uint16_t id, uint16_t x, uint16_t y, uint16_t z);
 bool RecordSequenceAnimation(const CMobile& mobile, const uint16_t values[6]);
+// While recording: a graphic effect is kept as a record of its kind (a type that makes nothing
+// is dropped); false when nothing is recorded.
+bool RecordSequenceEffect(const EffectArgs& args);
 // The sequence waiting for a record that has finished goes on at the next RunWaitingSequences;
-// an animation may end while its mobile is being destroyed, and a sequence never goes on from
-// inside that.
+// an animation or an effect may end while its mobile is being destroyed, and a sequence never
+// goes on from inside that.
 void ContinueEffectSequence(CEffectSequence* sequence);
 void RunWaitingSequences();
 // The number of sequences recorded or playing (the one recorded counts).

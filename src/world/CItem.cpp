@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "ingame/CBBLineGump.h"
+#include "ingame/CContainerGump.h"
+#include "ingame/CPaperdollGump.h"
 #include "ingame/CShopGump.h"
 #include "shell/CApp.h"
 #include "shell/MainWndProc.h"
@@ -30,7 +33,7 @@ using ObjectListLinks = ListLinks<CItem, &CItem::older, &CItem::newer>;
 
 void RepaintPaperdolls(CRenderObj* mobile) {
     ForEachWindowOf(mobile, [](CGump* g) {
-        if (g->IsPaperdollGump()) g_ObjectHooks.redrawPaperdoll(g);
+        if (g->IsPaperdollGump()) static_cast<CPaperdollGump*>(g)->Redraw();
     });
 }
 
@@ -48,10 +51,10 @@ void RedrawContainerArea(CRenderObj* holder, const Rect& area) {
     if (!g_GumpManager.Exists()) return;
     for (CGump* g = g_GumpManager->head; g; g = g->next) {
         if (g->owner == holder && g->IsContainerGump())
-            g_ObjectHooks.drawContainerContents(g, area);
+            static_cast<CContainerGump*>(g)->DrawContents(area);
         for (CGump* child = g->firstChild; child; child = child->next)
             if (child->owner == holder && child->IsContainerGump())
-                g_ObjectHooks.drawContainerContents(child, area);
+                static_cast<CContainerGump*>(child)->DrawContents(area);
     }
 }
 
@@ -217,7 +220,7 @@ void CItem::Detach() {
 
     if (CGump* view = viewGump) {
         if (view->IsBBLineGump())
-            g_ObjectHooks.removeBoardLine(view);
+            CBBLineGump::Remove(view);
         else
             delete view;
     }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "gump/CGumpManager.h"
-#include "gump/GumpFactory.h"
+#include "ingame/CStatusGump.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "platform/Clock.h"
@@ -20,7 +20,6 @@
 #include "world/CWorldView.h"
 #include "world/DesktopDoubleClick.h"
 #include "world/Heights.h"
-#include "world/MapGumpHooks.h"
 #include "world/TargetCursor.h"
 
 namespace {
@@ -275,19 +274,14 @@ void CMapGump::DragFrom(int32_t px, int32_t py) {
     CItem* object = DynamicObject(PickAt(px, py));
     if (!object) return;
     if (object->IsMobile()) {
-        CGump* status = g_GumpManager.Exists()
-                            ? g_GumpManager->FindGumpForObject(object, false, g_GumpManager->head)
-                            : nullptr;
-        if (!status) {
-            WindowPlacement placement;
-            placement.owner = object;
-            placement.id = kStatusGumpId;
-            placement.minimised = 1;
-            status = CreateWindow(WindowKind::Status, placement);
-            if (status) status->AddToParent(nullptr);
+        // The mobile's status bar, not any other of its windows.
+        CStatusGump* status = FindStatusGump(object);
+        if (!status && g_GumpManager.Exists()) {
+            status = new CStatusGump(object, true);
+            status->AddToParent(nullptr);
         }
         if (status) {
-            g_MapGumpHooks.holdStatusGump(status);
+            status->Hold();
             status->grabX = status->minimisedWidth / 2;
             status->grabY = status->minimisedHeight / 2;
             if (g_Mouse.Exists()) g_Mouse->captureGump = status;

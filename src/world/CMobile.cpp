@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "gump/CGump.h"
+#include "ingame/CTradeGump.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "shell/CApp.h"
 #include "shell/MainWndProc.h"
 #include "world/AnimationList.h"
+#include "world/CMissileGump.h"
 #include "world/CPlayer.h"
 #include "world/CWalker.h"
 #include "world/CellRules.h"
@@ -46,9 +48,9 @@ CMobile::CMobile(uint32_t newSerial, uint16_t newGraphic, int8_t newFrameOffset)
 
 CMobile::~CMobile() {
     if (animationSlot >= 0 && !g_ClosingFlag) UnregisterAnimation(*this);
-    g_ObjectHooks.deleteEffectsOf(this);
+    DeleteEffectsOf(*this);
     if (CGump* trade = tradeGump) {
-        SendTradeCancel(g_ObjectHooks.tradeContainerSerial(trade));
+        SendTradeCancel(static_cast<CTradeGump*>(trade)->OwnContainerSerial());
         trade->owner = nullptr;
         delete trade;
     }

@@ -6,6 +6,7 @@
 #include "world/CContainer.h"
 
 class CEffectSequence;
+class CMissileGump;
 
 constexpr int32_t kMaxQueuedSteps = 4;
 constexpr int32_t kMobileHeight = 15;
@@ -85,7 +86,7 @@ public:
     uint32_t actionPlaying = 0;
     AnimationState animation;
     int32_t animationSlot = -1;
-    CGump* attachedEffects = nullptr;
+    CMissileGump* attachedEffects = nullptr;
     CEffectSequence* sequence = nullptr;
     uint32_t effectMarginX = 0, effectMarginY = 0;
     GumpRef<> tradeGump;

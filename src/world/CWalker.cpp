@@ -13,13 +13,13 @@
 #include "shell/DeathFade.h"
 #include "world/AnimationList.h"
 #include "world/CPlayer.h"
+#include "world/CWeather.h"
 #include "world/CWorld.h"
 #include "world/CWorldMap.h"
 #include "world/CWorldView.h"
 #include "world/DirtyRects.h"
 #include "world/Heights.h"
 #include "world/ViewOffset.h"
-#include "world/WalkerHooks.h"
 
 Global<CWalker> g_Walker;
 
@@ -296,7 +296,7 @@ void CWalker::Update() {
     FitPlayerZ(p, *this);
 
     const int32_t dx = oldView.x - g_ViewOffset.x, dy = oldView.y - g_ViewOffset.y;
-    g_WalkerHooks.moveWeather(dx, dy);
+    if (g_Weather.Exists()) g_Weather->Shift(dx, dy);
     if (g_GumpManager.Exists()) g_GumpManager->ShiftMissileGumps(dx, dy);
     if (dx || dy) {
         if (std::abs(dx) < 640 && std::abs(dy) < 320)

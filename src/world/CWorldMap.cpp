@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gump/CGumpManager.h"
+#include "ingame/CRadarGump.h"
 #include "shell/CApp.h"
 #include "shell/CDataFiles.h"
 #include "world/CLandTile.h"
@@ -15,7 +16,6 @@
 #include "world/CWorld.h"
 #include "world/CWorldGrid.h"
 #include "world/DirtyRects.h"
-#include "world/GridHooks.h"
 #include "world/ObjectLists.h"
 #include "world/ObjectPlacement.h"
 #include "world/RoofCut.h"
@@ -160,7 +160,7 @@ void CWorldMap::LoadBlock() {
                 present = o->IsLand() && o->x == x && o->y == y;
             if (!present) MakeLandTile(x, y, wrapping);
         }
-    g_GridHooks.renderRadar();
+    if (CRadarGump* radar = CRadarGump::Open()) radar->Render();
     UpdateZCut(centreX, centreY, centreZ);
 }
 

@@ -1,6 +1,7 @@
 // The world's per-tick movement: multi components follow the range, far objects go, mobiles
 // play their queued steps, stand idle or fidget, and the player faces its combatant.
 #include "gump/CBarkGump.h"
+#include "net/WorldHandlers.h"
 #include "shell/AnimInfo.h"
 #include "shell/CApp.h"
 #include "shell/ErrorBox.h"
@@ -48,7 +49,7 @@ void IdleAnimation(CMobile* m) {
 
 void FaceCombatant() {
     if (!g_Player || g_FrameTime - g_WorldHooks.lastWalkRequestTime() <= kFaceAfterSeconds) return;
-    CItem* combatant = g_World->FindObject(g_WorldHooks.combatantSerial());
+    CItem* combatant = g_World->FindObject(g_CombatantSerial);
     if (!combatant || !combatant->IsMobile()) return;
     const int32_t d = DirectionOfSigns(combatant->x - g_Player->x, combatant->y - g_Player->y);
     if (d != g_Player->direction) g_WorldHooks.requestWalk(d + 1);

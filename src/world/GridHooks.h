@@ -1,9 +1,8 @@
 #pragma once
-// What the cell grid, the world view and the terrain map call in other parts of the world: the
+// What the cell grid, the world view call in other parts of the world: the
 // light areas of worn items, the frames of bodies and what the object classes know of an object
 // (by default the object classes' and the mobile drawing's own answers, which the grid's tests
-// replace with their small test objects), and the radar, which is not built yet (its default
-// changes nothing).
+// replace with their small test objects).
 #include <cstdint>
 
 #include "shell/Rect.h"
@@ -30,8 +29,6 @@ struct GridHooks {
     void (*invalidateWornLights)(const CRenderObj& mobile) = InvalidateWornLights;
     // Fills facts for an object (IsObject); false when nothing is known of it.
     bool (*objectFacts)(const CRenderObj& object, ObjectFacts& facts) = GetObjectFacts;
-    // CRadarGump::Render when the radar gump is open: the terrain map loaded new blocks.
-    void (*renderRadar)() = [] {};
     // Whether world-screen point (x, y) lies on a run of the frame that a corpse or mobile
     // would draw (for a body of 400 and above, or of its worn items).
     bool (*bodyFrameHit)(const CRenderObj& object, int32_t x, int32_t y) = BodyFrameHit;

@@ -6,13 +6,13 @@
 #include "shell/CApp.h"
 #include "world/AnimActions.h"
 #include "world/CCorpse.h"
+#include "world/CMissileGump.h"
 #include "world/CPlayer.h"
 #include "world/CRenderSlice.h"
 #include "world/CWalker.h"
 #include "world/CorpseDraw.h"
 #include "world/GridHooks.h"
 #include "world/MobileFrames.h"
-#include "world/MobileHooks.h"
 
 namespace {
 
@@ -111,8 +111,9 @@ bool WornBox(CMobile& m, const CItem& item, const BodyView& view, bool mirror, R
 
 void WidenForEffects(CMobile& m) {
     m.effectMarginX = m.effectMarginY = 0;
-    int32_t width = 0, height = 0;
-    for (int32_t i = 0; g_MobileHooks.attachedEffectSize(m, i, width, height); ++i) {
+    for (const CMissileGump* e = m.attachedEffects; e; e = e->nextAttached) {
+        int32_t width = 0, height = 0;
+        AttachedEffectSize(*e, width, height);
         if (width > m.right - m.left) {
             int32_t half = (width - (m.right - m.left)) / 2;
             m.left -= half;
@@ -206,7 +207,7 @@ void CMobile::Draw(const Rect& clip) {
         ForEachDrawnLayer(*this, [&](const CItem& item) {
             DrawWorn(*this, item, WornHue(item), view, c, mirror, false);
         });
-    g_MobileHooks.drawAttachedEffects(*this, c, (left + right) / 2, (top + bottom) / 2);
+    DrawAttachedEffects(*this, c, (left + right) / 2, (top + bottom) / 2);
 }
 
 bool BodyFrameHit(const CRenderObj& object, int32_t x, int32_t y) {

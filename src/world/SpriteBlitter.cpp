@@ -22,6 +22,10 @@ void SetBlitTarget(uint16_t* pixels, int32_t pitch, int32_t origin) {
     s_targetOrigin = origin;
 }
 
+uint16_t* BlitTargetAt(int32_t x, int32_t y) {
+    return s_targetPixels ? TargetAt(x, y) : nullptr;
+}
+
 void BlitRleSprite(const RowPainter& painter, const ArtPicture& picture, const Rect& clip,
                    int32_t x, int32_t y) {
     if (!picture || picture.IsLand() || !s_targetPixels) return;

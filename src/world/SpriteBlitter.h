@@ -11,6 +11,10 @@
 // its pixel (0, 0) (the world's dirty rectangles start at a ring position).
 void SetBlitTarget(uint16_t* pixels, int32_t pitch, int32_t origin = 0);
 
+// The target's pixel (x, y), for pictures drawn point by point or from other files; null while
+// there is no target.
+uint16_t* BlitTargetAt(int32_t x, int32_t y);
+
 // The picture with its top-left at (x, y) of the target, limited to the clip rectangle, which
 // the caller keeps inside the target. A land picture draws nothing.
 void BlitRleSprite(const RowPainter& painter, const ArtPicture& picture, const Rect& clip,

@@ -1,6 +1,7 @@
 #include "world/TargetCursor.h"
 
 #include "net/TargetResponse.h"
+#include "shell/CApp.h"
 #include "world/CItem.h"
 
 TargetCursor g_TargetCursor;
@@ -37,6 +38,11 @@ void ArmTarget(uint32_t targetType, TargetCallback callback) {
 
 void ClearTargetMode() {
     g_TargetCursor.targetMode = 0;
+}
+
+void ArmServerTarget(uint32_t targetType, uint32_t targetId) {
+    g_App->targetId = targetId;
+    ArmTarget(targetType, SendTargetResponseFor);
 }
 
 void SendTargetResponseFor(CRenderObj* picked) {

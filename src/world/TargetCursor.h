@@ -1,7 +1,8 @@
 #pragma once
 // The target cursor: armed by the server's target requests (or by an input field or a scroll
 // command with a callback of its own) and answered by whatever the player picks next in the
-// world view, a container or the paperdoll; the answer or a cancel disarms it.
+// world view, a container or the paperdoll; the answer or a cancel disarms it. The id of the
+// server's request is the application's targetId, which goes back with the answer.
 #include <cstdint>
 
 class CRenderObj;
@@ -22,6 +23,8 @@ inline bool IsTargetArmed() {
 // Arms the cursor for a request of that type, answered through callback.
 void ArmTarget(uint32_t targetType, TargetCallback callback);
 void ClearTargetMode();
+// The server's target request: its id is kept for the answer, which SendTargetResponseFor sends.
+void ArmServerTarget(uint32_t targetType, uint32_t targetId);
 
 // The callback of the server's target request: sends what was picked (a place, a static's place
 // or an object) with the request's id and disarms the cursor; nothing without an object.

@@ -5,6 +5,9 @@
 
 #include "gump/CDragGump.h"
 #include "gump/CGumpManager.h"
+#include "gump/GumpFactory.h"
+#include "ingame/CStackGump.h"
+#include "ingame/ScrollCommand.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "shell/CApp.h"
@@ -57,7 +60,7 @@ void UseObject(CObject* object) {
     }
     const int32_t mode = ScrollCommandMode(object->graphic);
     if (mode >= 0) {
-        g_WorldHooks.beginScrollCommand("scroll", mode, serial);
+        BeginScrollCommand("scroll", mode, serial);
         return;
     }
     uint8_t msg[8];
@@ -70,7 +73,11 @@ void BeginDrag(CItem* item, uint16_t amount) {
     if (!item || g_World->pickUpPending || !item->CanReach()) return;
     const uint32_t flags = item->TileData().flags;
     if (amount == 0 && item->amount >= 2 && (flags & kTileFlagStackable)) {
-        g_WorldHooks.openStackGump(item);
+        // How many: the picker opens held by the pointer at its middle.
+        CGump* picker = g_GumpManager.Exists()
+                            ? g_GumpManager->OpenGump(item, kStackGumpId, nullptr, false)
+                            : nullptr;
+        if (picker && picker->IsStackGump()) static_cast<CStackGump*>(picker)->HoldOnPointer();
         return;
     }
 

@@ -4,7 +4,6 @@
 // and answer no, so the manager runs (and is tested) on its own.
 #include <cstdint>
 
-class CItem;
 class CMobile;
 
 void WalkerRequestWalk(int32_t directionPlusOne);
@@ -25,16 +24,7 @@ struct WorldHooks {
     // The height of the land cell (x, y); 0 while no map is loaded.
     int32_t (*landHeight)(int32_t x, int32_t y) = MapLandHeight;
 
-    // --- combat ---
-    // The serial of the combatant that the server named; 0 for none.
-    uint32_t (*combatantSerial)() = []() -> uint32_t { return 0; };
-
     // --- gumps of the pick-up and the use ---
-    // OpenGump(49) for the item: the amount picker, held by the pointer at its middle.
-    void (*openStackGump)(CItem* item) = [](CItem*) {};
-    // BeginScrollCommand(word, mode, serial).
-    void (*beginScrollCommand)(const char* word, int32_t mode,
-                               uint32_t serial) = [](const char*, int32_t, uint32_t) {};
     // The journal's prefix mode for the next overhead text (3: "You see: ").
     void (*setJournalPrefixMode)(int32_t mode) = [](int32_t) {};
 };

@@ -8,6 +8,7 @@
 #include "FakeWindows.h"
 #include "GumpTestKit.h"
 #include "gump/MainMenuCallbacks.h"
+#include "ingame/CSpellIconGump.h"
 #include "ingame/SkillTables.h"
 #include "net/CConnection.h"
 
@@ -79,9 +80,10 @@ protected:
 };
 
 TEST_F(DesktopFileTest, SaveWritesThePlayersWindowsBackToFrontWithSignedPositions) {
-    FakeWindow* doll = Window(WindowKind::Paperdoll, -20, -3, Player());
+    TestGump* doll = Add(nullptr, "paperdoll", -20, -3, 20, 10, kPaperdoll);
+    doll->owner = Player();
     CMobile* other = NewMobile(0x300);
-    Window(WindowKind::Paperdoll, 5, 5, other);  // another mobile's: not saved
+    Add(nullptr, "paperdoll", 5, 5, 20, 10, kPaperdoll)->owner = other;  // not saved
     FakeWindow* status = Window(WindowKind::Status, 600, 0, Player());
     CGump::Minimize(status);  // its minimised place is (0, 0)
     status->x = 600;
@@ -89,17 +91,12 @@ TEST_F(DesktopFileTest, SaveWritesThePlayersWindowsBackToFrontWithSignedPosition
     journal->width = 280;
     journal->height = 360;
     journal->minimised = 1;
-    FakeWindow* skills = Window(WindowKind::Paperdoll, 50, 60);  // a stand-in in the skill slot
-    skills->kinds = 0;
+    TestGump* skills = Add(nullptr, "skills", 50, 60, 20, 10);  // a stand-in in the skill slot
     skills->width = 300;
     skills->height = 400;
     Manager().skillGump = skills;
-    WindowPlacement spell;
-    spell.x = 10;
-    spell.y = 20;
-    spell.id = 33;
-    (new FakeWindow(WindowKind::SpellIcon, spell))->AddToParent(nullptr);
-    Manager().fightingGump = Window(WindowKind::Fighting, 1, 2);
+    (new CSpellIconGump(10, 20, 32))->AddToParent(nullptr);           // spell 33
+    Manager().fightingGump = Add(nullptr, "fighting", 1, 2, 20, 10);  // a stand-in in the slot
     (void)doll;
 
     Manager().SaveDesktop();
@@ -146,9 +143,9 @@ TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndS
                    0x07, 0x1E, 0x00, 0x28, 0x00, 0x01}));                       // fighting
 
     EXPECT_EQ(Sent(), kUse + kStatusQuery + kSkillQuery);
-    EXPECT_EQ(FrontToBack(), "fighting spell text status");
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"make status", "make text", "text resize 280x360",
-                                                 "make spell", "make fighting"}));
+    EXPECT_EQ(FrontToBack(), "fightingstyle gump spellicon gump text status");
+    EXPECT_EQ(g_Calls,
+              (std::vector<std::string>{"make status", "make text", "text resize 280x360"}));
     // The skill list that answers opens the skill window.
     EXPECT_TRUE(SkillWindowWanted);
     SkillWindowWanted = false;
@@ -170,14 +167,15 @@ TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndS
 
     CGump* fighting = Manager().head;
     EXPECT_EQ(static_cast<CGump*>(Manager().fightingGump), fighting);
-    EXPECT_EQ(AsWindow(fighting)->given.x, 0);  // made at (0, 0), then minimised and placed
-    EXPECT_EQ(fighting->minimised, 1u);
+    EXPECT_TRUE(fighting->IsFightingGump());
+    EXPECT_EQ(fighting->minimised, 1u);  // made at (0, 0), then minimised and placed
     EXPECT_EQ(fighting->x, 30);
     EXPECT_EQ(fighting->y, 40);
     EXPECT_EQ(fighting->restoreX, 0);
 
-    FakeWindow* spell = AsWindow(fighting->next);
-    EXPECT_EQ(spell->given.id, 7);
+    ASSERT_TRUE(fighting->next->IsSpellIconGump());
+    auto* spell = static_cast<CSpellIconGump*>(fighting->next);
+    EXPECT_EQ(spell->SpellNumber(), 7);
     EXPECT_EQ(spell->x, 100);
     EXPECT_EQ(spell->y, 200);
 
@@ -197,15 +195,13 @@ TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndS
 
 TEST_F(DesktopFileTest, ASaveRestoresInItsStackingOrder) {
     Window(WindowKind::Text, 1, 1);
-    WindowPlacement spell;
-    spell.id = 3;
-    (new FakeWindow(WindowKind::SpellIcon, spell))->AddToParent(nullptr);
+    (new CSpellIconGump(0, 0, 2))->AddToParent(nullptr);
     Window(WindowKind::Status, 2, 2, Player());
     Manager().SaveDesktop();
     Manager().CloseAll();
 
     Manager().RestoreDesktop();
-    EXPECT_EQ(FrontToBack(), "status spell text");
+    EXPECT_EQ(FrontToBack(), "status spellicon gump text");
 }
 
 TEST_F(DesktopFileTest, AFileOfAnotherCharacterIsIgnored) {
@@ -265,8 +261,8 @@ TEST_F(DesktopFileTest, RecordsBeyondFiftyAndOutOfRangeValuesAreDropped) {
     std::string uses;
     for (int i = 0; i < 50; ++i) uses += kUse;
     EXPECT_EQ(Sent(), uses);
-    EXPECT_EQ(FrontToBack(), "spell");
-    EXPECT_EQ(AsWindow(Manager().head)->given.id, 64);
+    EXPECT_EQ(FrontToBack(), "spellicon gump");
+    EXPECT_EQ(static_cast<CSpellIconGump*>(Manager().head)->SpellNumber(), 64);
 }
 
 TEST_F(DesktopFileTest, AnOptionsRecordWithoutItsArtIsSkipped) {

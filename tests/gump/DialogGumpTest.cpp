@@ -115,15 +115,13 @@ TEST_F(Dialogs, ClosingABoxThatEndsTheProgramExitsWithCode1) {
 
 TEST_F(Dialogs, WaitingBoxTakesTheFocusAndGivesItBack) {
     TypedLine line;
-    WatchLineWhenStacksFinish(line);  // the field is finished before the line is refreshed
-    TestGump* field = Top("field", kStack);
+    TestGump* field = Top("field");
     Manager().focus = field;
     line.Type("AB");
     g_Calls.clear();
     CWaitingGump* box = Box(-1, -1, nullptr, 0, false);
     EXPECT_EQ(Manager().focus.Get(), box);
     EXPECT_EQ(box->previousFocus.Get(), field);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"finish stack field, line 0"}));
     EXPECT_EQ(line.Shown(), 8);  // "AB" shown, without caret: the box holds the focus
     line.Type("A");
     g_Calls.clear();
@@ -135,7 +133,7 @@ TEST_F(Dialogs, WaitingBoxTakesTheFocusAndGivesItBack) {
 }
 
 TEST_F(Dialogs, AFocusGumpDeletedWhileTheBoxIsUpIsNotTouched) {
-    TestGump* field = Top("field", kStack);
+    TestGump* field = Top("field");
     Manager().focus = field;
     CWaitingGump* box = Box(-1, -1, nullptr, 0, false);
     delete field;

@@ -62,13 +62,6 @@ protected:
         g_App->connection = new CConnection;
         sounds.clear();
         g_SimpleGumpHooks.playSound = [](int32_t id) { sounds.push_back(id); };
-        g_SimpleGumpHooks.paperdollLayerAtPoint = [](CGump*, int32_t, int32_t) {
-            return layerUnderPointer;
-        };
-        g_SimpleGumpHooks.setPaperdollHighlight = [](CGump* g, int32_t layer) {
-            g_Calls.push_back(Label(g) + " highlight " + std::to_string(layer));
-        };
-        g_ObjectHooks.redrawPaperdoll = [](CGump* g) { g_Calls.push_back("redraw " + Label(g)); };
         pointerX = 300;
         pointerY = 200;
     }
@@ -105,7 +98,6 @@ protected:
     }
 
     static inline std::vector<int32_t> sounds;
-    static inline int32_t layerUnderPointer = -1;
 };
 
 TEST_F(Drags, PictureFollowsTheAmount) {
@@ -186,81 +178,6 @@ TEST_F(Drags, AWindowThatTakesDropsButNotThisOneRefusesWithASound) {
     EXPECT_TRUE(alive);
     EXPECT_EQ(sounds.size(), 2u);
     delete drag;
-}
-
-TEST_F(Drags, ADropOnAPaperdollsBackpackGoesIntoIt) {
-    auto* mobile = new CMobile(0x00001234, 400, 0);
-    auto* backpack = new CContainer(0x40000077, 0x0E75, 0);
-    mobile->layers[21] = backpack;
-    auto* paperdoll = new DropTarget(kPaperdoll);
-    paperdoll->label = "doll";
-    paperdoll->owner = mobile;
-    paperdoll->AddToParent(nullptr);
-    CDragGump* drag = Drag(kRock, 1);
-    GumpRef<> alive(drag);
-    layerUnderPointer = 21;
-    g_Calls.clear();
-    ReleaseAt(drag, 410, 310);
-    EXPECT_EQ(Wire(), (Bytes{0x08, 0x40, 0x00, 0x00, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x40, 0x00,
-                             0x00, 0x77}));
-    EXPECT_FALSE(alive);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"doll highlight -1", "redraw doll"}));
-    EXPECT_EQ(Captured(), nullptr);
-    mobile->layers[21] = nullptr;
-    paperdoll->owner = nullptr;
-    delete backpack;
-    delete mobile;
-}
-
-TEST_F(Drags, AWearableItemMarksItsFreeSlotAndIsWornOnRelease) {
-    auto* mobile = new CMobile(0x00001234, 400, 0);
-    auto* paperdoll = new DropTarget(kPaperdoll);
-    paperdoll->label = "doll";
-    paperdoll->owner = mobile;
-    paperdoll->AddToParent(nullptr);
-    CDragGump* drag = Drag(kShirt, 1);
-    GumpRef<> alive(drag);
-    g_Calls.clear();
-    MoveTo(drag, 410, 310);
-    EXPECT_EQ(drag->targetPaperdoll.Get(), paperdoll);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"doll highlight 5", "redraw doll"}));
-    // Away from the paperdoll the mark goes; back over it, it comes again.
-    g_Calls.clear();
-    MoveTo(drag, 10, 10);
-    EXPECT_EQ(drag->targetPaperdoll.Get(), nullptr);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"doll highlight -1", "redraw doll"}));
-    MoveTo(drag, 410, 310);
-    layerUnderPointer = 9;
-    g_Calls.clear();
-    ReleaseAt(drag, 410, 310);
-    EXPECT_EQ(Wire(), (Bytes{0x13, 0x40, 0x00, 0x00, 0x10, 0x05, 0x00, 0x00, 0x12, 0x34}));
-    EXPECT_FALSE(alive);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"doll highlight -1", "redraw doll"}));
-    EXPECT_EQ(Captured(), nullptr);
-    paperdoll->owner = nullptr;
-    delete mobile;
-}
-
-TEST_F(Drags, AnItemThatCannotBeWornThereIsRefused) {
-    auto* mobile = new CMobile(0x00001234, 400, 0);
-    auto* worn = new CContainer(0x40000099, 0x0E75, 0);
-    mobile->layers[5] = worn;  // the shirt's layer is taken, and it is no container
-    auto* paperdoll = new DropTarget(kPaperdoll);
-    paperdoll->owner = mobile;
-    paperdoll->AddToParent(nullptr);
-    CDragGump* drag = Drag(kShirt, 1);
-    GumpRef<> alive(drag);
-    MoveTo(drag, 410, 310);
-    EXPECT_EQ(drag->targetPaperdoll.Get(), nullptr);
-    layerUnderPointer = 5;
-    mobile->layers[5] = nullptr;
-    ReleaseAt(drag, 410, 310);  // not the marked paperdoll
-    EXPECT_TRUE(alive);
-    EXPECT_EQ(sounds, std::vector<int32_t>{81});
-    delete drag;
-    paperdoll->owner = nullptr;
-    delete worn;
-    delete mobile;
 }
 
 TEST_F(Drags, AScrollGoesIntoASpellbook) {

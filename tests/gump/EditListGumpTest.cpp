@@ -210,10 +210,10 @@ TEST_F(EditList, MobileListPicksRowsAndDeletesTheMarkedOne) {
     list->OnChildChanged(last);
     EXPECT_EQ(Texts(list), "Wolf|Bear|(new)");
     list->OnChildClick(Rows(list)[2]->control);
-    list->OnKey(261);
+    list->OnKey(kGumpKeyDelete);
     EXPECT_EQ(list->rowCount, 3) << "the last row stays";
     list->OnChildClick(Rows(list)[0]->control);
-    list->OnKey(261);
+    list->OnKey(kGumpKeyDelete);
     EXPECT_EQ(Texts(list), "Bear|(new)");
 }
 

@@ -18,10 +18,7 @@ public:
         minimised = p.minimised;
     }
     bool IsTextGump() override { return kind == WindowKind::Text; }
-    bool IsSpellIconGump() override { return kind == WindowKind::SpellIcon; }
-    bool IsRadarGump() override { return kind == WindowKind::Radar; }
     bool IsClientCfgGump() override { return kind == WindowKind::Options; }
-    bool IsFightingGump() override { return kind == WindowKind::Fighting; }
     void Resize(int32_t w, int32_t h) override {
         g_Calls.push_back(label + " resize " + std::to_string(w) + "x" + std::to_string(h));
         width = w;
@@ -32,19 +29,12 @@ public:
         switch (kind) {
             case WindowKind::Status:
                 return kStatus;
-            case WindowKind::Paperdoll:
-                return kPaperdoll;
-            case WindowKind::Stack:
-                return kStack;
-            case WindowKind::Container:
-                return kContainer;
             default:
                 return 0;
         }
     }
     static std::string KindName(WindowKind kind) {
-        static const char* const names[] = {"text",  "status",    "paperdoll", "stack", "options",
-                                            "radar", "container", "fighting",  "spell"};
+        static const char* const names[] = {"text", "status", "options"};
         return names[static_cast<int>(kind)];
     }
 
@@ -53,13 +43,12 @@ public:
 };
 
 // A creator of a fake window; each made window is counted in g_Calls as "make <kind>". The
-// options and radar windows take their manager slot, as their classes do.
+// options window takes its manager slot, as their classes do.
 template <WindowKind kKind>
 CGump* MakeFakeWindow(const WindowPlacement& p) {
     g_Calls.push_back("make " + FakeWindow::KindName(kKind));
     auto* window = new FakeWindow(kKind, p);
     if (kKind == WindowKind::Options) g_GumpManager->clientCfgGump = window;
-    if (kKind == WindowKind::Radar) g_GumpManager->radarGump = window;
     return window;
 }
 
@@ -67,16 +56,7 @@ inline void RegisterFakeWindows() {
     g_WindowCreators = WindowCreators{};
     RegisterWindowCreator(WindowKind::Text, MakeFakeWindow<WindowKind::Text>);
     RegisterWindowCreator(WindowKind::Status, MakeFakeWindow<WindowKind::Status>);
-    RegisterWindowCreator(WindowKind::Paperdoll, MakeFakeWindow<WindowKind::Paperdoll>);
-    RegisterWindowCreator(WindowKind::Stack, MakeFakeWindow<WindowKind::Stack>);
     RegisterWindowCreator(WindowKind::Options, MakeFakeWindow<WindowKind::Options>);
-    RegisterWindowCreator(WindowKind::Radar, MakeFakeWindow<WindowKind::Radar>);
-    RegisterWindowCreator(WindowKind::Container, MakeFakeWindow<WindowKind::Container>);
-    RegisterWindowCreator(WindowKind::Fighting, MakeFakeWindow<WindowKind::Fighting>);
-    RegisterWindowCreator(WindowKind::SpellIcon, MakeFakeWindow<WindowKind::SpellIcon>);
-    g_WindowCreators.spellIconNumber = [](const CGump* g) {
-        return static_cast<uint8_t>(static_cast<const FakeWindow*>(g)->given.id);
-    };
 }
 
 inline FakeWindow* AsWindow(CGump* g) {

@@ -35,10 +35,9 @@ protected:
         SimpleGumpFixture::TearDown();
     }
     void OpenArt(bool withOptionsArt = true) {
-        std::map<uint32_t, PictureEntry> art{{10, SolidArt(200, 250, 1)},
-                                             {60, SolidArt(100, 80, 1)},
-                                             {1234, SolidArt(40, 30, 1)},
-                                             {5000, SolidArt(16, 16, 1)}};
+        std::map<uint32_t, PictureEntry> art{
+            {10, SolidArt(200, 250, 1)}, {60, SolidArt(100, 80, 1)},  {1234, SolidArt(40, 30, 1)},
+            {5000, SolidArt(16, 16, 1)}, {5010, SolidArt(20, 10, 1)}, {5011, SolidArt(30, 16, 1)}};
         if (withOptionsArt) art[5001] = SolidArt(16, 16, 1);
         Open(art);
     }
@@ -60,8 +59,7 @@ TEST_F(GumpFactoryTest, TheOpenWindowComesForwardRestoredAndNothingIsMade) {
         WindowKind kind;
         CRenderObj* owner;
     };
-    for (const Case& c : {Case{"paperdoll of a mobile", 10, WindowKind::Paperdoll, mobile},
-                          Case{"status of a mobile", 8, WindowKind::Status, mobile},
+    for (const Case& c : {Case{"status of a mobile", 8, WindowKind::Status, mobile},
                           Case{"options", 5000, WindowKind::Options, nullptr},
                           Case{"journal", 7, WindowKind::Text, nullptr}}) {
         OpenArt();
@@ -128,14 +126,18 @@ TEST_F(GumpFactoryTest, ARadarAskedForWhileOneIsOpenBecomesTheLargeOne) {
     OpenArt();
     CGump* small = Manager().OpenGump(nullptr, 5010, nullptr, false);
     ASSERT_NE(small, nullptr);
-    EXPECT_EQ(AsWindow(small)->given.id, 5010);
+    EXPECT_TRUE(small->IsRadarGump());
+    EXPECT_EQ(small->width, 20);  // the size of art 5010
+    EXPECT_EQ(static_cast<CGump*>(Manager().radarGump), small);
 
     for (int32_t id : {5010, 5011}) {
         CGump* large = Manager().OpenGump(nullptr, id, nullptr, false);
         ASSERT_NE(large, nullptr);
-        EXPECT_EQ(AsWindow(large)->given.id, 5011) << id;
+        EXPECT_EQ(large->width, 30) << id;  // art 5011
+        EXPECT_EQ(large->x, 0);
+        EXPECT_EQ(large->y, 0);
         EXPECT_EQ(static_cast<CGump*>(Manager().radarGump), large);
-        EXPECT_EQ(TopOrder(), "radar") << id;  // the old one is gone
+        EXPECT_EQ(TopOrder(), "radar gump") << id;  // the old one is gone
     }
 }
 
@@ -151,8 +153,6 @@ TEST_F(GumpFactoryTest, OptionsWithoutTheirArtShowAnErrorAndGiveNothing) {
 
 TEST_F(GumpFactoryTest, WindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
     OpenArt();
-    CMobile* mobile = NewMobile(0x100);
-    CContainer* chest = NewChest(0x200);
     struct Case {
         int32_t id;
         CRenderObj* owner;
@@ -161,12 +161,7 @@ TEST_F(GumpFactoryTest, WindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
         int32_t x, y, width, height;
         uint32_t minimised;
     };
-    for (const Case& c : {Case{10, mobile, false, "paperdoll", 440, 0, 200, 250, 0},
-                          Case{8, Player(), false, "status", 0, 0, 0, 0, 0},
-                          Case{8, mobile, false, "status", 0, 0, 0, 0, 1},
-                          Case{5000, nullptr, false, "options", 150, 150, 16, 16, 0},
-                          Case{60, chest, true, "container", 530, 10, 100, 80, 0},
-                          Case{7, nullptr, false, "text", 0, 0, 0, 0, 0}}) {
+    for (const Case& c : {Case{7, nullptr, false, "text", 0, 0, 0, 0, 0}}) {
         CGump* made = Manager().OpenGump(c.owner, c.id, nullptr, c.isContainer);
         ASSERT_NE(made, nullptr) << c.id;
         EXPECT_EQ(Manager().head, made);
@@ -181,6 +176,16 @@ TEST_F(GumpFactoryTest, WindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
         EXPECT_EQ(p.minimised, c.minimised) << c.id;
         Manager().CloseAll();
     }
+    // The options window is the real one, at (150, 150), and takes its manager slot.
+    CGump* options = Manager().OpenGump(nullptr, 5000, nullptr, false);
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->IsClientCfgGump());
+    EXPECT_EQ(Manager().head, options);
+    EXPECT_EQ(Manager().clientCfgGump.Get(), options);
+    EXPECT_EQ(options->x, 150);
+    EXPECT_EQ(options->y, 150);
+    Manager().CloseAll();
+    EXPECT_EQ(Manager().clientCfgGump.Get(), nullptr);
 }
 
 TEST_F(GumpFactoryTest, AnyOtherIdIsAPlainWindowThatNeitherDrawsNorTakesHits) {
@@ -204,13 +209,23 @@ TEST_F(GumpFactoryTest, AnyOtherIdIsAPlainWindowThatNeitherDrawsNorTakesHits) {
 TEST_F(GumpFactoryTest, AKindWithoutItsClassGivesNothing) {
     OpenArt();
     g_WindowCreators = WindowCreators{};
-    for (int32_t id : {7, 8, 10, 49, 5000, 5010}) {
+    for (int32_t id : {7}) {
         CMobile* mobile = NewMobile(0x100);
         EXPECT_EQ(Manager().OpenGump(mobile, id, nullptr, false), nullptr) << id;
     }
-    CContainer* chest = NewChest(0x200);
-    EXPECT_EQ(Manager().OpenGump(chest, 60, nullptr, true), nullptr);
     EXPECT_EQ(Manager().head, nullptr);
+}
+
+TEST_F(GumpFactoryTest, WindowsThatShowAnObjectAreNotMadeWithoutOne) {
+    // As the server asks with serial 0xFFFFFFFF: by id alone.
+    OpenArt();
+    for (int32_t id : {8, 10, 48, 49}) {
+        EXPECT_EQ(Manager().OpenGump(nullptr, id, nullptr, false), nullptr) << id;
+    }
+    EXPECT_EQ(Manager().OpenGump(nullptr, 60, nullptr, true), nullptr);
+    EXPECT_EQ(g_Calls, std::vector<std::string>{});
+    EXPECT_EQ(Manager().head, nullptr);
+    ASSERT_NE(Manager().OpenGump(nullptr, 7, nullptr, false), nullptr);  // the journal needs none
 }
 
 TEST_F(GumpFactoryTest, CloseAllKeepsTheWorldViewAndTheTypedLine) {

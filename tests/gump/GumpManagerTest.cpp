@@ -54,58 +54,37 @@ TEST_F(GumpManager, GumpAtHonoursModalBarksExcludedAndHiddenGumps) {
     EXPECT_EQ(Manager().GumpAt(700, 10, nullptr, true), nullptr);
 }
 
-TEST_F(GumpManager, TickUpdatesTheRadarThenTicksEveryGumpFromTheFront) {
+TEST_F(GumpManager, TickTicksEveryGumpFromTheFront) {
     TestGump* back = Top("back");
-    TestGump* radar = Top("radar");
-    for (TestGump* g : {back, radar})
+    TestGump* front = Top("front");
+    for (TestGump* g : {back, front})
         g->onTick = [](TestGump& g) { g_Calls.push_back("tick " + g.label); };
     Manager().TickGumps();
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"tick radar", "tick back"}));
-    g_Calls.clear();
-    Manager().radarGump = radar;
-    Manager().TickGumps();
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"radar radar", "tick radar", "tick back"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"tick front", "tick back"}));
 }
 
-TEST_F(GumpManager, ReleasingTheFocusFinishesTheInputByItsKind) {
-    struct Case {
-        uint32_t kinds;
-        const char* finish;  // "" for none
-    };
-    // A text field, an edit list and the skill window are finished by their own classes (their
-    // tests show the redraw, the unmarked row and the stored group name).
-    const Case cases[] = {
-        {kStack, "finish stack F"},
-        {kBook, "finish book F"},
-        {kMacroKey, "finish macro key F"},
-        {kBBMsg, "finish board message F"},
-        {kStack | kInputControl | kEditList, "finish stack F"},  // the first kind in order
-        {0, ""},
-    };
+// Each window that holds typed input finishes it on the release by its own class (their tests
+// show the redraw, the unmarked row, the stored group name and the caret gone); the typed line
+// is refreshed in the world.
+TEST_F(GumpManager, ReleasingTheFocusRefreshesTheTypedLineInTheWorld) {
     TypedLine line;
-    for (const Case& c : cases) {
-        for (bool inWorld : {false, true}) {
-            g_WorldEnteredFlag = inWorld;
-            TestGump* field = Top("F", c.kinds);
-            line.Type("A");
-            Manager().SetFocus(field);
-            EXPECT_EQ(line.Shown(), 4);  // "A", the caret gone with the focus
-            line.Type("AB");
-            g_Calls.clear();
-            Manager().ReleaseFocus();
-            std::vector<std::string> expected;
-            if (*c.finish) expected.push_back(c.finish);
-            EXPECT_EQ(g_Calls, expected) << c.finish << " in world " << inWorld;
-            // In the world the line is refreshed and shows its caret again: "AB_".
-            EXPECT_EQ(line.Shown(), inWorld ? 10 : 4) << c.finish << " in world " << inWorld;
-            EXPECT_EQ(Manager().focus, nullptr);
-            delete field;
-        }
+    for (bool inWorld : {false, true}) {
+        g_WorldEnteredFlag = inWorld;
+        TestGump* field = Top("F");
+        line.Type("A");
+        Manager().SetFocus(field);
+        EXPECT_EQ(line.Shown(), 4);  // "A", the caret gone with the focus
+        line.Type("AB");
+        Manager().ReleaseFocus();
+        // In the world the line is refreshed and shows its caret again: "AB_".
+        EXPECT_EQ(line.Shown(), inWorld ? 10 : 4) << "in world " << inWorld;
+        EXPECT_EQ(Manager().focus, nullptr);
+        delete field;
     }
 }
 
 TEST_F(GumpManager, NoInputIsFinishedDuringTeardownOrWhileClosing) {
-    TestGump* field = Top("F", kStack);
+    TestGump* field = Top("F");
     for (int i = 0; i < 2; ++i) {
         Manager().teardown = i == 0;
         g_ClosingFlag = i == 1;
@@ -122,8 +101,7 @@ TEST_F(GumpManager, NoInputIsFinishedDuringTeardownOrWhileClosing) {
 
 TEST_F(GumpManager, SetFocusReleasesTheOldFocusFirst) {
     TypedLine line;
-    WatchLineWhenStacksFinish(line);  // the old focus is finished before the line is refreshed
-    TestGump* a = Top("A", kStack);
+    TestGump* a = Top("A");
     TestGump* b = Top("B");
     line.Type("A");
     Manager().SetFocus(a);
@@ -135,20 +113,8 @@ TEST_F(GumpManager, SetFocusReleasesTheOldFocusFirst) {
     EXPECT_TRUE(g_Calls.empty());
     EXPECT_EQ(line.Shown(), 4);  // not refreshed
     Manager().SetFocus(b);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"finish stack A, line 4"}));
     EXPECT_EQ(line.Shown(), 8);  // "AB", refreshed, still without caret
     EXPECT_EQ(Manager().focus, b);
-}
-
-TEST_F(GumpManager, AFocusGumpDeletedByTheOldFocusFinishingIsNotKept) {
-    static CGump* s_Victim;
-    TestGump* list = Top("list", kStack);
-    s_Victim = Top("victim");
-    g_GumpHooks.redrawStackGump = [](CGump*) { delete s_Victim; };
-    Manager().SetFocus(list);
-    Manager().SetFocus(s_Victim);
-    EXPECT_EQ(Manager().focus, nullptr);
-    EXPECT_EQ(TopOrder(), "list");
 }
 
 TEST_F(GumpManager, ShowMessageMakesAModalWaitingGumpInFront) {
@@ -264,16 +230,11 @@ TEST_F(GumpManager, FindHolderGumpLooksForThePaperdollOrTheContainerGump) {
     while (Manager().head) delete Manager().head;  // before their owners go
 }
 
-TEST_F(GumpManager, MissileGumpsShiftAndGo) {
-    TestGump* missile = Add(nullptr, "m", 10, 20, 5, 5, kMissile);
+// Shifting the effects with the view is tested with real effects in the world's tests.
+TEST_F(GumpManager, MissileGumpsGo) {
+    Add(nullptr, "m", 10, 20, 5, 5, kMissile);
     TestGump* other = Add(nullptr, "o", 10, 20, 5, 5);
     TestGump* last = Add(nullptr, "last", 0, 0, 5, 5, kMissile);
-    Manager().ShiftMissileGumps(-3, 4);
-    EXPECT_EQ(missile->x, 7);
-    EXPECT_EQ(missile->y, 24);
-    EXPECT_EQ(other->x, 10);
-    EXPECT_EQ(other->y, 20);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"shift last -3,4", "shift m -3,4"}));
 
     // An effect that takes the next one with it does not break the walk.
     last->onDestroy = [other](TestGump&) { delete other; };

@@ -13,7 +13,6 @@
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/CInputGump.h"
-#include "gump/GumpHooks.h"
 #include "ingame/CTextInput.h"
 #include "net/LoginFlow.h"
 #include "platform/headless/Headless.h"
@@ -41,9 +40,6 @@ constexpr uint32_t kPaperdoll = 1u << 8;
 constexpr uint32_t kCourse = 1u << 9;
 constexpr uint32_t kStack = 1u << 10;
 constexpr uint32_t kInputControl = 1u << 11;
-constexpr uint32_t kBook = 1u << 12;
-constexpr uint32_t kMacroKey = 1u << 13;
-constexpr uint32_t kBBMsg = 1u << 14;
 constexpr uint32_t kEditList = 1u << 16;
 constexpr uint32_t kStaysOnEscape = 1u << 17;
 constexpr uint32_t kOpaque = 1u << 18;
@@ -94,9 +90,6 @@ public:
     bool IsCourseGump() override { return kinds & kCourse; }
     bool IsStackGump() override { return kinds & kStack; }
     bool IsInputControlGump() override { return kinds & kInputControl; }
-    bool IsBookGump() override { return kinds & kBook; }
-    bool IsMacroKeyGump() override { return kinds & kMacroKey; }
-    bool IsBBMsgGump() override { return kinds & kBBMsg; }
     bool IsEditListGump() override { return kinds & kEditList; }
     bool ClosesOnEscape() override { return !(kinds & kStaysOnEscape); }
     bool IsTransparent() override { return !(kinds & kOpaque); }
@@ -109,8 +102,6 @@ public:
     int32_t draws = 0;
 
     // What the hooks answer for this gump.
-    bool grouped = false;
-    int32_t leftmostX = 0, rightmostX = 0, topmostY = 0, bottommostY = 0;
 };
 
 inline TestGump* AsTest(const CGump* gump) {
@@ -147,17 +138,6 @@ private:
     CTextInput input_;
 };
 
-// From now on a stack gump that is finished says how the line was last shown then ("finish
-// stack F, line 4"), so that a test sees whether the line was refreshed before or after.
-inline const TypedLine* g_WatchedLine = nullptr;
-inline void WatchLineWhenStacksFinish(const TypedLine& line) {
-    g_WatchedLine = &line;
-    g_GumpHooks.redrawStackGump = [](CGump* g) {
-        g_Calls.push_back("finish stack " + Label(g) + ", line " +
-                          std::to_string(g_WatchedLine->Shown()));
-    };
-}
-
 // World objects for gumps to show, made unplaced; GumpFixture releases what is left of them.
 constexpr uint32_t kItemSerial = 0x40000000;
 inline CMobile* NewMobile(uint32_t serial) {
@@ -173,35 +153,12 @@ inline CItem* NewItem(uint32_t serial) {
     return CItem::Create(kItemSerial | serial, 0x0EED, 0);
 }
 
-inline void InstallTestHooks() {
-    GumpHooks& h = g_GumpHooks;
-    h = GumpHooks{};
-    h.statusGroupExtremes = [](const CGump* g, int32_t& l, int32_t& r, int32_t& t, int32_t& b) {
-        const TestGump* s = AsTest(g);
-        l = s->leftmostX;
-        r = s->rightmostX;
-        t = s->topmostY;
-        b = s->bottommostY;
-        return s->grouped;
-    };
-    h.shiftMissile = [](CGump* g, int32_t dx, int32_t dy) {
-        g_Calls.push_back("shift " + Label(g) + " " + std::to_string(dx) + "," +
-                          std::to_string(dy));
-    };
-    h.updateRadar = [](CGump* g) { g_Calls.push_back("radar " + Label(g)); };
-    h.redrawStackGump = [](CGump* g) { g_Calls.push_back("finish stack " + Label(g)); };
-    h.endBookEdit = [](CGump* g) { g_Calls.push_back("finish book " + Label(g)); };
-    h.redrawMacroKeyGump = [](CGump* g) { g_Calls.push_back("finish macro key " + Label(g)); };
-    h.renderBBMsgBody = [](CGump* g) { g_Calls.push_back("finish board message " + Label(g)); };
-}
-
 class GumpFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
         g_Calls.clear();
         g_ObjectLists = ObjectLists{};
-        InstallTestHooks();
         g_App.Construct();
         g_GumpManager.Construct();
         g_Mouse.Construct();
@@ -215,7 +172,6 @@ protected:
         for (int32_t guard = 0; g_ObjectLists.newestObject && guard < 1000; ++guard)
             g_ObjectLists.newestObject->Release();
         g_ObjectLists = ObjectLists{};
-        g_GumpHooks = GumpHooks{};
         g_ClosingFlag = 0;
         g_RingOffset = 0;
         g_Config.use565 = false;

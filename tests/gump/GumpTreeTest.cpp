@@ -188,34 +188,6 @@ TEST_F(GumpTree, MoveByUsesTheMinimisedSizeAndTheStoredPosition) {
     EXPECT_EQ(child->x, 590);
 }
 
-TEST_F(GumpTree, MoveByHoldsAStatusGroupByItsOuterMembers) {
-    struct Case {
-        int32_t dx, dy, x, y;
-    };
-    const Case cases[] = {
-        {100, 0, 189, 200},   // rightmost 500 would pass 589
-        {-300, 0, 0, 200},    // leftmost 50 would pass 50 - 100
-        {0, 50, 100, 229},    // bottommost 400 would pass 429
-        {0, -100, 100, 200},  // topmost 10 would pass 50 - 40
-        {20, 10, 120, 210},
-    };
-    for (const Case& c : cases) {
-        TestGump* bar = Add(nullptr, "S", 100, 200, 100, 40, kStatus);
-        bar->grouped = true;
-        bar->leftmostX = 50;
-        bar->rightmostX = 500;
-        bar->topmostY = 10;
-        bar->bottommostY = 400;
-        bar->MoveBy(c.dx, c.dy, true);
-        EXPECT_EQ(bar->x, c.x) << c.dx << "," << c.dy;
-        EXPECT_EQ(bar->y, c.y) << c.dx << "," << c.dy;
-        delete bar;
-    }
-    TestGump* alone = Add(nullptr, "S", 100, 200, 100, 40, kStatus);
-    alone->MoveBy(700, 0, true);
-    EXPECT_EQ(alone->x, 590);
-}
-
 TEST_F(GumpTreeBarks, AttachedBarksMoveByTheGumpsChange) {
     TestGump* g = Add(nullptr, "G", 500, 0, 200, 100);
     CBarkGump* bark = BarkAt("bark", g, 0, 0);

@@ -119,13 +119,15 @@ TEST_F(InputControlKeys, OnlyCharactersOfTheFontAndForAlphanumericFieldsOnlyLett
     EXPECT_STREQ(field->text, "abZ9*");
 }
 
-// Up, Down, Page Up and Page Down reach the field as the codes of characters 253, 255, 248 and
-// 249: a font with such a glyph types it, as it types the same code from the keyboard.
-TEST_F(InputControlKeys, TheUpDownAndPageKeysTypeTheirCharacterWhenTheFontHasIt) {
+// Up, Down, Page Up and Page Down are keys of their own: they type nothing, while the character
+// 253, which the font has a glyph for, types as a letter.
+TEST_F(InputControlKeys, TheUpDownAndPageKeysTypeNothingAndCharacter253Types) {
     Field* field = Make(Field::kText, 30);
     Type(field, "a");
     for (int32_t key : {kGumpKeyUp, kGumpKeyDown, kGumpKeyPageUp, kGumpKeyPageDown})
         field->OnKey(key);
+    EXPECT_STREQ(field->text, "a");
+    field->OnKey(253);
     EXPECT_STREQ(field->text, "a\xFD");
 }
 

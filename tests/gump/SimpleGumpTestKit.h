@@ -18,8 +18,8 @@
 #include "fixtures/PictureEntries.h"
 #include "gump/CBarkGump.h"
 #include "gump/CWaitingGump.h"
-#include "gump/GumpRef.h"
 #include "gump/ControlHooks.h"
+#include "gump/GumpRef.h"
 #include "gump/SimpleGumpHooks.h"
 #include "world/CFontTable.h"
 

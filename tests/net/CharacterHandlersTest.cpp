@@ -1,4 +1,6 @@
+#include "gump/CInputControlGump.h"
 #include "ingame/CShopGump.h"
+#include "ingame/CStatusGump.h"
 #include "ingame/CTextInput.h"
 #include "net/HandlerTestSupport.h"
 
@@ -101,12 +103,9 @@ TEST_F(CharacterHandlersTest, AFullSkillListShowsTheWantedWindow) {
 }
 
 TEST_F(CharacterHandlersTest, StatusRecordWithoutExtendedFieldsClearsThem) {
-    static StatusBlock taken;
-    g_HandlerHooks.statusTakeRecord = [](CGump*, const StatusBlock& block, bool rename) {
-        taken = block;
-        Call(std::string("status ") + (rename ? "rename" : "fixed"));
-    };
-    new KindGump(KindGump::kStatus, g_Player);
+    auto* status = new CStatusGump(g_Player, false);
+    status->AddToParent(nullptr);
+    const StatusBlock& taken = status->block;
     auto* shop = new CShopGump(0, 0, new CMobile(0x55, 400, 0));
     shop->AddToParent(nullptr);
     auto full = [](uint8_t rename) {
@@ -133,6 +132,10 @@ TEST_F(CharacterHandlersTest, StatusRecordWithoutExtendedFieldsClearsThem) {
     Feed(full(1));
     // The shop shows the whole money, not its low 16 bits.
     EXPECT_EQ(shop->playerMoney, 0x00012345u);
+    // Renaming allowed: the editor shows the name, which the gump no longer draws itself.
+    ASSERT_NE(status->nameEditor, nullptr);
+    EXPECT_STREQ(status->nameEditor->text, "Ardo");
+    EXPECT_STREQ(taken.name, "");
     EXPECT_EQ(taken.gender, 1);
     EXPECT_EQ(taken.value3, 13);
     EXPECT_EQ(taken.pair3Maximum, 31);
@@ -158,15 +161,11 @@ TEST_F(CharacterHandlersTest, StatusRecordWithoutExtendedFieldsClearsThem) {
     EXPECT_EQ(taken.money, 0u);
     EXPECT_EQ(taken.value4, 0);
     EXPECT_EQ(shop->playerMoney, 0u);
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"status rename", "status fixed"}));
 }
 
 TEST_F(CharacterHandlersTest, AttributesGoToThePlayerAndItsStatusGump) {
-    g_HandlerHooks.statusTakePair = [](CGump*, int32_t pair, uint16_t max, uint16_t cur) {
-        Call("pair " + std::to_string(pair) + " " + std::to_string(max) + " " +
-             std::to_string(cur));
-    };
-    new KindGump(KindGump::kStatus, g_Player);
+    auto* status = new CStatusGump(g_Player, false);
+    status->AddToParent(nullptr);
     Feed(MsgBytes(0x2D).U32(kPlayerSerial).U16(60).U16(50).U16(40).U16(30).U16(20).U16(10).Done());
     Feed(MsgBytes(0xA2).U32(kPlayerSerial).U16(45).U16(44).Done());
     Feed(MsgBytes(0xA1).U32(0x777).U16(1).U16(1).Done());
@@ -175,12 +174,17 @@ TEST_F(CharacterHandlersTest, AttributesGoToThePlayerAndItsStatusGump) {
     EXPECT_EQ(g_Player->attributes[1].maximum, 45u);
     EXPECT_EQ(g_Player->attributes[1].current, 44u);
     EXPECT_EQ(g_Player->attributes[2].current, 10u);
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"pair 0 60 50", "pair 1 40 30", "pair 2 20 10",
-                                                   "pair 1 45 44"}));
+    const StatusBlock& b = status->block;
+    EXPECT_EQ(b.pair1Maximum, 60);
+    EXPECT_EQ(b.pair1Current, 50);
+    EXPECT_EQ(b.pair2Maximum, 45);  // the later pair 2 message
+    EXPECT_EQ(b.pair2Current, 44);
+    EXPECT_EQ(b.pair3Maximum, 20);
+    EXPECT_EQ(b.pair3Current, 10);
 }
 
 TEST_F(CharacterHandlersTest, DeathMenuActionOneOnlyClosesTheMenu) {
-    g_HandlerHooks.toggleWarMode = [] { Call("toggle war"); };
+    g_Player->warMode = 1;
     CGump* menu = new KindGump(KindGump::kPlain, nullptr);
     g_GumpManager->modal = menu;
     g_Player->AddOverheadText("Ouch", 0, 3, nullptr);
@@ -188,10 +192,10 @@ TEST_F(CharacterHandlersTest, DeathMenuActionOneOnlyClosesTheMenu) {
     EXPECT_EQ(g_GumpManager->modal.Get(), nullptr);
     EXPECT_FALSE(DeathFadeRunning());
     EXPECT_EQ(Overhead(g_Player), std::vector<std::string>{"Ouch"});
+    EXPECT_EQ(Sent(), Bytes{}) << "war mode stays";
 }
 
 TEST_F(CharacterHandlersTest, DeathMenuOfADeathStartsTheFadeAndClearsEveryText) {
-    g_HandlerHooks.toggleWarMode = [] { Call("toggle war"); };
     g_GumpManager->modal = new KindGump(KindGump::kPlain, nullptr);
     Describe(0x200, 0x0190, 101, 101);
     g_World->FindObject(0x200)->AddOverheadText("Die", 0, 3, nullptr);
@@ -204,14 +208,12 @@ TEST_F(CharacterHandlersTest, DeathMenuOfADeathStartsTheFadeAndClearsEveryText) 
     EXPECT_EQ(Overhead(g_Player), std::vector<std::string>{});
     EXPECT_EQ(Overhead(g_World->FindObject(0x200)), std::vector<std::string>{});
     EXPECT_EQ(SystemLines(), std::vector<std::string>{});
-    EXPECT_EQ(hookCalls, std::vector<std::string>{"toggle war"});
+    // Out of war mode, with the application's fighting style (4, 0, 0).
+    EXPECT_EQ(Sent(), (Bytes{0x72, 0x00, 0x04, 0x00, 0x00}));
 }
 
 TEST_F(CharacterHandlersTest, FriendNotifyTellsOfTheFriendAndRecolours) {
     std::snprintf(g_App->friendNames[2], kNameSize, "%s", "Ann");
-    g_HandlerHooks.recolourFriendRows = [](const char* name, uint16_t hue) {
-        Call(std::string("rows ") + name + " " + std::to_string(hue));
-    };
     Feed(MsgBytes(0x6A).U8(2).U8(5).Done());
     EXPECT_EQ(g_App->friendOnline[2], 1u);
     EXPECT_EQ(SystemLines(), std::vector<std::string>{"Ann is now online."});
@@ -220,7 +222,6 @@ TEST_F(CharacterHandlersTest, FriendNotifyTellsOfTheFriendAndRecolours) {
     EXPECT_EQ(SystemLines()[0], "Ann is now offline.");
     Feed(MsgBytes(0x6A).U8(20).U8(1).Done());
     EXPECT_EQ(SystemLines().size(), 2u);
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"rows Ann 368", "rows Ann 902"}));
 }
 
 TEST_F(CharacterHandlersTest, EffectSequenceStartsAndStopsOnlyInTurn) {
@@ -241,14 +242,13 @@ TEST_F(CharacterHandlersTest, EffectSequenceStartsAndStopsOnlyInTurn) {
 }
 
 TEST_F(CharacterHandlersTest, WarModeCombatantAndPlayerReference) {
-    g_HandlerHooks.setPlayerWarMode = [](uint8_t flag) { Call("war " + std::to_string(flag)); };
     Feed(MsgBytes(0x72).U8(1).U8(0).U8(0x32).U8(0).Done());
     EXPECT_EQ(g_App->warMode, 0u);
     EXPECT_EQ(g_App->fightingStyle, 0x32u);
-    EXPECT_EQ(hookCalls, std::vector<std::string>{"war 1"});
+    EXPECT_EQ(g_Player->warMode, 1u);
 
     Feed(MsgBytes(0x2F).U8(0).U32(0).U32(0x200).Done());
-    EXPECT_EQ(g_WorldHooks.combatantSerial(), 0x200u);
+    EXPECT_EQ(g_CombatantSerial, 0x200u);
 
     Feed(MsgBytes(0x30).U32(kPlayerSerial).Done());
     EXPECT_EQ(g_PlayerRefSerial, kPlayerSerial);

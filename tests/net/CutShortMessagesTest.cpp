@@ -39,6 +39,11 @@ MsgBytes StatusExtended() {
     return StatusHead().U8(0).U16(1).U16(2).U16(3).U16(4).U16(5).U16(6).U16(7).U32(8).U16(9)
         .U16(10);
 }
+// A titled menu of an entry without text and one with.
+MsgBytes ItemMenuOfTwo() {
+    return MsgBytes(0x7C, true).U32(0x401).U16(7).U8(2).U8('O').U8('k').U8(2).U16(0x5000).U16(0)
+        .U8(0).U16(1).U16(2).U8(2).U8('x').U8('y');
+}
 MsgBytes SkillTableOfOne() {
     return MsgBytes(0x3A, true).U8(254).U16(1).U8(1).U8(6).Text("Magic", 6);
 }
@@ -53,6 +58,7 @@ std::vector<Bytes> Samples() {
         SpeechOfBob().Done(),
         StatusExtended().Done(),
         SkillTableOfOne().Done(),
+        ItemMenuOfTwo().Done(),
         MsgBytes(0x3A, true).U8(0).U16(1).U16(100).U16(0).Done(),
         MsgBytes(0x3A, true).U8(255).U16(1).U16(100).Done(),
     };

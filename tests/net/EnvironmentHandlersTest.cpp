@@ -1,6 +1,10 @@
 #include "net/HandlerTestSupport.h"
 #include "world/CEffectSequence.h"
+#include "world/CMissileGump.h"
+#include "world/CMissileObj.h"
+#include "world/CWeather.h"
 #include "world/DirtyRects.h"
+#include "world/ViewOffset.h"
 #include "world/WorldLight.h"
 
 namespace {
@@ -46,11 +50,14 @@ TEST_F(EnvironmentHandlersTest, PersonalLightIsThePlayersAlone) {
 }
 
 TEST_F(EnvironmentHandlersTest, WeatherTakesTypeAndCount) {
-    g_HandlerHooks.setWeather = [](uint8_t type, uint8_t count) {
-        Call("weather " + std::to_string(type) + " " + std::to_string(count));
-    };
-    Feed(MsgBytes(0x65).U8(2).U8(0xEE).U8(40).Done());
-    EXPECT_EQ(hookCalls, std::vector<std::string>{"weather 2 40"});
+    g_Weather.Construct();
+    Feed(MsgBytes(0x65).U8(1).U8(0xEE).U8(40).Done());
+    EXPECT_EQ(g_Weather->type, CWeather::kRain);
+    EXPECT_EQ(g_Weather->ParticleCount(), 40);
+    Feed(MsgBytes(0x65).U8(0).U8(0xEE).U8(0).Done());
+    EXPECT_EQ(g_Weather->type, CWeather::kNone);
+    EXPECT_EQ(g_Weather->ParticleCount(), 0);
+    g_Weather.Destroy();
 }
 
 TEST_F(EnvironmentHandlersTest, GameTimeSetsTheClock) {
@@ -63,15 +70,7 @@ TEST_F(EnvironmentHandlersTest, GameTimeSetsTheClock) {
 TEST_F(EnvironmentHandlersTest, EffectEndsAreMobilesOrPlaces) {
     Describe(0x200, 0x0190, 101, 101);
     Describe(0x40000001, 0x0E10, 102, 102);
-    g_HandlerHooks.createMissile = [](uint16_t art, CMobile* source, uint32_t sxy, int32_t sz,
-                                      CMobile* target, uint32_t txy, int32_t tz, uint8_t speed,
-                                      uint8_t fixed, uint8_t explode) {
-        char text[128];
-        std::snprintf(text, sizeof text, "missile %u %s %08X %d %s %08X %d %u %u %u", art,
-                      source ? "mobile" : "place", sxy, sz, target ? "mobile" : "place", txy, tz,
-                      speed, fixed, explode);
-        Call(text);
-    };
+    CMobile* source = Mobile(0x200);
     // The item names no mobile, so its end is only a place.
     Feed(MsgBytes(0x23)
              .U16(0x0F00)
@@ -87,8 +86,64 @@ TEST_F(EnvironmentHandlersTest, EffectEndsAreMobilesOrPlaces) {
              .U16(102)
              .U8(7)
              .Done());
-    EXPECT_EQ(hookCalls,
-              std::vector<std::string>{"missile 3842 mobile 00650065 0 place 00660066 7 5 1 0"});
+    ASSERT_TRUE(g_GumpManager->head && g_GumpManager->head->IsMissileGump());
+    const auto& flight = *static_cast<CMissileGump*>(g_GumpManager->head);
+    // From the mobile's box centre to the bottom of tile (102, 102) at height 7; speed 5 makes
+    // no explosion, and the fixed direction one unturned frame.
+    EXPECT_EQ(flight.targetObject, nullptr);
+    EXPECT_EQ(flight.x, ((source->left + source->right) >> 1) - g_ViewOffset.x);
+    EXPECT_EQ(flight.y, ((source->top + source->bottom) >> 1) - g_ViewOffset.y);
+    EXPECT_EQ(flight.destX, 22 * 6144 - g_ViewOffset.x);
+    EXPECT_EQ(flight.destY, 22 * 204 - 28 + 43 - g_ViewOffset.y);
+    EXPECT_EQ(std::vector<int>({flight.firstArt, flight.lastArt, flight.currentArt, flight.angle,
+                                static_cast<int>(flight.explode)}),
+              (std::vector<int>{3842, 3842, 3842, 0, 0}));
+    ASSERT_NE(flight.missileObj, nullptr);
+    EXPECT_EQ(std::vector<int>({flight.missileObj->x, flight.missileObj->y}),
+              (std::vector<int>{101, 101}));
+    delete g_GumpManager->head;
+}
+
+TEST_F(EnvironmentHandlersTest, GraphicEffectsTakeOnlyMobilesAsTheirObjects) {
+    Describe(0x200, 0x0190, 101, 101);
+    Describe(0x40000001, 0x0E10, 102, 102);
+    auto effect = [](uint8_t type, uint32_t source) {
+        return MsgBytes(0x70)
+            .U8(type)
+            .U32(source)
+            .U32(0)
+            .U16(0x1000)
+            .U16(101)
+            .U16(101)
+            .U8(0)
+            .U16(104)
+            .U16(104)
+            .U8(0)
+            .U8(5)
+            .U8(20)
+            .U8(0)
+            .U8(0)
+            .U8(0)
+            .U8(0)
+            .Done();
+    };
+    // On the mobile: attached to it; on the item: nothing.
+    Feed(effect(3, 0x200));
+    Feed(effect(3, 0x40000001));
+    CMobile* m = Mobile(0x200);
+    ASSERT_NE(m->attachedEffects, nullptr);
+    EXPECT_EQ(m->attachedEffects->currentArt, 0x1000);
+    EXPECT_EQ(m->attachedEffects->ticksLeft, 20);
+    EXPECT_EQ(m->attachedEffects->nextAttached, nullptr);
+    // While a sequence records, the effect is kept as its record instead.
+    StartEffectSequence();
+    Feed(effect(2, 0));
+    ASSERT_EQ(RecordedEffectSequence()->Records().size(), 1u);
+    EXPECT_EQ(RecordedEffectSequence()->Records()[0].kind, CEffectSequence::kLocationEffect);
+    int effects = 0;
+    for (CGump* g = g_GumpManager->head; g; g = g->next) effects += g->IsMissileGump();
+    EXPECT_EQ(effects, 1);
+    while (g_GumpManager->head) delete g_GumpManager->head;
 }
 
 TEST_F(EnvironmentHandlersTest, AnimationPlaysOnlyOnMobiles) {

@@ -15,7 +15,6 @@
 #include "gump/CWaitingGump.h"
 #include "ingame/CJournal.h"
 #include "ingame/SkillTables.h"
-#include "net/HandlerHooks.h"
 #include "net/MsgHandlers.h"
 #include "net/WorldHandlers.h"
 #include "shell/CDisplay.h"
@@ -67,7 +66,6 @@ public:
     void SetUp() override {
         WorldTest::SetUp();
         hookCalls.clear();
-        g_HandlerHooks = HandlerHooks{};
         SkillCount = 0;
         std::memset(SkillNames, 0, sizeof SkillNames);
         std::memset(SkillFlags, 0, sizeof SkillFlags);
@@ -94,7 +92,6 @@ public:
         g_GumpManager.Destroy();
         g_Display.Destroy();
         g_FontTable.Destroy();
-        g_HandlerHooks = HandlerHooks{};
         g_DeathFadeCounter = 0;
         g_WorldEnteredFlag = 0;
         g_Journal.SetNextLine(kJournalPlain, "");

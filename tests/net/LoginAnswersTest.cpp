@@ -2,8 +2,10 @@
 // into the world and the end of the login.
 #include <cstring>
 
+#include "fixtures/FixtureBytes.h"
 #include "gump/CInputGump.h"
 #include "ingame/CTextInput.h"
+#include "ingame/Macros.h"
 #include "net/LoginFlowFixture.h"
 #include "peer/ScriptedPeer.h"
 #include "shell/CDisplay.h"
@@ -289,14 +291,14 @@ TEST_F(LoginAnswers, LoginCompleteRestoresTheLayoutOfTheSlotAndIsInGame) {
     CTextInput typed;
     typed.inputGump = new CInputGump("", 0, 3);
     typed.inputGump->visible = 0;
-    // Wherever the line stood, showing it again puts it at the left edge: the macros are loaded
-    // before, the gumps closed after.
+    // Wherever the line stood, showing it again puts it at the left edge, before the gumps
+    // close. The macros are loaded again from the program folder.
     typed.inputGump->x = 50;
     g_App->textInput = &typed;
-    g_AppChatHooks.loadMacros = [](CApp& app) {
-        g_WorldRecord.calls.push_back("loadMacros, line at " +
-                                      std::to_string(app.textInput->inputGump->x));
-    };
+    std::string names;
+    for (int i = 0; i < 0x3B; ++i) names += "k" + std::to_string(i) + "\r\n";
+    fixtures::WriteFixtureFile(g_App->installFolder, "keynames.txt", names + "F1\r\n");
+    fixtures::WriteFixtureFile(g_App->installFolder, "macros.txt", "F1 1 0 0\r\nBow \r\n#\r\n");
     g_LoginWorldHooks.closeAllGumps = [] {
         g_WorldRecord.calls.push_back("closeAll, line at " +
                                       std::to_string(g_App->textInput->inputGump->x));
@@ -304,8 +306,9 @@ TEST_F(LoginAnswers, LoginCompleteRestoresTheLayoutOfTheSlotAndIsInGame) {
     Deliver({0x55});
     g_App->textInput = nullptr;
     EXPECT_EQ(g_WorldRecord.calls,
-              (std::vector<std::string>{"loadMacros, line at 50", "closeAll, line at 0",
-                                        "restoreDesktop 3"}));
+              (std::vector<std::string>{"closeAll, line at 0", "restoreDesktop 3"}));
+    ASSERT_EQ(g_App->macroCount, 1);
+    EXPECT_EQ(g_App->macros->ctrl, 1u);
     EXPECT_EQ(typed.inputGump->visible, 1u) << "the typed line shows";
     EXPECT_EQ(g_LoginFlow.inGame, 1u);
 }

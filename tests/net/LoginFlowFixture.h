@@ -19,7 +19,6 @@
 #include "net/NetTestFixture.h"
 #include "peer/LoginMessages.h"
 #include "platform/headless/HeadlessHardware.h"
-#include "shell/AppHooks.h"
 #include "support/TempFolder.h"
 #include "world/CFontTable.h"
 
@@ -64,7 +63,6 @@ protected:
         NetTest::SetUp();
         ResetMsgHandlers();  // the real handlers
         StartMessageLog();
-        savedChat_ = g_AppChatHooks;
         g_WorldRecord = WorldRecord{};
         InstallRecordingWorld();
         g_LoginFlow.random = [](int) { return 0; };
@@ -87,7 +85,6 @@ protected:
         g_FontTable.Destroy();
         SetMachineAddress(0);
         headless::ResetHardware();
-        g_AppChatHooks = savedChat_;
         ResetLoginFlow();
         NetTest::TearDown();
     }
@@ -153,8 +150,5 @@ private:
         h.restoreDesktop = [](uint32_t slot) {
             g_WorldRecord.calls.push_back("restoreDesktop " + std::to_string(slot));
         };
-        g_AppChatHooks.loadMacros = [](CApp&) { g_WorldRecord.calls.push_back("loadMacros"); };
     }
-
-    AppChatHooks savedChat_;
 };

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "gump/CGumpManager.h"
-#include "gump/GumpHooks.h"
 #include "net/CConnection.h"
 #include "net/ConnectionSettings.h"
 #include "net/LoginFlow.h"
@@ -30,7 +29,6 @@ protected:
         g_ConnectionSettings = ConnectionSettings{};
         ResetLoginFlow();
         g_LoginWorldHooks = LoginWorldHooks{};
-        g_GumpHooks = GumpHooks{};
         g_WorldEnteredFlag = g_GameServerFlag = 0;
         RecordAllHandlers();
         g_App.Construct();
@@ -48,7 +46,6 @@ protected:
         ResetMsgHandlers();
         ResetLoginFlow();
         g_LoginWorldHooks = LoginWorldHooks{};
-        g_GumpHooks = GumpHooks{};
         g_WorldEnteredFlag = g_GameServerFlag = 0;
         g_Config = ConfigSettings{};
         g_ConnectionSettings = ConnectionSettings{};

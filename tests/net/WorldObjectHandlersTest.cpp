@@ -1,3 +1,4 @@
+#include "ingame/CContainerGump.h"
 #include "net/HandlerTestSupport.h"
 #include "world/CContainer.h"
 #include "world/CCorpse.h"
@@ -125,11 +126,7 @@ TEST_F(WorldObjectHandlersTest, EquipItemKeepsAnotherMobilesPictureButTakesThePl
 }
 
 TEST_F(WorldObjectHandlersTest, ContainerContentsWithCountZeroChangesNothing) {
-    int32_t redraws = 0;
-    static int32_t* counter = &redraws;
-    g_ObjectHooks.drawContainerContents = [](CGump*, const Rect&) { ++*counter; };
     Feed(MsgBytes(0x3C, true).U16(0).Done());
-    EXPECT_EQ(redraws, 0);
     EXPECT_EQ(g_ObjectLists.newestObject, g_Player);
 }
 
@@ -139,16 +136,8 @@ TEST_F(WorldObjectHandlersTest, ContainerContentsFillsTheContainerAndRepaintsIts
     Describe(0x40000050, kBag, 101, 101);
     auto* bag = static_cast<CContainer*>(g_World->FindObject(0x40000050));
     ASSERT_TRUE(bag->IsContainer());
-    struct BagGump : CGump {
-        BagGump() : CGump(0, 0, nullptr, nullptr, 1, 40, 30) {}
-        bool IsContainerGump() override { return true; }
-    };
-    auto* gump = new BagGump;
+    auto* gump = new CContainerGump(0, 0, nullptr, bag, 1, 40, 30, 60);
     gump->AddToParent(nullptr);
-    bag->openGump = gump;
-    static Rect painted;
-    g_ObjectHooks.drawContainerContents = [](CGump*, const Rect& r) { painted = r; };
-    g_HandlerHooks.suspendContainerRedraws = [](bool on) { Call("suspend " + std::to_string(on)); };
 
     // The count says three; only the two records that the message holds are taken.
     Feed(MsgBytes(0x3C, true)
@@ -172,11 +161,7 @@ TEST_F(WorldObjectHandlersTest, ContainerContentsFillsTheContainerAndRepaintsIts
              .Done());
     EXPECT_EQ(g_World->FindObject(0x40000051)->parent, bag);
     EXPECT_EQ(g_World->FindObject(0x40000052)->parent, bag);
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"suspend 1", "suspend 0"}));
-    EXPECT_EQ(painted.left, 0);
-    EXPECT_EQ(painted.top, 0);
-    EXPECT_EQ(painted.right, 39);
-    EXPECT_EQ(painted.bottom, 29);
+    EXPECT_EQ(bag->openGump.Get(), gump);
 }
 
 TEST_F(WorldObjectHandlersTest, TheContainerMessagesNeverPutThePlayerIntoAContainer) {

@@ -8,6 +8,7 @@
 #include "gump/CGumpManager.h"
 #include "ingame/CJournal.h"
 #include "ingame/CTextInput.h"
+#include "ingame/Macros.h"
 #include "net/CConnection.h"
 #include "net/LoginFlow.h"
 #include "shell/CDirectDrawScreen.h"
@@ -28,6 +29,13 @@ protected:
         for (int c = 32; c < 256; ++c) font[static_cast<uint8_t>(c)] = SolidGlyph(4, 6, 0, 0x0421);
         folder.Write("fonts.mul", FontsFile({std::nullopt, std::nullopt, std::nullopt, font}));
         g_FontTable.Construct();
+    }
+    // keynames.txt naming scan code 0x3B "F1", and macros.txt with one macro on it.
+    void WriteOneMacro() {
+        std::string names;
+        for (int i = 0; i < 0x3B; ++i) names += "k" + std::to_string(i) + "\r\n";
+        folder.Write("keynames.txt", names + "F1\r\n");
+        folder.Write("macros.txt", "F1 0 0 0\r\nBow \r\n########\r\n");
     }
     // What was sent on the connection since the last call.
     static std::vector<uint8_t> TakeSent() {
@@ -61,15 +69,17 @@ TEST_F(CAppTest, ProgramFolderIsTheFolderOfExePath) {
 TEST_F(CAppTest, WithoutExePathNothingIsRead) {
     headless::SettingsStore().clear();
     folder.Write("vn.cfg", "PlayerName=Ann\r\n");
+    WriteOneMacro();
     ConstructApp();
     EXPECT_FALSE(g_App->installFound);
     EXPECT_STREQ(g_App->installFolder, "");
     EXPECT_STREQ(g_App->playerName, "VN Player");
-    EXPECT_TRUE(RecordingHooks::log.empty()) << "no macros are loaded";
+    EXPECT_EQ(g_App->macroCount, 0) << "no macros are loaded";
     EXPECT_TRUE(headless::MessageBoxes().empty()) << "start-up shows the error";
 }
 
 TEST_F(CAppTest, DefaultsOfTheApplicationObject) {
+    WriteOneMacro();
     CApp& app = ConstructApp();
     EXPECT_STREQ(app.playerName, "VN Player");
     EXPECT_EQ(app.frameInterval, 50u);
@@ -80,7 +90,8 @@ TEST_F(CAppTest, DefaultsOfTheApplicationObject) {
     EXPECT_EQ(app.warMode, 4u);
     EXPECT_EQ(app.slotSpeechHues[4], 690);
     EXPECT_EQ(app.slotEmoteHues[0], 549);
-    EXPECT_EQ(RecordingHooks::log, (std::vector<std::string>{"loadMacros"}));
+    ASSERT_EQ(app.macroCount, 1) << "the macros are loaded";
+    EXPECT_EQ(app.macros->keyData, 0x3Bu << 16);
 }
 
 TEST_F(CAppTest, CharDataGivesTheSlotHuesAsFarAsItGoes) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "gump/CGumpManager.h"
-#include "gump/GumpHooks.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
@@ -29,7 +28,6 @@ struct DisplayTest : ::testing::Test {
     void SetUp() override {
         headless::Reset();
         HookLog().clear();
-        g_GumpHooks = GumpHooks{};
         g_Config = ConfigSettings{};
         g_RingOffset = 0;
         g_DeathFadeCounter = 0;
@@ -40,7 +38,6 @@ struct DisplayTest : ::testing::Test {
         DeleteBackBuffer();
         g_Display.Destroy();
         g_App.Destroy();
-        g_GumpHooks = GumpHooks{};
         g_Config = ConfigSettings{};
         g_RingOffset = 0;
         g_DeathFadeCounter = 0;

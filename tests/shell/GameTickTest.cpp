@@ -16,6 +16,7 @@
 #include "world/CPathFinder.h"
 #include "world/CPlayer.h"
 #include "world/CWalker.h"
+#include "world/CWeather.h"
 #include "world/CWorld.h"
 #include "world/CWorldGrid.h"
 #include "world/CWorldView.h"
@@ -28,7 +29,6 @@ using Log = std::vector<std::string>;
 // The ticking gump shows the gump manager's tick; the presentation under the cursor manager's
 // lock shows the display's render step. Without music, sound and walker nothing else shows.
 const Log kBody = {
-    "weather.update",
     "gump.tick",
     "present",
 };
@@ -92,6 +92,22 @@ TEST_F(GameTickTest, BodyRunsAtMostEvery76Ms) {
     EXPECT_EQ(headless::PresentCount(), 4);
 }
 
+TEST_F(GameTickTest, EachBodyMovesTheWeatherOnceBeforeTheGumpsTick) {
+    g_Weather.Construct();
+    g_Weather->Set(CWeather::kRain, 1);
+    static int32_t s_startX = 0;
+    s_startX = g_Weather->Particle(0)->x;
+    // A first-life rain drop moves 16 pixels left a tick; the entries show the ticks it made.
+    RecordingHooks::state = [] {
+        return " " + std::to_string((s_startX - g_Weather->Particle(0)->x) / 16);
+    };
+    for (uint32_t ms : {100u, 200u, 276u}) TickAt(ms);
+    EXPECT_EQ(RecordingHooks::log, (Log{"gump.tick 1", "present 1", "gump.tick 2", "present 2",
+                                        "gump.tick 3", "present 3"}));
+    RecordingHooks::state = nullptr;
+    g_Weather.Destroy();
+}
+
 // The frame tick with a world: the player in a cell at (100, 100).
 class GameTickWorldTest : public GameTickTest {
 protected:
@@ -151,8 +167,10 @@ protected:
 
 TEST_F(GameTickPartsTest, BodyRunsItsPartsInTheirFixedOrder) {
     const Log kPartsBody = {
-        "music volume", "audio volume", "walker.step",
-        "weather.update", "gump.tick",    "present",
+        "music volume",
+        "audio volume",
+        "gump.tick",
+        "present",
     };
     for (uint32_t ms : {100u, 200u, 300u, 400u}) {
         RecordingHooks::log.clear();

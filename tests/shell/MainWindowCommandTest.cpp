@@ -18,12 +18,18 @@ protected:
         for (; boxesSeen_ < boxes.size(); ++boxesSeen_)
             Record("box " + boxes[boxesSeen_].caption + ": " + boxes[boxesSeen_].text);
     }
-    // Records what the connection was given to send, and empties it.
+    // Records what the connection was given to send (past what the calls tell), and empties it.
     static void RecordSent() {
+        TakeSentCalls();
         CConnection& c = *g_App->connection;
-        if (c.sendFill == 0) return;
+        const auto from = static_cast<int32_t>(g_Fake.sentSeen);
+        g_Fake.sentSeen = 0;
+        if (c.sendFill <= from) {
+            c.sendFill = 0;
+            return;
+        }
         std::string sent = "sent";
-        for (int32_t i = 0; i < c.sendFill; ++i) {
+        for (int32_t i = from; i < c.sendFill; ++i) {
             char byte[4];
             std::snprintf(byte, sizeof byte, " %02x", c.sendBuffer[i]);
             sent += byte;
@@ -45,27 +51,28 @@ TEST_F(WindowCommandTest, CommandsAndTheirInGameGate) {
     const Case cases[] = {
         {40004, {}, {"box Error: Missing ClientCfg GUMP art!"}},
         {40125, {}, {"box Error: Missing ClientCfg GUMP art!"}},
-        {40120, {}, {"openRadar 5010"}},
+        {40120, {}, {"radar gump at 0 0"}},
         {40115, {}, {"toggleWarMode"}},
         {40116, {}, {"sent 12 00 05 43 00"}},
         {40114, {}, {}},
         {40117, {}, {}},
         {12345, {}, {}},
     };
-    g_App->connection = new CConnection;
     for (const Case& c : cases) {
         for (bool inGame : {false, true}) {
             SCOPED_TRACE(std::to_string(c.command) + (inGame ? " in game" : " before login"));
             g_Fake.calls.clear();
             g_LoginFlow.inGame = inGame;
             SendCommand(c.command);
+            if (CGump* radar = g_GumpManager->radarGump) {
+                Record("radar gump at", radar->x, radar->y);
+                delete radar;
+            }
             RecordSent();
             RecordBoxes();
             EXPECT_EQ(g_Fake.calls, inGame ? c.inGame : c.outOfGame);
         }
     }
-    delete g_App->connection;
-    g_App->connection = nullptr;
 }
 
 // The music, sound and footstep switches and the help request work in and out of the world.

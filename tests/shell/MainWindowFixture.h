@@ -14,8 +14,12 @@
 #include "fixtures/FontsFile.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpFactory.h"
+#include "ingame/CMacroKeyGump.h"
+#include "ingame/CMacroListGump.h"
 #include "ingame/CTextInput.h"
+#include "ingame/Macros.h"
 #include "ingame/TextInputHooks.h"
+#include "net/CConnection.h"
 #include "net/LoginFlow.h"
 #include "platform/Events.h"
 #include "platform/headless/Headless.h"
@@ -28,7 +32,6 @@
 #include "shell/CSoundSystem.h"
 #include "shell/Config.h"
 #include "shell/FootstepSwitch.h"
-#include "shell/MainWindowHooks.h"
 #include "shell/WindowMessagePump.h"
 #include "support/TempFolder.h"
 #include "world/CFontTable.h"
@@ -36,17 +39,67 @@
 
 enum class FocusKind { None, Plain, MacroKey, InputControl };
 
+// The key of one macro of the list; macro i uses skill i, so that what it sends tells it.
+struct MacroKey {
+    uint32_t vk = 0;
+    bool ctrl = false, alt = false, shift = false;
+};
+
 // What the hooks answer, and the calls they received in order.
 struct FakeGame {
     std::vector<MacroKey> macros;
     std::vector<std::string> calls;
+    size_t sentSeen = 0;  // of the connection's send buffer
     // What the focus gump's OnKey received, also kept apart from calls.
     std::vector<int> keyCommands;
 };
 inline FakeGame g_Fake;
 
+// The messages sent since the last look, as calls: a war-mode request (which the server is
+// taken to grant) and the skill command of a macro. Any other message is left unread.
+inline void TakeSentCalls() {
+    if (!g_App.Exists() || !g_App->connection) return;
+    const CConnection& c = *g_App->connection;
+    if (g_Fake.sentSeen > static_cast<size_t>(c.sendFill)) g_Fake.sentSeen = 0;
+    while (g_Fake.sentSeen < static_cast<size_t>(c.sendFill)) {
+        const uint8_t* m = c.sendBuffer + g_Fake.sentSeen;
+        if (m[0] == 0x72) {
+            g_Fake.calls.push_back("toggleWarMode");
+            if (g_Player) g_Player->warMode ^= 1;
+            g_Fake.sentSeen += 5;
+        } else if (m[0] == 0x12 && m[3] == 0x24) {
+            g_Fake.calls.push_back("executeMacro " +
+                                   std::to_string(std::atoi(reinterpret_cast<const char*>(m + 4))));
+            g_Fake.sentSeen += static_cast<size_t>(m[1] << 8 | m[2]);
+        } else {
+            break;
+        }
+    }
+}
+
 inline void Record(const std::string& call) {
+    TakeSentCalls();
     g_Fake.calls.push_back(call);
+}
+
+// The application's macro list made from the fake's keys.
+inline void MakeMacroList() {
+    DeleteMacroList(g_App->macros);
+    g_App->macros = nullptr;
+    g_App->macroCount = 0;
+    MacroRecord** tail = &g_App->macros;
+    for (const MacroKey& key : g_Fake.macros) {
+        auto* m = new MacroRecord;
+        m->vk = key.vk;
+        m->ctrl = key.ctrl;
+        m->alt = key.alt;
+        m->shift = key.shift;
+        m->count = 1;
+        m->actions[0].code = kMacroUseSkill;
+        m->actions[0].argument = g_App->macroCount++;
+        *tail = m;
+        tail = &m->next;
+    }
 }
 inline void Record(const std::string& name, long long a) {
     Record(name + " " + std::to_string(a));
@@ -72,11 +125,34 @@ public:
     void OnRButtonUp(int32_t x, int32_t y) override { RecordButton("gumpOnRButtonUp", x, y); }
 };
 
+// A macro editor's key row; what reaches its OnKey is recorded, and the key it takes is
+// recorded by the window holding its list.
+class RecordingKeyRow : public CMacroKeyGump {
+public:
+    explicit RecordingKeyRow(CMacroListGump* list) : CMacroKeyGump(10, 8, 270, 26, list) {}
+    void OnKey(int32_t code) override {
+        Record("gumpOnKey", code);
+        g_Fake.keyCommands.push_back(code);
+    }
+};
+
+class KeyRowWindow : public CGump {
+public:
+    KeyRowWindow() : CGump(0, 0, nullptr, nullptr, 1, 400, 300) {
+        list = new CMacroListGump(20, 36, 314, 174, 5100, 100);
+        list->AddToParent(this);
+        row = new RecordingKeyRow(list);
+        row->AddToParent(list);
+    }
+    void OnChildChanged(CGump*) override { Record("macroKeyGumpSetKey", row->vk, row->keyData); }
+    CMacroListGump* list;
+    RecordingKeyRow* row;
+};
+
 // A gump that can hold the keyboard focus; what reaches its OnKey is recorded.
 class FocusGump : public CGump {
 public:
     explicit FocusGump(FocusKind kind) : kind_(kind) {}
-    bool IsMacroKeyGump() override { return kind_ == FocusKind::MacroKey; }
     bool IsInputControlGump() override { return kind_ == FocusKind::InputControl; }
     void OnKey(int32_t code) override {
         Record("gumpOnKey", code);
@@ -88,31 +164,10 @@ private:
 };
 
 inline void InstallRecordingHooks() {
-    MainWindowHooks& h = g_MainWindowHooks;
-    h = MainWindowHooks{};
-    h.macroKeyGumpSetKey = [](CGump*, uint32_t vk, uint32_t keyData) {
-        Record("macroKeyGumpSetKey", vk, keyData);
-    };
-    // The server's answer to the request: the player's war mode changes.
-    h.toggleWarMode = [] {
-        Record("toggleWarMode");
-        if (g_Player) g_Player->warMode ^= 1;
-    };
-    h.macroKeyAt = [](int i, MacroKey& key) {
-        if (i < 0 || i >= static_cast<int>(g_Fake.macros.size())) return false;
-        key = g_Fake.macros[i];
-        return true;
-    };
-    h.executeMacro = [](int i) { Record("executeMacro", i); };
-
     // An arrow or page key that reached the text line with nothing typed walks.
     g_TextInputHooks.onWalkKey = [](int32_t direction, uint32_t keyData) {
         Record("textLineWalk", direction, keyData);
     };
-    RegisterWindowCreator(WindowKind::Radar, [](const WindowPlacement& p) -> CGump* {
-        Record("openRadar", p.id);
-        return nullptr;
-    });
 }
 
 // Modifier keys of a test key press.
@@ -145,6 +200,10 @@ protected:
         g_CursorTimerId = 0;
         g_App.Construct();
         g_App->fullScreen = 0;
+        // The macros' actions and war mode reach the server: in the world, with a player.
+        g_App->connection = new CConnection;
+        g_App->CreatePlayer();
+        g_WorldEnteredFlag = 1;
         std::snprintf(g_App->installFolder, sizeof g_App->installFolder, "%s/",
                       folder.Path().c_str());
         FixtureFont font;
@@ -161,19 +220,25 @@ protected:
         g_MainWindow.Construct();
     }
     void TearDown() override {
+        g_WorldEnteredFlag = 0;
         g_MainWindow.Destroy();
         g_SoundSystem.Destroy();
         g_Music.Destroy();
         g_Mouse.Destroy();
         delete g_App->textInput;
+        g_App->textInput = nullptr;
         g_GumpManager.Destroy();
         g_DirectDrawScreen.Destroy();
         g_Display.Destroy();
         g_FontTable.Destroy();
+        g_ClosingFlag = 0;  // the player leaves the object list as it goes
+        if (g_Player) g_Player->Release();
+        g_Player = nullptr;
+        delete g_App->connection;
+        g_App->connection = nullptr;
         g_App.Destroy();
         g_TextInputHooks = textInputHooks_;
         g_WindowCreators = windowCreators_;
-        g_MainWindowHooks = MainWindowHooks{};
         ResetLoginFlow();
         ResetWindowMessages();
         headless::Reset();
@@ -182,8 +247,16 @@ protected:
     // Gives the keyboard focus to a new gump of the kind (None: no focus gump), in place of the
     // one a test made before.
     static void Focus(FocusKind kind) {
-        delete g_GumpManager->focus;
+        CGump* old = g_GumpManager->focus;
+        while (old && old->parent) old = old->parent;
+        delete old;
         if (kind == FocusKind::None) return;
+        if (kind == FocusKind::MacroKey) {
+            auto* window = new KeyRowWindow;
+            window->AddToParent(nullptr);
+            g_GumpManager->SetFocus(window->row);
+            return;
+        }
         CGump* gump = new FocusGump(kind);
         gump->AddToParent(nullptr);
         g_GumpManager->SetFocus(gump);
@@ -215,11 +288,14 @@ protected:
 
     // Handles every waiting event; the exit code once the loop would end, else -1.
     static int Pump() {
+        MakeMacroList();
         int exitCode = -1;
         for (;;) {
             PumpResult r = PumpWindowMessage(exitCode);
-            if (r == PumpResult::Quit) return exitCode;
-            if (r == PumpResult::None) return -1;
+            if (r == PumpResult::Quit || r == PumpResult::None) {
+                TakeSentCalls();
+                return r == PumpResult::Quit ? exitCode : -1;
+            }
         }
     }
 

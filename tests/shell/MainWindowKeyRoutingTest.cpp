@@ -154,11 +154,11 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
     }
 }
 
-TEST_F(KeyRoutingTest, NavigationKeysReachTheFocusGumpAs215More) {
+TEST_F(KeyRoutingTest, NavigationKeysReachTheFocusGumpAsKeysOfTheirOwn) {
     Focus(FocusKind::Plain);
     const uint32_t scans[] = {0x49, 0x51, 0x4F, 0x47, 0x4B, 0x48, 0x4D, 0x50, 0x53};
     const uint32_t keys[] = {33, 34, 35, 36, 37, 38, 39, 40, 46};
-    const int codes[] = {248, 249, 250, 251, 252, 253, 254, 255, 261};
+    const int codes[] = {0x121, 0x122, 0x123, 0x124, 0x125, 0x126, 0x127, 0x128, 0x12E};
     for (int i = 0; i < 9; ++i) {
         g_Fake.calls.clear();
         PushPress(keys[i], KeyData(scans[i], true), kNoMods);
@@ -199,6 +199,7 @@ TEST_F(KeyRoutingTest, AltF4ClosesWhenNothingTakesIt) {
 // and, with no window open that it keeps, nothing more.
 TEST_F(KeyRoutingTest, ClosingTheWindowSavesTheDesktopAndEndsTheLoop) {
     g_App->playerSerial = 0x01020304;
+    g_Player->Release();
     g_App->CreatePlayer();
     g_App->currentSlot = 1;
     g_WorldEnteredFlag = 1;
@@ -211,9 +212,11 @@ TEST_F(KeyRoutingTest, ClosingTheWindowSavesTheDesktopAndEndsTheLoop) {
     g_WorldEnteredFlag = 0;
     g_ClosingFlag = 0;  // so that the player leaves the object list as it goes
     g_Player->Release();
+    g_Player = nullptr;
 }
 
 TEST_F(KeyRoutingTest, ClosingTheWindowBeforeTheWorldWritesNoDesktop) {
+    g_WorldEnteredFlag = 0;
     PushWindowEvent(EventType::Close);
     EXPECT_EQ(Pump(), 0);
     for (const char* name :

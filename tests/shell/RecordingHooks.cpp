@@ -57,53 +57,27 @@ void LoggingGump::OnKey(int32_t code) {
 std::vector<std::string> RecordingHooks::log;
 std::string (*RecordingHooks::state)() = nullptr;
 
-RecordingHooks::RecordingHooks()
-    : mainWindow_(g_MainWindowHooks),
-      gump_(g_GumpHooks),
-      verData_(g_VerDataHooks),
-      world_(g_AppWorldHooks),
-      chat_(g_AppChatHooks),
-      walker_(g_WalkerHooks) {
+RecordingHooks::RecordingHooks() : verData_(g_VerDataHooks) {
     ResetShellState();
     log.clear();
     state = nullptr;
 
-    g_MainWindowHooks = MainWindowHooks{};
     ResetLoginFlow();
 
     headless::SetPresentListener([] { Log("present"); });
     headless::SetCallListener(Log);
 
-
-    g_GumpHooks = GumpHooks{};
-
     g_VerDataHooks.patchTileData = [](uint32_t group, const uint8_t*, uint32_t) {
         Log("world.patchTileData " + std::to_string(group));
     };
-
-    g_AppWorldHooks = {
-        .weatherUpdate = [] { Log("weather.update"); },
-    };
-    g_AppChatHooks = {
-        .loadMacros = [](CApp&) { Log("loadMacros"); },
-        .deleteMacroList = [](MacroRecord*) {},
-    };
-    // Each frame of a pending step moves the weather along with the view.
-    g_WalkerHooks = WalkerHooks{};
-    g_WalkerHooks.moveWeather = [](int32_t, int32_t) { Log("walker.step"); };
 }
 
 RecordingHooks::~RecordingHooks() {
     // A player that start-up made and no shutdown released goes while its world still stands.
     if (g_Player) g_Player->Release();
     DestroyGlobalObjects();
-    g_MainWindowHooks = mainWindow_;
     ResetLoginFlow();
-    g_GumpHooks = gump_;
     g_VerDataHooks = verData_;
-    g_AppWorldHooks = world_;
-    g_AppChatHooks = chat_;
-    g_WalkerHooks = walker_;
     state = nullptr;
     ResetShellState();
 }

@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "gump/CGump.h"
-#include "gump/GumpHooks.h"
-#include "shell/AppHooks.h"
 #include "shell/CVersionOverlay.h"
-#include "shell/MainWindowHooks.h"
-#include "world/WalkerHooks.h"
 
 // A 10 x 10 gump at the top left, one colour, that logs its ticks ("gump.tick") and the keys it
 // gets ("gump.onKey code").
@@ -35,12 +31,6 @@ public:
     // of the program's state at each step.
     static std::string (*state)();
 
-
 private:
-    MainWindowHooks mainWindow_;
-    GumpHooks gump_;
     VerDataHooks verData_;
-    AppWorldHooks world_;
-    AppChatHooks chat_;
-    WalkerHooks walker_;
 };

@@ -107,7 +107,6 @@ TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
     const std::string all = " | word lists | player 0 | text line | journal: VN Version 1.25.";
     EXPECT_EQ(Without(RecordingHooks::log, "audio volume"),
               (Log{
-                  "loadMacros",
                   "audio open | word lists | player 0",
                   "movie open " + InFolder("music/intro.wve") + " | word lists | player 0",
                   song + all,
@@ -215,8 +214,7 @@ TEST_F(WinMainTest, MainLoopPassOrder) {
     Log expected = {firstSong, fadeStep(1), firstSong, fadeStep(2)};
     expected.insert(expected.end(), frame.begin(), frame.end());
     // At 76 ms both the frame interval and the 76 ms of the frame tick's body have passed.
-    for (const std::string& step : {fadeStep(3), fadeStep(4), std::string("weather.update")})
-        expected.push_back(step);
+    for (const std::string& step : {fadeStep(3), fadeStep(4)}) expected.push_back(step);
     expected.insert(expected.end(), frame.begin(), frame.end());
     // The second pass: the close request, the sound update after it, and the end of the loop.
     expected.push_back(fadeStep(5));

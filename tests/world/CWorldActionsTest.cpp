@@ -2,7 +2,9 @@
 
 #include "WorldTestSupport.h"
 #include "gump/CGumpManager.h"
+#include "ingame/CStackGump.h"
 #include "world/CMapItem.h"
+#include "world/TargetCursor.h"
 
 namespace {
 
@@ -16,50 +18,44 @@ struct WorldActionsTest : WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         log.clear();
-        g_WorldHooks.beginScrollCommand = [](const char* word, int32_t mode, uint32_t serial) {
-            log.push_back(std::string(word) + " " + std::to_string(mode) + " " +
-                          std::to_string(serial));
-        };
-        g_WorldHooks.openStackGump = [](CItem* item) {
-            log.push_back("stack " + std::to_string(item->serial));
-        };
         g_WorldHooks.setJournalPrefixMode = [](int32_t mode) {
             log.push_back("prefix " + std::to_string(mode));
         };
     }
 };
 
+// A scroll of type 0 sends its command at once (0x2F with the scroll's serial); types 1 and 2
+// arm the target cursor for a place or a mobile.
 TEST_F(WorldActionsTest, UsingSendsTheUseMessageOrStartsTheScrollCommand) {
     struct Case {
         uint16_t graphic;
         Bytes sent;
-        std::string started;
+        int32_t armedType;  // -1: the cursor stays unarmed
     };
     const uint32_t s = kItem;
     const Bytes use = {0x06, 0x40, 0x00, 0x01, 0x23};
-    const std::string serial = std::to_string(s);
+    Bytes atOnce = {0x12, 0x00, 15, 0x2F};
+    for (char c : std::string("1073742115")) atOnce.push_back(static_cast<uint8_t>(c));
+    atOnce.push_back(0);
     const Case cases[] = {
-        {kPlain, use, ""},
-        {3827, {}, "scroll 1 " + serial},
-        {3828, {}, "scroll 1 " + serial},
-        {3829, {}, "scroll 0 " + serial},
-        {3833, {}, "scroll 0 " + serial},
-        {3831, {}, "scroll 2 " + serial},
-        {899, {}, "scroll 2 " + serial},
-        {7981, use, ""},  // a scroll by its graphic, but not one of the scroll command's
+        {kPlain, use, -1}, {3827, {}, 1}, {3828, {}, 1},   {3829, atOnce, -1}, {3833, atOnce, -1},
+        {3831, {}, 2},     {899, {}, 2},  {7981, use, -1},  // a scroll by its graphic, but not one
+                                                            // of the scroll command's
     };
     for (const Case& c : cases) {
         Describe(s, c.graphic, 101, 100);
-        log.clear();
         g_App->connection->sendFill = 0;
         g_World->lastObjectUsed = 0;
+        g_TargetCursor = {};
         UseObject(g_World->FindObject(s));
         EXPECT_EQ(Sent(), c.sent) << c.graphic;
-        EXPECT_EQ(log, c.started.empty() ? std::vector<std::string>{}
-                                         : std::vector<std::string>{c.started})
-            << c.graphic;
+        EXPECT_EQ(g_TargetCursor.targetMode, c.armedType >= 0 ? 1u : 0u) << c.graphic;
+        if (c.armedType >= 0) {
+            EXPECT_EQ(g_TargetCursor.targetType, uint32_t(c.armedType));
+        }
         EXPECT_EQ(g_World->lastObjectUsed, s);
     }
+    g_TargetCursor = {};
 }
 
 TEST_F(WorldActionsTest, UsingAStaticDoesNothingAndAnOpenMapComesToTheFront) {
@@ -95,10 +91,16 @@ TEST_F(WorldActionsTest, PickingUpAPartOfAStackSendsThePickUpAndTheItemLeaves) {
     Describe(kItem, kStackable, 102, 101, 3, 5, 0, 0x20, 33);
     CItem* pile = g_World->FindObject(kItem);
 
-    BeginDrag(pile, 0);  // how many? the amount picker asks
-    EXPECT_EQ(log, std::vector<std::string>{"stack " + std::to_string(kItem)});
+    BeginDrag(pile, 0);  // how many? the amount picker asks, held by the pointer
+    CGump* picker = g_GumpManager->head;
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->IsStackGump());
+    EXPECT_EQ(picker->owner, pile);
+    EXPECT_EQ(pile->stackGump.Get(), picker);
+    EXPECT_EQ(static_cast<CStackGump*>(picker)->drag.dragging, 1u);
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(g_World->FindObject(kItem), pile);
+    delete picker;
 
     log.clear();
     BeginDrag(pile, 2);

@@ -4,6 +4,7 @@
 #include "fixtures/FontsFile.h"
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
+#include "net/WorldHandlers.h"
 #include "shell/AnimInfo.h"
 #include "world/AnimationList.h"
 #include "world/CFontTable.h"
@@ -166,7 +167,7 @@ TEST_F(WorldMovementTest, ThePlayerInWarModeTurnsToItsCombatant) {
     static std::vector<int32_t> requests;
     requests.clear();
     g_WorldHooks.requestWalk = [](int32_t d) { requests.push_back(d); };
-    g_WorldHooks.combatantSerial = [] { return kMob; };
+    g_CombatantSerial = kMob;
     g_WorldHooks.lastWalkRequestTime = [] { return uint32_t{4997}; };
     Send({98, 103, 0, kEast});  // south-west of the player
     g_Player->idle = 1;
@@ -180,6 +181,7 @@ TEST_F(WorldMovementTest, ThePlayerInWarModeTurnsToItsCombatant) {
     g_Player->direction = 5;
     g_World->UpdateMovement();
     EXPECT_EQ(requests.size(), 1u);
+    g_CombatantSerial = 0;
 }
 
 TEST_F(WorldMovementTest, AFollowedMobileOutOfReachEndsTheUpdateWithAMessage) {

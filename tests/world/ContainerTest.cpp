@@ -1,6 +1,7 @@
 // Items going into containers and onto mobiles, and leaving them again.
 #include <vector>
 
+#include "ingame/CContainerGump.h"
 #include "ingame/CShopGump.h"
 #include "world/CCorpse.h"
 #include "world/ObjectTestSupport.h"
@@ -72,9 +73,9 @@ TEST_F(ContainerTest, TheOpenGumpAndTheVendorsShopsHearOfANewItem) {
     CItem* item = NewItem();
     item->amount = 5;
     CContainer::AddItem(item, stock, 0, 0, 0);
-    auto* open = new TestContainerGump(stock);
+    auto* open = new CContainerGump(0, 0, nullptr, stock, 1, 1, 1, 9);
     open->AddToParent(nullptr);
-    stock->openGump = open;
+    EXPECT_EQ(stock->openGump.Get(), open);
     auto* shop = new CShopGump(0, 0, vendor);
     shop->AddToParent(nullptr);
     shop->ChangeOffer(kShopStockLayer, item->serial, 4);
@@ -85,7 +86,6 @@ TEST_F(ContainerTest, TheOpenGumpAndTheVendorsShopsHearOfANewItem) {
     item->amount = 2;
     log.calls.clear();
     CContainer::AddItem(item, stock, 0, 0, 0);
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"redraw item"}));
     ASSERT_NE(shop->list.head, nullptr);
     EXPECT_EQ(shop->list.head->quantity, 2);
     delete shop;
@@ -181,14 +181,14 @@ TEST_F(ContainerTest, EquipIntoAWornLayerTakesTheOldItemOff) {
 TEST_F(ContainerTest, EquipInLayer0NeitherGivesLightNorRepaintsPaperdolls) {
     SetTile(0x0A00, kTileFlagLightSource);
     auto* mobile = new CMobile(2, 400, 0);
-    (new TestPaperdoll(mobile))->AddToParent(nullptr);
+    WatchedPaperdoll paperdoll(mobile);
     CItem* lamp = NewItem(0x0A00);
     lamp->Equip(mobile, 0);
-    EXPECT_EQ(log.calls, std::vector<std::string>{});
+    EXPECT_FALSE(paperdoll.Repainted());
     EXPECT_EQ(lamp->inLightList, 0);
     CItem* torch = NewItem(0x0A00);
     torch->Equip(mobile, 2);
-    EXPECT_EQ(log.calls, std::vector<std::string>{"paperdoll"});
+    EXPECT_TRUE(paperdoll.Repainted());
     EXPECT_EQ(g_ObjectLists.lightHead, torch);
     mobile->Release();
     EXPECT_EQ(g_ObjectLists.lightHead, nullptr);
@@ -196,15 +196,14 @@ TEST_F(ContainerTest, EquipInLayer0NeitherGivesLightNorRepaintsPaperdolls) {
 
 TEST_F(ContainerTest, DetachingAWornItemClearsItsSlotAndRepaintsThePaperdoll) {
     auto* mobile = new CMobile(2, 400, 0);
-    (new TestPaperdoll(mobile))->AddToParent(nullptr);
     CItem* hat = NewItem();
     hat->Equip(mobile, 6);
-    log.calls.clear();
+    WatchedPaperdoll paperdoll(mobile);
     hat->Detach();
     EXPECT_EQ(mobile->layers[6], nullptr);
     EXPECT_EQ(hat->parent, nullptr);
     EXPECT_EQ(hat->unplaced, 1);
-    EXPECT_EQ(log.calls, std::vector<std::string>{"paperdoll"});
+    EXPECT_TRUE(paperdoll.Repainted());
     mobile->Release();
 }
 

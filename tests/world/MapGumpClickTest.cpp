@@ -1,5 +1,6 @@
 // The world view's left button: clicks name, double clicks use or attack, a press that moves or
 // is held picks up, Alt follows, and an armed target cursor takes the click as its answer.
+#include "ingame/CStatusGump.h"
 #include "MapGumpTestSupport.h"
 #include "gump/GumpFactory.h"
 #include "net/LoginFlow.h"
@@ -192,42 +193,21 @@ TEST_F(MapGumpTest, ADeadPlayersDragDoesNothingAndItsReleaseIsNoClick) {
 }
 
 // A status bar of the factory's kind, as the status gump's creator makes it.
-struct TestStatusBar : CGump {
-    explicit TestStatusBar(CRenderObj* mobile) : CGump(0, 0, nullptr, mobile, 2, 100, 60) {
-        minimisedWidth = 40;
-        minimisedHeight = 18;
-    }
-    bool IsStatusGump() override { return true; }
-};
-
 // Dragging a mobile pulls its status bar off it: the open one, or a new minimised one, hangs on
 // the pointer by the middle of its small face while the server is asked for the status.
 TEST_F(MapGumpTest, DraggingAMobilePullsItsStatusBarAndAsksForItsStatus) {
-    static std::vector<CGump*> held;
-    static int32_t made;
-    held.clear();
-    made = 0;
-    g_MapGumpHooks.holdStatusGump = [](CGump* g) { held.push_back(g); };
-    RegisterWindowCreator(WindowKind::Status, [](const WindowPlacement& p) -> CGump* {
-        ++made;
-        EXPECT_EQ(p.minimised, 1u);
-        EXPECT_EQ(p.id, kStatusGumpId);
-        return new TestStatusBar(p.owner);
-    });
     CMobile* mobile = PutOtherMobile();
     const Bytes query = {0x34, 0x56, 0x45, 0x4C, 0x44, 0x04, 0x00, 0x00, 0x02, 0x00};
 
     Press(kMobX, kMobY);
     MoveTo(kMobX, kMobY + 5);
     EXPECT_EQ(TakeSent(), query);
-    EXPECT_EQ(made, 1);
-    CGump* bar = g_GumpManager->FindGumpForObject(mobile, false, g_GumpManager->head);
+    CStatusGump* bar = FindStatusGump(mobile);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->parent, nullptr);
+    EXPECT_EQ(bar->minimised, 1u);
     EXPECT_EQ(g_GumpManager->head, bar);
-    EXPECT_EQ(held, std::vector<CGump*>{bar});
-    EXPECT_EQ(bar->grabX, 20);
-    EXPECT_EQ(bar->grabY, 9);
+    EXPECT_EQ(bar->clicks.held, 1u);
     EXPECT_EQ(g_Mouse->captureGump.Get(), bar);
 
     // The release is the bar's, which gives up the capture; the next click in the world is
@@ -239,15 +219,17 @@ TEST_F(MapGumpTest, DraggingAMobilePullsItsStatusBarAndAsksForItsStatus) {
     Wait(501);
     EXPECT_EQ(TakeSent(), kClickItem);
 
-    // The next drag finds the bar that is open.
-    bar->grabX = bar->grabY = 0;
+    // The next drag finds the bar that is open and holds it by the middle of its small face.
+    bar->clicks.held = 0;
+    bar->minimisedWidth = 40;
+    bar->minimisedHeight = 18;
     Press(kMobX, kMobY);
     Wait(501);
     EXPECT_EQ(TakeSent(), query);
-    EXPECT_EQ(made, 1);
-    EXPECT_EQ(held, (std::vector<CGump*>{bar, bar}));
+    EXPECT_EQ(FindStatusGump(mobile), bar);
+    EXPECT_EQ(bar->clicks.held, 1u);
     EXPECT_EQ(bar->grabX, 20);
-    g_WindowCreators = WindowCreators{};
+    EXPECT_EQ(bar->grabY, 9);
 }
 
 // Alt with a click follows another mobile or stops following; with Ctrl as well it is a click.

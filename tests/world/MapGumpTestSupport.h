@@ -14,7 +14,6 @@
 #include "world/CMultiPreview.h"
 #include "world/CPathFinder.h"
 #include "world/GridHooks.h"
-#include "world/MapGumpHooks.h"
 #include "world/TargetCursor.h"
 
 class MapGumpTest : public WalkerTest {
@@ -36,7 +35,6 @@ public:
         headless::SetTickCount(10000);
         g_GridHooks.bodyFrameHit = [](const CRenderObj&, int32_t, int32_t) { return true; };
         g_TargetCursor = {};
-        g_MapGumpHooks = {};
         g_Mouse.Construct();
         g_MultiPreview.Construct();
         g_PathFinder.Construct();
@@ -52,7 +50,6 @@ public:
         g_MultiPreview.Destroy();
         g_Mouse.Destroy();
         g_GridHooks = GridHooks{};
-        g_MapGumpHooks = MapGumpHooks{};
         g_TargetCursor = {};
         if (oldConfigHome_.empty())
             unsetenv("XDG_CONFIG_HOME");

@@ -9,13 +9,15 @@
 #include "fixtures/DataFilesEnvironment.h"
 #include "fixtures/FixtureBytes.h"
 #include "fixtures/HuesFile.h"
+#include "fixtures/PictureEntries.h"
 #include "ingame/CHues.h"
-#include "world/ViewOffset.h"
 #include "world/AnimFrames.h"
 #include "world/CCorpse.h"
+#include "world/CMissileGump.h"
 #include "world/GridHooks.h"
 #include "world/MobileDraw.h"
 #include "world/MobileTestSupport.h"
+#include "world/ViewOffset.h"
 
 namespace {
 
@@ -296,7 +298,11 @@ TEST_F(MobileDrawTest, GhostsAndTheLivingSeeEachOtherGreyAndFlaggedItemsHueOnlyG
 TEST_F(MobileDrawTest, AMountReachesHalfItsWidthFurtherAndAttachedEffectsWidenTheBox) {
     const std::string body = AnimEntryBytes(kPalette, {Frame(3, -2, 8, 10)});
     const std::string horse = AnimEntryBytes(kPalette, {Frame(0, 0, 20, 4)});
-    // Riding at a walk: action 23 of the body and of the horse (animation number 700).
+    // Riding at a walk: action 23 of the body and of the horse (animation number 700). The
+    // attached effects' arts: 60 x 30 and 5 x 5.
+    WriteArtFiles(env_.ProgramFolder(),
+                  {{0x4000 + 0x3000, {StaticArtFromPixels(60, 30, std::vector<uint16_t>(1800, 1))}},
+                   {0x4000 + 0x3001, {StaticArtFromPixels(5, 5, std::vector<uint16_t>(25, 1))}}});
     Open({{35000 + 23 * 5 + 1, body}, {35000 + 300 * 175 + 23 * 5 + 1, horse}});
     SetWearable(0x0F03, 700);
     CMobile* m = NewMobile(2, 400);
@@ -305,13 +311,8 @@ TEST_F(MobileDrawTest, AMountReachesHalfItsWidthFurtherAndAttachedEffectsWidenTh
     m->CalcScreenBox();
     EXPECT_EQ(Box(*m), (Rect{kAx - 3, kAy - 8, kAx + 30, kAy + 2}));
 
-    static const int32_t sizes[][2] = {{60, 30}, {5, 5}};
-    g_MobileHooks.attachedEffectSize = [](const CMobile&, int32_t i, int32_t& w, int32_t& h) {
-        if (i >= 2) return false;
-        w = sizes[i][0];
-        h = sizes[i][1];
-        return true;
-    };
+    CMissileGump::NewAttached(*m, 0x3000, 10, 5, false, false)->AddToParent(nullptr);
+    CMissileGump::NewAttached(*m, 0x3001, 10, 5, false, false)->AddToParent(nullptr);
     m->CalcScreenBox();
     // 33 wide: 13 more on each side; 10 tall: 10 more above and below.
     EXPECT_EQ(Box(*m), (Rect{kAx - 16, kAy - 18, kAx + 43, kAy + 12}));

@@ -1,11 +1,10 @@
 #pragma once
 // The object-class world with mobiles in it: wearable tile data (the body a worn item's frames
-// come from), worn items, an empty animation list and default mobile hooks.
+// come from), worn items and an empty animation list.
 #include <map>
 #include <string>
 
 #include "world/AnimationList.h"
-#include "world/MobileHooks.h"
 #include "world/ObjectTestSupport.h"
 
 class MobileTest : public ObjectTest {
@@ -13,11 +12,9 @@ protected:
     void SetUp() override {
         ObjectTest::SetUp();
         ClearAnimations();
-        g_MobileHooks = MobileHooks{};
     }
     void TearDown() override {
         ClearAnimations();
-        g_MobileHooks = MobileHooks{};
         ObjectTest::TearDown();
     }
 

@@ -46,29 +46,3 @@ TEST_F(ObjectBoxTest, TheBoxStandsOnTheTileBottomAndIsCentredOnItsColumn) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST_F(ObjectBoxTest, AnItemLeavingAContainerRepaintsItsPlaceInEveryGumpOfTheContainer) {
-    static std::vector<std::pair<CGump*, Rect>> repaints;
-    repaints.clear();
-    g_ObjectHooks.drawContainerContents = [](CGump* g, const Rect& area) {
-        repaints.push_back({g, area});
-    };
-    auto* chest = new CContainer(0x40000001, 0x0E76, 0);
-    auto* own = new TestContainerGump(chest);
-    own->AddToParent(nullptr);
-    auto* trade = new CGump(0, 0, nullptr, nullptr, 1, 1, 1);  // a trade window holding one
-    trade->AddToParent(nullptr);
-    auto* inTrade = new TestContainerGump(chest);
-    inTrade->AddToParent(trade);
-    (new TestContainerGump(g_Player))->AddToParent(nullptr);  // another owner's
-    CItem* sign = CItem::Create(0x40000002, 0x0200, 0);       // art 10 x 20
-    CContainer::AddItem(sign, chest, 5, 7, 0);
-    sign->Detach();
-    const Rect area{5, 7, 14, 26};
-    EXPECT_EQ(repaints, (std::vector<std::pair<CGump*, Rect>>{{inTrade, area}, {own, area}}));
-    chest->Release();
-}
-
-}  // namespace

@@ -47,19 +47,6 @@ TEST_F(ObjectMessagesTest, AnItemPutOnAnOpenBoardAsksForItsHeaderLine) {
     board->Release();
 }
 
-TEST_F(ObjectMessagesTest, AMobileThatGoesCancelsItsTradeAndClosesTheTradeWindow) {
-    g_ObjectHooks.tradeContainerSerial = [](CGump*) -> uint32_t { return 0x40123456; };
-    auto* partner = new CMobile(0x00000077, 400, 0);
-    auto* trade = new CGump(0, 0, nullptr, partner, 1, 1, 1);
-    trade->AddToParent(nullptr);
-    partner->tradeGump = trade;
-    GumpRef<> watch(trade);
-    partner->Release();
-    EXPECT_EQ(Sent(), (Bytes{0x6F, 0x00, 0x11, 0x01, 0x40, 0x12, 0x34, 0x56, 0, 0, 0, 0, 0, 0, 0, 0,
-                             0x00}));
-    EXPECT_EQ(watch.Get(), nullptr);
-}
-
 TEST_F(ObjectMessagesTest, AFollowedMobileThatGoesEndsTheFollowing) {
     auto* leader = new CMobile(0x00000078, 400, 0);
     g_Player->following = 1;

@@ -14,6 +14,8 @@
 #include "fixtures/TileDataFile.h"
 #include "gump/CGump.h"
 #include "gump/CGumpManager.h"
+#include "ingame/CContainerGump.h"
+#include "ingame/CPaperdollGump.h"
 #include "shell/CApp.h"
 #include "shell/MainWndProc.h"
 #include "support/TempFolder.h"
@@ -26,19 +28,22 @@
 #include "world/ObjectPlacement.h"
 #include "world/TileData.h"
 
-// Window gumps of one kind, owned by a world object.
-template <bool Paperdoll, bool Container, bool Spellbook, bool Board>
-class TestWindow : public CGump {
+// A mobile's real paperdoll, linked at top level, whose face a repaint clears: Repainted tells
+// whether one came since it was made.
+class WatchedPaperdoll {
 public:
-    explicit TestWindow(CRenderObj* windowOwner) : CGump(0, 0, nullptr, windowOwner, 1, 1, 1) {}
-    bool IsPaperdollGump() override { return Paperdoll; }
-    bool IsContainerGump() override { return Container; }
-    bool IsSpellbookGump() override { return Spellbook; }
-    bool IsBBGump() override { return Board; }
+    explicit WatchedPaperdoll(CMobile* mobile)
+        : gump_(new CPaperdollGump(0, 0, nullptr, mobile, 1, 0, 0, "", 0)) {
+        gump_->AddToParent(nullptr);
+        gump_->frames[0].picture = std::make_unique<Bitmap16>(1, 1);
+        gump_->frames[0].picture->Pixels()[0] = kMark;
+    }
+    bool Repainted() const { return gump_ && gump_->frames[0].picture->Pixels()[0] != kMark; }
+
+private:
+    static constexpr uint16_t kMark = 0x7777;
+    GumpRef<CPaperdollGump> gump_;
 };
-using TestPaperdoll = TestWindow<true, false, false, false>;
-using TestContainerGump = TestWindow<false, true, false, false>;
-using TestSpellbookGump = TestWindow<false, false, true, false>;
 
 // What the hooks were called with.
 struct HookLog {
@@ -62,11 +67,6 @@ protected:
         g_ObjectLists = ObjectLists{};
         g_ObjectHooks = ObjectHooks{};
         g_ObjectHooks.adjustGlobalLight = [](int32_t delta) { log_->globalLight += delta; };
-        g_ObjectHooks.redrawPaperdoll = [](CGump*) { log_->calls.push_back("paperdoll"); };
-        g_ObjectHooks.redrawContainerItem = [](CGump*, CItem*) {
-            log_->calls.push_back("redraw item");
-        };
-        g_ObjectHooks.refreshSpellbook = [](CGump*) { log_->calls.push_back("spellbook"); };
         // A test that made the application (and perhaps its data folder) keeps it.
         ownsApp_ = !g_App.Exists();
         if (ownsApp_) g_App.Construct();

@@ -1,5 +1,8 @@
 #include "WalkerTestSupport.h"
 #include "shell/AnimInfo.h"
+#include "world/CMissileGump.h"
+#include "world/CWeather.h"
+#include "world/PlayEffect.h"
 
 namespace {
 
@@ -419,6 +422,28 @@ TEST_F(WalkerTest, AScrollingStepPlacesTheOverheadTextsAgain) {
     ASSERT_TRUE(dx != 0 || dy != 0);
     EXPECT_EQ(bark->x, barkX + dx);
     EXPECT_EQ(bark->y, barkY + dy);
+}
+
+// Each frame of a step moves the rain and the flights with the view, so that they keep their
+// places in the world while the land scrolls.
+TEST_F(WalkerTest, AScrollingStepMovesTheWeatherAndTheFlightsAlong) {
+    Start();
+    g_Weather.Construct();
+    g_Weather->Set(CWeather::kRain, 1);
+    CDumbGump& drop = *g_Weather->Particle(0);
+    CMissileGump* flight =
+        CreateMissileLocToLoc(0x1000, PackXY(100, 100), 0, PackXY(110, 100), 0, 0, 0, 0);
+    const int32_t dropX = drop.x, dropY = drop.y, destX = flight->destX;
+    const ViewOffset before = g_ViewOffset;
+    g_Walker->OnWalkKey(kEast + 1, 0);
+    Frames(2);
+    const int32_t dx = before.x - g_ViewOffset.x, dy = before.y - g_ViewOffset.y;
+    ASSERT_TRUE(dx != 0 || dy != 0);
+    EXPECT_EQ(drop.x, dropX + dx);
+    EXPECT_EQ(drop.y, dropY + dy);
+    EXPECT_EQ(flight->destX, destX + dx);
+    delete flight;
+    g_Weather.Destroy();
 }
 
 }  // namespace

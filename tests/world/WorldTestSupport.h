@@ -15,10 +15,8 @@
 #include "fixtures/TileDataFile.h"
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
-#include "gump/GumpHooks.h"
 #include "net/CConnection.h"
 #include "platform/headless/Headless.h"
-#include "shell/AppHooks.h"
 #include "shell/CApp.h"
 #include "shell/MainWndProc.h"
 #include "support/TempFolder.h"
@@ -48,7 +46,6 @@ public:
         g_ObjectLists = ObjectLists{};
         g_ObjectHooks = ObjectHooks{};
         g_WorldHooks = WorldHooks{};
-        g_GumpHooks = GumpHooks{};
         g_FrameTickCount = 100000;
         g_FrameTime = 5000;
         g_App.Construct();
@@ -83,7 +80,6 @@ public:
         g_App.Destroy();
         g_ObjectHooks = ObjectHooks{};
         g_WorldHooks = WorldHooks{};
-        g_GumpHooks = GumpHooks{};
         g_ObjectLists = ObjectLists{};
         self_ = nullptr;
     }

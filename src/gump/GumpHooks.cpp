@@ -1,3 +1,0 @@
-#include "gump/GumpHooks.h"
-
-GumpHooks g_GumpHooks;

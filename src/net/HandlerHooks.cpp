@@ -1,3 +1,0 @@
-#include "net/HandlerHooks.h"
-
-HandlerHooks g_HandlerHooks;

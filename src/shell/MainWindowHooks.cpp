@@ -1,3 +1,0 @@
-#include "shell/MainWindowHooks.h"
-
-MainWindowHooks g_MainWindowHooks;

@@ -1,3 +1,0 @@
-#include "world/MapGumpHooks.h"
-
-MapGumpHooks g_MapGumpHooks;

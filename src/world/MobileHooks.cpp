@@ -1,3 +1,0 @@
-#include "world/MobileHooks.h"
-
-MobileHooks g_MobileHooks;

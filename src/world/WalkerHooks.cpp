@@ -1,3 +1,0 @@
-#include "world/WalkerHooks.h"
-
-WalkerHooks g_WalkerHooks;
