@@ -1,4 +1,5 @@
 #include "net/HandlerTestSupport.h"
+#include "shell/MainWndProc.h"
 #include "world/CEffectSequence.h"
 #include "world/CMissileGump.h"
 #include "world/CMissileObj.h"
@@ -159,6 +160,18 @@ TEST_F(EnvironmentHandlersTest, AnimationPlaysOnlyOnMobiles) {
     EXPECT_EQ(
         std::vector<int>({a.action, a.frameCount, a.delay, a.repeatCount, a.backward, a.pingPong}),
         (std::vector<int>{12, 5, 3, 2, 1, 0}));
+}
+
+TEST_F(EnvironmentHandlersTest, DisconnectClosesTheProgramAndDropsWhatFollowsIt) {
+    Bytes stream = MsgBytes(0x26).U32(0).Done();
+    const Bytes item =
+        MsgBytes(0x1A, true).U32(0x40000030).U16(0x0E10).U16(101).U16(101).U8(0).Done();
+    stream.insert(stream.end(), item.begin(), item.end());
+    Feed(stream);
+    EXPECT_EQ(g_ClosingFlag, 1u);
+    EXPECT_EQ(g_World->FindObject(0x40000030), nullptr);
+    EXPECT_EQ(g_App->connection->receiveFill, 0);
+    g_ClosingFlag = 0;  // the world's objects leave their lists as the test ends
 }
 
 }  // namespace
