@@ -187,10 +187,11 @@ inline void EnterWorld(bool editMode) {
 }
 
 // Feeds the bytes to the connection in chunks of chunk bytes, as they would arrive, until the
-// bytes end or a handler replaced the connection.
+// bytes end, a handler replaced the connection or the program is closing (its main window was
+// destroyed: nothing more is received).
 inline void FeedMessages(const uint8_t* data, size_t size, size_t chunk) {
     CConnection* c = g_App->connection;
-    while (size > 0 && g_App->connection == c) {
+    while (size > 0 && g_App->connection == c && !g_ClosingFlag) {
         size_t n = std::min({chunk, size, static_cast<size_t>(c->ReceiveRoomSize())});
         if (n == 0) break;
         std::memcpy(c->ReceiveRoom(), data, n);
