@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fixtures/DataFileSet.h"
-#include "fixtures/DataFilesEnvironment.h"
-#include "fixtures/FixtureBytes.h"
+#include "FuzzDataFolders.h"
 
 namespace {
 
@@ -24,14 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t indexBytes = std::min<size_t>(size - 3, data[1] | size_t(data[2]) << 8);
     const std::string input(reinterpret_cast<const char*>(data), size);
 
-    fixtures::DataFilesEnvironment env(false, 1);
-    const std::string& folder = cached ? env.CdFolder() : env.ProgramFolder();
-    fixtures::WriteMinimalDataFiles(
-        env.ProgramFolder(), env.CdFolder(),
-        cached ? std::vector<std::string>{"artidx.mul", "art.mul"} : std::vector<std::string>{});
-    fixtures::WriteFixtureFile(folder, "artidx.mul", input.substr(3, indexBytes));
-    fixtures::WriteFixtureFile(folder, "art.mul", input.substr(3 + indexBytes));
-    CDataFiles& files = env.Open();
+    FuzzDataFolders& folders = FuzzDataFolders::Get(false, 1);
+    folders.Write("artidx.mul", input.substr(3, indexBytes), cached);
+    folders.Write("art.mul", input.substr(3 + indexBytes), cached);
+    CDataFiles& files = folders.Open();
 
     const uint64_t dataSize = size - 3 - indexBytes;
     for (uint32_t index = 0; index <= indexBytes / 12 + 1; ++index) {
@@ -48,5 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else
             CheckInside(files.bases[4], dataSize, p, length);
     }
+    folders.EndInput();
     return 0;
 }

@@ -6,12 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "fixtures/DataFileSet.h"
-#include "fixtures/DataFilesEnvironment.h"
-#include "fixtures/FixtureBytes.h"
+#include "FuzzDataFolders.h"
 #include "fixtures/TileDataFile.h"
 #include "net/CConnection.h"
 #include "shell/CApp.h"
@@ -44,19 +43,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     parts[kSized].assign(reinterpret_cast<const char*>(data) + at, size - at);
 
-    fixtures::DataFilesEnvironment env(true);
-    fixtures::WriteMinimalDataFiles(env.ProgramFolder());
-    const char* names[kSized + 1] = {"map0.mul",   "staidx0.mul", "statics0.mul", "multi.idx",
-                                     "texidx.mul", "multi.mul",   "texmaps.mul"};
-    for (int i = 0; i <= kSized; ++i)
-        fixtures::WriteFixtureFile(env.ProgramFolder(), names[i], parts[i]);
-    static const std::string tiles = [] {
+    // The tile data is the same for every input: written once, its land group alone (a short
+    // file leaves the item records as they start, as a whole one of zero records would).
+    FuzzDataFolders& folders = FuzzDataFolders::Get(true);
+    static const bool tilesWritten = [&folders] {
         std::map<int, FixtureLand> land;
         for (int id = 0; id < 16; ++id) land[id] = {0, static_cast<uint16_t>(id + 1), "land"};
-        return TileDataFile(land, {});
+        fixtures::WriteFixtureFile(folders.ProgramFolder(), "tiledata.mul", LandGroup(0, land));
+        return true;
     }();
-    fixtures::WriteFixtureFile(env.ProgramFolder(), "tiledata.mul", tiles);
-    env.Open();
+    (void)tilesWritten;
+    const char* names[kSized + 1] = {"map0.mul",   "staidx0.mul", "statics0.mul", "multi.idx",
+                                     "texidx.mul", "multi.mul",   "texmaps.mul"};
+    for (int i = 0; i <= kSized; ++i) folders.Write(names[i], parts[i]);
+    folders.Open();
     g_App->connection = new CConnection;
     g_ObjectLists = ObjectLists{};
     g_WorldGrid.Construct();
@@ -71,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_WorldMap->ShiftWindow(8, 8, 0);
     LineOfSight(5118, 10, 0, 5125, 18, 5, 0xFFFFFFFFu);
     if (CItem* multi = CItem::Create(0x40000001, 0x4000, 0)) LoadMultiComponents(0, multi);
+    std::memset(frame.data(), 0, kRingSize * sizeof(uint16_t));
     g_BackBufferPixels = frame.data();
     InvalidateView();
     RedrawDirtyRects();
@@ -91,5 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_ObjectLists = ObjectLists{};
     g_Player = nullptr;
     ClearDirtyRects();
+    folders.EndInput();
     return 0;
 }

@@ -8,9 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "fixtures/DataFileSet.h"
-#include "fixtures/DataFilesEnvironment.h"
-#include "fixtures/FixtureBytes.h"
+#include "FuzzDataFolders.h"
 #include "ingame/SkillTables.h"
 #include "platform/headless/Headless.h"
 #include "shell/CSoundSystem.h"
@@ -23,16 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string body(reinterpret_cast<const char*>(data) + 2 + indexBytes,
                            size - 2 - indexBytes);
     headless::ResetAudio();
-    fixtures::DataFilesEnvironment env(true);
-    fixtures::WriteMinimalDataFiles(env.ProgramFolder());
-    for (const char* name : {"soundidx.mul", "skills.idx"})
-        fixtures::WriteFixtureFile(env.ProgramFolder(), name, index);
-    for (const char* name : {"sound.mul", "skills.mul"})
-        fixtures::WriteFixtureFile(env.ProgramFolder(), name, body);
-    fixtures::WriteFixtureFile(env.ProgramFolder(), "skillgrp.mul",
-                               std::string(reinterpret_cast<const char*>(data), size));
-    env.Open();
+    FuzzDataFolders& folders = FuzzDataFolders::Get(true);
+    for (const char* name : {"soundidx.mul", "skills.idx"}) folders.Write(name, index);
+    for (const char* name : {"sound.mul", "skills.mul"}) folders.Write(name, body);
+    folders.Write("skillgrp.mul", std::string(reinterpret_cast<const char*>(data), size));
+    folders.Open();
 
+    const ConfigSettings config = g_Config;
     g_Config.soundEnabled = true;
     g_SoundSystem.Construct();
     g_SoundSystem->Init();
@@ -52,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (SkillGroupCount < 1 || SkillGroupCount > kMaxSkillGroups) std::abort();
     for (int32_t i = 0; i < kMaxSkills; ++i)
         if (SkillGroupOf[i] < -1 || SkillGroupOf[i] >= SkillGroupCount) std::abort();
-    g_Config = ConfigSettings{};
+    g_Config = config;
+    folders.EndInput();
     return 0;
 }

@@ -78,10 +78,11 @@ public:
     // and clears its flag.
     template <class Send>
     void TakeChangedPages(Send send) {
-        for (uint16_t p = 1; p <= pageCount_ && writable_; ++p) {
+        // Counted wider than a page number, so that a book of 65535 pages ends the loop.
+        for (uint32_t p = 1; p <= pageCount_ && writable_; ++p) {
             BookPage* page = pages_[p - 1].get();
             if (page && page->changed) {
-                send(p);
+                send(static_cast<uint16_t>(p));
                 page->changed = 0;
             }
         }

@@ -165,6 +165,11 @@ void OnMsgDragEffect(MsgReader& msg) {
 }
 
 void OnMsgDisconnect(MsgReader&) {
-    if (g_App->connection) g_App->connection->Close();
+    // What the server sent after it is dropped: the program is closing, and objects released
+    // from now on no longer leave the lists.
+    if (g_App->connection) {
+        g_App->connection->Close();
+        g_App->connection->Empty();
+    }
     CloseMainWindow();
 }

@@ -391,6 +391,16 @@ TEST(BookText, WritablePagesAreMadeAsTheyAreFilled) {
     EXPECT_TRUE(Changed(text).empty());
 }
 
+TEST(BookText, TheLastPageOfTheLargestBookIsSentWhenItChanged) {
+    FixedMeasure measure;
+    BookText text(measure, 9, 0xFFFF, true);
+    text.TurnTo(0xFFFE);
+    text.caret = {R, 0, 0};
+    text.OnKey('z');
+    EXPECT_EQ(PageLines(text, 0xFFFF), Lines{"z"});
+    EXPECT_EQ(Changed(text), std::vector<uint16_t>{0xFFFF});
+}
+
 TEST(BookText, APageKeepsTwentyLinesAndAPageOfTallLinesWhatFits) {
     FixedMeasure measure;
     EXPECT_EQ(BookText(measure, 8, 1, true).LinesPerPage(), 20);  // 22 would fit

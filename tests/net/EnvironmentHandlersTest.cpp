@@ -1,4 +1,5 @@
 #include "net/HandlerTestSupport.h"
+#include "shell/MainWndProc.h"
 #include "world/CEffectSequence.h"
 #include "world/CMissileGump.h"
 #include "world/CMissileObj.h"
@@ -245,6 +246,18 @@ TEST_F(EnvironmentHandlersTest, AThousandEffectsInOneFrameAllEnd) {
     for (int tick = 0; tick < 300 && effects() > 0; ++tick) g_GumpManager->TickGumps();
     EXPECT_EQ(effects(), 0);
     EXPECT_EQ(Mobile(0x200)->attachedEffects, nullptr);
+}
+
+TEST_F(EnvironmentHandlersTest, DisconnectClosesTheProgramAndDropsWhatFollowsIt) {
+    Bytes stream = MsgBytes(0x26).U32(0).Done();
+    const Bytes item =
+        MsgBytes(0x1A, true).U32(0x40000030).U16(0x0E10).U16(101).U16(101).U8(0).Done();
+    stream.insert(stream.end(), item.begin(), item.end());
+    Feed(stream);
+    EXPECT_EQ(g_ClosingFlag, 1u);
+    EXPECT_EQ(g_World->FindObject(0x40000030), nullptr);
+    EXPECT_EQ(g_App->connection->receiveFill, 0);
+    g_ClosingFlag = 0;  // the world's objects leave their lists as the test ends
 }
 
 }  // namespace
