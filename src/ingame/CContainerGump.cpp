@@ -150,6 +150,7 @@ CContainerGump::~CContainerGump() {
     }
     if (owner && owner->IsContainer()) {
         auto* container = static_cast<CContainer*>(owner);
+        // Only the contents go: what a mobile wears is held in its layers and stays.
         if (!container->IsCorpse()) {
             CGumpManager* manager = CGumpManager::Live();
             const bool wasTearingDown = manager && manager->teardown;

@@ -4,6 +4,7 @@
 #include "gump/CDragGump.h"
 #include "ingame/CTradeGump.h"
 #include "net/MsgReader.h"
+#include "net/OpenGumpHandlers.h"
 #include "net/WorldHandlers.h"
 #include "world/CurrentHue.h"
 #include "world/PixelFormat.h"
@@ -221,6 +222,63 @@ TEST_F(ContainerGumps, ClosingTheWindowReleasesTheContentsButACorpseKeepsThem) {
     EXPECT_EQ(pack->contents, nullptr);
     EXPECT_EQ(g_World->FindObject(kFirstItem), nullptr);
     (void)rock;
+}
+
+TEST_F(ContainerGumps, AMobilesWindowKeepsWhatTheMobileWearsWhenItCloses) {
+    // The server opens a container window (art 60) on a mobile that wears a shirt and a
+    // backpack with a rock in it. Closing the window must leave the equipment known and worn:
+    // the server has no reason to send it again.
+    enum class Close { kRightClick, kDelete };
+    struct Case {
+        uint32_t mobileSerial;
+        Close close;
+    };
+    constexpr uint32_t kOther = 0x00000055;
+    const Case cases[] = {{kOther, Close::kRightClick},
+                          {kOther, Close::kDelete},
+                          {kPlayerSerial, Close::kRightClick}};
+    for (const Case& c : cases) {
+        CMobile* mobile = c.mobileSerial == kPlayerSerial ? player : new CMobile(kOther, 400, 0);
+        mobile->x = mobile->y = 100;
+        CItem* shirt = CItem::Create(kFirstItem, kShirt, 0);
+        shirt->Equip(mobile, 5);
+        auto* backpack = new CContainer(kFirstItem + 1, kBackpackGraphic, 0);
+        backpack->Equip(mobile, 21);
+        CItem* rock = Put(backpack, kFirstItem + 2, kRock, 20, 20);
+
+        const uint8_t bytes[] = {0x24,
+                                 static_cast<uint8_t>(c.mobileSerial >> 24),
+                                 static_cast<uint8_t>(c.mobileSerial >> 16),
+                                 static_cast<uint8_t>(c.mobileSerial >> 8),
+                                 static_cast<uint8_t>(c.mobileSerial),
+                                 0x00,
+                                 60};
+        MsgReader msg(bytes, sizeof bytes);
+        OnMsgOpenGump(msg);
+        GumpRef<> window(mobile->openGump.Get());
+        ASSERT_TRUE(window && window->IsContainerGump()) << c.mobileSerial;
+        if (c.close == Close::kRightClick)
+            window->OnRButtonUp(5, 5);
+        else
+            delete window.Get();
+        EXPECT_FALSE(window);
+
+        EXPECT_EQ(g_World->FindObject(kFirstItem), shirt) << c.mobileSerial;
+        EXPECT_EQ(g_World->FindObject(kFirstItem + 1), backpack);
+        EXPECT_EQ(g_World->FindObject(kFirstItem + 2), rock);
+        EXPECT_EQ(mobile->LayerItem(5), shirt);
+        EXPECT_EQ(mobile->LayerItem(21), backpack);
+        EXPECT_TRUE(shirt->IsWorn() && backpack->IsWorn());
+        EXPECT_EQ(backpack->contents, rock);
+        EXPECT_EQ(rock->parent, backpack);
+
+        if (mobile == player) {
+            shirt->Release();
+            backpack->Release();
+        } else {
+            mobile->Release();
+        }
+    }
 }
 
 TEST_F(ContainerGumps, TheMinimisableArtSwapsFacesAndADoubleClickRestores) {
