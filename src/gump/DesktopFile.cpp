@@ -11,6 +11,7 @@
 #include "gump/GumpFactory.h"
 #include "ingame/CFightingGump.h"
 #include "ingame/CSpellIconGump.h"
+#include "ingame/CStatusGump.h"
 #include "ingame/SkillTables.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
@@ -154,9 +155,7 @@ void RestoreWindow(CGumpManager& manager, const SavedWindow& w) {
         g->x = w.x;
         g->y = w.y;
     };
-    WindowPlacement p;
-    p.x = w.x;
-    p.y = w.y;
+    int32_t x = w.x, y = w.y;
     switch (w.type) {
         case kPaperdollRecord: {
             if (g_Player->IsDead() || !pend()) return;
@@ -165,15 +164,13 @@ void RestoreWindow(CGumpManager& manager, const SavedWindow& w) {
             Send(msg);
             return;
         }
-        case kStatusRecord:
-            p.owner = PlayerObject();
-            p.minimised = minimised;
-            if (CGump* status = CreateWindow(WindowKind::Status, p)) {
-                place(status);
-                status->AddToParent(nullptr);
-            }
+        case kStatusRecord: {
+            auto* status = new CStatusGump(PlayerObject(), minimised != 0);
+            place(status);
+            status->AddToParent(nullptr);
             SendMobileQuery(kStatusQuery, serial);
             return;
+        }
         case kTextRecord:
             if (!SizeFits(w.width, w.height)) return;
             if (CGump* text = manager.OpenGump(nullptr, kTextGumpId, nullptr, false)) {
@@ -194,9 +191,9 @@ void RestoreWindow(CGumpManager& manager, const SavedWindow& w) {
             }
             return;
         case kFightingRecord:
-            if (minimised) p.x = p.y = 0;
+            if (minimised) x = y = 0;
             {
-                auto* fighting = new CFightingGump(p.x, p.y);
+                auto* fighting = new CFightingGump(x, y);
                 if (minimised) {
                     CGump::Minimize(fighting);
                     place(fighting);
@@ -206,7 +203,7 @@ void RestoreWindow(CGumpManager& manager, const SavedWindow& w) {
             return;
         case kSpellIconRecord:
             if (w.minimised < 1 || w.minimised > kMaxSpell) return;
-            (new CSpellIconGump(p.x, p.y, w.minimised - 1))->AddToParent(nullptr);
+            (new CSpellIconGump(x, y, w.minimised - 1))->AddToParent(nullptr);
             return;
         default:
             return;

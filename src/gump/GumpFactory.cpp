@@ -10,18 +10,12 @@
 #include "ingame/CShopGump.h"
 #include "ingame/CStackGump.h"
 #include "ingame/CStatusGump.h"
+#include "ingame/CTextGump.h"
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
 #include "shell/ErrorBox.h"
 #include "world/CPlayer.h"
 #include "world/GumpBlitter.h"
-
-WindowCreators g_WindowCreators;
-
-CGump* CreateWindow(WindowKind kind, const WindowPlacement& placement) {
-    WindowCreator creator = g_WindowCreators.create[static_cast<int>(kind)];
-    return creator ? creator(placement) : nullptr;
-}
 
 bool NeedsOwner(int32_t id, bool isContainer) {
     return isContainer || id == kStatusGumpId || id == kPaperdollGumpId || id == kShopGumpId ||
@@ -47,18 +41,15 @@ bool OptionsArtPresent() {
 // The window of an id that no earlier rule answered, not linked.
 CGump* CreateById(CRenderObj* owner, int32_t id, bool isContainer) {
     if (!owner && NeedsOwner(id, isContainer)) return nullptr;
-    WindowPlacement p;
-    p.owner = owner;
-    p.id = id;
-    GetGumpSize(static_cast<uint32_t>(id), &p.width, &p.height);
+    int32_t width = 0, height = 0;
+    GetGumpSize(static_cast<uint32_t>(id), &width, &height);
     switch (id) {
         case kTextGumpId:
-            return CreateWindow(WindowKind::Text, p);
+            return new CTextGump(0, 0);
         case kStatusGumpId:
             return new CStatusGump(owner, owner != static_cast<CRenderObj*>(g_Player));
         case kPaperdollGumpId:
-            return new CPaperdollGump(640 - p.width, 0, nullptr, owner, 1, p.width, p.height, "",
-                                      0);
+            return new CPaperdollGump(640 - width, 0, nullptr, owner, 1, width, height, "", 0);
         case kShopGumpId:
             // Only a mobile wears the containers that hold a vendor's goods.
             if (!owner || !owner->IsMobile()) return nullptr;
@@ -66,15 +57,17 @@ CGump* CreateById(CRenderObj* owner, int32_t id, bool isContainer) {
         case kStackGumpId:
             // The amount of a pile: nothing to choose without one.
             if (!owner || !owner->IsDynamic() || owner->IsMobile()) return nullptr;
-            if (g_Mouse.Exists()) g_Mouse->GetPosition(p.x, p.y);
-            return new CStackGump(p.x - 50, p.y - 37, static_cast<CItem*>(owner));
+            {
+                int32_t x = 0, y = 0;
+                if (g_Mouse.Exists()) g_Mouse->GetPosition(x, y);
+                return new CStackGump(x - 50, y - 37, static_cast<CItem*>(owner));
+            }
         case kClientCfgGumpId:
             if (!OptionsArtPresent()) {
                 ErrorBox("Missing ClientCfg GUMP art!", "Error", 0);
                 return nullptr;
             }
-            p.x = p.y = 150;
-            return new CClientCfgGump(p.x, p.y);
+            return new CClientCfgGump(150, 150);
         case kSmallRadarGumpId:
         case kLargeRadarGumpId:
             return new CRadarGump(0, 0, id);
@@ -82,9 +75,9 @@ CGump* CreateById(CRenderObj* owner, int32_t id, bool isContainer) {
             break;
     }
     if (isContainer)
-        return new CContainerGump(630 - p.width, 10, nullptr, owner, 1, p.width, p.height, id);
+        return new CContainerGump(630 - width, 10, nullptr, owner, 1, width, height, id);
     // A window of plain art: its one frame has no picture, so it neither draws nor takes hits.
-    return new CGump(640 - p.width, 0, nullptr, owner, 1, p.width, p.height);
+    return new CGump(640 - width, 0, nullptr, owner, 1, width, height);
 }
 
 // The open window that shows the owner for the id: for a shop only the owner's shop, since a

@@ -8,7 +8,6 @@
 #include "gump/CGumpManager.h"
 #include "gump/CInputControlGump.h"
 #include "gump/GumpFace.h"
-#include "gump/GumpFactory.h"
 #include "gump/SimpleGumpHooks.h"
 #include "net/CProtocol.h"
 #include "net/MsgTable.h"
@@ -69,12 +68,6 @@ void DrawStatusBar(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t
     if (fill <= 0) return;
     DrawGumpInRect(BlitRowTransparent, kFullGaugeArt, Rect{x, y, x + fill, y + height}, x, y,
                    picture.Pixels(), picture.width, picture.height);
-}
-
-void RegisterStatusWindow() {
-    RegisterWindowCreator(WindowKind::Status, [](const WindowPlacement& p) -> CGump* {
-        return new CStatusGump(p.owner, p.minimised != 0);
-    });
 }
 
 CStatusGump::CStatusGump(CRenderObj* object, bool startMinimised) {

@@ -92,8 +92,6 @@ struct OtherStatusList {
 };
 extern OtherStatusList OtherStatusGumps;
 
-// The desktop restore's way to make a status gump: registered at start-up.
-void RegisterStatusWindow();
 // The front-most top-level status gump of the owner; null when none.
 CStatusGump* FindStatusGump(const CRenderObj* owner);
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "gump/CGumpManager.h"
-#include "ingame/CStatusGump.h"
 #include "ingame/CTextInput.h"
 #include "net/CConnection.h"
 #include "net/CNetInfo.h"
@@ -89,7 +88,6 @@ void StartUp() {
     platform::TakeKeyboardFocus();
     g_App->connection = new CConnection;
     RegisterWorldHandlers();
-    RegisterStatusWindow();
 
     // The window has no menu, so the check marks of its commands are not shown.
     PrintVersionLine();

@@ -5,10 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "FakeWindows.h"
-#include "GumpTestKit.h"
+#include "OwnWindowsKit.h"
 #include "gump/MainMenuCallbacks.h"
 #include "ingame/CSpellIconGump.h"
+#include "ingame/CStatusGump.h"
+#include "ingame/CTextGump.h"
 #include "ingame/SkillTables.h"
 #include "net/CConnection.h"
 
@@ -30,11 +31,14 @@ const std::string kStatusQuery =
     Bytes({0x34, 0x56, 0x45, 0x4C, 0x44, 0x04, 0x01, 0x02, 0x03, 0x04});
 const std::string kSkillQuery = Bytes({0x34, 0x56, 0x45, 0x4C, 0x44, 0x05, 0x01, 0x02, 0x03, 0x04});
 
-class DesktopFileTest : public GumpFixture {
+class DesktopFileTest : public SimpleGumpFixture {
 protected:
     void SetUp() override {
-        GumpFixture::SetUp();
-        RegisterFakeWindows();
+        SimpleGumpFixture::SetUp();
+        pointerX = pointerY = 0;
+        std::map<uint32_t, PictureEntry> art;
+        AddOwnWindowArt(art);
+        Open(art);
         std::snprintf(g_App->installFolder, sizeof g_App->installFolder, "%s/",
                       folder.Path().c_str());
         g_App->connection = new CConnection;
@@ -47,18 +51,21 @@ protected:
         ReleaseWorldObjects();
         delete g_App->connection;
         g_App->connection = nullptr;
-        g_WindowCreators = WindowCreators{};
-        GumpFixture::TearDown();
+        SimpleGumpFixture::TearDown();
     }
 
-    FakeWindow* Window(WindowKind kind, int32_t x, int32_t y, CRenderObj* owner = nullptr) {
-        WindowPlacement p;
-        p.x = x;
-        p.y = y;
-        p.owner = owner;
-        auto* w = new FakeWindow(kind, p);
-        w->AddToParent(nullptr);
-        return w;
+    // The journal (272 x 300) and the player's status gump, linked at the front at (x, y).
+    static CTextGump* Journal(int32_t x, int32_t y) {
+        auto* journal = new CTextGump(x, y);
+        journal->AddToParent(nullptr);
+        return journal;
+    }
+    static CStatusGump* Status(int32_t x, int32_t y) {
+        auto* status = new CStatusGump(Player(), false);
+        status->AddToParent(nullptr);
+        status->x = x;
+        status->y = y;
+        return status;
     }
     static CRenderObj* Player() { return g_Player; }
 
@@ -84,13 +91,14 @@ TEST_F(DesktopFileTest, SaveWritesThePlayersWindowsBackToFrontWithSignedPosition
     doll->owner = Player();
     CMobile* other = NewMobile(0x300);
     Add(nullptr, "paperdoll", 5, 5, 20, 10, kPaperdoll)->owner = other;  // not saved
-    FakeWindow* status = Window(WindowKind::Status, 600, 0, Player());
+    CStatusGump* status = Status(600, 0);
     CGump::Minimize(status);  // its minimised place is (0, 0)
     status->x = 600;
-    FakeWindow* journal = Window(WindowKind::Text, -5, 300);
-    journal->width = 280;
-    journal->height = 360;
-    journal->minimised = 1;
+    CTextGump* journal = Journal(0, 0);
+    journal->Resize(272, 360);
+    CGump::Minimize(journal);
+    journal->x = -5;  // its minimised picture dragged there
+    journal->y = 300;
     TestGump* skills = Add(nullptr, "skills", 50, 60, 20, 10);  // a stand-in in the skill slot
     skills->width = 300;
     skills->height = 400;
@@ -105,7 +113,7 @@ TEST_F(DesktopFileTest, SaveWritesThePlayersWindowsBackToFrontWithSignedPosition
               kSerialBytes +
                   Bytes({0x00, 0xEC, 0xFF, 0xFD, 0xFF, 0x00,                          // paperdoll
                          0x01, 0x58, 0x02, 0x00, 0x00, 0x01,                          // status
-                         0x02, 0xFB, 0xFF, 0x2C, 0x01, 0x01, 0x18, 0x01, 0x68, 0x01,  // journal
+                         0x02, 0xFB, 0xFF, 0x2C, 0x01, 0x01, 0x10, 0x01, 0x68, 0x01,  // journal
                          0x04, 0x32, 0x00, 0x3C, 0x00, 0x00, 0x2C, 0x01, 0x90, 0x01,  // skills
                          0x08, 0x0A, 0x00, 0x14, 0x00, 0x21,                          // spell 33
                          0x07, 0x01, 0x00, 0x02, 0x00, 0x00}));                       // fighting
@@ -125,7 +133,7 @@ TEST_F(DesktopFileTest, SaveWritesNothingOutsideTheWorldOrTheSlotsOrWithoutAFold
         if (c.folderMissing)
             std::snprintf(g_App->installFolder, sizeof g_App->installFolder, "%s/gone/",
                           folder.Path().c_str());
-        Window(WindowKind::Text, 1, 1);
+        Journal(1, 1);
         Manager().SaveDesktop();
         for (const char* name : {"desktop.vn1", "desktop.vn2", "desktop.vn5", "desktop.vn6"})
             EXPECT_FALSE(folder.Exists(name)) << c.what << " " << name;
@@ -143,9 +151,8 @@ TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndS
                    0x07, 0x1E, 0x00, 0x28, 0x00, 0x01}));                       // fighting
 
     EXPECT_EQ(Sent(), kUse + kStatusQuery + kSkillQuery);
-    EXPECT_EQ(FrontToBack(), "fightingstyle gump spellicon gump text status");
-    EXPECT_EQ(g_Calls,
-              (std::vector<std::string>{"make status", "make text", "text resize 280x360"}));
+    // The status gump was made first, then the journal in front of it.
+    EXPECT_EQ(FrontToBack(), "fightingstyle gump spellicon gump text gump status gump");
     // The skill list that answers opens the skill window.
     EXPECT_TRUE(SkillWindowWanted);
     SkillWindowWanted = false;
@@ -180,13 +187,16 @@ TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndS
     EXPECT_EQ(spell->y, 200);
 
     CGump* journal = spell->next;
-    EXPECT_EQ(journal->width, 280);
+    ASSERT_TRUE(journal->IsTextGump());
+    EXPECT_EQ(journal->width, 272);  // the scroll's own: a saved width does not change it
     EXPECT_EQ(journal->height, 360);
     EXPECT_EQ(journal->minimised, 1u);
     EXPECT_EQ(journal->x, 10);
     EXPECT_EQ(journal->y, 20);
 
-    FakeWindow* status = AsWindow(journal->next);
+    CGump* status = journal->next;
+    ASSERT_TRUE(status->IsStatusGump());
+    EXPECT_EQ(status->next, nullptr);
     EXPECT_EQ(status->owner, Player());
     EXPECT_EQ(status->minimised, 0u);
     EXPECT_EQ(status->x, 600);
@@ -194,14 +204,14 @@ TEST_F(DesktopFileTest, RestoreReopensTheWindowsAndAsksForThePaperdollStatusAndS
 }
 
 TEST_F(DesktopFileTest, ASaveRestoresInItsStackingOrder) {
-    Window(WindowKind::Text, 1, 1);
+    Journal(1, 1);
     (new CSpellIconGump(0, 0, 2))->AddToParent(nullptr);
-    Window(WindowKind::Status, 2, 2, Player());
+    Status(2, 2);
     Manager().SaveDesktop();
     Manager().CloseAll();
 
     Manager().RestoreDesktop();
-    EXPECT_EQ(FrontToBack(), "status spellicon gump text");
+    EXPECT_EQ(FrontToBack(), "status gump spellicon gump text gump");
 }
 
 TEST_F(DesktopFileTest, AFileOfAnotherCharacterIsIgnored) {
@@ -222,8 +232,11 @@ TEST_F(DesktopFileTest, ADeadPlayersPaperdollIsSkippedAndTheNextRecordRead) {
     EXPECT_EQ(Manager().pendingCount, 0);
     EXPECT_EQ(Manager().pendingRestore, 0u);
     ASSERT_NE(Manager().head, nullptr);
+    EXPECT_TRUE(Manager().head->IsStatusGump());
+    EXPECT_EQ(Manager().head->owner, Player());
     EXPECT_EQ(Manager().head->minimised, 1u);
     EXPECT_EQ(Manager().head->x, 2);
+    EXPECT_EQ(Manager().head->y, 3);
 }
 
 TEST_F(DesktopFileTest, UnknownTypesAndCutRecordsEndTheReading) {
@@ -241,7 +254,7 @@ TEST_F(DesktopFileTest, UnknownTypesAndCutRecordsEndTheReading) {
         g_App->connection->sendFill = 0;
         Restore(status + c.rest);
         EXPECT_EQ(Sent(), kStatusQuery) << c.what;
-        EXPECT_EQ(FrontToBack(), "status") << c.what;
+        EXPECT_EQ(FrontToBack(), "status gump") << c.what;
     }
 }
 
@@ -266,12 +279,12 @@ TEST_F(DesktopFileTest, RecordsBeyondFiftyAndOutOfRangeValuesAreDropped) {
 }
 
 TEST_F(DesktopFileTest, AnOptionsRecordWithoutItsArtIsSkipped) {
-    // No gump art exists: the factory shows its error and gives no window.
+    // The options art is missing: the factory shows its error and gives no window.
     Restore(Bytes({0x06, 0x01, 0x00, 0x01, 0x00, 0x01,     // options
                    0x01, 0x02, 0x00, 0x03, 0x00, 0x00}));  // status
     ASSERT_EQ(headless::MessageBoxes().size(), 1u);
     EXPECT_EQ(headless::MessageBoxes()[0].text, "Missing ClientCfg GUMP art!");
-    EXPECT_EQ(FrontToBack(), "status");
+    EXPECT_EQ(FrontToBack(), "status gump");
 }
 
 TEST_F(DesktopFileTest, NoFileOrASlotOutsideTheFiveChangesNothing) {
@@ -304,10 +317,10 @@ TEST_F(DesktopFileTest, APendingPaperdollLayoutGoesOnlyToThePlayersPaperdoll) {
 }
 
 TEST_F(DesktopFileTest, QuitGameSavesTheDesktopAndEndsWithExitCodeZero) {
-    Window(WindowKind::Text, 1, 1);
+    Journal(1, 1);
     EXPECT_EXIT(QuitGame(nullptr), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(folder.Read("desktop.vn2"),
-              kSerialBytes + Bytes({0x02, 0x01, 0x00, 0x01, 0x00, 0x00, 0x14, 0x00, 0x0A, 0x00}));
+              kSerialBytes + Bytes({0x02, 0x01, 0x00, 0x01, 0x00, 0x00, 0x10, 0x01, 0x2C, 0x01}));
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // id with their places, and the plain fallback window.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
-#include "FakeWindows.h"
+#include "OwnWindowsKit.h"
 #include "SimpleGumpTestKit.h"
+#include "ingame/CClientCfgGump.h"
 #include "ingame/CShopGump.h"
+#include "ingame/CStatusGump.h"
+#include "ingame/CTextGump.h"
 
 namespace {
 
@@ -25,13 +27,12 @@ class GumpFactoryTest : public SimpleGumpFixture {
 protected:
     void SetUp() override {
         SimpleGumpFixture::SetUp();
-        RegisterFakeWindows();
+        pointerX = pointerY = 0;
         MakePlayer(7);
     }
     void TearDown() override {
         g_GumpManager.Destroy();
         ReleaseWorldObjects();
-        g_WindowCreators = WindowCreators{};
         SimpleGumpFixture::TearDown();
     }
     void OpenArt(bool withOptionsArt = true) {
@@ -39,14 +40,16 @@ protected:
             {10, SolidArt(200, 250, 1)}, {60, SolidArt(100, 80, 1)},  {1234, SolidArt(40, 30, 1)},
             {5000, SolidArt(16, 16, 1)}, {5010, SolidArt(20, 10, 1)}, {5011, SolidArt(30, 16, 1)}};
         if (withOptionsArt) art[5001] = SolidArt(16, 16, 1);
+        AddOwnWindowArt(art);
         Open(art);
     }
-    FakeWindow* Window(WindowKind kind, CRenderObj* owner = nullptr) {
-        WindowPlacement p;
-        p.owner = owner;
-        auto* w = new FakeWindow(kind, p);
-        w->AddToParent(nullptr);
-        return w;
+    // The window linked at the front as the factory would make it for the id.
+    static CGump* Linked(CGump* window) {
+        window->AddToParent(nullptr);
+        return window;
+    }
+    static CGump* Status(CRenderObj* owner) {
+        return Linked(new CStatusGump(owner, owner != Player()));
     }
     static CRenderObj* Player() { return g_Player; }
 };
@@ -56,25 +59,31 @@ TEST_F(GumpFactoryTest, TheOpenWindowComesForwardRestoredAndNothingIsMade) {
     struct Case {
         const char* what;
         int32_t id;
-        WindowKind kind;
         CRenderObj* owner;
     };
-    for (const Case& c : {Case{"status of a mobile", 8, WindowKind::Status, mobile},
-                          Case{"options", 5000, WindowKind::Options, nullptr},
-                          Case{"journal", 7, WindowKind::Text, nullptr}}) {
+    for (const Case& c : {Case{"status of a mobile", 8, mobile}, Case{"options", 5000, nullptr},
+                          Case{"journal", 7, nullptr}}) {
         OpenArt();
-        FakeWindow* open = Window(c.kind, c.owner);
-        if (c.kind == WindowKind::Options) Manager().clientCfgGump = open;
-        open->restoreX = 33;
+        CGump* open = c.id == 8      ? Status(c.owner)
+                      : c.id == 5000 ? Linked(new CClientCfgGump(150, 150))
+                                     : Linked(new CTextGump(0, 0));
+        if (c.id == 5000) {
+            ASSERT_EQ(Manager().clientCfgGump.Get(), open) << c.what;
+        }
         CGump::Minimize(open);
+        ASSERT_EQ(open->minimised, 1u) << c.what;
+        open->restoreX = 33;
+        open->restoreY = 44;
+        open->x = 400;  // dragged while minimised
         Top("front");
-        g_Calls.clear();
+        const std::string order = Label(open) + " front";
+        ASSERT_EQ(TopOrder(), "front " + Label(open)) << c.what;
 
         EXPECT_EQ(Manager().OpenGump(c.owner, c.id, nullptr, false), open) << c.what;
-        EXPECT_EQ(Manager().head, open) << c.what;
+        EXPECT_EQ(TopOrder(), order) << c.what;  // nothing was made
         EXPECT_EQ(open->minimised, 0u) << c.what;
-        EXPECT_EQ(open->x, 0) << c.what;  // back at its normal place
-        EXPECT_TRUE(g_Calls.empty()) << c.what;
+        EXPECT_EQ(open->x, 33) << c.what;  // back at its normal place
+        EXPECT_EQ(open->y, 44) << c.what;
         Manager().CloseAll();
     }
 }
@@ -106,19 +115,19 @@ TEST_F(GumpFactoryTest, AShopClosesEveryOpenShopFirst) {
 TEST_F(GumpFactoryTest, AShopReusesOnlyTheVendorsShop) {
     OpenArt();
     CMobile* vendor = NewMobile(0x101);
-    FakeWindow* status = Window(WindowKind::Status, vendor);
-    g_Calls.clear();
+    CGump* status = Status(vendor);
     CGump* shop = Manager().OpenGump(vendor, 48, nullptr, false);
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->IsShopGump());
     EXPECT_EQ(shop->owner, vendor);
-    EXPECT_EQ(TopOrder(), "shop gump bill gump status");
+    EXPECT_EQ(TopOrder(), "shop gump bill gump status gump");
 
     status->BringToFront(false);
     EXPECT_EQ(Manager().OpenGump(vendor, 48, nullptr, true), shop);
     // No second shop was made, and the status bar is still the vendor's.
-    std::string order = TopOrder();
-    EXPECT_EQ(std::count(order.begin(), order.end(), ' ') + 1, 5) << order;  // two labels a gump
+    int32_t windows = 0;
+    for (CGump* g = Manager().head; g; g = g->next) ++windows;
+    EXPECT_EQ(windows, 3) << TopOrder();
     EXPECT_EQ(status->owner, vendor);
 }
 
@@ -153,27 +162,33 @@ TEST_F(GumpFactoryTest, OptionsWithoutTheirArtShowAnErrorAndGiveNothing) {
 
 TEST_F(GumpFactoryTest, WindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
     OpenArt();
+    CMobile* mobile = NewMobile(0x100);
+    // The status gump is centred on the pointer at (300, 200) by its bar: the player's bar is
+    // 160 x 50, another mobile's 150 x 50 (and that one opens as its bar).
+    pointerX = 300;
+    pointerY = 200;
     struct Case {
+        const char* what;
         int32_t id;
         CRenderObj* owner;
-        bool isContainer;
         const char* kind;
         int32_t x, y, width, height;
         uint32_t minimised;
     };
-    for (const Case& c : {Case{7, nullptr, false, "text", 0, 0, 0, 0, 0}}) {
-        CGump* made = Manager().OpenGump(c.owner, c.id, nullptr, c.isContainer);
-        ASSERT_NE(made, nullptr) << c.id;
-        EXPECT_EQ(Manager().head, made);
-        const WindowPlacement& p = AsWindow(made)->given;
-        EXPECT_EQ(Label(made), c.kind) << c.id;
-        EXPECT_EQ(p.owner, c.owner) << c.id;
-        EXPECT_EQ(p.id, c.id) << c.id;
-        EXPECT_EQ(p.x, c.x) << c.id;
-        EXPECT_EQ(p.y, c.y) << c.id;
-        EXPECT_EQ(p.width, c.width) << c.id;
-        EXPECT_EQ(p.height, c.height) << c.id;
-        EXPECT_EQ(p.minimised, c.minimised) << c.id;
+    for (const Case& c : {Case{"journal", 7, nullptr, "text gump", 0, 0, 272, 300, 0},
+                          Case{"own status", 8, Player(), "status gump", 220, 175, 272, 140, 0},
+                          Case{"other status", 8, mobile, "status gump", 225, 175, 272, 140, 1}}) {
+        CGump* made = Manager().OpenGump(c.owner, c.id, nullptr, false);
+        ASSERT_NE(made, nullptr) << c.what;
+        EXPECT_EQ(Manager().head, made) << c.what;
+        EXPECT_EQ(made->next, nullptr) << c.what;
+        EXPECT_EQ(Label(made), c.kind) << c.what;
+        EXPECT_EQ(made->owner, c.owner) << c.what;
+        EXPECT_EQ(made->x, c.x) << c.what;
+        EXPECT_EQ(made->y, c.y) << c.what;
+        EXPECT_EQ(made->width, c.width) << c.what;
+        EXPECT_EQ(made->height, c.height) << c.what;
+        EXPECT_EQ(made->minimised, c.minimised) << c.what;
         Manager().CloseAll();
     }
     // The options window is the real one, at (150, 150), and takes its manager slot.
@@ -206,16 +221,6 @@ TEST_F(GumpFactoryTest, AnyOtherIdIsAPlainWindowThatNeitherDrawsNorTakesHits) {
     EXPECT_EQ(Manager().GumpAt(610, 10, nullptr, false), nullptr);
 }
 
-TEST_F(GumpFactoryTest, AKindWithoutItsClassGivesNothing) {
-    OpenArt();
-    g_WindowCreators = WindowCreators{};
-    for (int32_t id : {7}) {
-        CMobile* mobile = NewMobile(0x100);
-        EXPECT_EQ(Manager().OpenGump(mobile, id, nullptr, false), nullptr) << id;
-    }
-    EXPECT_EQ(Manager().head, nullptr);
-}
-
 TEST_F(GumpFactoryTest, WindowsThatShowAnObjectAreNotMadeWithoutOne) {
     // As the server asks with serial 0xFFFFFFFF: by id alone.
     OpenArt();
@@ -225,7 +230,9 @@ TEST_F(GumpFactoryTest, WindowsThatShowAnObjectAreNotMadeWithoutOne) {
     EXPECT_EQ(Manager().OpenGump(nullptr, 60, nullptr, true), nullptr);
     EXPECT_EQ(g_Calls, std::vector<std::string>{});
     EXPECT_EQ(Manager().head, nullptr);
-    ASSERT_NE(Manager().OpenGump(nullptr, 7, nullptr, false), nullptr);  // the journal needs none
+    CGump* journal = Manager().OpenGump(nullptr, 7, nullptr, false);  // the journal needs none
+    ASSERT_NE(journal, nullptr);
+    EXPECT_TRUE(journal->IsTextGump());
 }
 
 TEST_F(GumpFactoryTest, CloseAllKeepsTheWorldViewAndTheTypedLine) {

@@ -6,6 +6,7 @@
 #include "gump/CResizeGump.h"
 #include "gump/CThumbGump.h"
 #include "gump/ControlHooks.h"
+#include "gump/OwnWindowsKit.h"
 #include "gump/SimpleGumpTestKit.h"
 #include "ingame/CJournal.h"
 
@@ -31,17 +32,7 @@ protected:
         // The scroll's top is 270 wide (the window 272), h93 = 12, h94 = 10; the thumb is
         // 12 x 16. The text area is then 38..223 across and 68..222 down.
         std::map<uint32_t, PictureEntry> art;
-        art[31] = SolidArt(12, 16, 5);
-        art[2080] = SolidArt(270, 40, 1);
-        art[2081] = SolidArt(250, 30, 2);
-        art[2082] = SolidArt(250, 30, 3);
-        art[2083] = SolidArt(270, 40, 4);
-        for (uint32_t id : {2084u, 2085u, 2092u, 2095u}) art[id] = SolidArt(16, 16, 6);
-        art[2090] = SolidArt(40, 10, 7);
-        art[2091] = SolidArt(200, 4, 7);
-        art[2093] = SolidArt(16, 12, 6);
-        art[2094] = SolidArt(16, 10, 6);
-        art[2096] = SolidArt(60, 20, 8);
+        AddJournalArt(art);
         std::vector<std::optional<FixtureFont>> fonts(10);
         fonts[0] = fonts[9] = JournalFont();
         Open(art, fonts);

@@ -3,7 +3,7 @@
 #include "ConnectedWindowFixture.h"
 #include "gump/CButtonGump.h"
 #include "gump/CThumbGump.h"
-#include "gump/FakeWindows.h"
+#include "gump/OwnWindowsKit.h"
 #include "shell/CApp.h"
 #include "world/CPlayer.h"
 

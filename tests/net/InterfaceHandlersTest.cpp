@@ -2,7 +2,6 @@
 #include <string>
 
 #include "gump/CToggleControlGump.h"
-#include "gump/GumpFactory.h"
 #include "ingame/CContainerGump.h"
 #include "ingame/CPaperdollGump.h"
 #include "ingame/CTradeGump.h"
@@ -21,10 +20,6 @@ protected:
         SetTileFlags(kChest, kTileFlagContainer);
         Describe(kMobileSerial, 0x0190, 101, 101);
         Describe(kChestSerial, kChest, 101, 100);
-    }
-    void TearDown() override {
-        g_WindowCreators = WindowCreators{};
-        HandlerTest::TearDown();
     }
     static Bytes OpenGump(uint32_t serial, uint16_t id) {
         return MsgBytes(0x24).U32(serial).U16(id).Done();

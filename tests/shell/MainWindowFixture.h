@@ -13,7 +13,6 @@
 
 #include "fixtures/FontsFile.h"
 #include "gump/CGumpManager.h"
-#include "gump/GumpFactory.h"
 #include "ingame/CMacroKeyGump.h"
 #include "ingame/CMacroListGump.h"
 #include "ingame/CTextInput.h"
@@ -188,7 +187,6 @@ protected:
         ResetWindowMessages();
         g_Fake = FakeGame{};
         textInputHooks_ = g_TextInputHooks;
-        windowCreators_ = g_WindowCreators;
         InstallRecordingHooks();
         ResetLoginFlow();
         g_FootstepSoundOn = true;
@@ -238,7 +236,6 @@ protected:
         g_App->connection = nullptr;
         g_App.Destroy();
         g_TextInputHooks = textInputHooks_;
-        g_WindowCreators = windowCreators_;
         ResetLoginFlow();
         ResetWindowMessages();
         headless::Reset();
@@ -344,5 +341,4 @@ protected:
 
 private:
     TextInputHooks textInputHooks_;
-    WindowCreators windowCreators_;
 };
