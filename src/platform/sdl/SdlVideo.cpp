@@ -4,6 +4,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Video.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlState.h"
 
 namespace {
@@ -208,6 +209,7 @@ void PresentFrame(const FramePiece* pieces, int count, bool is565) {
     for (int i = 0; i < count; ++i) UploadPiece(pieces[i], is565);
     s.framePresented = true;
     sdl::Redraw();
+    sdl::FirstFrameShown();
 }
 
 }  // namespace platform
