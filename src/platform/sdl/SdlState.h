@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/FrameChanges.h"
 #include "platform/PixelConvert.h"
 
 namespace sdl {
@@ -18,6 +19,8 @@ struct State {
     bool textureNative = false;      // the texture holds the game's pixels as they are
     platform::PixelLayout layout{};  // else the layout they are converted to
     bool framePresented = false;
+    // The frame in the texture, to send only what a new frame changes.
+    platform::ShownScreen shown{640, 480};
     std::thread::id mainThread;
     std::atomic<int> pointerX{0}, pointerY{0};
     std::atomic<bool> focused{false};

@@ -60,20 +60,19 @@ bool MakeTexture(bool is565) {
     return s.texture != nullptr;
 }
 
-void UploadPiece(const platform::FramePiece& piece, bool is565) {
+// Sends the texture what the piece changes on the screen (all of it with whole set); false
+// when it changes nothing.
+bool UploadPiece(const platform::FramePiece& piece, bool is565, bool whole) {
     sdl::State& s = sdl::TheState();
-    // Only the part that lies on the screen.
-    int left = std::max(piece.x, 0), top = std::max(piece.y, 0);
-    int right = std::min(piece.x + piece.width, kScreenWidth);
-    int bottom = std::min(piece.y + piece.height, kScreenHeight);
-    if (!piece.pixels || left >= right || top >= bottom) return;
-    SDL_Rect rect{left, top, right - left, bottom - top};
+    const platform::ScreenRect changed = s.shown.TakeChanges(piece, whole);
+    if (changed.width == 0 || changed.height == 0) return false;
+    SDL_Rect rect{changed.x, changed.y, changed.width, changed.height};
     void* target;
     int pitch;
-    if (SDL_LockTexture(s.texture, &rect, &target, &pitch) != 0) return;
+    if (SDL_LockTexture(s.texture, &rect, &target, &pitch) != 0) return true;
     for (int row = 0; row < rect.h; ++row) {
         const uint16_t* from =
-            piece.pixels + (top - piece.y + row) * piece.pitch + (left - piece.x);
+            piece.pixels + (rect.y - piece.y + row) * piece.pitch + (rect.x - piece.x);
         auto* to = static_cast<uint8_t*>(target) + row * pitch;
         if (s.textureNative)
             std::memcpy(to, from, static_cast<size_t>(rect.w) * 2);
@@ -81,6 +80,7 @@ void UploadPiece(const platform::FramePiece& piece, bool is565) {
             platform::ConvertPixelRow(from, is565, to, s.layout, rect.w);
     }
     SDL_UnlockTexture(s.texture);
+    return true;
 }
 
 }  // namespace
@@ -206,9 +206,13 @@ void GetPointerPosition(int& x, int& y) {
 void PresentFrame(const FramePiece* pieces, int count, bool is565) {
     sdl::State& s = sdl::TheState();
     if (!s.renderer || !MakeTexture(is565)) return;
-    for (int i = 0; i < count; ++i) UploadPiece(pieces[i], is565);
+    // A new texture gets the whole frame; after that the window is drawn again only when the
+    // frame changed (an uncovered window is drawn again by its exposure).
+    const bool whole = !s.framePresented;
+    bool changed = whole;
+    for (int i = 0; i < count; ++i) changed = UploadPiece(pieces[i], is565, whole) || changed;
     s.framePresented = true;
-    sdl::Redraw();
+    if (changed) sdl::Redraw();
     sdl::FirstFrameShown();
 }
 
