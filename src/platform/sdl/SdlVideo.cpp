@@ -103,8 +103,16 @@ bool CreateMainWindow(const char* title, int width, int height) {
     s.window = SDL_CreateWindow(Windows1252ToUtf8(title ? title : "").c_str(),
                                 SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
     if (!s.window) return false;
-    s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    // SDL's own renderer takes the game's 16-bit pixels as they are and scales a 640 x 480 frame
+    // at little cost, without starting a GL driver (its threads, its memory and its start-up
+    // time); a GL one only where that cannot be made, or where SDL_RENDER_DRIVER asks for it.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!asked || !*asked) {
+        // The window's own pixels, not a GL texture behind them.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
     if (!s.renderer) {
         DestroyMainWindow();
         return false;
