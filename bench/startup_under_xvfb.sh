@@ -3,7 +3,9 @@
 # (default 5) the real program is started and the time from exec to its window and to its first
 # presented frame of the main menu is taken, and the resident memory one second after the menu
 # shows; in the last run the player then logs in to the demo server and enters the world, and
-# the resident memory is read there too, two seconds after the play request.
+# the resident memory is read there too, two seconds after the play request. The memory is
+# printed whole and by kind: the program's own (heap and anonymous mappings, and the mapped
+# files of the data folder) apart from the GL driver and the other shared libraries.
 #
 #   bench/startup_under_xvfb.sh [RUNS [BUILD_DIR]]     (BUILD_DIR: build/default)
 set -u
@@ -14,6 +16,7 @@ for tool in veldrun demo-server mkdata startup_probe; do
 done
 . "$root/tests/smoke/smoke_setup.sh"
 . "$root/tests/e2e/demo_road.sh"
+. "$root/bench/proc_figures.sh"
 
 fail() {
     echo "FAIL: $*"
@@ -59,11 +62,13 @@ spread() {
         printf "median %.1f, min %.1f, max %.1f", m, v[1], v[NR] }'
 }
 
-: >"$work/window" ; : >"$work/menu" ; : >"$work/poll" ; : >"$work/menu_rss"
+: >"$work/window" ; : >"$work/menu" ; : >"$work/poll" ; : >"$work/menu_rss" ; : >"$work/menu_own"
 for run in $(seq "$runs"); do
     start_measured
     sleep 1
     rss_kb >>"$work/menu_rss"
+    memory_kinds "$app" "$work/data" >"$work/menu_kinds"
+    awk '{print $2}' "$work/menu_kinds" >>"$work/menu_own"
     probed window >>"$work/window"
     probed menu >>"$work/menu"
     probed poll >>"$work/poll"
@@ -75,6 +80,7 @@ wait_window
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
 road_into_world
 world_rss=$(rss_kb)
+world_kinds=$(memory_kinds "$app" "$work/data")
 stop_measured
 
 poll=$(spread <"$work/poll" | sed 's/median \([0-9.]*\).*/\1/')
@@ -83,3 +89,8 @@ echo "exec to the window:                 $(spread <"$work/window") ms"
 echo "exec to the first main-menu frame:  $(spread <"$work/menu") ms  ($runs runs; the window read every $poll ms)"
 echo "resident memory at the main menu:   $(mib <"$work/menu_rss" | spread) MiB"
 echo "resident memory in the world:       $(echo "$world_rss" | mib) MiB"
+# "own O heap H data D gl G libraries L other R" as a line of figures in MiB.
+kinds() { awk '{printf "own %s MiB (heap and anonymous %s, data files %s); GL driver %s, other libraries %s, rest %s\n", $2, $4, $6, $8, $10, $12}'; }
+echo "own memory at the main menu:        $(spread <"$work/menu_own") MiB"
+echo "  by kind, last run:                $(kinds <"$work/menu_kinds")"
+echo "own memory in the world:            $(echo "$world_kinds" | kinds)"
