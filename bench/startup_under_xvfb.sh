@@ -5,13 +5,16 @@
 # shows; in the last run the player then logs in to the demo server and enters the world, and
 # the resident memory is read there too, two seconds after the play request. The memory is
 # printed whole and by kind: the program's own (heap and anonymous mappings, and the mapped
-# files of the data folder) apart from the GL driver and the other shared libraries.
+# files of the data folder) apart from the GL driver and the other shared libraries. Last, a
+# minimal SDL program that only shows one frame is started RUNS times the same way, and the
+# program's times are printed as multiples of its times too, which holds better than a time of
+# its own on a busy machine.
 #
 #   bench/startup_under_xvfb.sh [RUNS [BUILD_DIR]]     (BUILD_DIR: build/default)
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5} build=${2:-$root/build/default}
-for tool in veldrun demo-server mkdata startup_probe; do
+for tool in veldrun demo-server mkdata startup_probe minimal_sdl_window; do
     [ -x "$build/$tool" ] || { echo "no $build/$tool: build first"; exit 1; }
 done
 . "$root/tests/smoke/smoke_setup.sh"
@@ -35,10 +38,11 @@ rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$app/status"; }
 # A figure of the probe's output.
 probed() { awk -v k="$1" '$1 == k {print $2}' "$work/probe"; }
 
-# Starts the program under the probe and waits for its main menu; sets $app and $probe.
+# Starts a program (the game when none is named) under the probe and waits for its main menu;
+# sets $app and $probe.
 start_measured() {
     : >"$work/probe"
-    in_program_env "$build/startup_probe" 380 192 "$build/veldrun" >"$work/probe" 2>"$work/stderr" &
+    in_program_env "$build/startup_probe" 380 192 "${1:-$build/veldrun}" >"$work/probe" 2>"$work/stderr" &
     probe=$!
     for _ in $(seq 700); do
         [ -n "$(probed pid)" ] && app=$(probed pid)
@@ -83,10 +87,23 @@ world_rss=$(rss_kb)
 world_kinds=$(memory_kinds "$app" "$work/data")
 stop_measured
 
+: >"$work/base_window" ; : >"$work/base_menu"
+for run in $(seq "$runs"); do
+    start_measured "$build/minimal_sdl_window"
+    probed window >>"$work/base_window"
+    probed menu >>"$work/base_menu"
+    stop_measured
+done
+
 poll=$(spread <"$work/poll" | sed 's/median \([0-9.]*\).*/\1/')
+median() { spread | sed 's/median \([0-9.]*\).*/\1/'; }
+times_of() { awk -v a="$(median <"$1")" -v b="$(median <"$2")" 'BEGIN {printf "%.2f", a / b}'; }
 mib() { awk '{printf "%.1f\n", $1 / 1024}'; }
 echo "exec to the window:                 $(spread <"$work/window") ms"
 echo "exec to the first main-menu frame:  $(spread <"$work/menu") ms  ($runs runs; the window read every $poll ms)"
+echo "minimal SDL program, to its window: $(spread <"$work/base_window") ms"
+echo "minimal SDL program, to its frame:  $(spread <"$work/base_menu") ms"
+echo "the program against it (medians):   window $(times_of "$work/window" "$work/base_window") x, first frame $(times_of "$work/menu" "$work/base_menu") x"
 echo "resident memory at the main menu:   $(mib <"$work/menu_rss" | spread) MiB"
 echo "resident memory in the world:       $(echo "$world_rss" | mib) MiB"
 # "own O heap H data D gl G libraries L other R" as a line of figures in MiB.
