@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +29,7 @@ struct MusicState {
     std::atomic<Instruments> instruments{Instruments::NotAsked};
     bool waiting = false, waitingPlays = false;
     std::string waitingPath;
+    std::mutex lock;
     std::atomic<platform::SongEndCallback> callback{nullptr};
     std::atomic<uint32_t> volume{kFullVolume};
     // One second of each side: SDL never asks for more at once.
@@ -41,13 +43,16 @@ MusicState& TheMusic() {
     return *state;
 }
 
-// Holds the device's lock when a device is open.
+// Holds the device's lock when a device is open, and the music's own lock always, which keeps the
+// main thread and the loading thread apart also while no device is open.
 class DeviceLock {
 public:
     DeviceLock() : device_(sdl::AudioDevice()) {
         if (device_) SDL_LockAudioDevice(device_);
+        TheMusic().lock.lock();
     }
     ~DeviceLock() {
+        TheMusic().lock.unlock();
         if (device_) SDL_UnlockAudioDevice(device_);
     }
     DeviceLock(const DeviceLock&) = delete;
