@@ -33,6 +33,11 @@ State& TheState();
 // taken only when SDL_VIDEODRIVER names them.
 bool EnsureVideo();
 
+// On X: an event that SDL sends to a window closed meanwhile is refused by the server without
+// ending the program; set before SDL's video starts, which keeps it as the handler it passes
+// errors to and puts back when it ends.
+void ForgiveEventsToClosedWindows();
+
 // On X: a broken connection to the X server ends the program at once with exit code 1.
 void WatchDisplayConnection();
 
