@@ -1,7 +1,7 @@
 #include "world/CPlayer.h"
 
-#include "world/CWalker.h"
 #include "shell/CApp.h"
+#include "world/CWalker.h"
 #include "world/ObjectHooks.h"
 
 CPlayer::CPlayer(uint32_t newSerial, uint16_t newGraphic, int8_t newFrameOffset)

@@ -1,5 +1,5 @@
-#include "world/ViewOffset.h"
 #include "world/CorpseDraw.h"
+#include "world/ViewOffset.h"
 
 #include <algorithm>
 

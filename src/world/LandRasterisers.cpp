@@ -5,6 +5,7 @@
 #include "world/BackBufferRing.h"
 #include "world/RowPainters.h"
 #include "world/ShadeTables.h"
+#include "world/TexelSpan.h"
 
 namespace {
 
@@ -71,30 +72,10 @@ Edge MakeEdge(const EdgeValues& a, const EdgeValues& b, int32_t rows, bool left)
     return e;
 }
 
-// n pixels of a span from its first one inside the clip: texels stepped across the texture,
-// shaded by the light stepped along. The light stays within 0 to 31 but may step a little
-// below 0 where it runs down to 0; only such spans take the clamp.
-template <class TexelFn>
-void PaintSpan(uint16_t* out, int32_t n, const LandTexture& texture, TexelFn texel, EdgeValues at,
-               const EdgeValues& step) {
-    const uint32_t sizeShift = 6 + texture.sizeCode;
-    const int32_t mask = (1 << sizeShift) - 1;
-    const auto texelAt = [&](int32_t u, int32_t v) {
-        return texel(texture.pixels[((u >> 12) & mask) + (((v >> 12) & mask) << sizeShift)]);
-    };
-    int32_t u = at.u, v = at.v, l = at.light;
-    if (l >= 0 && l + (n - 1) * step.light >= 0) {
-        for (int32_t i = 0; i < n; ++i, u += step.u, v += step.v, l += step.light)
-            out[i] = Shade555(texelAt(u, v), static_cast<uint32_t>(l >> 12));
-    } else {
-        for (int32_t i = 0; i < n; ++i, u += step.u, v += step.v, l += step.light)
-            out[i] = Shade555(texelAt(u, v), static_cast<uint32_t>(std::clamp(l >> 12, 0, 31)));
-    }
-}
-
-template <class TexelFn>
+// paint(out, n, span) writes one span from its first pixel inside the clip.
+template <class PaintFn>
 void Rasterise(BackBufferTarget base, const LandTexture& texture, const LandVertex (&vertex)[3],
-               const int32_t (&light)[3], const Rect& clipRect, TexelFn texel) {
+               const int32_t (&light)[3], const Rect& clipRect, PaintFn paint) {
     if (!texture.pixels || texture.sizeCode > 1) return;
     const Rect clip = HeldToView(clipRect);
     const int32_t sizeShift = 6 + static_cast<int32_t>(texture.sizeCode);
@@ -158,10 +139,10 @@ void Rasterise(BackBufferTarget base, const LandTexture& texture, const LandVert
                 const int32_t x0 = std::max(from, clip.left), x1 = std::min(to, clip.right);
                 const int32_t skipped = x0 - from;
                 if (x0 < x1)
-                    PaintSpan(base.At(x0, y), x1 - x0, texture, texel,
-                              {0, left.at.u + skipped * du, left.at.v + skipped * dv,
-                               left.at.light + skipped * dl},
-                              {0, du, dv, dl});
+                    paint(base.At(x0, y), x1 - x0,
+                          TexelSpan{texture.pixels, texture.sizeCode, left.at.u + skipped * du,
+                                    left.at.v + skipped * dv, left.at.light + skipped * dl, du, dv,
+                                    dl});
             }
         }
         // Past the middle row the short side goes on along its second edge, from the middle
@@ -199,12 +180,15 @@ void DrawLandTileGrey(BackBufferTarget base, uint32_t landArtId, int32_t x, int3
 
 void DrawTexturedTriangle(BackBufferTarget base, const LandTexture& texture,
                           const LandVertex (&v)[3], const int32_t (&light)[3], const Rect& clip) {
-    Rasterise(base, texture, v, light, clip, [](uint16_t c) { return c; });
+    Rasterise(base, texture, v, light, clip, PaintTexelSpan);
 }
 
 void DrawTexturedTriangleGrey(BackBufferTarget base, const LandTexture& texture,
                               const LandVertex (&v)[3], const int32_t (&light)[3], const Rect& clip,
                               const uint16_t* greyTable) {
     Rasterise(base, texture, v, light, clip,
-              [greyTable](uint16_t c) { return greyTable[c & 0x7FFF]; });
+              [greyTable](uint16_t* out, int32_t n, const TexelSpan& span) {
+                  PaintTexelSpanWith(out, n, span,
+                                     [greyTable](uint16_t c) { return greyTable[c & 0x7FFF]; });
+              });
 }

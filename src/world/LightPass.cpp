@@ -5,6 +5,7 @@
 #include "world/BackBufferRing.h"
 #include "world/LightFiles.h"
 #include "world/ShadeTables.h"
+#include "world/ShadeVector.h"
 
 namespace {
 
@@ -39,10 +40,21 @@ void ShadeRun(uint16_t* p, const uint8_t* level, int32_t n) {
         const uint16_t shaded = Shade555(p[i], level[Even ? 0 : i]);
         p[i] = format == PixelFormat::Rgb565 ? To565(shaded) : shaded;
     };
-    if (n == kBlockWidth)
-        for (int32_t i = 0; i < kBlockWidth; ++i) shade(i);
-    else
-        for (int32_t i = 0; i < n; ++i) shade(i);
+    int32_t i = 0;
+#if VN_SHADE_VECTOR
+    const __m128i even = _mm_set1_epi16(level[0]);
+    for (; i + 8 <= n; i += 8) {
+        auto* at = reinterpret_cast<__m128i*>(p + i);
+        const __m128i levels =
+            Even ? even
+                 : _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(level + i)),
+                                     _mm_setzero_si128());
+        __m128i shaded = Shade555x8(_mm_loadu_si128(at), levels);
+        if (format == PixelFormat::Rgb565) shaded = To565x8(shaded);
+        _mm_storeu_si128(at, shaded);
+    }
+#endif
+    for (; i < n; ++i) shade(i);
 }
 
 template <PixelFormat format>

@@ -1,5 +1,5 @@
-#include "world/CMultiPreview.h"
 #include "world/RedrawDirtyRects.h"
+#include "world/CMultiPreview.h"
 
 #include <algorithm>
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "fixtures/IndexedFile.h"
@@ -12,6 +14,8 @@
 #include "support/TempFolder.h"
 #include "world/BackBufferRing.h"
 #include "world/LightFiles.h"
+#include "world/PixelFormat.h"
+#include "world/ShadeTables.h"
 
 namespace {
 
@@ -84,6 +88,44 @@ TEST_F(LightPassTest, ALightLowersTheLevelsUnderItHeldToTheRange) {
     EXPECT_EQ(At(64, 11), 0x0000);              // 20 + 100 held to 31
     EXPECT_EQ(At(61, 10), Grey(31 * 12 / 32));  // beside the light
     EXPECT_EQ(At(5, 5), Grey(31 * 12 / 32));    // missing lights add nothing
+}
+
+// Random pixels under a light of random levels, in a rectangle of odd edges: every pixel is
+// shaded as Shade555 shades one pixel at its level, in both formats.
+TEST_F(LightPassTest, EveryPixelTakesTheShadeOfItsOwnLevel) {
+    std::mt19937 random(99);
+    const auto in = [&](int32_t low, int32_t high) {
+        return std::uniform_int_distribution<int32_t>(low, high)(random);
+    };
+    constexpr int32_t kWidth = 45, kHeight = 21;
+    std::vector<int8_t> levels(kWidth * kHeight);
+    for (int8_t& level : levels) level = static_cast<int8_t>(in(-40, 40));
+    WriteLights({fixtures::LightEntry(kWidth, kHeight, levels)});
+    const Rect rect{37, 13, 37 + 131, 13 + 77};
+    const LightSpot spot{50, 30, 0};
+    for (PixelFormat format : {PixelFormat::Rgb555, PixelFormat::Rgb565}) {
+        for (int32_t ambient : {0, 9, 31}) {
+            for (uint16_t& p : frame) p = static_cast<uint16_t>(in(0, 0x7FFF));
+            const std::vector<uint16_t> before = frame;
+            Light(rect, ambient, {spot}, format);
+            for (int32_t y = 0; y < 120; ++y) {
+                for (int32_t x = 0; x < 200; ++x) {
+                    const uint16_t was = before[y * kViewWidth + x];
+                    if (x < rect.left || x >= rect.right || y < rect.top || y >= rect.bottom) {
+                        ASSERT_EQ(At(x, y), was);
+                        continue;
+                    }
+                    int32_t level = ambient;
+                    const int32_t lx = x - spot.left, ly = y - spot.top;
+                    if (lx >= 0 && lx < kWidth && ly >= 0 && ly < kHeight)
+                        level = std::clamp(level - levels[ly * kWidth + lx], 0, 31);
+                    const uint16_t shaded = Shade555(was, static_cast<uint32_t>(level));
+                    const uint16_t want = format == PixelFormat::Rgb565 ? To565(shaded) : shaded;
+                    ASSERT_EQ(At(x, y), want) << x << "," << y << " ambient " << ambient;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(LightPassTest, DamagedLightRecordsGiveNoLight) {

@@ -1,16 +1,11 @@
 #include "platform/sdl/FfmpegMovie.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "platform/Audio.h"
+#include "platform/sdl/FfmpegLibraries.h"
 
 namespace {
 
@@ -20,11 +15,11 @@ constexpr uint32_t kDefaultFrameMs = 40;
 constexpr int64_t kLongestFrameMs = 1000;
 
 // How long a frame of the video stream lasts at its frame rate, 1 ms to a second.
-uint32_t FrameMsOf(AVFormatContext* format, AVStream* stream) {
-    const AVRational rate = av_guess_frame_rate(format, stream, nullptr);
+uint32_t FrameMsOf(const platform::FfmpegLibraries& ff, AVFormatContext* format, AVStream* stream) {
+    const AVRational rate = ff.av_guess_frame_rate(format, stream, nullptr);
     if (rate.num <= 0 || rate.den <= 0) return kDefaultFrameMs;
     return static_cast<uint32_t>(std::clamp<int64_t>(
-        av_rescale_rnd(1000, rate.den, rate.num, AV_ROUND_NEAR_INF), 1, kLongestFrameMs));
+        ff.av_rescale_rnd(1000, rate.den, rate.num, AV_ROUND_NEAR_INF), 1, kLongestFrameMs));
 }
 
 // The picture scaled down to fit 640 x 480 when larger, its shape kept.
@@ -42,15 +37,15 @@ void FitSize(int width, int height, int& outWidth, int& outHeight) {
 }
 
 // One sample of a decoded sound frame on the scale of signed 16 bits.
-float SampleAt(const AVFrame& frame, int channel, int index) {
+float SampleAt(const platform::FfmpegLibraries& ff, const AVFrame& frame, int channel, int index) {
     const auto format = static_cast<AVSampleFormat>(frame.format);
-    const int bytes = av_get_bytes_per_sample(format);
+    const int bytes = ff.av_get_bytes_per_sample(format);
     const int channels = frame.ch_layout.nb_channels;
     const uint8_t* p =
-        av_sample_fmt_is_planar(format)
+        ff.av_sample_fmt_is_planar(format)
             ? frame.extended_data[channel] + static_cast<size_t>(index) * bytes
             : frame.extended_data[0] + (static_cast<size_t>(index) * channels + channel) * bytes;
-    switch (av_get_packed_sample_fmt(format)) {
+    switch (ff.av_get_packed_sample_fmt(format)) {
         case AV_SAMPLE_FMT_U8:
             return (static_cast<float>(*p) - 128.0f) * 256.0f;
         case AV_SAMPLE_FMT_S16:
@@ -81,7 +76,7 @@ namespace platform {
 // the rate changes by linear interpolation across the frames' borders.
 class SoundConverter {
 public:
-    void Convert(const AVFrame& frame, std::vector<int16_t>& out) {
+    void Convert(const FfmpegLibraries& ff, const AVFrame& frame, std::vector<int16_t>& out) {
         const int n = frame.nb_samples;
         const int channels = frame.ch_layout.nb_channels;
         if (n <= 0 || channels <= 0 || frame.sample_rate <= 0) return;
@@ -94,7 +89,7 @@ public:
         // Input frame i of this call is at position i + 1; position 0 is the last one before.
         const auto at = [&](int i, int channel) {
             if (i == 0) return channel == 0 ? lastLeft_ : lastRight_;
-            return SampleAt(frame, channel == 0 ? 0 : right, i - 1);
+            return SampleAt(ff, frame, channel == 0 ? 0 : right, i - 1);
         };
         while (position_ < n) {
             const int i = static_cast<int>(position_);
@@ -106,8 +101,8 @@ public:
             position_ += step;
         }
         position_ -= n;
-        lastLeft_ = SampleAt(frame, 0, n - 1);
-        lastRight_ = SampleAt(frame, right, n - 1);
+        lastLeft_ = SampleAt(ff, frame, 0, n - 1);
+        lastRight_ = SampleAt(ff, frame, right, n - 1);
     }
 
 private:
@@ -117,6 +112,8 @@ private:
 };
 
 struct FfmpegMovie::State {
+    // Set once the libraries are open; nothing else is made before.
+    const FfmpegLibraries* ff = nullptr;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
@@ -145,35 +142,38 @@ FfmpegMovie::~FfmpegMovie() {
 // Takes the next decoded picture of the video stream into m.frame; false at the end.
 bool FfmpegMovie::DecodeNext() {
     State& m = *m_;
+    const FfmpegLibraries& ff = *m.ff;
     for (;;) {
-        const int r = avcodec_receive_frame(m.codec, m.frame);
+        const int r = ff.avcodec_receive_frame(m.codec, m.frame);
         if (r == 0) return true;
         if (r != AVERROR(EAGAIN) || m.flushing) return false;
-        if (av_read_frame(m.format, m.packet) < 0) {
+        if (ff.av_read_frame(m.format, m.packet) < 0) {
             m.flushing = true;
-            avcodec_send_packet(m.codec, nullptr);
+            ff.avcodec_send_packet(m.codec, nullptr);
             DecodeSound(nullptr);
             continue;
         }
-        if (m.packet->stream_index == m.stream) avcodec_send_packet(m.codec, m.packet);
+        if (m.packet->stream_index == m.stream) ff.avcodec_send_packet(m.codec, m.packet);
         if (m.packet->stream_index == m.soundStream) DecodeSound(m.packet);
-        av_packet_unref(m.packet);
+        ff.av_packet_unref(m.packet);
     }
 }
 
 // Opens the best sound stream; the movie stays silent when there is none or it cannot be decoded.
 void FfmpegMovie::OpenSound() {
     State& m = *m_;
+    const FfmpegLibraries& ff = *m.ff;
     const AVCodec* decoder = nullptr;
-    const int stream = av_find_best_stream(m.format, AVMEDIA_TYPE_AUDIO, -1, m.stream, &decoder, 0);
+    const int stream =
+        ff.av_find_best_stream(m.format, AVMEDIA_TYPE_AUDIO, -1, m.stream, &decoder, 0);
     if (stream < 0 || !decoder) return;
-    m.soundCodec = avcodec_alloc_context3(decoder);
-    m.soundFrame = av_frame_alloc();
+    m.soundCodec = ff.avcodec_alloc_context3(decoder);
+    m.soundFrame = ff.av_frame_alloc();
     if (!m.soundCodec || !m.soundFrame ||
-        avcodec_parameters_to_context(m.soundCodec, m.format->streams[stream]->codecpar) < 0 ||
-        avcodec_open2(m.soundCodec, decoder, nullptr) < 0) {
-        avcodec_free_context(&m.soundCodec);
-        av_frame_free(&m.soundFrame);
+        ff.avcodec_parameters_to_context(m.soundCodec, m.format->streams[stream]->codecpar) < 0 ||
+        ff.avcodec_open2(m.soundCodec, decoder, nullptr) < 0) {
+        ff.avcodec_free_context(&m.soundCodec);
+        ff.av_frame_free(&m.soundFrame);
         return;
     }
     m.soundStream = stream;
@@ -183,39 +183,45 @@ void FfmpegMovie::OpenSound() {
 // Sends a packet of the sound stream (null: the end) and converts what comes out.
 void FfmpegMovie::DecodeSound(const AVPacket* packet) {
     State& m = *m_;
-    if (!m.soundCodec || avcodec_send_packet(m.soundCodec, packet) < 0) return;
-    while (avcodec_receive_frame(m.soundCodec, m.soundFrame) == 0) {
-        m.converter.Convert(*m.soundFrame, m.sound);
-        av_frame_unref(m.soundFrame);
+    const FfmpegLibraries& ff = *m.ff;
+    if (!m.soundCodec || ff.avcodec_send_packet(m.soundCodec, packet) < 0) return;
+    while (ff.avcodec_receive_frame(m.soundCodec, m.soundFrame) == 0) {
+        m.converter.Convert(ff, *m.soundFrame, m.sound);
+        ff.av_frame_unref(m.soundFrame);
     }
 }
 
 bool FfmpegMovie::Open(const char* path, bool is565) {
     Close();
     State& m = *m_;
-    av_log_set_level(AV_LOG_QUIET);
-    if (avformat_open_input(&m.format, path, nullptr, nullptr) != 0) return false;
+    // Without the libraries no movie opens, as when the file cannot be read.
+    m.ff = OpenFfmpegLibraries();
+    if (!m.ff) return false;
+    const FfmpegLibraries& ff = *m.ff;
+    ff.av_log_set_level(AV_LOG_QUIET);
+    if (ff.avformat_open_input(&m.format, path, nullptr, nullptr) != 0) return false;
     const AVCodec* decoder = nullptr;
-    if (avformat_find_stream_info(m.format, nullptr) < 0 ||
-        (m.stream = av_find_best_stream(m.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0)) < 0 ||
+    if (ff.avformat_find_stream_info(m.format, nullptr) < 0 ||
+        (m.stream = ff.av_find_best_stream(m.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0)) <
+            0 ||
         !decoder) {
         Close();
         return false;
     }
-    m.codec = avcodec_alloc_context3(decoder);
+    m.codec = ff.avcodec_alloc_context3(decoder);
     if (!m.codec ||
-        avcodec_parameters_to_context(m.codec, m.format->streams[m.stream]->codecpar) < 0 ||
-        avcodec_open2(m.codec, decoder, nullptr) < 0 || m.codec->width <= 0 ||
+        ff.avcodec_parameters_to_context(m.codec, m.format->streams[m.stream]->codecpar) < 0 ||
+        ff.avcodec_open2(m.codec, decoder, nullptr) < 0 || m.codec->width <= 0 ||
         m.codec->height <= 0) {
         Close();
         return false;
     }
     FitSize(m.codec->width, m.codec->height, m.width, m.height);
-    m.frameMs = FrameMsOf(m.format, m.format->streams[m.stream]);
+    m.frameMs = FrameMsOf(ff, m.format, m.format->streams[m.stream]);
     m.outFormat = is565 ? AV_PIX_FMT_RGB565 : AV_PIX_FMT_RGB555;
     m.pixels.assign(static_cast<size_t>(m.width) * m.height, 0);
-    m.packet = av_packet_alloc();
-    m.frame = av_frame_alloc();
+    m.packet = ff.av_packet_alloc();
+    m.frame = ff.av_frame_alloc();
     if (!m.packet || !m.frame) {
         Close();
         return false;
@@ -227,22 +233,24 @@ bool FfmpegMovie::Open(const char* path, bool is565) {
 bool FfmpegMovie::Next(MovieFrame& out) {
     State& m = *m_;
     if (!m.codec) return false;
+    const FfmpegLibraries& ff = *m.ff;
     m.sound.clear();
     if (!DecodeNext()) return false;
     const auto source = static_cast<AVPixelFormat>(m.frame->format);
-    m.scaler = sws_getCachedContext(m.scaler, m.frame->width, m.frame->height, source, m.width,
-                                    m.height, m.outFormat, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    m.scaler =
+        ff.sws_getCachedContext(m.scaler, m.frame->width, m.frame->height, source, m.width,
+                                m.height, m.outFormat, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m.scaler) return false;
     uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(m.pixels.data()), nullptr, nullptr, nullptr};
     int pitches[4] = {m.width * 2, 0, 0, 0};
-    sws_scale(m.scaler, m.frame->data, m.frame->linesize, 0, m.frame->height, planes, pitches);
+    ff.sws_scale(m.scaler, m.frame->data, m.frame->linesize, 0, m.frame->height, planes, pitches);
 
     const AVRational base = m.format->streams[m.stream]->time_base;
     int64_t pts = m.frame->best_effort_timestamp;
     if (pts == AV_NOPTS_VALUE) pts = 0;
     const int64_t startPts = m.format->streams[m.stream]->start_time;
     if (startPts != AV_NOPTS_VALUE) pts -= startPts;
-    const int64_t ms = av_rescale_q(std::max<int64_t>(pts, 0), base, AVRational{1, 1000});
+    const int64_t ms = ff.av_rescale_q(std::max<int64_t>(pts, 0), base, AVRational{1, 1000});
     out = {m.pixels.data(),
            m.width,
            m.height,
@@ -251,19 +259,21 @@ bool FfmpegMovie::Next(MovieFrame& out) {
            m.frameMs,
            m.sound.data(),
            static_cast<uint32_t>(m.sound.size() / 2)};
-    av_frame_unref(m.frame);
+    ff.av_frame_unref(m.frame);
     return true;
 }
 
 void FfmpegMovie::Close() {
     State& m = *m_;
-    if (m.scaler) sws_freeContext(m.scaler);
-    av_frame_free(&m.frame);
-    av_frame_free(&m.soundFrame);
-    avcodec_free_context(&m.soundCodec);
-    av_packet_free(&m.packet);
-    avcodec_free_context(&m.codec);
-    avformat_close_input(&m.format);
+    if (!m.ff) return;
+    const FfmpegLibraries& ff = *m.ff;
+    if (m.scaler) ff.sws_freeContext(m.scaler);
+    ff.av_frame_free(&m.frame);
+    ff.av_frame_free(&m.soundFrame);
+    ff.avcodec_free_context(&m.soundCodec);
+    ff.av_packet_free(&m.packet);
+    ff.avcodec_free_context(&m.codec);
+    ff.avformat_close_input(&m.format);
     m = State{};
 }
 

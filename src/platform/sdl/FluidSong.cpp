@@ -13,7 +13,7 @@ FluidSong::~FluidSong() {
     if (settings_) delete_fluid_settings(settings_);
 }
 
-bool FluidSong::EnsureSynth() {
+bool FluidSong::LoadInstruments() {
     if (synth_) return true;
     if (soundFontFailed_) return false;
     if (!settings_) settings_ = new_fluid_settings();
@@ -30,7 +30,7 @@ bool FluidSong::EnsureSynth() {
 
 bool FluidSong::Open(const char* path) {
     Close();
-    if (!fluid_is_midifile(path) || !EnsureSynth()) return false;
+    if (!fluid_is_midifile(path) || !LoadInstruments()) return false;
     player_ = new_fluid_player(synth_);
     if (player_ && fluid_player_add(player_, path) != FLUID_FAILED) return true;
     Close();

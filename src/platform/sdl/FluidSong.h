@@ -17,6 +17,9 @@ public:
     FluidSong(const FluidSong&) = delete;
     FluidSong& operator=(const FluidSong&) = delete;
 
+    // Loads the SoundFont once (later calls tell how that went); the long part of the first
+    // Open, which a caller may do ahead on a thread of its own while nothing else uses this.
+    bool LoadInstruments();
     // False when path is no MIDI file or the SoundFont does not load; any song before is closed.
     bool Open(const char* path);
     bool Play();
@@ -29,8 +32,6 @@ public:
     void Render(float* left, float* right, uint32_t frames);
 
 private:
-    bool EnsureSynth();
-
     uint32_t sampleRate_;
     std::string soundFont_;
     fluid_settings_t* settings_ = nullptr;

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -11,11 +14,22 @@ namespace {
 
 constexpr uint32_t kFullVolume = 0xFFFFFFFFu;
 
+// How far the SoundFont is: it is loaded on a thread of its own once the first frame is shown,
+// so that neither the window nor its first frame waits for it.
+enum class Instruments { NotAsked, Loading, Loaded };
+
 // The song is opened, started and closed under the device's lock, so the callback never sees
 // a half-made one.
 struct MusicState {
     platform::FluidSong song{platform::kAudioOutputRate};
     bool endTold = true;
+    // Changed under the device's lock. Until the SoundFont is loaded a song that opens is kept
+    // here, and the loading thread opens and starts it when the SoundFont is in.
+    bool frameShown = false;
+    std::atomic<Instruments> instruments{Instruments::NotAsked};
+    bool waiting = false, waitingPlays = false;
+    std::string waitingPath;
+    std::mutex lock;
     std::atomic<platform::SongEndCallback> callback{nullptr};
     std::atomic<uint32_t> volume{kFullVolume};
     // One second of each side: SDL never asks for more at once.
@@ -29,13 +43,16 @@ MusicState& TheMusic() {
     return *state;
 }
 
-// Holds the device's lock when a device is open.
+// Holds the device's lock when a device is open, and the music's own lock always, which keeps the
+// main thread and the loading thread apart also while no device is open.
 class DeviceLock {
 public:
     DeviceLock() : device_(sdl::AudioDevice()) {
         if (device_) SDL_LockAudioDevice(device_);
+        TheMusic().lock.lock();
     }
     ~DeviceLock() {
+        TheMusic().lock.unlock();
         if (device_) SDL_UnlockAudioDevice(device_);
     }
     DeviceLock(const DeviceLock&) = delete;
@@ -45,9 +62,39 @@ private:
     SDL_AudioDeviceID device_;
 };
 
+// Loads the SoundFont, then opens and starts the song that waits for it.
+void LoadInstruments() {
+    MusicState& m = TheMusic();
+    m.song.LoadInstruments();
+    DeviceLock lock;
+    m.instruments = Instruments::Loaded;
+    if (!m.waiting) return;
+    m.waiting = false;
+    if (m.song.Open(m.waitingPath.c_str()) && m.waitingPlays && m.song.Play()) m.endTold = false;
+}
+
+// Starts the loading thread once the first frame is shown and a song waits to play on an open
+// output (with music off the SoundFont is never loaded); under the device's lock.
+void StartLoadingWhenDue(MusicState& m) {
+    if (!m.frameShown || !m.waiting || !sdl::AudioDevice() ||
+        m.instruments != Instruments::NotAsked)
+        return;
+    m.instruments = Instruments::Loading;
+    // The state is never destroyed, so the thread may outlive the program's statics.
+    std::thread(LoadInstruments).detach();
+}
+
 }  // namespace
 
 namespace sdl {
+
+void FirstFrameShown() {
+    DeviceLock lock;
+    MusicState& m = TheMusic();
+    if (m.frameShown) return;
+    m.frameShown = true;
+    StartLoadingWhenDue(m);
+}
 
 void MixMusic(int16_t* out, uint32_t frames) {
     MusicState& m = TheMusic();
@@ -77,25 +124,42 @@ bool OpenSong(const char* path) {
     DeviceLock lock;
     MusicState& m = TheMusic();
     m.endTold = true;
-    return m.song.Open(path);
+    if (m.instruments == Instruments::Loaded) return m.song.Open(path);
+    // Only the file is checked now; the song sounds once the SoundFont is in.
+    m.waiting = false;
+    m.song.Close();
+    if (!fluid_is_midifile(path)) return false;
+    m.waiting = true;
+    m.waitingPlays = false;
+    m.waitingPath = path;
+    StartLoadingWhenDue(m);
+    return true;
 }
 
 bool PlayOpenSong() {
     DeviceLock lock;
     MusicState& m = TheMusic();
-    if (!sdl::AudioDevice() || !m.song.Play()) return false;
+    if (!sdl::AudioDevice()) return false;
+    if (m.waiting) {
+        m.waitingPlays = true;
+        return true;
+    }
+    if (!m.song.Play()) return false;
     m.endTold = false;
     return true;
 }
 
 bool SongPlaying() {
     DeviceLock lock;
-    return TheMusic().song.Playing();
+    MusicState& m = TheMusic();
+    return m.waiting ? m.waitingPlays : m.song.Playing();
 }
 
 void CloseSong() {
     DeviceLock lock;
-    TheMusic().song.Close();
+    MusicState& m = TheMusic();
+    m.waiting = false;
+    m.song.Close();
 }
 
 void SetSongEndCallback(SongEndCallback callback) {

@@ -24,6 +24,7 @@ bool EnsureVideo() {
     // window event, not as a quit that would end the program before it saves.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    ForgiveEventsToClosedWindows();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     // A window nobody can see could never be closed either: without a display asked for by
     // name, that is no display.

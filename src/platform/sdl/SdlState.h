@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/FrameChanges.h"
 #include "platform/PixelConvert.h"
 
 namespace sdl {
@@ -18,6 +19,8 @@ struct State {
     bool textureNative = false;      // the texture holds the game's pixels as they are
     platform::PixelLayout layout{};  // else the layout they are converted to
     bool framePresented = false;
+    // The frame in the texture, to send only what a new frame changes.
+    platform::ShownScreen shown{640, 480};
     std::thread::id mainThread;
     std::atomic<int> pointerX{0}, pointerY{0};
     std::atomic<bool> focused{false};
@@ -29,6 +32,11 @@ State& TheState();
 // that show nothing (offscreen, dummy), which SDL falls back to when it finds no display, are
 // taken only when SDL_VIDEODRIVER names them.
 bool EnsureVideo();
+
+// On X: an event that SDL sends to a window closed meanwhile is refused by the server without
+// ending the program; set before SDL's video starts, which keeps it as the handler it passes
+// errors to and puts back when it ends.
+void ForgiveEventsToClosedWindows();
 
 // On X: a broken connection to the X server ends the program at once with exit code 1.
 void WatchDisplayConnection();

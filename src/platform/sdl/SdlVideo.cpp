@@ -4,6 +4,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Video.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlState.h"
 
 namespace {
@@ -59,20 +60,19 @@ bool MakeTexture(bool is565) {
     return s.texture != nullptr;
 }
 
-void UploadPiece(const platform::FramePiece& piece, bool is565) {
+// Sends the texture what the piece changes on the screen (all of it with whole set); false
+// when it changes nothing.
+bool UploadPiece(const platform::FramePiece& piece, bool is565, bool whole) {
     sdl::State& s = sdl::TheState();
-    // Only the part that lies on the screen.
-    int left = std::max(piece.x, 0), top = std::max(piece.y, 0);
-    int right = std::min(piece.x + piece.width, kScreenWidth);
-    int bottom = std::min(piece.y + piece.height, kScreenHeight);
-    if (!piece.pixels || left >= right || top >= bottom) return;
-    SDL_Rect rect{left, top, right - left, bottom - top};
+    const platform::ScreenRect changed = s.shown.TakeChanges(piece, whole);
+    if (changed.width == 0 || changed.height == 0) return false;
+    SDL_Rect rect{changed.x, changed.y, changed.width, changed.height};
     void* target;
     int pitch;
-    if (SDL_LockTexture(s.texture, &rect, &target, &pitch) != 0) return;
+    if (SDL_LockTexture(s.texture, &rect, &target, &pitch) != 0) return true;
     for (int row = 0; row < rect.h; ++row) {
         const uint16_t* from =
-            piece.pixels + (top - piece.y + row) * piece.pitch + (left - piece.x);
+            piece.pixels + (rect.y - piece.y + row) * piece.pitch + (rect.x - piece.x);
         auto* to = static_cast<uint8_t*>(target) + row * pitch;
         if (s.textureNative)
             std::memcpy(to, from, static_cast<size_t>(rect.w) * 2);
@@ -80,6 +80,7 @@ void UploadPiece(const platform::FramePiece& piece, bool is565) {
             platform::ConvertPixelRow(from, is565, to, s.layout, rect.w);
     }
     SDL_UnlockTexture(s.texture);
+    return true;
 }
 
 }  // namespace
@@ -102,8 +103,16 @@ bool CreateMainWindow(const char* title, int width, int height) {
     s.window = SDL_CreateWindow(Windows1252ToUtf8(title ? title : "").c_str(),
                                 SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
     if (!s.window) return false;
-    s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    // SDL's own renderer takes the game's 16-bit pixels as they are and scales a 640 x 480 frame
+    // at little cost, without starting a GL driver (its threads, its memory and its start-up
+    // time); a GL one only where that cannot be made, or where SDL_RENDER_DRIVER asks for it.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!asked || !*asked) {
+        // The window's own pixels, not a GL texture behind them.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
     if (!s.renderer) {
         DestroyMainWindow();
         return false;
@@ -205,9 +214,14 @@ void GetPointerPosition(int& x, int& y) {
 void PresentFrame(const FramePiece* pieces, int count, bool is565) {
     sdl::State& s = sdl::TheState();
     if (!s.renderer || !MakeTexture(is565)) return;
-    for (int i = 0; i < count; ++i) UploadPiece(pieces[i], is565);
+    // A new texture gets the whole frame; after that the window is drawn again only when the
+    // frame changed (an uncovered window is drawn again by its exposure).
+    const bool whole = !s.framePresented;
+    bool changed = whole;
+    for (int i = 0; i < count; ++i) changed = UploadPiece(pieces[i], is565, whole) || changed;
     s.framePresented = true;
-    sdl::Redraw();
+    if (changed) sdl::Redraw();
+    sdl::FirstFrameShown();
 }
 
 }  // namespace platform
