@@ -61,6 +61,7 @@ CContainer::~CContainer() {
     if (!unplaced) CItem::Detach();
     ReleaseSlices(slices);
     if (CGump* open = openGump) delete open;
+    CloseWindows();
     ReleaseContents();
 }
 

@@ -60,6 +60,16 @@ void RedrawContainerArea(CRenderObj* holder, const Rect& area) {
     }
 }
 
+// Deletes every top-level gump owned by owner that pick(gump) chooses; nothing while the
+// program closes, when the gumps are torn down as a whole.
+template <class Pick>
+void DeleteWindowsOf(const CItem* owner, Pick pick) {
+    CGumpManager* manager = CGumpManager::Live();
+    if (!manager || g_ClosingFlag) return;
+    for (GumpWalk walk(manager->head); CGump* g = walk.Next();)
+        if (g->owner == owner && pick(g)) delete g;
+}
+
 void Centre(int32_t& cx, int32_t& cy) {
     if (g_WorldMap.Exists()) {
         cx = g_WorldMap->centreX;
@@ -160,6 +170,15 @@ void CItem::DropOwnedState() {
     priceText.Assign(nullptr);
     FreeMultiComponents(this);
     DisownGumps();
+    CloseWindows();
+}
+
+void CItem::CloseWindows() {
+    // The overhead texts go with the object's own chain, their restacking held meanwhile; the
+    // view and message gumps are forgotten on release and deleted on detach.
+    DeleteWindowsOf(this, [this](CGump* g) {
+        return !g->IsBarkGump() && g != viewGump.Get() && g != messageGump.Get();
+    });
 }
 
 void CItem::DisownGumps() {
@@ -228,9 +247,7 @@ void CItem::Detach() {
     }
     delete messageGump.Get();
     // A message shown twice has a view for each, and only the newest is linked.
-    if (CGumpManager* manager = CGumpManager::Live())
-        for (GumpWalk walk(manager->head); CGump* g = walk.Next();)
-            if (g->owner == this && g->IsBBMsgGump()) delete g;
+    DeleteWindowsOf(this, [](CGump* g) { return g->IsBBMsgGump(); });
     delete stackGump.Get();
 }
 

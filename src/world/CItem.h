@@ -84,7 +84,13 @@ protected:
     CItem(uint32_t serial, uint16_t graphic, int8_t frameOffset);
     // Clears the item fields and links the item as the newest object.
     void InitItem(uint32_t serial, uint16_t graphic, int8_t frameOffset);
-    // Price text and component list go; the view and message gumps forget the item.
+    // Price text and component list go; the view and message gumps forget the item; every other
+    // window of the item closes.
     void DropOwnedState();
+    // Deletes every top-level gump whose owner is the item (a paperdoll, a status bar, a
+    // container window, ...), but its overhead texts and its view and message gumps, which have
+    // rules of their own: a window never outlives what it shows. A released object calls it
+    // while it is still whole, so that each window's own close can still read it.
+    void CloseWindows();
     void LeaveObjectList();
 };

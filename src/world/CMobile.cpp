@@ -54,6 +54,8 @@ CMobile::~CMobile() {
         trade->owner = nullptr;
         delete trade;
     }
+    // The other windows go while the mobile is whole: a shop's close still reads its layers.
+    CloseWindows();
     if (g_Player && g_Player->following && g_Player->followedSerial == serial)
         g_Player->following = 0;
     if (!unplaced) CItem::Detach();

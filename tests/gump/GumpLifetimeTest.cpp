@@ -147,13 +147,14 @@ TEST_F(GumpLifetime, TheOwnersLinksToAGumpClearWhenTheGumpGoes) {
     EXPECT_EQ(chest->stackGump, nullptr);
 }
 
-TEST_F(GumpLifetime, AGumpOutlivingItsOwnerGoesWithoutTouchingIt) {
-    // As while the program closes: the world object goes before the gump that shows it.
+TEST_F(GumpLifetime, AGumpGoesWithTheWorldObjectItShows) {
+    // Not only the one the object links: no window is left naming a released object.
     CMobile* mobile = NewMobile(1);
     TestGump* late = Top("late");
     late->owner = mobile;
+    GumpRef<> ref(late);
     mobile->Release();
-    delete late;
+    EXPECT_FALSE(ref);
     EXPECT_EQ(Manager().head, nullptr);
 }
 
