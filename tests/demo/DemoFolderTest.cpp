@@ -89,13 +89,15 @@ TEST_F(DemoFolder, StaticsAndTheHouseAreInTheirEntries) {
 
 TEST_F(DemoFolder, EveryGumpTheScreensAskForExists) {
     // Main menu, chest animation, account login, character list, the dialogs and message
-    // boxes, creation (stats, skills, the scroll lists), the journal and the controls.
+    // boxes, creation (stats, skills, the scroll lists), the journal, the controls and the
+    // snow flakes.
     std::vector<uint32_t> ids = {31,   1000, 1010, 1415, 2070, 2090,          2091,
                                  5000, 5002, 5009, 5010, 5011, 5031,          5037,
                                  5038, 5050, 5109, 5208, 5209, kContainerGump};
     const std::pair<uint32_t, uint32_t> ranges[] = {
-        {1011, 1028}, {1040, 1058}, {1100, 1130}, {1140, 1149}, {1200, 1220}, {1226, 1228},
-        {1230, 1246}, {1400, 1414}, {2071, 2076}, {2080, 2085}, {2092, 2096}, {5100, 5107}};
+        {1011, 1028}, {1040, 1058}, {1100, 1130}, {1140, 1149}, {1200, 1220},
+        {1226, 1228}, {1230, 1246}, {1400, 1414}, {2071, 2076}, {2080, 2085},
+        {2092, 2096}, {5100, 5107}, {6000, 6002}};
     for (const auto& [first, last] : ranges)
         for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
     for (uint32_t id : ids) EXPECT_TRUE(GetGump(id)) << "gump " << id;

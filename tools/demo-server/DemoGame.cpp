@@ -1,6 +1,7 @@
 #include "demo-server/DemoGame.h"
 
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -15,6 +16,10 @@ uint32_t BE(const PeerBytes& m, size_t at, int size) {
     for (int i = 0; i < size; ++i) value = (value << 8) | (at + i < m.size() ? m[at + i] : 0);
     return value;
 }
+
+// The weather cycle: type (1 rain, 2 snow, 0 clear) and number of particles. It starts clear,
+// so that the first minute in the world shows the land plainly.
+constexpr uint8_t kWeatherCycle[4][2] = {{0, 0}, {1, 40}, {0, 0}, {2, 30}};
 
 // The program keeps what lies within this many tiles of the player in x and in y.
 constexpr int32_t kSightRange = 18;
@@ -118,6 +123,7 @@ void DemoGame::OnPlay(DemoSession& s, uint32_t slot) {
     s.out.push_back(EnterWorldMsg(place));
     s.out.push_back({0x55});
     s.out.push_back(GlobalLightMsg(0));
+    if (kWeatherCycle[weather_][0] != 0) s.out.push_back(WeatherMsg());
     s.seesItem.assign(demoworld::Items().size(), false);
     s.seesCreature.assign(creatures_.size(), false);
     Sight(s);
@@ -221,4 +227,14 @@ void DemoGame::Wander(std::vector<DemoSession*>& sessions) {
         else
             Sight(*s);
     }
+}
+
+PeerBytes DemoGame::WeatherMsg() const {
+    return {0x65, kWeatherCycle[weather_][0], 0, kWeatherCycle[weather_][1]};
+}
+
+void DemoGame::ChangeWeather(std::vector<DemoSession*>& sessions) {
+    weather_ = (weather_ + 1) % std::size(kWeatherCycle);
+    for (DemoSession* s : sessions)
+        if (s->inWorld) s->out.push_back(WeatherMsg());
 }

@@ -39,6 +39,12 @@ public:
     // One creature takes a step where the walk rule lets it, within its wander radius; every
     // session in the world is told. Called about once a second.
     void Wander(std::vector<DemoSession*>& sessions);
+    // The weather moves on, clear to rain to clear to snow and round again; every session in
+    // the world is told. Called once a minute. (The program keeps rain when snow follows it
+    // straight, so clear sky comes between the two.)
+    void ChangeWeather(std::vector<DemoSession*>& sessions);
+    // MsgWeather (0x65) for the weather now.
+    PeerBytes WeatherMsg() const;
 
     // Whether a walker at z may step onto (x, y): the tile does not block and its stand height
     // is at most 2 above z (any drop is allowed); standZ is where it then stands.
@@ -60,5 +66,7 @@ private:
     DemoGround ground_;
     uint32_t nextKey_ = 0x0DE30001;
     std::vector<demoworld::Mobile> creatures_;
-    uint32_t random_ = 0x2545F491;  // a fixed seed: the wandering is the same on every run
+    uint32_t random_ = 0x2545F491;
+    size_t weather_ =
+        0;  // index into the weather cycle  // a fixed seed: the wandering is the same on every run
 };

@@ -418,6 +418,21 @@ void Containers(Art& art) {
     }
 }
 
+// Snow flakes: three small white stars, drawn opaque over the world, so their ground is the
+// sky's dark grey.
+void SnowFlakes(Art& art) {
+    for (uint32_t i = 0; i < 3; ++i) {
+        const int32_t size = 5 + 2 * static_cast<int32_t>(i), mid = size / 2;
+        Canvas flake(size, size, Rgb(4, 4, 5));
+        const uint16_t white = Rgb(30, 30, 31);
+        flake.Line(0, mid, size - 1, mid, white);
+        flake.Line(mid, 0, mid, size - 1, white);
+        flake.Line(1, 1, size - 2, size - 2, white);
+        flake.Line(size - 2, 1, 1, size - 2, white);
+        art.Add(6000 + i, flake);
+    }
+}
+
 }  // namespace
 
 std::map<uint32_t, PictureEntry> GumpArt() {
@@ -431,6 +446,7 @@ std::map<uint32_t, PictureEntry> GumpArt() {
     Journal(art);
     Controls(art);
     Containers(art);
+    SnowFlakes(art);
     return gumps;
 }
 
