@@ -1,5 +1,7 @@
 #include "demo-server/DemoGame.h"
 
+#include "demo-server/DemoMessages.h"
+
 #include <cstdlib>
 #include <iterator>
 
@@ -80,6 +82,20 @@ void DemoGame::OnMessage(DemoSession& s, const PeerBytes& m) {
         case 0x03:
             if (s.inWorld) OnSpeech(s, m);
             return;
+        case 0x06:
+            if (s.inWorld) OnUse(s, BE(m, 1, 4));
+            return;
+        case 0x07:
+            if (s.inWorld) OnPickUp(s, BE(m, 1, 4));
+            return;
+        case 0x08:
+            if (s.inWorld) OnDrop(s, m);
+            return;
+        case 0x34:
+            if (s.inWorld && m.size() >= 10 && m[5] == 4 &&
+                BE(m, 6, 4) == demoworld::Player().serial)
+                s.out.push_back(StatusRecord(s));
+            return;
         case 0x73:
             s.out.push_back({0x73, m[1]});
             return;
@@ -124,6 +140,14 @@ void DemoGame::OnPlay(DemoSession& s, uint32_t slot) {
     s.out.push_back({0x55});
     s.out.push_back(GlobalLightMsg(0));
     if (kWeatherCycle[weather_][0] != 0) s.out.push_back(WeatherMsg());
+    for (const demoworld::Worn& worn : demoworld::WornItems()) {
+        const demoworld::ItemKind* kind = demoworld::FindItemKind(worn.graphic);
+        s.out.push_back(EquipItemMsg(worn.serial, worn.graphic, kind ? kind->layer : 0,
+                                     player.serial, worn.hue));
+    }
+    s.out.push_back(StatusRecord(s));
+    s.pack = demoworld::PackItems();
+    s.held = 0;
     s.seesItem.assign(demoworld::Items().size(), false);
     s.seesCreature.assign(creatures_.size(), false);
     Sight(s);
@@ -188,6 +212,76 @@ void DemoGame::OnSpeech(DemoSession& s, const PeerBytes& m) {
     const demoworld::Mobile& player = demoworld::Player();
     s.out.push_back(SpeechMsg({player.serial, player.body, request.mode, request.hue, request.font,
                                s.character, request.text}));
+}
+
+PeerBytes DemoGame::StatusRecord(const DemoSession& s) const {
+    return StatusRecordMsg({demoworld::Player().serial, s.character, demoworld::kPlayerHits,
+                            demoworld::kPlayerHitsMax, 45, 35, 20, 35, 35, 20, 20,
+                            demoworld::kPlayerMoney, 8, 42});
+}
+
+void DemoGame::OnUse(DemoSession& s, uint32_t serial) {
+    const uint32_t player = demoworld::Player().serial;
+    // The program marks a paperdoll request by bit 31.
+    if ((serial & 0x7FFFFFFF) == player) {
+        s.out.push_back(OpenPaperdollMsg(player, s.character + " the Traveller"));
+        return;
+    }
+    const uint16_t gump = demoworld::PackGump(serial);
+    if (!gump) return;
+    s.out.push_back(OpenGumpMsg(serial, gump));
+    std::vector<PeerContained> contents;
+    for (const demoworld::Item& item : s.pack)
+        if (item.container == serial && item.serial != s.held)
+            contents.push_back({item.serial, item.graphic, item.amount,
+                                static_cast<uint16_t>(item.x), static_cast<uint16_t>(item.y),
+                                item.container, item.hue});
+    s.out.push_back(ContainerContentsMsg(contents));
+}
+
+void DemoGame::OnPickUp(DemoSession& s, uint32_t serial) {
+    for (const demoworld::Item& item : s.pack)
+        if (item.serial == serial && !s.held) {
+            s.held = serial;
+            return;
+        }
+    // Reason 0: the item cannot be picked up.
+    s.out.push_back(PickUpRejectMsg(0));
+}
+
+void DemoGame::OnDrop(DemoSession& s, const PeerBytes& m) {
+    if (m.size() < 14 || !s.held || BE(m, 1, 4) != s.held) return;
+    demoworld::Item* held = nullptr;
+    for (demoworld::Item& item : s.pack)
+        if (item.serial == s.held) held = &item;
+    s.held = 0;
+    if (!held) return;
+    uint32_t target = BE(m, 10, 4);
+    if (target == demoworld::Player().serial) target = demoworld::kBackpackSerial;
+    const bool intoContainer = demoworld::PackGump(target) && target != held->serial;
+    if (target == 0xFFFFFFFF) {
+        held->container = 0;
+        held->x = static_cast<int32_t>(BE(m, 5, 2));
+        held->y = static_cast<int32_t>(BE(m, 7, 2));
+        held->z = static_cast<int8_t>(m[9]);
+    } else if (intoContainer) {
+        held->container = target;
+        held->x = static_cast<int32_t>(BE(m, 5, 2));
+        held->y = static_cast<int32_t>(BE(m, 7, 2));
+    }
+    // Where the item now lies, new or (dropped anywhere else) as before.
+    if (held->container) {
+        s.out.push_back(ContainerAddItemMsg(
+            {held->serial, held->graphic, held->amount, static_cast<uint16_t>(held->x),
+             static_cast<uint16_t>(held->y), held->container, held->hue}));
+    } else {
+        PeerObject object{held->serial, held->graphic, static_cast<uint16_t>(held->x),
+                          static_cast<uint16_t>(held->y), held->z};
+        object.amount = held->amount;
+        object.hue = held->hue;
+        s.out.push_back(ObjectInfoMsg(object));
+    }
+    s.out.push_back(PickUpDoneMsg());
 }
 
 PeerMobile DemoGame::PlayerMobile(const DemoSession& s) const {

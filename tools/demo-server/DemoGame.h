@@ -21,6 +21,10 @@ struct DemoSession {
     std::string character;
     // What the program holds: the ground items and creatures told of while within its range.
     std::vector<bool> seesItem, seesCreature;
+    // What the player carries: the backpack's and the bag's items as they now lie (one dropped
+    // on the ground keeps container 0), and the one picked up and not yet dropped.
+    std::vector<demoworld::Item> pack;
+    uint32_t held = 0;
 };
 
 // The walk rule's two questions about a tile, the demo world's own unless a test gives others.
@@ -57,6 +61,14 @@ private:
     void OnPlay(DemoSession& s, uint32_t slot);
     void OnWalk(DemoSession& s, uint8_t direction, uint8_t sequence);
     void OnSpeech(DemoSession& s, const PeerBytes& message);
+    // A double click: the player's own opens its paperdoll, the backpack's or the bag's opens
+    // its window with what it holds.
+    void OnUse(DemoSession& s, uint32_t serial);
+    void OnPickUp(DemoSession& s, uint32_t serial);
+    // The held item goes where it was dropped: on the ground, or into the backpack, the bag or
+    // (dropped on the player) the backpack; anywhere else it goes back where it lay.
+    void OnDrop(DemoSession& s, const PeerBytes& message);
+    PeerBytes StatusRecord(const DemoSession& s) const;
     PeerMobile PlayerMobile(const DemoSession& s) const;
     // Tells the program of what has come within its range since it last heard, and forgets
     // what has left it (the program drops those itself).

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "Clothes.h"
+#include "demoworld/DemoWorld.h"
 
 namespace mkdata {
 namespace {
@@ -418,6 +420,67 @@ void Containers(Art& art) {
     }
 }
 
+// The paperdoll: its own face with the column of buttons (2000), another's (2001), the sizes
+// that place it (10, 11), the guide emblem, the minimised face, the bodies and the worn art.
+void Paperdoll(Art& art) {
+    constexpr int32_t kW = 262, kH = 300;
+    Canvas own = Panel(kW, kH, "");
+    own.FillRect(6, 14, 176, 248, Rgb(3, 3, 4));
+    own.FillRect(223, 258, 23, 23, Shade(kBronze, -3));  // the minimise corner
+    own.TextCentred(234, 266, "_", kGold);
+    Canvas other = Panel(kW, kH, "");
+    other.FillRect(6, 14, 176, 248, Rgb(3, 3, 4));
+    art.Add(2000, own);
+    art.Add(2001, other);
+    art.Add(10, own);
+    art.Add(11, other);
+    Canvas emblem(20, 20);
+    emblem.Disc(10, 10, 9, kGold);
+    emblem.TextCentred(10, 7, "V", kInk);
+    art.Add(2002, emblem);
+    art.Add(2030, Button(90, 20, "Paperdoll", State::Normal));
+    const struct {
+        uint32_t first;
+        const char* label;
+    } buttons[] = {{2006, "Options"}, {2009, "Log Out"}, {2012, "Journal"},
+                   {2015, "Skills"},  {2018, "Style"},   {2021, "Peace"},
+                   {2024, "War"},     {2027, "Status"},  {2031, "Help"}};
+    for (const auto& b : buttons) AddButtonStates(art, b.first, 70, 22, b.label);
+    art.Add(12, BodyPicture(false));
+    art.Add(13, BodyPicture(true));
+    for (const demoworld::ItemKind& kind : demoworld::ItemKinds())
+        if (kind.animation) art.Add(50000u + kind.animation, WornPicture(kind.graphic));
+}
+
+// The status window (2050), its minimised bars (2051 own, 2052 another's, 2055 own at war) and
+// the gauges (2053 empty, 2054 full).
+void Status(Art& art) {
+    Canvas full = Panel(270, 140, "Status");
+    const char* left[] = {"Name", "Str", "Dex", "Int", "Sex", "Armor"};
+    const char* right[] = {"Hits", "Stam", "Mana", "Gold", "Weight"};
+    const int32_t leftY[] = {43, 62, 74, 86, 98, 110}, rightY[] = {62, 74, 86, 98, 110};
+    for (int32_t i = 0; i < 6; ++i) full.Text(14, leftY[i], left[i], kGold);
+    for (int32_t i = 0; i < 5; ++i) full.Text(128, rightY[i], right[i], kGold);
+    full.FillRect(240, 112, 24, 25, Shade(kBronze, -3));  // the minimise corner
+    art.Add(2050, full);
+    for (const auto& [id, base] : {std::pair<uint32_t, uint16_t>{2051, kStone},
+                                   {2052, Rgb(6, 6, 10)},
+                                   {2055, Rgb(14, 3, 3)}}) {
+        Canvas bar = Panel(152, 54, "", base);
+        if (id != 2052)
+            for (const auto& [y, label] :
+                 {std::pair<int32_t, const char*>{12, "H"}, {25, "M"}, {38, "S"}})
+                bar.Text(20, y + 2, label, kGold);
+        art.Add(id, bar);
+    }
+    Canvas empty(109, 11, Rgb(4, 2, 2));
+    empty.Bevel(0, 0, 109, 11, Rgb(1, 1, 1), Shade(kBronze, -4));
+    art.Add(2053, empty);
+    Canvas gauge(109, 11);
+    gauge.VerticalGradient(0, 0, 109, 11, Rgb(8, 14, 30), Rgb(3, 6, 18));
+    art.Add(2054, gauge);
+}
+
 // Snow flakes: three small white stars, drawn opaque over the world, so their ground is the
 // sky's dark grey.
 void SnowFlakes(Art& art) {
@@ -446,6 +509,8 @@ std::map<uint32_t, PictureEntry> GumpArt() {
     Journal(art);
     Controls(art);
     Containers(art);
+    Paperdoll(art);
+    Status(art);
     SnowFlakes(art);
     return gumps;
 }
