@@ -91,7 +91,8 @@ TEST_F(DemoFolder, EveryGumpTheScreensAskForExists) {
     // Main menu, chest animation, account login, character list, the dialogs and message
     // boxes, creation (stats, skills, the scroll lists), the journal, the controls, the
     // paperdoll (its sizes 10 and 11, the bodies 12 and 13, faces and buttons), the status
-    // window and its gauges, the backpack's and bag's windows and the snow flakes.
+    // window and its gauges, the backpack's and bag's windows, the shop and its bill (with the
+    // thumb, the arrows and the rule's pieces) and the snow flakes.
     std::vector<uint32_t> ids = {31,   1000, 1010, 1415,          2070,    2090,           2091,
                                  5000, 5002, 5009, 5010,          5011,    5031,           5037,
                                  5038, 5050, 5109, 5208,          5209,    kContainerGump, 10,

@@ -73,7 +73,7 @@ TEST_F(DemoServerPack, TheEntryDressesThePlayerAndSendsItsStatus) {
     const auto status =
         std::find_if(s.out.begin(), s.out.end(), [](const PeerBytes& m) { return m[0] == 0x11; });
     ASSERT_NE(status, s.out.end());
-    const PeerBytes& r = *status;
+    const PeerBytes r = *status;
     ASSERT_EQ(r.size(), 66u);
     EXPECT_EQ(PeerBytes(r.begin() + 1, r.begin() + 7), (PeerBytes{0, 66, 0, 0, 0x10, 0}));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&r[7])), "Aldric");

@@ -38,6 +38,11 @@ PeerCharacterList DemoCharacters() {
 }
 
 PeerMobile ToPeer(const demoworld::Mobile& m) {
+    std::vector<PeerWorn> worn;
+    // The vendor wears its stock container.
+    if (m.serial == demoworld::kVendorSerial)
+        worn.push_back({demoworld::kVendorStockSerial, demoworld::kGraphicBackpack,
+                        demoworld::kVendorStockLayer});
     return {m.serial,
             m.body,
             static_cast<uint16_t>(m.x),
@@ -46,7 +51,7 @@ PeerMobile ToPeer(const demoworld::Mobile& m) {
             m.direction,
             m.hue,
             0,
-            {}};
+            std::move(worn)};
 }
 
 }  // namespace
@@ -90,6 +95,9 @@ void DemoGame::OnMessage(DemoSession& s, const PeerBytes& m) {
             return;
         case 0x08:
             if (s.inWorld) OnDrop(s, m);
+            return;
+        case 0x3B:
+            if (s.inWorld) OnBuy(s, m);
             return;
         case 0x34:
             if (s.inWorld && m.size() >= 10 && m[5] == 4 &&
@@ -145,8 +153,10 @@ void DemoGame::OnPlay(DemoSession& s, uint32_t slot) {
         s.out.push_back(EquipItemMsg(worn.serial, worn.graphic, kind ? kind->layer : 0,
                                      player.serial, worn.hue));
     }
-    s.out.push_back(StatusRecord(s));
     s.pack = demoworld::PackItems();
+    s.money = demoworld::kPlayerMoney;
+    s.nextSerial = 0x40000100;
+    s.out.push_back(StatusRecord(s));
     s.held = 0;
     s.seesItem.assign(demoworld::Items().size(), false);
     s.seesCreature.assign(creatures_.size(), false);
@@ -216,8 +226,7 @@ void DemoGame::OnSpeech(DemoSession& s, const PeerBytes& m) {
 
 PeerBytes DemoGame::StatusRecord(const DemoSession& s) const {
     return StatusRecordMsg({demoworld::Player().serial, s.character, demoworld::kPlayerHits,
-                            demoworld::kPlayerHitsMax, 45, 35, 20, 35, 35, 20, 20,
-                            demoworld::kPlayerMoney, 8, 42});
+                            demoworld::kPlayerHitsMax, 45, 35, 20, 35, 35, 20, 20, s.money, 8, 42});
 }
 
 void DemoGame::OnUse(DemoSession& s, uint32_t serial) {
@@ -227,6 +236,7 @@ void DemoGame::OnUse(DemoSession& s, uint32_t serial) {
         s.out.push_back(OpenPaperdollMsg(player, s.character + " the Traveller"));
         return;
     }
+    if (serial == demoworld::kVendorSerial) return OpenShop(s);
     const uint16_t gump = demoworld::PackGump(serial);
     if (!gump) return;
     s.out.push_back(OpenGumpMsg(serial, gump));
@@ -237,6 +247,74 @@ void DemoGame::OnUse(DemoSession& s, uint32_t serial) {
                                 static_cast<uint16_t>(item.x), static_cast<uint16_t>(item.y),
                                 item.container, item.hue});
     s.out.push_back(ContainerContentsMsg(contents));
+}
+
+void DemoGame::OpenShop(DemoSession& s) {
+    std::vector<PeerContained> contents;
+    std::vector<PeerPrice> prices;
+    for (const demoworld::Good& good : demoworld::VendorGoods()) {
+        const demoworld::Item& item = good.item;
+        contents.push_back({item.serial, item.graphic, item.amount, static_cast<uint16_t>(item.x),
+                            static_cast<uint16_t>(item.y), item.container, item.hue});
+        prices.push_back({good.price, good.name});
+    }
+    // The names and prices go to the contents in order, so the contents come first; the
+    // status record then gives the shop the player's money.
+    s.out.push_back(ContainerContentsMsg(contents));
+    s.out.push_back(BuyPriceListMsg(demoworld::kVendorStockSerial, prices));
+    s.out.push_back(OpenGumpMsg(demoworld::kVendorSerial, demoworld::kShopGump));
+    s.out.push_back(StatusRecord(s));
+}
+
+void DemoGame::OnBuy(DemoSession& s, const PeerBytes& m) {
+    if (m.size() < 8 || BE(m, 3, 4) != demoworld::kVendorSerial) return;
+    // Every entry must name a good of the stock in a quantity the vendor has, and the whole
+    // bill must be paid; otherwise nothing is bought and the shop stays open.
+    struct Bought {
+        const demoworld::Good* good;
+        uint16_t quantity;
+    };
+    std::vector<Bought> bill;
+    uint64_t total = 0;
+    bool valid = (m.size() - 8) % 7 == 0;
+    for (size_t at = 8; valid && at + 7 <= m.size(); at += 7) {
+        const uint32_t serial = BE(m, at + 1, 4);
+        const uint16_t quantity = static_cast<uint16_t>(BE(m, at + 5, 2));
+        const demoworld::Good* good = nullptr;
+        for (const demoworld::Good& g : demoworld::VendorGoods())
+            if (g.item.serial == serial) good = &g;
+        valid = good && m[at] == demoworld::kVendorStockLayer && quantity >= 1 &&
+                quantity <= good->item.amount;
+        if (valid) {
+            bill.push_back({good, quantity});
+            total += uint64_t{good->price} * quantity;
+        }
+    }
+    if (!valid || bill.empty() || total > s.money) {
+        s.out.push_back(SpeechMsg(
+            {0xFFFFFFFF, 0, 0, 0, 3, "System",
+             valid && !bill.empty() ? "You cannot afford that." : "That is not for sale."}));
+        s.out.push_back(BuyResultMsg(demoworld::kVendorSerial, 1));
+        return;
+    }
+    s.money -= static_cast<uint32_t>(total);
+    for (const Bought& b : bill) {
+        const demoworld::Item& item = b.good->item;
+        demoworld::Item bought{s.nextSerial++,
+                               item.graphic,
+                               b.quantity,
+                               30 + 10 * static_cast<int32_t>(s.pack.size() % 8),
+                               100,
+                               0,
+                               item.hue,
+                               demoworld::kBackpackSerial};
+        s.pack.push_back(bought);
+        s.out.push_back(ContainerAddItemMsg(
+            {bought.serial, bought.graphic, bought.amount, static_cast<uint16_t>(bought.x),
+             static_cast<uint16_t>(bought.y), bought.container, bought.hue}));
+    }
+    s.out.push_back(StatusRecord(s));
+    s.out.push_back(BuyResultMsg(demoworld::kVendorSerial, 0));
 }
 
 void DemoGame::OnPickUp(DemoSession& s, uint32_t serial) {

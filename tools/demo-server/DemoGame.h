@@ -25,6 +25,8 @@ struct DemoSession {
     // on the ground keeps container 0), and the one picked up and not yet dropped.
     std::vector<demoworld::Item> pack;
     uint32_t held = 0;
+    uint32_t money = 0;
+    uint32_t nextSerial = 0;  // of the next item bought
 };
 
 // The walk rule's two questions about a tile, the demo world's own unless a test gives others.
@@ -65,6 +67,11 @@ private:
     // its window with what it holds.
     void OnUse(DemoSession& s, uint32_t serial);
     void OnPickUp(DemoSession& s, uint32_t serial);
+    // The vendor's shop: its stock, their names and prices, the shop window, the money.
+    void OpenShop(DemoSession& s);
+    // A bill: paid and put into the backpack, the shop closed; or, when it names what is not
+    // for sale or costs more than the player has, refused with a line and the shop left open.
+    void OnBuy(DemoSession& s, const PeerBytes& message);
     // The held item goes where it was dropped: on the ground, or into the backpack, the bag or
     // (dropped on the player) the backpack; anywhere else it goes back where it lay.
     void OnDrop(DemoSession& s, const PeerBytes& message);

@@ -82,3 +82,26 @@ PeerBytes PickUpRejectMsg(uint8_t reason) {
 PeerBytes PickUpDoneMsg() {
     return {0x29};
 }
+
+PeerBytes BuyPriceListMsg(uint32_t container, const std::vector<PeerPrice>& prices) {
+    PeerBytes m{0x74, 0, 0};
+    Put(m, container, 4);
+    m.push_back(static_cast<uint8_t>(prices.size()));
+    for (const PeerPrice& p : prices) {
+        Put(m, p.price, 4);
+        // The text's last byte is its zero.
+        const size_t n = std::min<size_t>(p.name.size(), 254);
+        m.push_back(static_cast<uint8_t>(n + 1));
+        PutText(m, p.name, n + 1);
+    }
+    m[1] = static_cast<uint8_t>(m.size() >> 8);
+    m[2] = static_cast<uint8_t>(m.size());
+    return m;
+}
+
+PeerBytes BuyResultMsg(uint32_t vendor, uint8_t result) {
+    PeerBytes m{0x3B, 0, 8};
+    Put(m, vendor, 4);
+    m.push_back(result);
+    return m;
+}

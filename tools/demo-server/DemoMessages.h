@@ -4,6 +4,7 @@
 // status record and the answers to a pick-up.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "peer/WorldMessages.h"
 
@@ -31,3 +32,12 @@ PeerBytes StatusRecordMsg(const PeerStatus& status);
 // MsgPickUpReject (0x27) with the reason, and MsgPickUpDone (0x29).
 PeerBytes PickUpRejectMsg(uint8_t reason);
 PeerBytes PickUpDoneMsg();
+
+struct PeerPrice {
+    uint32_t price;
+    std::string name;
+};
+// MsgBuyPriceList (0x74): the names and prices of a vendor container's contents, in order.
+PeerBytes BuyPriceListMsg(uint32_t container, const std::vector<PeerPrice>& prices);
+// MsgBuyItems (0x3B) from the server: 0 closes the shop, 1 lets the player go on.
+PeerBytes BuyResultMsg(uint32_t vendor, uint8_t result);

@@ -228,6 +228,7 @@ const std::vector<Mobile>& Creatures() {
         {0x00002002, 237, 0, 1040, 1064, 0, 6, "a hind"},
         {0x00002003, 50, 0, 1072, 1046, 0, 4, "a skeleton"},
         {0x00002004, 401, 0x8405, 1058, 1062, 0, 0, "Tessa"},
+        {kVendorSerial, 400, 0x83F2, 1046, 1050, 0, 2, "Brom the grocer"},
     };
     return list;
 }
@@ -270,6 +271,15 @@ const std::vector<Item>& PackItems() {
         {kBagSerial, kGraphicBag, 1, 130, 90, 0, 0, kBackpackSerial},
         {0x40000037, kGraphicBook, 1, 70, 60, 0, 0x0021, kBagSerial},
         {0x40000038, kGraphicGold, 3, 110, 80, 0, 0, kBagSerial},
+    };
+    return list;
+}
+
+const std::vector<Good>& VendorGoods() {
+    static const std::vector<Good> list = {
+        {{0x40000041, kGraphicApple, 20, 40, 60, 0, 0, kVendorStockSerial}, 3, "apple"},
+        {{0x40000042, kGraphicBook, 5, 80, 60, 0, 0x0021, kVendorStockSerial}, 15, "blue book"},
+        {{0x40000043, kGraphicBag, 10, 120, 60, 0, 0, kVendorStockSerial}, 8, "bag"},
     };
     return list;
 }

@@ -14,7 +14,7 @@ namespace demoworld {
 
 // Bump whenever what the writer puts into the data folder changes, so that scripts/demo makes
 // the folder again.
-inline constexpr uint32_t kWriterVersion = 4;
+inline constexpr uint32_t kWriterVersion = 5;
 
 // The area, in map0 tiles: x and y from kAreaX0 / kAreaY0 to kAreaX0 / kAreaY0 + kAreaSize - 1.
 // Both are multiples of 8, so the area is whole map blocks.
@@ -159,6 +159,18 @@ inline constexpr uint16_t kBagGump = 61;
 const std::vector<Item>& PackItems();
 // The container gump art of the backpack and of the bag; 0 for any other serial.
 uint16_t PackGump(uint32_t serial);
+
+// The vendor (one of the creatures) and the goods in the stock container it wears on layer 26.
+inline constexpr uint32_t kVendorSerial = 0x00002005;
+inline constexpr uint32_t kVendorStockSerial = 0x40000040;
+inline constexpr uint8_t kVendorStockLayer = 26;
+inline constexpr uint16_t kShopGump = 48;
+struct Good {
+    Item item;  // in the stock container; its amount is what the vendor has
+    uint32_t price;
+    const char* name;
+};
+const std::vector<Good>& VendorGoods();
 
 // The player's status: hits and money.
 inline constexpr uint16_t kPlayerHits = 60, kPlayerHitsMax = 72;

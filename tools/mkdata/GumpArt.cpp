@@ -481,6 +481,28 @@ void Status(Art& art) {
     art.Add(2054, gauge);
 }
 
+// The shop (2160) and its bill (2161), the scroll thumb, the bill's more and less arrows and
+// the three pieces of the shop's separator rule.
+void Shop(Art& art) {
+    Canvas shop = Panel(262, 230, "Goods");
+    shop.FillRect(14, 44, 216, 172, Rgb(3, 3, 4));
+    shop.FillRect(238, 62, 8, 134, Shade(kBronze, -5));
+    art.Add(2160, shop);
+    Canvas bill = Panel(262, 230, "Bill");
+    bill.FillRect(14, 44, 216, 140, Rgb(24, 22, 17));
+    bill.Text(14, 192, "Sign", kGold);
+    bill.FillRect(34, 206, 20, 2, kGold);
+    bill.TextCentred(215, 204, "X", kGold);
+    art.Add(2161, bill);
+    art.Add(2088, SignButton(12, 14, Sign::Right, State::Normal));
+    art.Add(55, SignButton(16, 14, Sign::Up, State::Normal));
+    art.Add(56, SignButton(16, 14, Sign::Down, State::Normal));
+    for (uint32_t i = 0; i < 3; ++i) {
+        Canvas rule(8, 3, Shade(kBronze, i == 1 ? 0 : -4));
+        art.Add(57 + i, rule);
+    }
+}
+
 // Snow flakes: three small white stars, drawn opaque over the world, so their ground is the
 // sky's dark grey.
 void SnowFlakes(Art& art) {
@@ -511,6 +533,7 @@ std::map<uint32_t, PictureEntry> GumpArt() {
     Containers(art);
     Paperdoll(art);
     Status(art);
+    Shop(art);
     SnowFlakes(art);
     return gumps;
 }
