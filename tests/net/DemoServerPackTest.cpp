@@ -3,23 +3,12 @@
 // drop of what the player carries, byte by byte.
 #include <gtest/gtest.h>
 
-#include "demo-server/DemoGame.h"
+#include "net/DemoServerFixture.h"
 
 namespace {
 
-class DemoServerPack : public ::testing::Test {
+class DemoServerPack : public DemoServerInWorld {
 protected:
-    void SetUp() override {
-        PeerBytes play(73, 0);
-        play[0] = 0x5D;
-        game.OnMessage(s, play);
-    }
-    // The session's answers to one message from the program.
-    std::vector<PeerBytes> Answer(const PeerBytes& message) {
-        s.out.clear();
-        game.OnMessage(s, message);
-        return s.out;
-    }
     static PeerBytes Use(uint32_t serial) {
         return {0x06, uint8_t(serial >> 24), uint8_t(serial >> 16), uint8_t(serial >> 8),
                 uint8_t(serial)};
@@ -59,9 +48,6 @@ protected:
     }
 
     static std::vector<PeerBytes> Rejected() { return {PeerBytes{0x27, 0}}; }
-
-    DemoGame game{2594};
-    DemoSession s;
 };
 
 TEST_F(DemoServerPack, TheEntryDressesThePlayerAndSendsItsStatus) {

@@ -4,22 +4,12 @@
 
 #include <algorithm>
 
-#include "demo-server/DemoGame.h"
+#include "net/DemoServerFixture.h"
 
 namespace {
 
-class DemoServerShop : public ::testing::Test {
+class DemoServerShop : public DemoServerInWorld {
 protected:
-    void SetUp() override {
-        PeerBytes play(73, 0);
-        play[0] = 0x5D;
-        game.OnMessage(s, play);
-    }
-    std::vector<PeerBytes> Answer(const PeerBytes& message) {
-        s.out.clear();
-        game.OnMessage(s, message);
-        return s.out;
-    }
     // A bill from the program: vendor 0x00002005, flag 2, then layer, serial, quantity each.
     static PeerBytes Bill(const std::vector<std::pair<uint32_t, uint16_t>>& entries,
                           uint8_t layer = 26) {
@@ -35,9 +25,6 @@ protected:
     static uint32_t Money(const PeerBytes& r) {
         return uint32_t(r[58]) << 24 | uint32_t(r[59]) << 16 | uint32_t(r[60]) << 8 | r[61];
     }
-
-    DemoGame game{2594};
-    DemoSession s;
 };
 
 TEST_F(DemoServerShop, TheVendorWearsItsStockOnLayer26) {

@@ -43,15 +43,10 @@ PeerBytes OpenPaperdollMsg(uint32_t serial, const std::string& title) {
 }
 
 PeerBytes ContainerAddItemMsg(const PeerContained& item) {
-    PeerBytes m{0x25};
-    Put(m, item.serial, 4);
-    Put(m, item.graphic, 2);
-    m.push_back(item.frameOffset);
-    Put(m, item.amount, 2);
-    Put(m, item.x, 2);
-    Put(m, item.y, 2);
-    Put(m, item.container, 4);
-    Put(m, item.hue, 2);
+    // The same record as one of a contents message, after its five-byte head.
+    PeerBytes m = ContainerContentsMsg({item});
+    m.erase(m.begin() + 1, m.begin() + 5);
+    m[0] = 0x25;
     return m;
 }
 
