@@ -89,13 +89,18 @@ TEST_F(DemoFolder, StaticsAndTheHouseAreInTheirEntries) {
 
 TEST_F(DemoFolder, EveryGumpTheScreensAskForExists) {
     // Main menu, chest animation, account login, character list, the dialogs and message
-    // boxes, creation (stats, skills, the scroll lists), the journal and the controls.
-    std::vector<uint32_t> ids = {31,   1000, 1010, 1415, 2070, 2090,          2091,
-                                 5000, 5002, 5009, 5010, 5011, 5031,          5037,
-                                 5038, 5050, 5109, 5208, 5209, kContainerGump};
+    // boxes, creation (stats, skills, the scroll lists), the journal, the controls, the
+    // paperdoll (its sizes 10 and 11, the bodies 12 and 13, faces and buttons), the status
+    // window and its gauges, the backpack's and bag's windows, the shop and its bill (with the
+    // thumb, the arrows and the rule's pieces) and the snow flakes.
+    std::vector<uint32_t> ids = {31,   1000, 1010, 1415,          2070,    2090,           2091,
+                                 5000, 5002, 5009, 5010,          5011,    5031,           5037,
+                                 5038, 5050, 5109, 5208,          5209,    kContainerGump, 10,
+                                 11,   12,   13,   kBackpackGump, kBagGump};
     const std::pair<uint32_t, uint32_t> ranges[] = {
         {1011, 1028}, {1040, 1058}, {1100, 1130}, {1140, 1149}, {1200, 1220}, {1226, 1228},
-        {1230, 1246}, {1400, 1414}, {2071, 2076}, {2080, 2085}, {2092, 2096}, {5100, 5107}};
+        {1230, 1246}, {1400, 1414}, {2071, 2076}, {2080, 2085}, {2092, 2096}, {5100, 5107},
+        {6000, 6002}, {2000, 2002}, {2006, 2033}, {2050, 2055}};
     for (const auto& [first, last] : ranges)
         for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
     for (uint32_t id : ids) EXPECT_TRUE(GetGump(id)) << "gump " << id;
@@ -141,7 +146,17 @@ TEST_F(DemoFolder, LandItemsAndTexturesHaveArtAndTileData) {
         EXPECT_TRUE(art && !art.IsLand()) << "item " << item.graphic;
         EXPECT_EQ(tiles.Item(item.graphic).flags, item.flags);
         EXPECT_EQ(tiles.Item(item.graphic).height, item.height);
+        EXPECT_EQ(tiles.Item(item.graphic).layer, item.layer) << "item " << item.graphic;
+        EXPECT_EQ(tiles.Item(item.graphic).animation, item.animation);
     }
+    // Everything the player wears has a layer and its paperdoll picture.
+    for (const Worn& worn : WornItems()) {
+        const ItemKind* kind = FindItemKind(worn.graphic);
+        ASSERT_NE(kind, nullptr) << worn.graphic;
+        EXPECT_NE(kind->layer, 0) << worn.graphic;
+        EXPECT_TRUE(GetGump(50000u + tiles.Item(worn.graphic).animation)) << worn.graphic;
+    }
+    for (const Item& item : PackItems()) EXPECT_TRUE(GetArt(0x4000u + item.graphic));
     EXPECT_TRUE(tiles.Land(kLandWater).flags & kTileImpassable);
 }
 

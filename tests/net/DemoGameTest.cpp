@@ -87,8 +87,11 @@ TEST(DemoGame, TheGameServerListsTwoCharactersAndPlacesThePlayer) {
     EXPECT_EQ(s.character, demoworld::kCharacterNames[1]);
     // Everything of the demo world lies within the program's range of 18 tiles from the start,
     // so all of it is told at once: each ground item, the container followed by its contents,
-    // then the creatures.
+    // then the creatures. First what the player wears and its status; the sky is clear at
+    // first: no weather message.
     std::vector<uint8_t> ids = {0x1B, 0x55, 0x4F};
+    ids.insert(ids.end(), demoworld::WornItems().size(), 0x2E);
+    ids.push_back(0x11);
     size_t contentsAt = 0, contained = 0;
     for (const demoworld::Item& item : demoworld::Items()) {
         if (item.container) {

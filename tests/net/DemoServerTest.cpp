@@ -144,6 +144,13 @@ TEST_F(DemoServerTest, TheProgramLogsInEntersTheWorldAndTakesAStep) {
     EXPECT_EQ(g_Player->x, player.x);
     EXPECT_EQ(g_Player->y, player.y);
     EXPECT_TRUE(PollClientUntil(WorldArrived)) << "the creatures, the items and the contents";
+    // The program dresses the player and the vendor from what the server sent.
+    EXPECT_TRUE(PollClientUntil([] { return g_Player->layers[5] && g_Player->layers[21]; }));
+    ASSERT_TRUE(g_Player->layers[21]);
+    EXPECT_EQ(g_Player->layers[21]->serial, demoworld::kBackpackSerial);
+    const CMobile* vendor = Mobile(demoworld::kVendorSerial);
+    ASSERT_TRUE(vendor && vendor->layers[demoworld::kVendorStockLayer]);
+    EXPECT_EQ(vendor->layers[demoworld::kVendorStockLayer]->serial, demoworld::kVendorStockSerial);
 
     // The player's first step goes the way it faces; the demo world's start leaves it open.
     constexpr int32_t kStepX[8] = {0, 1, 1, 1, 0, -1, -1, -1};

@@ -1,6 +1,9 @@
 #include "demo-server/DemoGame.h"
 
+#include "demo-server/DemoMessages.h"
+
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -15,6 +18,10 @@ uint32_t BE(const PeerBytes& m, size_t at, int size) {
     for (int i = 0; i < size; ++i) value = (value << 8) | (at + i < m.size() ? m[at + i] : 0);
     return value;
 }
+
+// The weather cycle: type (1 rain, 2 snow, 0 clear) and number of particles. It starts clear,
+// so that the first minute in the world shows the land plainly.
+constexpr uint8_t kWeatherCycle[4][2] = {{0, 0}, {1, 40}, {0, 0}, {2, 30}};
 
 // The program keeps what lies within this many tiles of the player in x and in y.
 constexpr int32_t kSightRange = 18;
@@ -31,6 +38,11 @@ PeerCharacterList DemoCharacters() {
 }
 
 PeerMobile ToPeer(const demoworld::Mobile& m) {
+    std::vector<PeerWorn> worn;
+    // The vendor wears its stock container.
+    if (m.serial == demoworld::kVendorSerial)
+        worn.push_back({demoworld::kVendorStockSerial, demoworld::kGraphicBackpack,
+                        demoworld::kVendorStockLayer});
     return {m.serial,
             m.body,
             static_cast<uint16_t>(m.x),
@@ -39,7 +51,7 @@ PeerMobile ToPeer(const demoworld::Mobile& m) {
             m.direction,
             m.hue,
             0,
-            {}};
+            std::move(worn)};
 }
 
 }  // namespace
@@ -74,6 +86,23 @@ void DemoGame::OnMessage(DemoSession& s, const PeerBytes& m) {
             return;
         case 0x03:
             if (s.inWorld) OnSpeech(s, m);
+            return;
+        case 0x06:
+            if (s.inWorld) OnUse(s, BE(m, 1, 4));
+            return;
+        case 0x07:
+            if (s.inWorld) OnPickUp(s, BE(m, 1, 4));
+            return;
+        case 0x08:
+            if (s.inWorld) OnDrop(s, m);
+            return;
+        case 0x3B:
+            if (s.inWorld) OnBuy(s, m);
+            return;
+        case 0x34:
+            if (s.inWorld && m.size() >= 10 && m[5] == 4 &&
+                BE(m, 6, 4) == demoworld::Player().serial)
+                s.out.push_back(StatusRecord(s));
             return;
         case 0x73:
             s.out.push_back({0x73, m[1]});
@@ -118,6 +147,17 @@ void DemoGame::OnPlay(DemoSession& s, uint32_t slot) {
     s.out.push_back(EnterWorldMsg(place));
     s.out.push_back({0x55});
     s.out.push_back(GlobalLightMsg(0));
+    if (kWeatherCycle[weather_][0] != 0) s.out.push_back(WeatherMsg());
+    for (const demoworld::Worn& worn : demoworld::WornItems()) {
+        const demoworld::ItemKind* kind = demoworld::FindItemKind(worn.graphic);
+        s.out.push_back(EquipItemMsg(worn.serial, worn.graphic, kind ? kind->layer : 0,
+                                     player.serial, worn.hue));
+    }
+    s.pack = demoworld::PackItems();
+    s.money = demoworld::kPlayerMoney;
+    s.nextSerial = 0x40000100;
+    s.out.push_back(StatusRecord(s));
+    s.held = 0;
     s.seesItem.assign(demoworld::Items().size(), false);
     s.seesCreature.assign(creatures_.size(), false);
     Sight(s);
@@ -184,6 +224,144 @@ void DemoGame::OnSpeech(DemoSession& s, const PeerBytes& m) {
                                s.character, request.text}));
 }
 
+PeerBytes DemoGame::StatusRecord(const DemoSession& s) const {
+    return StatusRecordMsg({demoworld::Player().serial, s.character, demoworld::kPlayerHits,
+                            demoworld::kPlayerHitsMax, 45, 35, 20, 35, 35, 20, 20, s.money, 8, 42});
+}
+
+void DemoGame::OnUse(DemoSession& s, uint32_t serial) {
+    const uint32_t player = demoworld::Player().serial;
+    // The program marks a paperdoll request by bit 31.
+    if ((serial & 0x7FFFFFFF) == player) {
+        s.out.push_back(OpenPaperdollMsg(player, s.character + " the Traveller"));
+        return;
+    }
+    if (serial == demoworld::kVendorSerial) return OpenShop(s);
+    const uint16_t gump = demoworld::PackGump(serial);
+    if (!gump) return;
+    s.out.push_back(OpenGumpMsg(serial, gump));
+    std::vector<PeerContained> contents;
+    for (const demoworld::Item& item : s.pack)
+        if (item.container == serial && item.serial != s.held)
+            contents.push_back({item.serial, item.graphic, item.amount,
+                                static_cast<uint16_t>(item.x), static_cast<uint16_t>(item.y),
+                                item.container, item.hue});
+    s.out.push_back(ContainerContentsMsg(contents));
+}
+
+void DemoGame::OpenShop(DemoSession& s) {
+    std::vector<PeerContained> contents;
+    std::vector<PeerPrice> prices;
+    for (const demoworld::Good& good : demoworld::VendorGoods()) {
+        const demoworld::Item& item = good.item;
+        contents.push_back({item.serial, item.graphic, item.amount, static_cast<uint16_t>(item.x),
+                            static_cast<uint16_t>(item.y), item.container, item.hue});
+        prices.push_back({good.price, good.name});
+    }
+    // The names and prices go to the contents in order, so the contents come first; the
+    // status record then gives the shop the player's money.
+    s.out.push_back(ContainerContentsMsg(contents));
+    s.out.push_back(BuyPriceListMsg(demoworld::kVendorStockSerial, prices));
+    s.out.push_back(OpenGumpMsg(demoworld::kVendorSerial, demoworld::kShopGump));
+    s.out.push_back(StatusRecord(s));
+}
+
+void DemoGame::OnBuy(DemoSession& s, const PeerBytes& m) {
+    if (m.size() < 8 || BE(m, 3, 4) != demoworld::kVendorSerial) return;
+    // Every entry must name a good of the stock in a quantity the vendor has, and the whole
+    // bill must be paid; otherwise nothing is bought and the shop stays open.
+    struct Bought {
+        const demoworld::Good* good;
+        uint16_t quantity;
+    };
+    std::vector<Bought> bill;
+    uint64_t total = 0;
+    bool valid = (m.size() - 8) % 7 == 0;
+    for (size_t at = 8; valid && at + 7 <= m.size(); at += 7) {
+        const uint32_t serial = BE(m, at + 1, 4);
+        const uint16_t quantity = static_cast<uint16_t>(BE(m, at + 5, 2));
+        const demoworld::Good* good = nullptr;
+        for (const demoworld::Good& g : demoworld::VendorGoods())
+            if (g.item.serial == serial) good = &g;
+        valid = good && m[at] == demoworld::kVendorStockLayer && quantity >= 1 &&
+                quantity <= good->item.amount;
+        if (valid) {
+            bill.push_back({good, quantity});
+            total += uint64_t{good->price} * quantity;
+        }
+    }
+    if (!valid || bill.empty() || total > s.money) {
+        s.out.push_back(SpeechMsg(
+            {0xFFFFFFFF, 0, 0, 0, 3, "System",
+             valid && !bill.empty() ? "You cannot afford that." : "That is not for sale."}));
+        s.out.push_back(BuyResultMsg(demoworld::kVendorSerial, 1));
+        return;
+    }
+    s.money -= static_cast<uint32_t>(total);
+    for (const Bought& b : bill) {
+        const demoworld::Item& item = b.good->item;
+        demoworld::Item bought{s.nextSerial++,
+                               item.graphic,
+                               b.quantity,
+                               30 + 10 * static_cast<int32_t>(s.pack.size() % 8),
+                               100,
+                               0,
+                               item.hue,
+                               demoworld::kBackpackSerial};
+        s.pack.push_back(bought);
+        s.out.push_back(ContainerAddItemMsg(
+            {bought.serial, bought.graphic, bought.amount, static_cast<uint16_t>(bought.x),
+             static_cast<uint16_t>(bought.y), bought.container, bought.hue}));
+    }
+    s.out.push_back(StatusRecord(s));
+    s.out.push_back(BuyResultMsg(demoworld::kVendorSerial, 0));
+}
+
+void DemoGame::OnPickUp(DemoSession& s, uint32_t serial) {
+    for (const demoworld::Item& item : s.pack)
+        if (item.serial == serial && !s.held) {
+            s.held = serial;
+            return;
+        }
+    // Reason 0: the item cannot be picked up.
+    s.out.push_back(PickUpRejectMsg(0));
+}
+
+void DemoGame::OnDrop(DemoSession& s, const PeerBytes& m) {
+    if (m.size() < 14 || !s.held || BE(m, 1, 4) != s.held) return;
+    demoworld::Item* held = nullptr;
+    for (demoworld::Item& item : s.pack)
+        if (item.serial == s.held) held = &item;
+    s.held = 0;
+    if (!held) return;
+    uint32_t target = BE(m, 10, 4);
+    if (target == demoworld::Player().serial) target = demoworld::kBackpackSerial;
+    const bool intoContainer = demoworld::PackGump(target) && target != held->serial;
+    if (target == 0xFFFFFFFF) {
+        held->container = 0;
+        held->x = static_cast<int32_t>(BE(m, 5, 2));
+        held->y = static_cast<int32_t>(BE(m, 7, 2));
+        held->z = static_cast<int8_t>(m[9]);
+    } else if (intoContainer) {
+        held->container = target;
+        held->x = static_cast<int32_t>(BE(m, 5, 2));
+        held->y = static_cast<int32_t>(BE(m, 7, 2));
+    }
+    // Where the item now lies, new or (dropped anywhere else) as before.
+    if (held->container) {
+        s.out.push_back(ContainerAddItemMsg(
+            {held->serial, held->graphic, held->amount, static_cast<uint16_t>(held->x),
+             static_cast<uint16_t>(held->y), held->container, held->hue}));
+    } else {
+        PeerObject object{held->serial, held->graphic, static_cast<uint16_t>(held->x),
+                          static_cast<uint16_t>(held->y), held->z};
+        object.amount = held->amount;
+        object.hue = held->hue;
+        s.out.push_back(ObjectInfoMsg(object));
+    }
+    s.out.push_back(PickUpDoneMsg());
+}
+
 PeerMobile DemoGame::PlayerMobile(const DemoSession& s) const {
     PeerMobile player = ToPeer(demoworld::Player());
     player.x = static_cast<uint16_t>(s.x);
@@ -221,4 +399,14 @@ void DemoGame::Wander(std::vector<DemoSession*>& sessions) {
         else
             Sight(*s);
     }
+}
+
+PeerBytes DemoGame::WeatherMsg() const {
+    return {0x65, kWeatherCycle[weather_][0], 0, kWeatherCycle[weather_][1]};
+}
+
+void DemoGame::ChangeWeather(std::vector<DemoSession*>& sessions) {
+    weather_ = (weather_ + 1) % std::size(kWeatherCycle);
+    for (DemoSession* s : sessions)
+        if (s->inWorld) s->out.push_back(WeatherMsg());
 }

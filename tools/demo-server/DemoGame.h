@@ -21,6 +21,12 @@ struct DemoSession {
     std::string character;
     // What the program holds: the ground items and creatures told of while within its range.
     std::vector<bool> seesItem, seesCreature;
+    // What the player carries: the backpack's and the bag's items as they now lie (one dropped
+    // on the ground keeps container 0), and the one picked up and not yet dropped.
+    std::vector<demoworld::Item> pack;
+    uint32_t held = 0;
+    uint32_t money = 0;
+    uint32_t nextSerial = 0;  // of the next item bought
 };
 
 // The walk rule's two questions about a tile, the demo world's own unless a test gives others.
@@ -39,6 +45,12 @@ public:
     // One creature takes a step where the walk rule lets it, within its wander radius; every
     // session in the world is told. Called about once a second.
     void Wander(std::vector<DemoSession*>& sessions);
+    // The weather moves on, clear to rain to clear to snow and round again; every session in
+    // the world is told. Called once a minute. (The program keeps rain when snow follows it
+    // straight, so clear sky comes between the two.)
+    void ChangeWeather(std::vector<DemoSession*>& sessions);
+    // MsgWeather (0x65) for the weather now.
+    PeerBytes WeatherMsg() const;
 
     // Whether a walker at z may step onto (x, y): the tile does not block and its stand height
     // is at most 2 above z (any drop is allowed); standZ is where it then stands.
@@ -51,6 +63,19 @@ private:
     void OnPlay(DemoSession& s, uint32_t slot);
     void OnWalk(DemoSession& s, uint8_t direction, uint8_t sequence);
     void OnSpeech(DemoSession& s, const PeerBytes& message);
+    // A double click: the player's own opens its paperdoll, the backpack's or the bag's opens
+    // its window with what it holds.
+    void OnUse(DemoSession& s, uint32_t serial);
+    void OnPickUp(DemoSession& s, uint32_t serial);
+    // The vendor's shop: its stock, their names and prices, the shop window, the money.
+    void OpenShop(DemoSession& s);
+    // A bill: paid and put into the backpack, the shop closed; or, when it names what is not
+    // for sale or costs more than the player has, refused with a line and the shop left open.
+    void OnBuy(DemoSession& s, const PeerBytes& message);
+    // The held item goes where it was dropped: on the ground, or into the backpack, the bag or
+    // (dropped on the player) the backpack; anywhere else it goes back where it lay.
+    void OnDrop(DemoSession& s, const PeerBytes& message);
+    PeerBytes StatusRecord(const DemoSession& s) const;
     PeerMobile PlayerMobile(const DemoSession& s) const;
     // Tells the program of what has come within its range since it last heard, and forgets
     // what has left it (the program drops those itself).
@@ -60,5 +85,7 @@ private:
     DemoGround ground_;
     uint32_t nextKey_ = 0x0DE30001;
     std::vector<demoworld::Mobile> creatures_;
-    uint32_t random_ = 0x2545F491;  // a fixed seed: the wandering is the same on every run
+    uint32_t random_ = 0x2545F491;
+    size_t weather_ =
+        0;  // index into the weather cycle  // a fixed seed: the wandering is the same on every run
 };

@@ -17,13 +17,15 @@ namespace {
 
 constexpr int kPollMs = 50;
 constexpr auto kWanderEvery = std::chrono::milliseconds(1000);
+constexpr auto kWeatherEvery = std::chrono::minutes(1);
 
 }  // namespace
 
 DemoServer::DemoServer(uint16_t port, Log log)
     : log_(std::move(log)),
       game_logic_(static_cast<uint16_t>(port + 1)),
-      nextWander_(std::chrono::steady_clock::now() + kWanderEvery) {
+      nextWander_(std::chrono::steady_clock::now() + kWanderEvery),
+      nextWeather_(std::chrono::steady_clock::now() + kWeatherEvery) {
     login_ = Listen(port);
     game_ = Listen(static_cast<uint16_t>(port + 1));
 }
@@ -135,12 +137,21 @@ bool DemoServer::Serve(int waitMs) {
             ++it;
         }
     }
-    if (std::chrono::steady_clock::now() >= nextWander_) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= nextWander_) {
         nextWander_ += kWanderEvery;
-        std::vector<DemoSession*> sessions;
-        for (Connection& c : connections_) sessions.push_back(&c.session);
-        game_logic_.Wander(sessions);
-        for (Connection& c : connections_) Flush(c);
+        Tell(&DemoGame::Wander);
+    }
+    if (now >= nextWeather_) {
+        nextWeather_ += kWeatherEvery;
+        Tell(&DemoGame::ChangeWeather);
     }
     return true;
+}
+
+void DemoServer::Tell(void (DemoGame::*change)(std::vector<DemoSession*>&)) {
+    std::vector<DemoSession*> sessions;
+    for (Connection& c : connections_) sessions.push_back(&c.session);
+    (game_logic_.*change)(sessions);
+    for (Connection& c : connections_) Flush(c);
 }

@@ -31,8 +31,8 @@ public:
     // Serves until stop becomes true or the sockets can no longer be waited on.
     void Run(const std::atomic<bool>& stop);
     // One round: waits up to waitMs for the sockets, then accepts, reads, answers and sends
-    // what they are ready for, and lets a creature wander when its time has come. False when
-    // the sockets can no longer be waited on.
+    // what they are ready for, lets a creature wander when its time has come and moves the
+    // weather on once a minute. False when the sockets can no longer be waited on.
     bool Serve(int waitMs);
 
     // A connection with this many answer bytes its socket has not taken is not read from until
@@ -60,6 +60,8 @@ private:
     // Scrambles the session's answers onto the bytes to send.
     void Queue(Connection& c);
     bool Flush(Connection& c);
+    // Lets the game change what every session sees, then sends what it told them.
+    void Tell(void (DemoGame::*change)(std::vector<DemoSession*>&));
 
     int login_ = -1, game_ = -1;
     std::string error_;
@@ -68,5 +70,5 @@ private:
     std::list<Connection> connections_;
     std::vector<pollfd> fds_;
     PeerBytes message_;
-    std::chrono::steady_clock::time_point nextWander_;
+    std::chrono::steady_clock::time_point nextWander_, nextWeather_;
 };

@@ -167,12 +167,17 @@ const std::vector<ItemKind>& ItemKinds() {
         {kGraphicTree, kTileImpassable, 40, 255, "tree"},
         {kGraphicBush, 0, 6, 255, "bush"},
         {kGraphicChest, kTileContainer, 6, 25, "chest"},
+        {kGraphicBackpack, kTileContainer, 2, 3, "backpack", 21, 422},
+        {kGraphicBag, kTileContainer, 2, 1, "bag"},
         {kGraphicBarrel, kTileImpassable | kTileContainer, 10, 50, "barrel"},
         {kGraphicGold, 0x800, 1, 0, "gold coin"},
         {kGraphicGold + 1, 0x800, 1, 0, "gold coins"},
         {kGraphicGold + 2, 0x800, 2, 0, "gold coins"},
         {kGraphicBook, 0, 2, 1, "book"},
         {kGraphicRock, kTileImpassable, 4, 255, "rock"},
+        {kGraphicShirt, 0, 1, 1, "shirt", 5, 433},
+        {kGraphicTrousers, 0, 1, 2, "trousers", 4, 435},
+        {kGraphicShoes, 0, 1, 2, "shoes", 3, 430},
     };
     return kinds;
 }
@@ -223,6 +228,7 @@ const std::vector<Mobile>& Creatures() {
         {0x00002002, 237, 0, 1040, 1064, 0, 6, "a hind"},
         {0x00002003, 50, 0, 1072, 1046, 0, 4, "a skeleton"},
         {0x00002004, 401, 0x8405, 1058, 1062, 0, 0, "Tessa"},
+        {kVendorSerial, 400, 0x83F2, 1046, 1050, 0, 2, "Brom the grocer"},
     };
     return list;
 }
@@ -246,6 +252,41 @@ const std::vector<Item>& Items() {
         {0x40000022, kGraphicBook, 1, 110, 68, 0, 0, kContainerSerial},
     };
     return list;
+}
+
+const std::vector<Worn>& WornItems() {
+    static const std::vector<Worn> list = {
+        {0x40000032, kGraphicShirt, 0x0035},
+        {0x40000033, kGraphicTrousers, 0x0059},
+        {0x40000034, kGraphicShoes, 0},
+        {kBackpackSerial, kGraphicBackpack, 0},
+    };
+    return list;
+}
+
+const std::vector<Item>& PackItems() {
+    static const std::vector<Item> list = {
+        {0x40000035, kGraphicGold, 40, 60, 80, 0, 0, kBackpackSerial},
+        {0x40000036, kGraphicApple, 2, 100, 70, 0, 0, kBackpackSerial},
+        {kBagSerial, kGraphicBag, 1, 130, 90, 0, 0, kBackpackSerial},
+        {0x40000037, kGraphicBook, 1, 70, 60, 0, 0x0021, kBagSerial},
+        {0x40000038, kGraphicGold, 3, 110, 80, 0, 0, kBagSerial},
+    };
+    return list;
+}
+
+const std::vector<Good>& VendorGoods() {
+    static const std::vector<Good> list = {
+        {{0x40000041, kGraphicApple, 20, 40, 60, 0, 0, kVendorStockSerial}, 3, "apple"},
+        {{0x40000042, kGraphicBook, 5, 80, 60, 0, 0x0021, kVendorStockSerial}, 15, "blue book"},
+        {{0x40000043, kGraphicBag, 10, 120, 60, 0, 0, kVendorStockSerial}, 8, "bag"},
+    };
+    return list;
+}
+
+uint16_t PackGump(uint32_t serial) {
+    if (serial == kBackpackSerial) return kBackpackGump;
+    return serial == kBagSerial ? kBagGump : 0;
 }
 
 bool Blocks(int32_t x, int32_t y) {

@@ -14,7 +14,7 @@ namespace demoworld {
 
 // Bump whenever what the writer puts into the data folder changes, so that scripts/demo makes
 // the folder again.
-inline constexpr uint32_t kWriterVersion = 2;
+inline constexpr uint32_t kWriterVersion = 5;
 
 // The area, in map0 tiles: x and y from kAreaX0 / kAreaY0 to kAreaX0 / kAreaY0 + kAreaSize - 1.
 // Both are multiples of 8, so the area is whole map blocks.
@@ -64,6 +64,11 @@ inline constexpr uint16_t kGraphicBarrel = 0x0E77;
 inline constexpr uint16_t kGraphicGold = 0x0EED;  // a pile: 0x0EEE for 2 to 5, 0x0EEF above
 inline constexpr uint16_t kGraphicApple = 0x09D0;
 inline constexpr uint16_t kGraphicBook = 0x0FEF;
+inline constexpr uint16_t kGraphicShirt = 0x1517;
+inline constexpr uint16_t kGraphicTrousers = 0x152E;
+inline constexpr uint16_t kGraphicShoes = 0x170F;
+inline constexpr uint16_t kGraphicBackpack = 0x0E75;
+inline constexpr uint16_t kGraphicBag = 0x0E76;
 
 struct ItemKind {
     uint16_t graphic;
@@ -71,6 +76,8 @@ struct ItemKind {
     uint8_t height;
     uint8_t weight;
     const char* name;
+    uint8_t layer = 0;       // the layer a wearable item goes on
+    uint16_t animation = 0;  // a wearable item's picture: worn anim and paperdoll art + 50000
 };
 // Every item graphic the world uses, in graphic order.
 const std::vector<ItemKind>& ItemKinds();
@@ -136,6 +143,38 @@ const std::vector<Item>& Items();
 // The one container (a chest on the ground, also listed in Items()) and its gump art id.
 inline constexpr uint32_t kContainerSerial = 0x40000010;
 inline constexpr uint16_t kContainerGump = 0x0049;
+
+// What the player wears, each with its layer (the backpack on 21).
+struct Worn {
+    uint32_t serial;
+    uint16_t graphic;
+    uint16_t hue;
+};
+const std::vector<Worn>& WornItems();
+inline constexpr uint32_t kBackpackSerial = 0x40000030;
+inline constexpr uint32_t kBagSerial = 0x40000031;
+inline constexpr uint16_t kBackpackGump = 60;
+inline constexpr uint16_t kBagGump = 61;
+// What the backpack holds (a bag among it) and what the bag holds, as Item records.
+const std::vector<Item>& PackItems();
+// The container gump art of the backpack and of the bag; 0 for any other serial.
+uint16_t PackGump(uint32_t serial);
+
+// The vendor (one of the creatures) and the goods in the stock container it wears on layer 26.
+inline constexpr uint32_t kVendorSerial = 0x00002005;
+inline constexpr uint32_t kVendorStockSerial = 0x40000040;
+inline constexpr uint8_t kVendorStockLayer = 26;
+inline constexpr uint16_t kShopGump = 48;
+struct Good {
+    Item item;  // in the stock container; its amount is what the vendor has
+    uint32_t price;
+    const char* name;
+};
+const std::vector<Good>& VendorGoods();
+
+// The player's status: hits and money.
+inline constexpr uint16_t kPlayerHits = 60, kPlayerHitsMax = 72;
+inline constexpr uint32_t kPlayerMoney = 1250;
 
 // The two characters of the demo account; the player plays the first.
 inline constexpr std::array<const char*, 2> kCharacterNames = {"Aldric", "Maren"};

@@ -55,6 +55,8 @@ void WriteTileData(const std::string& folder) {
         item.weight = kind.weight;
         item.height = kind.height;
         item.name = kind.name;
+        item.layer = kind.layer;
+        item.animation = kind.animation;
         items[kind.graphic] = item;
     }
     fixtures::WriteFixtureFile(folder, "tiledata.mul", TileDataFile(land, items));

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "Clothes.h"
+#include "demoworld/DemoWorld.h"
 
 namespace mkdata {
 namespace {
@@ -418,6 +420,104 @@ void Containers(Art& art) {
     }
 }
 
+// The paperdoll: its own face with the column of buttons (2000), another's (2001), the sizes
+// that place it (10, 11), the guide emblem, the minimised face, the bodies and the worn art.
+void Paperdoll(Art& art) {
+    constexpr int32_t kW = 262, kH = 300;
+    Canvas own = Panel(kW, kH, "");
+    own.FillRect(6, 14, 176, 248, Rgb(3, 3, 4));
+    own.FillRect(223, 258, 23, 23, Shade(kBronze, -3));  // the minimise corner
+    own.TextCentred(234, 266, "_", kGold);
+    Canvas other = Panel(kW, kH, "");
+    other.FillRect(6, 14, 176, 248, Rgb(3, 3, 4));
+    art.Add(2000, own);
+    art.Add(2001, other);
+    art.Add(10, own);
+    art.Add(11, other);
+    Canvas emblem(20, 20);
+    emblem.Disc(10, 10, 9, kGold);
+    emblem.TextCentred(10, 7, "V", kInk);
+    art.Add(2002, emblem);
+    art.Add(2030, Button(90, 20, "Paperdoll", State::Normal));
+    const struct {
+        uint32_t first;
+        const char* label;
+    } buttons[] = {{2006, "Options"}, {2009, "Log Out"}, {2012, "Journal"},
+                   {2015, "Skills"},  {2018, "Style"},   {2021, "Peace"},
+                   {2024, "War"},     {2027, "Status"},  {2031, "Help"}};
+    for (const auto& b : buttons) AddButtonStates(art, b.first, 70, 22, b.label);
+    art.Add(12, BodyPicture(false));
+    art.Add(13, BodyPicture(true));
+    for (const demoworld::ItemKind& kind : demoworld::ItemKinds())
+        if (kind.animation) art.Add(50000u + kind.animation, WornPicture(kind.graphic));
+}
+
+// The status window (2050), its minimised bars (2051 own, 2052 another's, 2055 own at war) and
+// the gauges (2053 empty, 2054 full).
+void Status(Art& art) {
+    Canvas full = Panel(270, 140, "Status");
+    const char* left[] = {"Name", "Str", "Dex", "Int", "Sex", "Armor"};
+    const char* right[] = {"Hits", "Stam", "Mana", "Gold", "Weight"};
+    const int32_t leftY[] = {43, 62, 74, 86, 98, 110}, rightY[] = {62, 74, 86, 98, 110};
+    for (int32_t i = 0; i < 6; ++i) full.Text(14, leftY[i], left[i], kGold);
+    for (int32_t i = 0; i < 5; ++i) full.Text(128, rightY[i], right[i], kGold);
+    full.FillRect(240, 112, 24, 25, Shade(kBronze, -3));  // the minimise corner
+    art.Add(2050, full);
+    for (const auto& [id, base] : {std::pair<uint32_t, uint16_t>{2051, kStone},
+                                   {2052, Rgb(6, 6, 10)},
+                                   {2055, Rgb(14, 3, 3)}}) {
+        Canvas bar = Panel(152, 54, "", base);
+        if (id != 2052)
+            for (const auto& [y, label] :
+                 {std::pair<int32_t, const char*>{12, "H"}, {25, "M"}, {38, "S"}})
+                bar.Text(20, y + 2, label, kGold);
+        art.Add(id, bar);
+    }
+    Canvas empty(109, 11, Rgb(4, 2, 2));
+    empty.Bevel(0, 0, 109, 11, Rgb(1, 1, 1), Shade(kBronze, -4));
+    art.Add(2053, empty);
+    Canvas gauge(109, 11);
+    gauge.VerticalGradient(0, 0, 109, 11, Rgb(8, 14, 30), Rgb(3, 6, 18));
+    art.Add(2054, gauge);
+}
+
+// The shop (2160) and its bill (2161), the scroll thumb, the bill's more and less arrows and
+// the three pieces of the shop's separator rule.
+void Shop(Art& art) {
+    Canvas shop = Panel(262, 230, "Goods");
+    shop.FillRect(14, 44, 216, 172, Rgb(3, 3, 4));
+    shop.FillRect(238, 62, 8, 134, Shade(kBronze, -5));
+    art.Add(2160, shop);
+    Canvas bill = Panel(262, 230, "Bill");
+    bill.FillRect(14, 44, 216, 140, Rgb(24, 22, 17));
+    bill.Text(14, 192, "Sign", kGold);
+    bill.FillRect(34, 206, 20, 2, kGold);
+    bill.TextCentred(215, 204, "X", kGold);
+    art.Add(2161, bill);
+    art.Add(2088, SignButton(12, 14, Sign::Right, State::Normal));
+    art.Add(55, SignButton(16, 14, Sign::Up, State::Normal));
+    art.Add(56, SignButton(16, 14, Sign::Down, State::Normal));
+    for (uint32_t i = 0; i < 3; ++i) {
+        Canvas rule(8, 3, Shade(kBronze, i == 1 ? 0 : -4));
+        art.Add(57 + i, rule);
+    }
+}
+
+// Snow flakes: three small white stars, drawn opaque over the world, so their ground is the
+// sky's dark grey.
+void SnowFlakes(Art& art) {
+    for (uint32_t i = 0; i < 3; ++i) {
+        const int32_t size = 5 + 2 * static_cast<int32_t>(i), mid = size / 2;
+        Canvas flake(size, size, Rgb(4, 4, 5));
+        const uint16_t white = Rgb(30, 30, 31);
+        flake.Line(0, mid, size - 1, mid, white);
+        flake.Line(mid, 0, mid, size - 1, white);
+        flake.Line(1, 1, size - 2, size - 2, white);
+        flake.Line(size - 2, 1, 1, size - 2, white);
+        art.Add(6000 + i, flake);
+    }
+}
+
 }  // namespace
 
 std::map<uint32_t, PictureEntry> GumpArt() {
@@ -431,6 +531,10 @@ std::map<uint32_t, PictureEntry> GumpArt() {
     Journal(art);
     Controls(art);
     Containers(art);
+    Paperdoll(art);
+    Status(art);
+    Shop(art);
+    SnowFlakes(art);
     return gumps;
 }
 

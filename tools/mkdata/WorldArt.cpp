@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "Clothes.h"
 #include "demoworld/DemoWorld.h"
 
 namespace mkdata {
@@ -282,6 +283,10 @@ std::map<uint32_t, PictureEntry> WorldArt() {
         {demoworld::kGraphicApple, Apple},
         {demoworld::kGraphicBook, Book},
     };
+    for (uint16_t graphic :
+         {demoworld::kGraphicShirt, demoworld::kGraphicTrousers, demoworld::kGraphicShoes,
+          demoworld::kGraphicBackpack, demoworld::kGraphicBag})
+        art[0x4000u + graphic] = Entry(ClothesIcon(graphic));
     for (const auto& [graphic, draw] : items) art[0x4000u + graphic] = Entry(draw());
     AddCursors(art);
     return art;

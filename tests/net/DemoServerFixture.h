@@ -1,0 +1,24 @@
+#pragma once
+// A demo game with one session that has played the first character, for the tests that talk to
+// the game server's part message by message.
+#include <gtest/gtest.h>
+
+#include "demo-server/DemoGame.h"
+
+class DemoServerInWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PeerBytes play(73, 0);
+        play[0] = 0x5D;
+        game.OnMessage(s, play);
+    }
+    // The session's answers to one message from the program.
+    std::vector<PeerBytes> Answer(const PeerBytes& message) {
+        s.out.clear();
+        game.OnMessage(s, message);
+        return s.out;
+    }
+
+    DemoGame game{2594};
+    DemoSession s;
+};
