@@ -18,7 +18,6 @@
 #include "fixtures/PictureEntries.h"
 #include "gump/CBarkGump.h"
 #include "gump/CWaitingGump.h"
-#include "gump/ControlHooks.h"
 #include "gump/GumpRef.h"
 #include "gump/SimpleGumpHooks.h"
 #include "world/CFontTable.h"
@@ -77,7 +76,6 @@ protected:
         GumpFixture::TearDown();
         files_.reset();
         g_SimpleGumpHooks = SimpleGumpHooks{};
-        g_ControlHooks = ControlHooks{};
     }
 
     // Writes the art, fonts 0 to 3 of blocks (or the fonts given), opens the data files and
