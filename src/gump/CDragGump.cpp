@@ -4,7 +4,6 @@
 
 #include "gump/CGumpManager.h"
 #include "gump/ContainerGumpArt.h"
-#include "gump/SimpleGumpHooks.h"
 #include "ingame/CContainerGump.h"
 #include "ingame/CPaperdollGump.h"
 #include "net/CConnection.h"
@@ -13,6 +12,7 @@
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "shell/CMouse.h"
+#include "shell/CSoundSystem.h"
 #include "shell/Config.h"
 #include "world/ArtPicture.h"
 #include "world/CContainer.h"
@@ -110,7 +110,7 @@ CDragGump::CDragGump() {
     frames[0].picture = std::move(picture);
 
     int32_t pointerX = 0, pointerY = 0;
-    g_SimpleGumpHooks.pointerPosition(pointerX, pointerY);
+    if (g_Mouse.Exists()) g_Mouse->GetPosition(pointerX, pointerY);
     x = pointerX - width / 2;
     y = pointerY - height / 2;
     AddToParent(nullptr);
@@ -209,7 +209,7 @@ void CDragGump::OnLButtonUp(int32_t localX, int32_t localY) {
     GumpRef<> self(this);
     Drop result = DropAt(localX, localY);
     if (!self) return;
-    if (result == Drop::kFailed) g_SimpleGumpHooks.playSound(kFailSound);
+    if (result == Drop::kFailed) PlaySoundIfEnabled(kFailSound, 0, 0);
     if (result == Drop::kDone) delete this;
 }
 

@@ -60,10 +60,8 @@ protected:
                                            reinterpret_cast<const uint8_t*>(group.data()),
                                            static_cast<uint32_t>(group.size())));
         g_App->connection = new CConnection;
-        sounds.clear();
-        g_SimpleGumpHooks.playSound = [](int32_t id) { sounds.push_back(id); };
-        pointerX = 300;
-        pointerY = 200;
+        StartSounds();
+        PointAt(300, 200);
     }
     void TearDown() override {
         delete g_App->connection;
@@ -96,8 +94,6 @@ protected:
         CConnection& c = *g_App->connection;
         return Bytes(c.sendBuffer, c.sendBuffer + c.sendFill);
     }
-
-    static inline std::vector<int32_t> sounds;
 };
 
 TEST_F(Drags, PictureFollowsTheAmount) {
@@ -151,7 +147,7 @@ TEST_F(Drags, ReleasingOverNothingOrAGumpThatTakesNoDropGoesOn) {
     Add(nullptr, "plain", 0, 0, 100, 100);
     ReleaseAt(drag, 10, 10);
     EXPECT_TRUE(alive);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(Playing().empty());
     EXPECT_TRUE(Wire().empty());
     delete drag;
 }
@@ -163,20 +159,22 @@ TEST_F(Drags, AWindowThatTakesDropsButNotThisOneRefusesWithASound) {
     GumpRef<> alive(drag);
     ReleaseAt(drag, 410, 310);
     EXPECT_TRUE(alive);
-    EXPECT_EQ(sounds, std::vector<int32_t>{81});
+    EXPECT_EQ(Playing(), std::vector<int32_t>{81});
+    PlayOut();
     // A container window whose container is not in reach refuses too.
     auto* container = new DropTarget(kContainer);
     container->AddToParent(nullptr);
     ReleaseAt(drag, 410, 310);
-    EXPECT_EQ(sounds, (std::vector<int32_t>{81, 81}));
+    EXPECT_EQ(Playing(), std::vector<int32_t>{81});
     EXPECT_TRUE(Wire().empty());
+    PlayOut();
     // Without an item only the world view takes the drag.
     delete drag;
     drag = Drag(kRock, 1, 0, 0xFFFFFFFF);
     alive = drag;
     ReleaseAt(drag, 410, 310);
     EXPECT_TRUE(alive);
-    EXPECT_EQ(sounds.size(), 2u);
+    EXPECT_TRUE(Playing().empty());
     delete drag;
 }
 
@@ -187,7 +185,7 @@ TEST_F(Drags, AScrollGoesIntoASpellbook) {
     spellbook->AddToParent(nullptr);
     CDragGump* rock = Drag(kRock, 1);
     ReleaseAt(rock, 410, 310);
-    EXPECT_EQ(sounds, std::vector<int32_t>{81});
+    EXPECT_EQ(Playing(), std::vector<int32_t>{81});
     delete rock;
     CDragGump* drag = Drag(kScroll, 1);
     GumpRef<> alive(drag);
@@ -279,7 +277,7 @@ TEST_F(GroundDrops, GroundFourTilesAwayRefusesWithASoundAndTheDragGoesOn) {
     GumpRef<> alive(drag);
     ReleaseAt(drag, 300, 200);
     EXPECT_TRUE(alive);
-    EXPECT_EQ(sounds, std::vector<int32_t>{81});
+    EXPECT_EQ(Playing(), std::vector<int32_t>{81});
     EXPECT_TRUE(Wire().empty());
     delete drag;
 }
@@ -289,7 +287,7 @@ TEST_F(GroundDrops, NothingUnderTheDropPointIsNoDropAndNoSound) {
     GumpRef<> alive(drag);
     ReleaseAt(drag, 300, 200);
     EXPECT_TRUE(alive);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(Playing().empty());
     delete drag;
 }
 
