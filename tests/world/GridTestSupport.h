@@ -1,7 +1,7 @@
 #pragma once
-// A render object whose class is chosen per test, so that the grid's rules for each class can
-// be driven without the world's object classes; and a grid and view built per test, with the
-// grid's hooks reading these objects and recording the dirty rectangles.
+// A render object whose class is chosen per test, so that the grid's cell and cull rules for
+// each class can be driven without the world's object classes; and a grid and view built per
+// test, with the dirty rectangles they record.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +13,6 @@
 #include "world/CellRules.h"
 #include "world/CullRules.h"
 #include "world/DirtyRects.h"
-#include "world/GridHooks.h"
 #include "world/ViewOffset.h"
 
 enum class Kind { Effect, Land, Static, Item, Container, Corpse, Mobile, Player };
@@ -133,21 +132,10 @@ struct GridFixture {
         g_WorldView->roofZ = kNoRoof;
         ClearDirtyRects();
         g_ViewOffset = kGridOffset;
-        g_GridHooks.objectFacts = [](const CRenderObj& obj, ObjectFacts& facts) {
-            const auto& o = static_cast<const TestObj&>(obj);
-            facts = {o.graphic, o.frameOffset, o.hidden, o.kind == Kind::Corpse, o.artId};
-            return true;
-        };
-        g_GridHooks.bodyFrameHit = [](const CRenderObj& obj, int32_t, int32_t) {
-            return static_cast<const TestObj&>(obj).frameHit;
-        };
-        // The test objects wear nothing.
-        g_GridHooks.invalidateWornLights = [](const CRenderObj&) {};
     }
     void StopGrid() {
         objects.clear();
         g_TestPlayer = nullptr;
-        g_GridHooks = GridHooks{};
         g_ViewOffset = {};
         ClearDirtyRects();
         g_WorldView.Destroy();

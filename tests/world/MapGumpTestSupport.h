@@ -13,7 +13,6 @@
 #include "world/CMapGump.h"
 #include "world/CMultiPreview.h"
 #include "world/CPathFinder.h"
-#include "world/GridHooks.h"
 #include "world/TargetCursor.h"
 
 class MapGumpTest : public WalkerTest {
@@ -33,7 +32,6 @@ public:
         if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfigHome_ = old;
         setenv("XDG_CONFIG_HOME", desktop.Path().c_str(), 1);
         headless::SetTickCount(10000);
-        g_GridHooks.bodyFrameHit = [](const CRenderObj&, int32_t, int32_t) { return true; };
         g_TargetCursor = {};
         g_Mouse.Construct();
         g_MultiPreview.Construct();
@@ -49,7 +47,6 @@ public:
         g_PathFinder.Destroy();
         g_MultiPreview.Destroy();
         g_Mouse.Destroy();
-        g_GridHooks = GridHooks{};
         g_TargetCursor = {};
         if (oldConfigHome_.empty())
             unsetenv("XDG_CONFIG_HOME");
