@@ -82,8 +82,9 @@ private:
 
 extern Global<CWalker> g_Walker;
 
-// The walker as the world's movement reaches it; nothing happens (and 0 is the time) while
-// there is no walker.
+// The walker as the world's movement reaches it; while there is none, nothing happens and the
+// time is 0.
+
 // CWalker::RequestWalk with a direction + 1 (a turn while standing).
 void WalkerRequestWalk(int32_t directionPlusOne);
 // The calendar second of the last walk request.

@@ -23,12 +23,8 @@ inline const CRenderObj* g_TestPlayer = nullptr;
 struct TestObj : CRenderObj {
     Kind kind = Kind::Static;
     uint16_t graphic = 100;  // a body for corpses and mobiles
-    int8_t frameOffset = 0;
     uint32_t tileFlags = 0;
     int32_t height = 0;
-    bool hidden = false;
-    uint32_t artId = 0;
-    bool frameHit = false;  // what the body frame test answers for corpses and mobiles
     bool stepping = false;
     uint8_t direction = 0;
     // The box relative to the tile's centre column and top row.
@@ -40,7 +36,6 @@ struct TestObj : CRenderObj {
     int32_t released = 0;
     // Taken out of its cell by this object's release, as a multi takes its components.
     TestObj* takesAlong = nullptr;
-    int32_t boxesComputed = 0;
     const char* name = "";
 
     TestObj(Kind k, int32_t tx, int32_t ty, int32_t tz) : kind(k) {
@@ -63,7 +58,6 @@ struct TestObj : CRenderObj {
     }
 
     void CalcScreenBox() override {
-        ++boxesComputed;
         int32_t column = 22 * isoColumn, row = 22 * isoRow - 4 * z;
         left = column + boxAtTile.left;
         right = column + boxAtTile.right;
