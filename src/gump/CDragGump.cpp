@@ -20,12 +20,11 @@
 #include "world/CMobile.h"
 #include "world/CPlayer.h"
 #include "world/CWorld.h"
+#include "world/CWorldMap.h"
 #include "world/CWorldView.h"
 #include "world/CurrentHue.h"
-#include "world/ObjectHooks.h"
 #include "world/SpriteBlitter.h"
 #include "world/TileData.h"
-#include "world/WorldHooks.h"
 
 namespace {
 
@@ -291,14 +290,12 @@ CDragGump::Drop CDragGump::DropInWorld(int32_t screenX, int32_t screenY) {
 CDragGump::Drop CDragGump::DropOnGround(CRenderObj* picked) {
     int32_t tileX = picked->x, tileY = picked->y;
     if (!InRangeOfCentre(tileX, tileY, kDropRange) || !g_Player) return Drop::kFailed;
-    if (!g_ObjectHooks.lineOfSight(g_Player->x, g_Player->y, g_Player->z + kEyeHeight, tileX, tileY,
-                                   0, kTileFlagImpassable))
+    if (!LineOfSight(g_Player->x, g_Player->y, g_Player->z + kEyeHeight, tileX, tileY, 0,
+                     kTileFlagImpassable))
         return Drop::kFailed;
     int32_t z = 0;
     if (picked->IsLand()) {
-        z = (g_WorldHooks.landHeight(tileX + 1, tileY) +
-             g_WorldHooks.landHeight(tileX, tileY + 1)) /
-            2;
+        z = (MapLandHeight(tileX + 1, tileY) + MapLandHeight(tileX, tileY + 1)) / 2;
     } else {
         // Down the cell from the picked object: the first surface or the land carries it.
         for (CRenderObj* o = picked; o; o = o->prev) {
