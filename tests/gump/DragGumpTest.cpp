@@ -304,14 +304,14 @@ TEST_F(GroundDrops, OnlyAnImpassableObjectAcrossTheSightLineRefusesTheDrop) {
         SCOPED_TRACE(c.what);
         blocker = CObject::Alloc(c.graphic);
         PlaceObject(blocker, PackXY(101, 100), c.z);
-        sounds.clear();
+        PlayOut();
         g_App->connection->sendFill = 0;
         CDragGump* drag = Drag(kRock, 1);
         GumpRef<> alive(drag);
         ReleaseAt(drag, 300, 200);
         EXPECT_EQ(bool(alive), c.refused);
         EXPECT_EQ(Wire().empty(), c.refused);
-        EXPECT_EQ(sounds, c.refused ? std::vector<int32_t>{81} : std::vector<int32_t>{});
+        EXPECT_EQ(Playing(), c.refused ? std::vector<int32_t>{81} : std::vector<int32_t>{});
         if (alive) delete drag;
         blocker->Release();
         blocker = nullptr;
