@@ -6,6 +6,7 @@
 #include <string>
 
 #include "net/DemoServerFixture.h"
+#include "peer/LoginMessages.h"
 
 namespace {
 
@@ -22,48 +23,25 @@ PeerBytes TextCommand(uint8_t type, const std::string& text) {
     return m;
 }
 
-// The answer to a target request: type, id, serial, x, y, z, graphic.
+// The answer to a target request: type, id, serial, x, y, z 0, graphic.
 PeerBytes Target(uint8_t type, uint32_t id, uint32_t serial, uint16_t x, uint16_t y,
                  uint16_t graphic) {
-    return {0x6C,
-            type,
-            uint8_t(id >> 24),
-            uint8_t(id >> 16),
-            uint8_t(id >> 8),
-            uint8_t(id),
-            uint8_t(serial >> 24),
-            uint8_t(serial >> 16),
-            uint8_t(serial >> 8),
-            uint8_t(serial),
-            uint8_t(x >> 8),
-            uint8_t(x),
-            uint8_t(y >> 8),
-            uint8_t(y),
-            0,
-            0,
-            uint8_t(graphic >> 8),
-            uint8_t(graphic)};
+    PeerBytes m{0x6C, type};
+    for (const auto& [value, size] :
+         {std::pair<uint32_t, int>{id, 4}, {serial, 4}, {x, 2}, {y, 2}, {0, 2}, {graphic, 2}})
+        PutBE(m, value, size);
+    return m;
 }
 
 // MsgSpeech: 0x1C, length, speaker serial and graphic, type 0, hue 0, font 3, the name in 30
 // bytes, the text and its zero.
 PeerBytes Speech(uint32_t serial, uint16_t graphic, const std::string& name,
                  const std::string& text) {
-    const size_t length = 14 + 30 + text.size() + 1;
-    PeerBytes m{0x1C,
-                uint8_t(length >> 8),
-                uint8_t(length),
-                uint8_t(serial >> 24),
-                uint8_t(serial >> 16),
-                uint8_t(serial >> 8),
-                uint8_t(serial),
-                uint8_t(graphic >> 8),
-                uint8_t(graphic),
-                0,
-                0,
-                0,
-                0,
-                3};
+    PeerBytes m{0x1C};
+    PutBE(m, static_cast<uint32_t>(14 + 30 + text.size() + 1), 2);
+    PutBE(m, serial, 4);
+    PutBE(m, graphic, 2);
+    m.insert(m.end(), {0, 0, 0, 0, 3});
     PeerBytes field(30, 0);
     std::copy(name.begin(), name.end(), field.begin());
     m.insert(m.end(), field.begin(), field.end());
@@ -106,13 +84,13 @@ TEST_F(DemoMagic, TheSpellbookOpensWithItsSpells) {
 }
 
 TEST_F(DemoMagic, ACastIsAnsweredByTheMagesFireboltAtThePlayerAndItsSound) {
-    // The mage 0x00002010 at (1048, 1062, 0), the player 0x00001000 at (1054, 1056, 0); art
+    // The mage 0x00002010 at (1060, 1055, 0), the player 0x00001000 at (1054, 1056, 0); art
     // 0x36D4, speed 5, exploding.
     const PeerBytes bolt = {0x70, 0,    0,    0,    0x20, 0x10, 0, 0,    0x10, 0,
-                            0x36, 0xD4, 0x04, 0x18, 0x04, 0x26, 0, 0x04, 0x1E, 0x04,
+                            0x36, 0xD4, 0x04, 0x24, 0x04, 0x1F, 0, 0x04, 0x1E, 0x04,
                             0x20, 0,    5,    0,    0,    0,    0, 1};
     // Sound 0xF8 once, at the mage.
-    const PeerBytes sound = {0x54, 1, 0, 0xF8, 0, 0, 0x04, 0x18, 0x04, 0x26, 0, 0};
+    const PeerBytes sound = {0x54, 1, 0, 0xF8, 0, 0, 0x04, 0x24, 0x04, 0x1F, 0, 0};
     // From the book: "spell book"; from an icon or a macro: "spell".
     for (const PeerBytes& cast : {TextCommand(39, "6 1073750016"), TextCommand(86, "18")}) {
         const std::vector<PeerBytes> answer = Answer(cast);
@@ -139,7 +117,7 @@ TEST_F(DemoMagic, TheLeverAsksForATargetAndNamesWhatWasPicked) {
         PeerBytes answer;  // with the request's id filled in below
         const char* line;
     } cases[] = {
-        {Target(0, 0, 0x00002010, 1048, 1062, 401), "The lever points at Ysolde the mage."},
+        {Target(0, 0, 0x00002010, 1060, 1055, 401), "The lever points at Ysolde the mage."},
         {Target(0, 0, 0x00001000, 1054, 1056, 400), "The lever points at you."},
         {Target(0, 0, 0x40000011, 1060, 1053, 0x0E77), "The lever points at the barrel."},
         {Target(0, 0, 0x40000036, 100, 70, 0x09D0), "The lever points at the apple."},
