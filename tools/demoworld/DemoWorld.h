@@ -14,7 +14,7 @@ namespace demoworld {
 
 // Bump whenever what the writer puts into the data folder changes, so that scripts/demo makes
 // the folder again.
-inline constexpr uint32_t kWriterVersion = 5;
+inline constexpr uint32_t kWriterVersion = 6;
 
 // The area, in map0 tiles: x and y from kAreaX0 / kAreaY0 to kAreaX0 / kAreaY0 + kAreaSize - 1.
 // Both are multiples of 8, so the area is whole map blocks.
@@ -69,6 +69,7 @@ inline constexpr uint16_t kGraphicTrousers = 0x152E;
 inline constexpr uint16_t kGraphicShoes = 0x170F;
 inline constexpr uint16_t kGraphicBackpack = 0x0E75;
 inline constexpr uint16_t kGraphicBag = 0x0E76;
+inline constexpr uint16_t kGraphicDyeTub = 0x0FAB;
 
 struct ItemKind {
     uint16_t graphic;
@@ -171,6 +172,29 @@ struct Good {
     const char* name;
 };
 const std::vector<Good>& VendorGoods();
+
+// The dye tub in the backpack: a double click asks for a hue, and the shirt takes it.
+inline constexpr uint32_t kDyeTubSerial = 0x40003000;
+inline constexpr uint32_t kShirtSerial = 0x40000032;
+// The trader (one of the creatures) trades through two containers worn, unseen, on layer 29:
+// the player's offer and his own, in which he puts a lantern.
+inline constexpr uint32_t kTraderSerial = 0x00003000;
+inline constexpr const char* kTraderName = "Odo the trader";
+inline constexpr uint32_t kOwnOfferSerial = 0x40003001;
+inline constexpr uint32_t kTraderOfferSerial = 0x40003002;
+inline constexpr uint8_t kOfferLayer = 29;
+inline constexpr uint16_t kTraderGift = kGraphicLantern;
+// The serials of the lanterns he gives, one per trade, while they last.
+inline constexpr uint32_t kFirstGiftSerial = 0x40003100, kLastGiftSerial = 0x40003FFF;
+
+// The player's skills, in the skills file's order: name, whether it can be used, and the
+// player's value in tenths.
+struct Skill {
+    const char* name;
+    bool usable;
+    uint16_t value;
+};
+const std::vector<Skill>& Skills();
 
 // The player's status: hits and money.
 inline constexpr uint16_t kPlayerHits = 60, kPlayerHitsMax = 72;

@@ -77,14 +77,10 @@ void WriteMulti(const std::string& folder) {
 
 // Skills: the names the creation screens and the skill window list.
 void WriteSkills(const std::string& folder) {
-    const char* names[] = {
-        "Alchemy",       "Anatomy",       "Animal Lore", "Archery",  "Blacksmithy",  "Camping",
-        "Carpentry",     "Cooking",       "Fencing",     "Fishing",  "Healing",      "Herding",
-        "Hiding",        "Lumberjacking", "Magery",      "Mining",   "Musicianship", "Parrying",
-        "Swordsmanship", "Tactics",       "Tailoring",   "Tracking", "Veterinary",   "Wrestling"};
     std::vector<std::optional<fixtures::SkillEntry>> skills;
-    for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i)
-        skills.push_back(fixtures::SkillEntry{static_cast<uint8_t>(i % 3 == 0 ? 1 : 0), names[i]});
+    for (const Skill& skill : Skills())
+        skills.push_back(
+            fixtures::SkillEntry{static_cast<uint8_t>(skill.usable ? 1 : 0), skill.name});
     fixtures::WriteSkillsFiles(folder, skills);
 }
 
