@@ -11,6 +11,7 @@
 #include "Bodies.h"
 #include "FontsAndHues.h"
 #include "GumpArt.h"
+#include "OptionsArt.h"
 #include "Sounds.h"
 #include "Tutorial.h"
 #include "WorldArt.h"
@@ -163,6 +164,7 @@ bool WriteDemoFolder(const std::string& folder) {
     fixtures::WriteFixtureFile(folder, "fonts.mul", DemoFonts());
     fixtures::WriteFixtureFile(folder, "hues.mul", DemoHues());
     WriteColourLists(folder);
+    WriteMacroFiles(folder);
     WriteSettings(folder);
 
     std::ofstream stamp(folder + "/" + kStampName, std::ios::binary | std::ios::trunc);

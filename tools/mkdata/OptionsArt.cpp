@@ -1,5 +1,8 @@
 #include "OptionsArt.h"
 
+#include "fixtures/FixtureBytes.h"
+#include "platform/KeyNames.h"
+
 namespace mkdata {
 namespace {
 
@@ -115,6 +118,17 @@ void Fighting(Art& art) {
 void OptionsGumps(Art& art) {
     Options(art);
     Fighting(art);
+}
+
+void WriteMacroFiles(const std::string& folder) {
+    std::string names;
+    for (uint32_t scanCode = 0; scanCode < 89; ++scanCode) {
+        char name[20] = {};
+        platform::KeyNameText(scanCode << 16, name, sizeof name);
+        names += std::string(name) + "\r\n";
+    }
+    fixtures::WriteFixtureFile(folder, "keynames.txt", names);
+    fixtures::WriteFixtureFile(folder, "macros.txt", kDemoMacros);
 }
 
 }  // namespace mkdata
