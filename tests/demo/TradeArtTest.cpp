@@ -133,4 +133,10 @@ TEST_F(TradeArt, MacrosTxtHoldsF1SayingHello) {
     EXPECT_EQ(macros[0].actions[0].text, "Hello");
 }
 
+TEST_F(TradeArt, TheDesktopHoldsTheFightingStyleWindowMinimised) {
+    // Little-endian: the player's serial 0x00001000, then type 7 at (548, 440), minimised.
+    EXPECT_EQ(env_->ReadProgramFile("desktop.vn1"),
+              std::string("\x00\x10\x00\x00\x07\x24\x02\xB8\x01\x01", 10));
+}
+
 }  // namespace

@@ -145,6 +145,27 @@ TEST_F(DemoTrade, AnAcceptedTradeGivesTheOfferForTheLantern) {
     EXPECT_EQ(Answer({0x06, 0, 0, 0x30, 0})[3][4], 0x01) << "the next trade offers 0x40003101";
 }
 
+TEST_F(DemoTrade, AnOfferedBagGoesWithWhatItHolds) {
+    Answer({0x07, 0x40, 0, 0, 0x31, 0, 1});
+    Answer({0x08, 0x40, 0, 0, 0x31, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x30, 0});
+    Answer(TradeAnswer(2, 0x40003001, 1));
+    EXPECT_EQ(Backpack(), (std::vector<uint32_t>{0x40000035, 0x40000036, 0x40003000, 0x40003100}));
+    // The book that was in the bag is not the player's to sell any more: only the apples are.
+    EXPECT_EQ(Answer(SpeechRequestMsg({0, 0x3B2, 3, "sell"}))[2],
+              (PeerBytes{0x9E, 0,    21,   0,    0, 0x20, 0x05, 0, 1, 0x40, 0,
+                         0,    0x36, 0x09, 0xD0, 0, 0,    0,    2, 0, 1}));
+}
+
+TEST_F(DemoTrade, OdoKeepsToHisPlace) {
+    std::vector<DemoSession*> sessions{&s};
+    s.out.clear();
+    for (int i = 0; i < 300; ++i) game.Wander(sessions);
+    ASSERT_FALSE(s.out.empty()) << "the others wander";
+    for (const PeerBytes& m : s.out)
+        EXPECT_FALSE(m.size() > 4 && m[1] == 0 && m[2] == 0 && m[3] == 0x30 && m[4] == 0)
+            << "a message about Odo, 0x" << std::hex << int{m[0]};
+}
+
 TEST_F(DemoTrade, TradeAnswersOutOfTurnChangeNothing) {
     for (const PeerBytes& m : {TradeAnswer(1, 0x40003001, 0), TradeAnswer(2, 0x40003001, 1)})
         EXPECT_TRUE(Answer(m).empty()) << "no trade is open";

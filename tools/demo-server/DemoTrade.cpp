@@ -90,9 +90,17 @@ void Offer(DemoSession& s, Item& item) {
 void CloseTrade(DemoSession& s, bool accepted) {
     s.trade.tradeOpen = false;
     s.out.push_back(SecureTradeMsg(kCancel, demoworld::kOwnOfferSerial, 0, 0));
-    if (accepted)
-        std::erase_if(
-            s.pack, [](const Item& item) { return item.container == demoworld::kOwnOfferSerial; });
+    // What the trader takes goes with whatever it holds (a bag and its contents).
+    while (accepted) {
+        const auto given = std::find_if(s.pack.begin(), s.pack.end(), [](const Item& item) {
+            return item.container == demoworld::kOwnOfferSerial;
+        });
+        if (given == s.pack.end()) break;
+        const uint32_t serial = given->serial;
+        s.pack.erase(given);
+        for (Item& item : s.pack)
+            if (item.container == serial) item.container = demoworld::kOwnOfferSerial;
+    }
     for (Item& item : s.pack)
         if (item.container == demoworld::kOwnOfferSerial) {
             item.container = demoworld::kBackpackSerial;

@@ -1,5 +1,6 @@
 #include "OptionsArt.h"
 
+#include "demoworld/DemoWorld.h"
 #include "fixtures/FixtureBytes.h"
 #include "platform/KeyNames.h"
 
@@ -129,6 +130,14 @@ void WriteMacroFiles(const std::string& folder) {
     }
     fixtures::WriteFixtureFile(folder, "keynames.txt", names);
     fixtures::WriteFixtureFile(folder, "macros.txt", kDemoMacros);
+    // The first character's desktop: the fighting-style window, minimised at the bottom right
+    // (a double click opens it), since nothing else in the program opens it.
+    // Little-endian: the player's serial, then the record: type 7, x 548, y 440, minimised.
+    std::string desktop;
+    for (int32_t shift = 0; shift < 32; shift += 8)
+        desktop.push_back(static_cast<char>(demoworld::Player().serial >> shift));
+    desktop += std::string{7, 0x24, 0x02, static_cast<char>(0xB8), 0x01, 1};
+    fixtures::WriteFixtureFile(folder, "desktop.vn1", desktop);
 }
 
 }  // namespace mkdata

@@ -9,8 +9,8 @@ namespace mkdata {
 
 void OptionsGumps(Art& art);
 
-// The key names of the keyboard by scan code (keynames.txt) and the demo's one macro
-// (macros.txt: F1 says "Hello").
+// The key names of the keyboard by scan code (keynames.txt), the demo's one macro
+// (macros.txt: F1 says "Hello") and the first character's desktop (desktop.vn1).
 void WriteMacroFiles(const std::string& folder);
 inline constexpr const char* kDemoMacros = "F1 0 0 0\r\nSay Hello\r\n########\r\n";
 
