@@ -3,13 +3,11 @@
 // frames, and macros.txt reads back with the program's own reader.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "demo/DemoFolderFixture.h"
 #include "demoworld/DemoWorld.h"
-#include "fixtures/DataFilesEnvironment.h"
 #include "ingame/MacroFile.h"
 #include "platform/KeyNames.h"
 #include "shell/CDataFiles.h"
@@ -19,17 +17,8 @@
 
 namespace {
 
-class TradeArt : public testing::Test {
+class TradeArt : public DemoFolderFixture {
 protected:
-    static void SetUpTestSuite() {
-        env_ = std::make_unique<fixtures::DataFilesEnvironment>(true);
-        const std::string command =
-            std::string("\"") + VN_MKDATA_EXE + "\" \"" + env_->ProgramFolder() + "\"";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        env_->Open();
-    }
-    static void TearDownTestSuite() { env_.reset(); }
-
     struct Size {
         int32_t w = 0, h = 0;
     };
@@ -38,10 +27,7 @@ protected:
         GetGumpSize(id, &s.w, &s.h);
         return s;
     }
-
-    static std::unique_ptr<fixtures::DataFilesEnvironment> env_;
 };
-std::unique_ptr<fixtures::DataFilesEnvironment> TradeArt::env_;
 
 TEST_F(TradeArt, EveryPictureTheWindowsAskForExists) {
     // The trade window, its accept boxes and offers; the hue picker, its thumb and OK; the
@@ -88,7 +74,7 @@ TEST_F(TradeArt, TheControlsFitOnTheirFrames) {
 
 TEST_F(TradeArt, TheDyeTubHasItsArtAndTileData) {
     CTileData tiles;
-    ASSERT_TRUE(tiles.Load(env_->ProgramFile("tiledata.mul")));
+    ASSERT_TRUE(tiles.Load(File("tiledata.mul")));
     const ArtPicture tub = GetArt(0x4000u + demoworld::kGraphicDyeTub);
     EXPECT_TRUE(tub && !tub.IsLand());
     EXPECT_EQ(tiles.Item(demoworld::kGraphicDyeTub).height, 4);
@@ -117,7 +103,7 @@ TEST_F(TradeArt, TheSkillsFileNamesTheServersSkills) {
 TEST_F(TradeArt, MacrosTxtHoldsF1SayingHello) {
     const std::string folder = env_->ProgramFolder();
     KeyNameTable keys;
-    keys.Load(env_->ProgramFile("keynames.txt").c_str());
+    keys.Load(File("keynames.txt").c_str());
     ASSERT_TRUE(keys.loaded);
     // Scan code 0x3B is F1, as the keyboard names it.
     EXPECT_EQ(keys.Find("F1"), 0x3B);

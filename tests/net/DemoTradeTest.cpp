@@ -44,13 +44,6 @@ protected:
         m.push_back(0);
         return m;
     }
-    static std::vector<uint32_t> Contents(const PeerBytes& m) {
-        std::vector<uint32_t> serials;
-        for (size_t at = 5; at + 19 <= m.size(); at += 19)
-            serials.push_back(uint32_t(m[at]) << 24 | uint32_t(m[at + 1]) << 16 |
-                              uint32_t(m[at + 2]) << 8 | m[at + 3]);
-        return serials;
-    }
     std::vector<uint32_t> Backpack() { return Contents(Answer({0x06, 0x40, 0, 0, 0x30})[1]); }
 
     // Odo's two offers on layer 29, the window with his name, his lantern 0x40003100 at (20, 20).

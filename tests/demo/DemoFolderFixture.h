@@ -1,0 +1,26 @@
+#pragma once
+// The demo folder that mkdata writes, once for a suite, opened by the program's data-file
+// layer, for the tests that read it with the program's own readers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "fixtures/DataFilesEnvironment.h"
+
+class DemoFolderFixture : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        env_ = std::make_unique<fixtures::DataFilesEnvironment>(true);
+        const std::string command =
+            std::string("\"") + VN_MKDATA_EXE + "\" \"" + env_->ProgramFolder() + "\"";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        env_->Open();
+    }
+    static void TearDownTestSuite() { env_.reset(); }
+
+    static std::string File(const std::string& name) { return env_->ProgramFile(name); }
+
+    inline static std::unique_ptr<fixtures::DataFilesEnvironment> env_;
+};
