@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "demo-server/MessageLog.h"
 #include "net/DemoServerFixture.h"
 
 namespace {
@@ -261,6 +262,27 @@ TEST_F(DemoTrade, ASellListNotForHisGoodsIsRefused) {
         EXPECT_EQ(refused[1], goOn);
     }
     EXPECT_EQ(Contents(Answer({0x06, 0x40, 0, 0, 0x30})[1]).size(), 4u) << "nothing was sold";
+}
+
+TEST_F(DemoTrade, TheServerLogNamesEachOfTheseMessages) {
+    const struct {
+        PeerBytes message;
+        std::string line;
+    } cases[] = {
+        {{0x95, 0x40, 0, 0x30, 0, 0x0F, 0xAB, 0x01, 0x2C},
+         "recv 0x95 hue chosen 0x40003000 echo 4011 hue 300"},
+        {TradeAnswer(2, 0x40003001, 1),
+         "recv 0x6F secure trade action 2 container 0x40003001 flag 1"},
+        {UseSkill("0 0"), "recv 0x12 text command type 36 \"0 0\""},
+        {{0x9F, 0, 15, 0, 0, 0x20, 0x05, 0, 1, 0x40, 0, 0, 0x36, 0, 1},
+         "recv 0x9F sell items vendor 0x00002005 entries 1"},
+        {{0x34, 0xED, 0xED, 0xED, 0xED, 5, 0, 0, 0x10, 0},
+         "recv 0x34 mobile query type 5 serial 0x00001000"},
+        // Cut short: what is missing reads as zero.
+        {{0x6F, 0, 5}, "recv 0x6F secure trade action 0 container 0x00000000 flag 0"},
+        {{0x12, 0, 3}, "recv 0x12 text command type 0 \"\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DescribeReceived(c.message), c.line);
 }
 
 }  // namespace
