@@ -4,6 +4,7 @@
 // skill values and the use of a skill, and the sell list with its answer.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "demoworld/DemoWorld.h"
 #include "peer/WorldMessages.h"
