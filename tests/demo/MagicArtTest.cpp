@@ -173,15 +173,15 @@ TEST_F(MagicArt, AltROpensTheRadar) {
     std::string text;
     ASSERT_TRUE(ReadFolderFile(env_->ProgramFolder().c_str(), "macros.txt", text));
     const std::vector<MacroFileEntry> macros = ReadMacroEntries(text, keys);
-    ASSERT_EQ(macros.size(), 1u);
+    ASSERT_EQ(macros.size(), 2u) << "F1's and Alt+R's";
     // R's scan code 0x13, Alt alone; Open with the overview.
-    EXPECT_EQ(macros[0].scanCode, 0x13);
-    EXPECT_EQ(macros[0].ctrl, 0u);
-    EXPECT_EQ(macros[0].alt, 1u);
-    EXPECT_EQ(macros[0].shift, 0u);
-    ASSERT_EQ(macros[0].count, 1);
-    EXPECT_EQ(macros[0].actions[0].code, kMacroOpen);
-    EXPECT_EQ(macros[0].actions[0].argument, kMacroOverview);
+    EXPECT_EQ(macros[1].scanCode, 0x13);
+    EXPECT_EQ(macros[1].ctrl, 0u);
+    EXPECT_EQ(macros[1].alt, 1u);
+    EXPECT_EQ(macros[1].shift, 0u);
+    ASSERT_EQ(macros[1].count, 1);
+    EXPECT_EQ(macros[1].actions[0].code, kMacroOpen);
+    EXPECT_EQ(macros[1].actions[0].argument, kMacroOverview);
 }
 
 }  // namespace

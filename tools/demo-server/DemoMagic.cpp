@@ -175,12 +175,11 @@ void OnTextCommand(DemoSession& s, const PeerBytes& m, const std::vector<Mobile>
 }
 
 void OnTargetAnswer(DemoSession& s, const PeerBytes& m, const std::vector<Mobile>& creatures) {
-    if (m.size() < 18 || !s.magic.targetId || ReadBE(m, 2, 4) != s.magic.targetId) return;
+    if (m.size() < 18 || !s.magic.targetId || BE(m, 2, 4) != s.magic.targetId) return;
     s.magic.targetId = 0;
-    const uint32_t serial = ReadBE(m, 6, 4);
-    const uint16_t x = static_cast<uint16_t>(ReadBE(m, 10, 2)),
-                   y = static_cast<uint16_t>(ReadBE(m, 12, 2)),
-                   graphic = static_cast<uint16_t>(ReadBE(m, 16, 2));
+    const uint32_t serial = BE(m, 6, 4);
+    const uint16_t x = static_cast<uint16_t>(BE(m, 10, 2)), y = static_cast<uint16_t>(BE(m, 12, 2)),
+                   graphic = static_cast<uint16_t>(BE(m, 16, 2));
     if (serial == 0 && x == kNoPlace && y == kNoPlace) {
         LeverSays(s, "The lever stays as it was.");
         return;
@@ -189,11 +188,10 @@ void OnTargetAnswer(DemoSession& s, const PeerBytes& m, const std::vector<Mobile
 }
 
 void OnMapPlot(DemoSession& s, const PeerBytes& m) {
-    if (m.size() < 11 || ReadBE(m, 1, 4) != kMapSerial) return;
+    if (m.size() < 11 || BE(m, 1, 4) != kMapSerial) return;
     const uint8_t command = m[5];
     const size_t n = m[6];
-    const CoursePin pin{static_cast<uint16_t>(ReadBE(m, 7, 2)),
-                        static_cast<uint16_t>(ReadBE(m, 9, 2))};
+    const CoursePin pin{static_cast<uint16_t>(BE(m, 7, 2)), static_cast<uint16_t>(BE(m, 9, 2))};
     std::vector<CoursePin>& course = s.magic.course;
     if (command == kAskEdit) {
         s.magic.editing = !s.magic.editing;

@@ -181,7 +181,6 @@ std::map<uint32_t, Canvas> MagicGumpArt() {
     gumps.emplace(2222, BookmarkTop());
     gumps.emplace(2223, BookmarkEnd());
     gumps.emplace(2224, BookmarkEnd());
-    gumps.emplace(2101, Canvas(8, 2, Shade(kGilt, -6)));
     for (int32_t spell = 1; spell <= kSpellCount; ++spell)
         gumps.emplace(2239 + spell, SpellIcon(spell));
     return gumps;

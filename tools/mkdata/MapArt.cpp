@@ -6,8 +6,6 @@
 #include "demoworld/DemoWorld.h"
 #include "fixtures/FixtureBytes.h"
 #include "fixtures/RadarFiles.h"
-#include "ingame/Macros.h"
-#include "platform/KeyNames.h"
 
 namespace mkdata {
 namespace {
@@ -148,22 +146,6 @@ std::string RadarColours() {
     return fixtures::RadarColoursFile(colours);
 }
 
-// keynames.txt: the keyboard's name of every scan code, one a line; macros.txt: Alt+R opens
-// the overview.
-void WriteRadarKey(const std::string& folder) {
-    std::string names;
-    for (uint32_t scan = 0; scan < static_cast<uint32_t>(kKeyNameCount); ++scan) {
-        char name[32];
-        platform::KeyNameText(scan << 16, name, sizeof name);
-        names += std::string(name) + "\r\n";
-    }
-    fixtures::WriteFixtureFile(folder, "keynames.txt", names);
-    char r[32];
-    platform::KeyNameText(0x13u << 16, r, sizeof r);
-    fixtures::WriteFixtureFile(folder, "macros.txt",
-                               std::string(r) + " 0 1 0\r\nOpen Overview\r\n########\r\n");
-}
-
 }  // namespace
 
 FixtureHue CourseMapHue() {
@@ -192,7 +174,6 @@ std::map<uint32_t, Canvas> MapGumpArt() {
 void WriteMapFiles(const std::string& folder) {
     fixtures::WriteFixtureFile(folder, "multimap.rle", WorldPicture());
     fixtures::WriteFixtureFile(folder, "radarcol.mul", RadarColours());
-    WriteRadarKey(folder);
 }
 
 }  // namespace mkdata

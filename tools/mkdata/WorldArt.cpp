@@ -8,6 +8,7 @@
 #include "Canvas.h"
 #include "Clothes.h"
 #include "MagicArt.h"
+#include "TradeArt.h"
 #include "demoworld/DemoWorld.h"
 
 namespace mkdata {
@@ -290,6 +291,7 @@ std::map<uint32_t, PictureEntry> WorldArt() {
           demoworld::kGraphicBackpack, demoworld::kGraphicBag})
         art[0x4000u + graphic] = Entry(ClothesIcon(graphic));
     for (const auto& [graphic, draw] : items) art[0x4000u + graphic] = Entry(draw());
+    AddTradeItemArt(art);
     AddCursors(art);
     for (const auto& [id, picture] : MagicItemArt()) art[id] = Entry(picture);
     return art;
