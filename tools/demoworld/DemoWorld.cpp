@@ -178,6 +178,9 @@ const std::vector<ItemKind>& ItemKinds() {
         {kGraphicShirt, 0, 1, 1, "shirt", 5, 433},
         {kGraphicTrousers, 0, 1, 2, "trousers", 4, 435},
         {kGraphicShoes, 0, 1, 2, "shoes", 3, 430},
+        {kGraphicBoard, kTileImpassable | kTileContainer, 16, 255, "bulletin board"},
+        {kGraphicMessage, 0, 0, 0, "message"},
+        {kGraphicNotice, kTileImpassable, 16, 255, "notice"},
     };
     return kinds;
 }
@@ -229,6 +232,7 @@ const std::vector<Mobile>& Creatures() {
         {0x00002003, 50, 0, 1072, 1046, 0, 4, "a skeleton"},
         {0x00002004, 401, 0x8405, 1058, 1062, 0, 0, "Tessa"},
         {kVendorSerial, 400, 0x83F2, 1046, 1050, 0, 2, "Brom the grocer"},
+        {kScribeSerial, 401, 0x83EE, 1050, 1060, 0, 2, "Tamsin the scribe"},
     };
     return list;
 }
@@ -250,6 +254,9 @@ const std::vector<Item>& Items() {
         {0x40000020, kGraphicGold, 100, 50, 70, 0, 0, kContainerSerial},
         {0x40000021, kGraphicApple, 3, 80, 75, 0, 0x2E, kContainerSerial},
         {0x40000022, kGraphicBook, 1, 110, 68, 0, 0, kContainerSerial},
+        {kWritableBookSerial, kGraphicBook, 1, 1056, 1058, 0, 0, 0},
+        {kBoardSerial, kGraphicBoard, 1, 1057, 1053, 0, 0, 0},
+        {kNoticeSerial, kGraphicNotice, 1, 1052, 1059, 0, 0, 0},
     };
     return list;
 }
@@ -269,7 +276,7 @@ const std::vector<Item>& PackItems() {
         {0x40000035, kGraphicGold, 40, 60, 80, 0, 0, kBackpackSerial},
         {0x40000036, kGraphicApple, 2, 100, 70, 0, 0, kBackpackSerial},
         {kBagSerial, kGraphicBag, 1, 130, 90, 0, 0, kBackpackSerial},
-        {0x40000037, kGraphicBook, 1, 70, 60, 0, 0x0021, kBagSerial},
+        {kBagBookSerial, kGraphicBook, 1, 70, 60, 0, 0x0021, kBagSerial},
         {0x40000038, kGraphicGold, 3, 110, 80, 0, 0, kBagSerial},
     };
     return list;

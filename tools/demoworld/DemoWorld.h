@@ -14,7 +14,7 @@ namespace demoworld {
 
 // Bump whenever what the writer puts into the data folder changes, so that scripts/demo makes
 // the folder again.
-inline constexpr uint32_t kWriterVersion = 5;
+inline constexpr uint32_t kWriterVersion = 6;
 
 // The area, in map0 tiles: x and y from kAreaX0 / kAreaY0 to kAreaX0 / kAreaY0 + kAreaSize - 1.
 // Both are multiples of 8, so the area is whole map blocks.
@@ -69,6 +69,9 @@ inline constexpr uint16_t kGraphicTrousers = 0x152E;
 inline constexpr uint16_t kGraphicShoes = 0x170F;
 inline constexpr uint16_t kGraphicBackpack = 0x0E75;
 inline constexpr uint16_t kGraphicBag = 0x0E76;
+inline constexpr uint16_t kGraphicBoard = 0x1E5E;    // a bulletin board, a container of messages
+inline constexpr uint16_t kGraphicMessage = 0x0EB0;  // a message on a board
+inline constexpr uint16_t kGraphicNotice = 0x0BCF;   // a notice on a post
 
 struct ItemKind {
     uint16_t graphic;
@@ -171,6 +174,20 @@ struct Good {
     const char* name;
 };
 const std::vector<Good>& VendorGoods();
+
+// The letters near the start: a book to write in, a bulletin board, a notice and the scribe who
+// offers a picture menu of her wares and asks for the player's name. The bag's book reads only.
+inline constexpr uint32_t kWritableBookSerial = 0x40001001;
+inline constexpr uint32_t kBoardSerial = 0x40001002;
+inline constexpr uint32_t kNoticeSerial = 0x40001003;
+inline constexpr uint32_t kBagBookSerial = 0x40000037;
+inline constexpr uint32_t kScribeSerial = 0x00001001;
+// The scribe's wares: their pictures in the picture menu.
+inline constexpr uint16_t kGraphicQuill = 0x0FBF;
+inline constexpr uint16_t kGraphicInk = 0x0FC0;
+inline constexpr uint16_t kGraphicScroll = 0x0E34;
+inline constexpr uint16_t kGraphicCandle = 0x0A28;
+inline constexpr uint16_t kGraphicSeal = 0x1422;
 
 // The player's status: hits and money.
 inline constexpr uint16_t kPlayerHits = 60, kPlayerHitsMax = 72;

@@ -6,6 +6,7 @@
 
 #include "Canvas.h"
 #include "Clothes.h"
+#include "LettersArt.h"
 #include "demoworld/DemoWorld.h"
 
 namespace mkdata {
@@ -535,6 +536,7 @@ std::map<uint32_t, PictureEntry> GumpArt() {
     Status(art);
     Shop(art);
     SnowFlakes(art);
+    AddLettersGumps(gumps);
     return gumps;
 }
 

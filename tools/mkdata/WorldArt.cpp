@@ -7,6 +7,7 @@
 
 #include "Canvas.h"
 #include "Clothes.h"
+#include "LettersArt.h"
 #include "demoworld/DemoWorld.h"
 
 namespace mkdata {
@@ -288,6 +289,7 @@ std::map<uint32_t, PictureEntry> WorldArt() {
           demoworld::kGraphicBackpack, demoworld::kGraphicBag})
         art[0x4000u + graphic] = Entry(ClothesIcon(graphic));
     for (const auto& [graphic, draw] : items) art[0x4000u + graphic] = Entry(draw());
+    AddLettersItems(art);
     AddCursors(art);
     return art;
 }
