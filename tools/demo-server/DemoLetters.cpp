@@ -15,7 +15,9 @@ using namespace demoworld;
 constexpr uint16_t kNoticeGump = 7;
 constexpr uint16_t kScribeMenu = 1;
 constexpr uint16_t kScribeHue = 902;
-constexpr int32_t kHearRange = 6;  // the scribe hears what is said within this many tiles
+// The scribe hears what is said within this many tiles: wherever she wanders, while the
+// player sees her.
+constexpr int32_t kHearRange = 12;
 constexpr uint8_t kHeaderLine = 4, kBody = 3, kPost = 5, kRemove = 6;
 constexpr size_t kTitleLength = 59, kAuthorLength = 29, kNameLength = 29;
 
@@ -31,7 +33,7 @@ const std::vector<std::string> kBagBookPages[] = {
 
 const char* const kNoticeText =
     "Welcome to the crossroads of Eldmere! Read and write in the book by the road, post on the "
-    "board, and ask Tamsin the scribe for her menu or say your name to her.";
+    "board, and say \"menu\" or \"name\" to Tamsin the scribe.";
 
 const std::vector<PeerMenuEntry>& ScribeWares() {
     static const std::vector<PeerMenuEntry> wares = {
@@ -201,10 +203,10 @@ LettersState::LettersState() : title("Traveller's notes") {
     posts = {
         {kFirstPostSerial,
          0,
-         "Brom the grocer",
+         "Brom",
          "Apples for sale",
          "3rd of Frostmoon",
-         {"Fresh apples at my stall,", "north-west of the crossroads:", "three coins apiece."}},
+         {"Fresh apples at my stall", "by the crossroads: three", "coins apiece."}},
         {kFirstPostSerial + 1,
          kFirstPostSerial,
          "Tessa",

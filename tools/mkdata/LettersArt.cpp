@@ -122,8 +122,8 @@ Canvas PictureMenu() {
     c.FillRect(38, 45, 222, 49, Shade(kWood, -6));
     c.FillRect(38, 101, 222, 20, Rgb(2, 2, 2));
     for (int32_t i = 0; i <= 6; ++i) {
-        c.FillRect(31 - i, 70 - i, 1, 2 * i + 1, kGold);  // left arrow
-        c.FillRect(265 + i, 70 - i, 1, 2 * i + 1, kGold);
+        c.FillRect(25 + i, 70 - i, 1, 2 * i + 1, kGold);  // the arrows point out
+        c.FillRect(271 - i, 70 - i, 1, 2 * i + 1, kGold);
     }
     return c;
 }
