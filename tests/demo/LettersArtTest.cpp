@@ -3,12 +3,8 @@
 // reader finds the pictures of the board, the notice and the scribe's wares.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
-#include <string>
-
+#include "demo/DemoFolderFixture.h"
 #include "demoworld/DemoWorld.h"
-#include "fixtures/DataFilesEnvironment.h"
 #include "world/ArtPicture.h"
 #include "world/GumpBlitter.h"
 
@@ -16,20 +12,7 @@ namespace {
 
 using namespace demoworld;
 
-class LettersArt : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        env_ = std::make_unique<fixtures::DataFilesEnvironment>(true);
-        const std::string command =
-            std::string("\"") + VN_MKDATA_EXE + "\" \"" + env_->ProgramFolder() + "\"";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        env_->Open();
-    }
-    static void TearDownTestSuite() { env_.reset(); }
-
-    static std::unique_ptr<fixtures::DataFilesEnvironment> env_;
-};
-std::unique_ptr<fixtures::DataFilesEnvironment> LettersArt::env_;
+class LettersArt : public DemoFolderFixture {};
 
 // Each window's picture reaches at least as far as the last point the window uses on it.
 TEST_F(LettersArt, EveryPictureCoversWhatItsWindowPutsOnIt) {

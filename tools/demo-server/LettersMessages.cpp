@@ -61,23 +61,31 @@ PeerBytes BoardOpenMsg(uint32_t board, const std::string& name) {
     return m;
 }
 
-PeerBytes BoardHeaderMsg(uint32_t board, const PeerBoardPost& post) {
-    PeerBytes m{0x71, 0, 0, 1};
+namespace {
+
+// What a header line and a body begin with: the sub-type, the board, the message, the parent
+// (a header line's only) and the poster, subject and time.
+PeerBytes BoardPostHead(uint8_t subType, uint32_t board, const PeerBoardPost& post,
+                        bool withParent) {
+    PeerBytes m{0x71, 0, 0, subType};
     PutBE(m, board, 4);
     PutBE(m, post.serial, 4);
-    PutBE(m, post.parent, 4);
+    if (withParent) PutBE(m, post.parent, 4);
     for (const std::string* text : {&post.poster, &post.subject, &post.time})
         PutBoardText(m, *text);
+    return m;
+}
+
+}  // namespace
+
+PeerBytes BoardHeaderMsg(uint32_t board, const PeerBoardPost& post) {
+    PeerBytes m = BoardPostHead(1, board, post, true);
     PutLength(m);
     return m;
 }
 
 PeerBytes BoardBodyMsg(uint32_t board, const PeerBoardPost& post) {
-    PeerBytes m{0x71, 0, 0, 2};
-    PutBE(m, board, 4);
-    PutBE(m, post.serial, 4);
-    for (const std::string* text : {&post.poster, &post.subject, &post.time})
-        PutBoardText(m, *text);
+    PeerBytes m = BoardPostHead(2, board, post, false);
     PutBE(m, 0, 2);  // body graphic
     PutBE(m, 0, 2);  // body hue
     m.push_back(0);  // no figure layers
