@@ -309,7 +309,7 @@ TEST_F(DemoLetters, TheScribeAnswersMenuWithHerWaresAndNameWithAPrompt) {
     // The prompt starts with the character's name.
     EXPECT_EQ(name[2], Cat({{0x9A, 0, 15, 0, 0, 0x10, 0x01, 0}, T("Aldric"), {0}}));
     // Thirteen tiles east of her she does not hear.
-    s.x = 1050 + 13;
+    s.x = 1057 + 13;
     EXPECT_EQ(Answer(Say("menu")).size(), 1u);
 }
 

@@ -232,7 +232,7 @@ const std::vector<Mobile>& Creatures() {
         {0x00002003, 50, 0, 1072, 1046, 0, 4, "a skeleton"},
         {0x00002004, 401, 0x8405, 1058, 1062, 0, 0, "Tessa"},
         {kVendorSerial, 400, 0x83F2, 1046, 1050, 0, 2, "Brom the grocer"},
-        {kScribeSerial, 401, 0x83EE, 1050, 1060, 0, 2, "Tamsin the scribe"},
+        {kScribeSerial, 401, 0x83EE, 1057, 1049, 0, 4, "Tamsin the scribe"},
     };
     return list;
 }
