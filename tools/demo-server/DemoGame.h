@@ -28,7 +28,7 @@ struct DemoSession {
     uint32_t held = 0;
     uint32_t money = 0;
     uint32_t nextSerial = 0;  // of the next item bought
-    LettersState letters;
+    LettersState letters;     // what the player wrote in the book and on the board
 };
 
 // The walk rule's two questions about a tile, the demo world's own unless a test gives others.
