@@ -221,7 +221,7 @@ void PresentFrame(const FramePiece* pieces, int count, bool is565) {
     for (int i = 0; i < count; ++i) changed = UploadPiece(pieces[i], is565, whole) || changed;
     s.framePresented = true;
     if (changed) sdl::Redraw();
-    sdl::FirstFrameShown();
+    sdl::FrameShown();
 }
 
 }  // namespace platform
