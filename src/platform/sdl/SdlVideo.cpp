@@ -181,14 +181,14 @@ void SetMouseCapture(bool captured) {
 
 bool WindowHasFocus() {
     sdl::State& s = sdl::TheState();
-    if (s.window && sdl::OnMainThread())
+    if (sdl::OnMainThread() && s.window)
         s.focused = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
     return s.focused;
 }
 
 void GetPointerPosition(int& x, int& y) {
     sdl::State& s = sdl::TheState();
-    if (s.window && sdl::OnMainThread()) {
+    if (sdl::OnMainThread() && s.window) {
         // Over the window (or captured by it) SDL's own state follows every motion; elsewhere
         // only the desktop position tells where the pointer is.
         int windowX, windowY;
