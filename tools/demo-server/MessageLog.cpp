@@ -20,6 +20,17 @@ std::string Field(const PeerBytes& m, size_t at, size_t size) {
     return text;
 }
 
+// The message's bytes in hex, for the kinds whose every byte matters (at most 64 shown).
+std::string Bytes(const PeerBytes& m) {
+    std::string hex;
+    for (size_t i = 0; i < m.size() && i < 64; ++i) {
+        char byte[4];
+        std::snprintf(byte, sizeof byte, " %02X", m[i]);
+        hex += byte;
+    }
+    return m.size() > 64 ? hex + " ..." : hex;
+}
+
 std::string Format(const char* format, auto... values) {
     char line[200];
     std::snprintf(line, sizeof line, format, values...);
@@ -44,8 +55,18 @@ std::string Details(const PeerBytes& m) {
                           speech.font) +
                    text + "\"";
         }
+        case 0x06:
+            return "double click" + Bytes(m);
+        case 0x07:
+            return "pick up" + Bytes(m);
+        case 0x08:
+            return "drop" + Bytes(m);
         case 0x22:
             return Format("resync request %u", m[1]);
+        case 0x34:
+            return "status request" + Bytes(m);
+        case 0x3B:
+            return "buy" + Bytes(m);
         case 0x5D:
             return Format("play character slot %u ", BE(m, 65, 4)) + Field(m, 5, 30);
         case 0x73:

@@ -1,0 +1,230 @@
+#!/usr/bin/env bash
+# The demo's windows, end to end: the real program in a real window under Xvfb against the demo
+# server, driven by real input events. In the world the player opens its paperdoll, the
+# backpack on it and the bag in that by double clicks, moves the bag's window aside and drags
+# the apple from the backpack into the bag, opens the status window by the paperdoll's Status
+# button, closes the windows, walks to Brom the grocer and buys an apple: a double click on
+# him, a double click on the good, the bill signed. The server must have received exactly these
+# messages, byte for byte, in order, and each window must show where the program puts it.
+#
+# With VN_E2E_PICTURES naming a folder, the account login screen and the world with the
+# paperdoll and the backpack open are kept there as demo-login.png and demo-world.png.
+set -u
+veldrun=$1 server=$2 mkdata=$3
+. "$(dirname "$0")/../smoke/smoke_setup.sh"
+. "$(dirname "$0")/demo_road.sh"
+
+# A picture of the window as $work/NAME.png (and kept, with VN_E2E_KEEP set), the program's
+# pointer moved onto the land at the lower left first, where it hides nothing looked at.
+shot() {
+    xdotool mousemove --window "$window" 60 440
+    sleep 0.4
+    import -window "$window" "$work/$1.png" 2>/dev/null || fail "no picture of the window"
+    keep "$1"
+}
+rgb() { picture_pixel "$work/$1.png" "$2" "$3"; }
+# The brightest grey in a box W x H at X,Y of a picture: letters are drawn far lighter than
+# any window's ground.
+brightest() {
+    "$convert" "$work/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace Gray \
+        -format "%[fx:int(255*maxima)]" info:
+}
+# What a pixel is, by its colour: a window's bronze frame, a container's gold frame, the
+# windows' stone, the dark ground of a figure or a list, wood and leather, an apple, grass.
+is() {
+    local what=$1 r g b
+    read -r r g b <<<"$(rgb "$2" "$3" "$4")"
+    case $what in
+        bronze) [ "$r" -ge 160 ] && [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ] && [ "$b" -ge 70 ] &&
+            [ "$g" -lt 180 ] ;;
+        gold) [ "$r" -ge 200 ] && [ "$g" -ge 180 ] && [ "$b" -lt 140 ] ;;
+        stone) [ "$r" -ge 40 ] && [ "$r" -le 110 ] && [ $((b - r)) -ge 0 ] && [ $((b - r)) -le 20 ] &&
+            [ $((r - g)) -ge -8 ] && [ $((r - g)) -le 8 ] ;;
+        dark) [ "$r" -lt 40 ] && [ "$g" -lt 40 ] && [ "$b" -lt 45 ] ;;
+        brown) [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ] && [ "$r" -ge 40 ] && [ "$r" -lt 180 ] ;;
+        red) [ "$r" -gt 150 ] && [ "$r" -gt $((3 * g)) ] ;;
+        grass) [ "$g" -gt "$r" ] && [ "$g" -gt "$b" ] ;;
+        not-bronze) ! { [ "$r" -ge 160 ] && [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ]; } ;;
+        not-gold) ! { [ "$r" -ge 200 ] && [ "$g" -ge 180 ]; } ;;
+    esac || fail "no $what at $3,$4 of $2 ($r $g $b): ${5:-}"
+}
+# Waits for the server's log line, pressing again (by running the command) while none came:
+# a press that the program has not taken sends nothing.
+press_until() {
+    local line=$1
+    shift
+    for _ in 1 2 3; do
+        "$@"
+        for _ in $(seq 30); do grep -qxF -- "$line" "$work/server.log" && return 0; sleep 0.1; done
+    done
+    return 1
+}
+
+start_xvfb
+start_wm
+make_demo_data "$mkdata"
+start_demo_server "$server"
+start_program "$veldrun"
+[ -n "${VN_E2E_PICTURES:-}" ] && VN_E2E_KEEP=$work/kept && mkdir -p "$VN_E2E_KEEP"
+road_into_world
+
+# The paperdoll, at the window's top right corner (262 x 300 from 378,0): the dark ground of
+# the figure inside its stone frame, the backpack worn on it, and the server's title under it.
+xdotool mousemove --window "$window" 100 400
+sleep 0.3
+press_until 'recv 0x06 double click 06 00 00 10 00' double_click 319 200 ||
+    fail "the double click on the player did not ask for its paperdoll"
+sleep 1
+shot paperdoll
+is bronze paperdoll 378 150 "the paperdoll's left edge"
+is not-bronze paperdoll 377 150 "the land left of the paperdoll"
+is stone paperdoll 570 20 "the paperdoll's ground beside the figure"
+is dark paperdoll 390 22 "the paperdoll's figure ground"
+is brown paperdoll 530 140 "the backpack worn on the paperdoll"
+[ "$(brightest paperdoll 410 264 160 16)" -gt 200 ] || fail "no title under the paperdoll"
+
+# The backpack's window, at the right under the top (180 x 140 from 450,10): its gold frame's
+# left edge with the paperdoll beside it, and its contents where the server put them, each
+# picture's top left corner at the item's place: the gold at 60,80, the apple at 100,70, the
+# bag at 130,90.
+press_until 'recv 0x06 double click 06 40 00 00 30' double_click 530 138 ||
+    fail "the double click on the worn backpack did not open it"
+sleep 1
+shot backpack
+is gold backpack 450 20 "the backpack window's left edge"
+is not-gold backpack 449 20 "the paperdoll left of the backpack window"
+is gold backpack 500 10 "the backpack window's top edge"
+is brown backpack 540 130 "the backpack window's wood"
+is red backpack 555 85 "the apple in the backpack"
+is brown backpack 592 114 "the bag in the backpack"
+read -r r g b <<<"$(rgb backpack 519 98)"
+[ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 100 ] || fail "no gold coins in the backpack ($r $g $b)"
+
+# The bag's window opens where the backpack's is; dragged by its lower left corner 200 left
+# and 170 down it stands from 250,180, the backpack's shows again, and the apple is dragged
+# from 100,70 there into the bag at 40,110 of its window: centred on the pointer, 10 x 10, it
+# lands at 35,105 (within the bag's room, 29,34 to 137,128).
+press_until 'recv 0x06 double click 06 40 00 00 31' double_click 592 114 ||
+    fail "the double click on the bag did not open it"
+sleep 1
+drag 460 130 260 300
+sleep 0.5
+drag 555 85 290 290
+wait_log 'recv 0x08' || fail "the drop did not reach the server"
+sleep 1
+shot bag
+is gold bag 250 250 "the bag window's left edge, after its move"
+is grass bag 249 250 "the land left of the bag window"
+is gold bag 300 180 "the bag window's top edge, after its move"
+is red bag 290 290 "the apple dropped into the bag"
+is brown bag 555 85 "the backpack where the apple was"
+is gold bag 450 20 "the backpack window's left edge, uncovered"
+
+# The status window, by the paperdoll's Status button: centred on the pointer, it is moved
+# left to stay within the screen, 272 x 140 from 367,216 (its width rounded up to eight).
+press_until 'recv 0x34 status request 34 56 45 4C 44 04 00 00 10 00' click 599 243 ||
+    fail "the Status button did not ask for the status"
+sleep 1
+shot status
+is bronze status 367 300 "the status window's left edge"
+is not-bronze status 366 300 "the bag window left of the status window"
+is stone status 372 300 "the status window's ground"
+[ "$(brightest status 440 258 80 14)" -gt 200 ] || fail "no name in the status window"
+
+# Right clicks close the windows, the last opened first (the Status button's press brought the
+# paperdoll in front of the backpack's window).
+for at in "400 340" "300 200" "420 280" "540 40"; do
+    click $at 3
+    sleep 0.3
+done
+shot closed
+for at in "400 340" "300 200" "420 280" "540 40"; do
+    is not-gold closed $at "a window left open"
+    is not-bronze closed $at "a window left open"
+done
+
+# Six steps north-west, a turn first, to stand two tiles east of Brom's home, the pointer at
+# the centre of the view so that the steps are walked.
+xdotool mousemove --window "$window" 320 240
+sleep 0.3
+for seq in 0 1 2 3 4 5 6; do
+    press_until "recv 0x02 walk request dir 7 seq $seq" xdotool key --window "$window" Home ||
+        fail "step $seq did not reach the server"
+    sleep 0.3
+done
+sleep 1
+
+# Brom wanders within four tiles of his home, so he is found by his shirt's blue, away from
+# the player's figure over the centre of the view; a double click where he stood that missed
+# him (he stepped) sends nothing.
+find_brom() {
+    shot brom
+    "$convert" "$work/brom.png" txt:- | awk -F'[,: ]+' '
+        /#2041A4/ && ($1 < 300 || $1 > 340 || $2 < 150 || $2 > 245) { x += $1; y += $2; n++ }
+        END { if (n > 20) printf "%d %d\n", x / n, y / n }'
+}
+for _ in 1 2 3 4; do
+    read -r bx by <<<"$(find_brom)"
+    [ -n "${bx:-}" ] || fail "Brom the grocer is not in sight"
+    double_click "$bx" "$by"
+    for _ in $(seq 20); do grep -qxF 'recv 0x06 double click 06 00 00 20 05' "$work/server.log" && break; sleep 0.1; done
+    grep -qxF 'recv 0x06 double click 06 00 00 20 05' "$work/server.log" && break
+done
+grep -qxF 'recv 0x06 double click 06 00 00 20 05' "$work/server.log" || fail "no double click on Brom reached the server"
+sleep 1
+
+# The shop, 262 x 230 from 150,5, lists the goods newest first, each named and priced by the
+# server: the bag's row on top, its picture in the picture column left of its name. The bill,
+# 262 x 230 from 320,219 (170 right and 214 down of the shop), is empty.
+shot shop
+is bronze shop 150 100 "the shop's left edge"
+is not-bronze shop 149 100 "the land left of the shop"
+is dark shop 170 60 "the shop's list"
+is brown shop 194 95 "the bag's picture in the shop's first row"
+[ "$(brightest shop 230 75 80 14)" -gt 150 ] || fail "no name on the shop's first row"
+is bronze shop 320 300 "the bill's left edge"
+[ "$(brightest shop 334 265 200 40)" -lt 200 ] || fail "the bill is not empty"
+
+# A double click on the first row puts one bag on the bill; the signing line pays for it, and
+# the server's answer closes the shop and the bill.
+double_click 280 82
+sleep 1
+shot bill
+[ "$(brightest bill 334 268 200 24)" -gt 150 ] || fail "no row on the bill after the double click"
+press_until 'recv 0x3B buy 3B 00 0F 00 00 20 05 02 1A 40 00 00 43 00 01' click 364 426 ||
+    fail "signing the bill did not buy the bag"
+sleep 1
+shot bought
+is grass bought 170 60 "the land where the shop was"
+is not-bronze bought 320 300 "the land where the bill was"
+
+stop_program_and_server
+# The windows' road, byte for byte, in order.
+cat >"$work/wanted" <<'LINES'
+recv 0x80 account login wren
+recv 0xA4 machine info
+recv 0xA0 select server 0
+recv 0x91 game login key 0x0DE30001 wren
+recv 0x5D play character slot 0 Aldric
+recv 0x06 double click 06 00 00 10 00
+recv 0x06 double click 06 40 00 00 30
+recv 0x06 double click 06 40 00 00 31
+recv 0x07 pick up 07 40 00 00 36 00 02
+recv 0x08 drop 08 40 00 00 36 00 23 00 69 00 40 00 00 31
+recv 0x34 status request 34 56 45 4C 44 04 00 00 10 00
+recv 0x02 walk request dir 7 seq 0
+recv 0x02 walk request dir 7 seq 1
+recv 0x02 walk request dir 7 seq 2
+recv 0x02 walk request dir 7 seq 3
+recv 0x02 walk request dir 7 seq 4
+recv 0x02 walk request dir 7 seq 5
+recv 0x02 walk request dir 7 seq 6
+recv 0x06 double click 06 00 00 20 05
+recv 0x3B buy 3B 00 0F 00 00 20 05 02 1A 40 00 00 43 00 01
+LINES
+diff "$work/wanted" "$work/received" >"$work/diff" || fail "the server received another road: $(cat "$work/diff")"
+if [ -n "${VN_E2E_PICTURES:-}" ]; then
+    "$convert" "$work/kept/account.png" -colors 128 PNG8:"$VN_E2E_PICTURES/demo-login.png"
+    "$convert" "$work/backpack.png" -colors 128 PNG8:"$VN_E2E_PICTURES/demo-world.png"
+fi
+echo "opened the paperdoll, the backpack, the bag and the status window, dragged the apple into the bag and bought a bag from Brom; each window shows where the program puts it"
