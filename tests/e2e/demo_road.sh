@@ -117,6 +117,9 @@ road_into_world() {
     done
     sleep 0.5
     on_play && fail "the main menu's Play does not open the account login"
+    # The pointer rests in the corner, off the login's texts, for the picture.
+    xdotool mousemove --window "$window" 634 474
+    sleep 0.3
     keep account
     click 312 148
     xdotool type --delay 30 wren

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The demo's windows, end to end: the real program in a real window under Xvfb against the demo
 # server, driven by real input events. In the world the player opens its paperdoll, the
-# backpack on it and the bag in that by double clicks, moves the bag's window aside and drags
+# backpack on it and the bag in that by double clicks, moves the backpack's window aside and drags
 # the apple from the backpack into the bag, opens the status window by the paperdoll's Status
-# button, closes the windows, walks to Brom the grocer and buys an apple: a double click on
+# button, closes the windows, walks to Brom the grocer and buys a bag: a double click on
 # him, a double click on the good, the bill signed. The server must have received exactly these
 # messages, byte for byte, in order, and each window must show where the program puts it.
 #
@@ -15,9 +15,9 @@ veldrun=$1 server=$2 mkdata=$3
 . "$(dirname "$0")/demo_road.sh"
 
 # A picture of the window as $work/NAME.png (and kept, with VN_E2E_KEEP set), the program's
-# pointer moved onto the land at the lower left first, where it hides nothing looked at.
+# pointer moved into the lower right corner first, where it hides nothing looked at.
 shot() {
-    xdotool mousemove --window "$window" 60 440
+    xdotool mousemove --window "$window" 634 474
     sleep 0.4
     import -window "$window" "$work/$1.png" 2>/dev/null || fail "no picture of the window"
     keep "$1"
@@ -29,12 +29,14 @@ brightest() {
     "$convert" "$work/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace Gray \
         -format "%[fx:int(255*maxima)]" info:
 }
-# What a pixel is, by its colour: a window's bronze frame, a container's gold frame, the
-# windows' stone, the dark ground of a figure or a list, wood and leather, an apple, grass.
-is() {
-    local what=$1 r g b
+# Whether a pixel is what it should be, by its colour: a window's bronze frame, a container's
+# gold frame, the windows' stone, the dark ground of a figure or a list, wood and leather, an
+# apple, grass.
+colour_is() {
+    local r g b
     read -r r g b <<<"$(rgb "$2" "$3" "$4")"
-    case $what in
+    echo "$r $g $b" >"$work/last-colour"
+    case $1 in
         bronze) [ "$r" -ge 160 ] && [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ] && [ "$b" -ge 70 ] &&
             [ "$g" -lt 180 ] ;;
         gold) [ "$r" -ge 200 ] && [ "$g" -ge 180 ] && [ "$b" -lt 140 ] ;;
@@ -44,9 +46,18 @@ is() {
         brown) [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ] && [ "$r" -ge 40 ] && [ "$r" -lt 180 ] ;;
         red) [ "$r" -gt 150 ] && [ "$r" -gt $((3 * g)) ] ;;
         grass) [ "$g" -gt "$r" ] && [ "$g" -gt "$b" ] ;;
+        coins) [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 100 ] ;;
         not-bronze) ! { [ "$r" -ge 160 ] && [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ]; } ;;
         not-gold) ! { [ "$r" -ge 200 ] && [ "$g" -ge 180 ]; } ;;
-    esac || fail "no $what at $3,$4 of $2 ($r $g $b): ${5:-}"
+    esac
+}
+# The same, on the picture NAME; on a miss the window is pictured again half a second later
+# (a loaded machine may draw late) before the check fails.
+is() {
+    colour_is "$@" && return 0
+    sleep 0.5
+    import -window "$window" "$work/$2.png" 2>/dev/null
+    colour_is "$@" || fail "no $1 at $3,$4 of $2 ($(cat "$work/last-colour")): ${5:-}"
 }
 # Waits for the server's log line, pressing again (by running the command) while none came:
 # a press that the program has not taken sends nothing.
@@ -74,7 +85,7 @@ xdotool mousemove --window "$window" 100 400
 sleep 0.3
 press_until 'recv 0x06 double click 06 00 00 10 00' double_click 319 200 ||
     fail "the double click on the player did not ask for its paperdoll"
-sleep 1
+sleep 0.6
 shot paperdoll
 is bronze paperdoll 378 150 "the paperdoll's left edge"
 is not-bronze paperdoll 377 150 "the land left of the paperdoll"
@@ -89,7 +100,7 @@ is brown paperdoll 530 140 "the backpack worn on the paperdoll"
 # bag at 130,90.
 press_until 'recv 0x06 double click 06 40 00 00 30' double_click 530 138 ||
     fail "the double click on the worn backpack did not open it"
-sleep 1
+sleep 0.6
 shot backpack
 is gold backpack 450 20 "the backpack window's left edge"
 is not-gold backpack 449 20 "the paperdoll left of the backpack window"
@@ -97,48 +108,53 @@ is gold backpack 500 10 "the backpack window's top edge"
 is brown backpack 540 130 "the backpack window's wood"
 is red backpack 555 85 "the apple in the backpack"
 is brown backpack 592 114 "the bag in the backpack"
-read -r r g b <<<"$(rgb backpack 519 98)"
-[ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 100 ] || fail "no gold coins in the backpack ($r $g $b)"
+is coins backpack 519 98 "the gold in the backpack"
 
-# The bag's window opens where the backpack's is; dragged by its lower left corner 200 left
-# and 170 down it stands from 250,180, the backpack's shows again, and the apple is dragged
-# from 100,70 there into the bag at 40,110 of its window: centred on the pointer, 10 x 10, it
-# lands at 35,105 (within the bag's room, 29,34 to 137,128).
-press_until 'recv 0x06 double click 06 40 00 00 31' double_click 592 114 ||
+# Dragged by its lower left corner 410 left and 290 down, the backpack's window stands from
+# 40,300, and the paperdoll shows whole beside it.
+drag 460 130 50 420
+sleep 0.6
+shot world
+is gold world 40 350 "the backpack window's left edge, after its move"
+is not-gold world 39 350 "the land left of the backpack window"
+is gold world 100 300 "the backpack window's top edge, after its move"
+is red world 145 375 "the apple in the moved backpack"
+is dark world 440 40 "the paperdoll's figure ground, uncovered"
+
+# The bag's window opens where the backpack's first stood, and the apple is dragged from the
+# backpack into the bag at 40,110 of its window: centred on the pointer, 10 x 10, it lands at
+# 35,105 (within the bag's room, 29,34 to 137,128).
+press_until 'recv 0x06 double click 06 40 00 00 31' double_click 182 404 ||
     fail "the double click on the bag did not open it"
-sleep 1
-drag 460 130 260 300
-sleep 0.5
-drag 555 85 290 290
+sleep 0.6
+drag 145 375 490 120
 wait_log 'recv 0x08' || fail "the drop did not reach the server"
-sleep 1
+sleep 0.6
 shot bag
-is gold bag 250 250 "the bag window's left edge, after its move"
-is grass bag 249 250 "the land left of the bag window"
-is gold bag 300 180 "the bag window's top edge, after its move"
-is red bag 290 290 "the apple dropped into the bag"
-is brown bag 555 85 "the backpack where the apple was"
-is gold bag 450 20 "the backpack window's left edge, uncovered"
+is gold bag 450 20 "the bag window's left edge"
+is gold bag 500 10 "the bag window's top edge"
+is red bag 490 120 "the apple dropped into the bag"
+is brown bag 145 375 "the backpack where the apple was"
 
 # The status window, by the paperdoll's Status button: centred on the pointer, it is moved
 # left to stay within the screen, 272 x 140 from 367,216 (its width rounded up to eight).
 press_until 'recv 0x34 status request 34 56 45 4C 44 04 00 00 10 00' click 599 243 ||
     fail "the Status button did not ask for the status"
-sleep 1
+sleep 0.6
 shot status
 is bronze status 367 300 "the status window's left edge"
-is not-bronze status 366 300 "the bag window left of the status window"
+is not-bronze status 366 300 "the land left of the status window"
 is stone status 372 300 "the status window's ground"
 [ "$(brightest status 440 258 80 14)" -gt 200 ] || fail "no name in the status window"
 
-# Right clicks close the windows, the last opened first (the Status button's press brought the
-# paperdoll in front of the backpack's window).
-for at in "400 340" "300 200" "420 280" "540 40"; do
+# Right clicks close the windows: the status window, the paperdoll (the Status button's press
+# brought it in front of the bag's window), the bag's and the backpack's.
+for at in "400 340" "420 280" "540 40" "100 320"; do
     click $at 3
     sleep 0.3
 done
 shot closed
-for at in "400 340" "300 200" "420 280" "540 40"; do
+for at in "400 340" "420 280" "540 40" "100 320"; do
     is not-gold closed $at "a window left open"
     is not-bronze closed $at "a window left open"
 done
@@ -152,26 +168,34 @@ for seq in 0 1 2 3 4 5 6; do
         fail "step $seq did not reach the server"
     sleep 0.3
 done
-sleep 1
 
 # Brom wanders within four tiles of his home, so he is found by his shirt's blue, away from
-# the player's figure over the centre of the view; a double click where he stood that missed
-# him (he stepped) sends nothing.
+# the player's figure over the centre of the view, once two pictures a little apart find him
+# at the same place (the view has scrolled to the player's last step and he stands still). A
+# double click that missed him because he stepped sends nothing.
 find_brom() {
-    shot brom
-    "$convert" "$work/brom.png" txt:- | awk -F'[,: ]+' '
-        /#2041A4/ && ($1 < 300 || $1 > 340 || $2 < 150 || $2 > 245) { x += $1; y += $2; n++ }
-        END { if (n > 20) printf "%d %d\n", x / n, y / n }'
+    import -window "$window" "$work/brom.png" 2>/dev/null
+    "$convert" "$work/brom.png" -fill black +opaque "#2041A4" -transparent black sparse-color:- |
+        tr ' ' '\n' | awk -F, 'NF >= 3 && ($1 < 300 || $1 > 340 || $2 < 150 || $2 > 245) {
+            x += $1; y += $2; n++ } END { if (n > 20) printf "%d %d\n", x / n, y / n }'
 }
-for _ in 1 2 3 4; do
-    read -r bx by <<<"$(find_brom)"
-    [ -n "${bx:-}" ] || fail "Brom the grocer is not in sight"
-    double_click "$bx" "$by"
-    for _ in $(seq 20); do grep -qxF 'recv 0x06 double click 06 00 00 20 05' "$work/server.log" && break; sleep 0.1; done
-    grep -qxF 'recv 0x06 double click 06 00 00 20 05' "$work/server.log" && break
+xdotool mousemove --window "$window" 634 474
+brom=""
+for _ in $(seq 40); do
+    sleep 0.3
+    found=$(find_brom)
+    if [ -n "$found" ] && [ "$found" = "$brom" ]; then
+        double_click $found
+        for _ in $(seq 20); do grep -qxF 'recv 0x06 double click 06 00 00 20 05' "$work/server.log" && break; sleep 0.1; done
+        grep -qxF 'recv 0x06 double click 06 00 00 20 05' "$work/server.log" && break
+        xdotool mousemove --window "$window" 634 474
+        found=""
+    fi
+    brom=$found
 done
+[ -n "$brom" ] || fail "Brom the grocer is not in sight"
 grep -qxF 'recv 0x06 double click 06 00 00 20 05' "$work/server.log" || fail "no double click on Brom reached the server"
-sleep 1
+sleep 0.6
 
 # The shop, 262 x 230 from 150,5, lists the goods newest first, each named and priced by the
 # server: the bag's row on top, its picture in the picture column left of its name. The bill,
@@ -188,12 +212,12 @@ is bronze shop 320 300 "the bill's left edge"
 # A double click on the first row puts one bag on the bill; the signing line pays for it, and
 # the server's answer closes the shop and the bill.
 double_click 280 82
-sleep 1
+sleep 0.6
 shot bill
 [ "$(brightest bill 334 268 200 24)" -gt 150 ] || fail "no row on the bill after the double click"
 press_until 'recv 0x3B buy 3B 00 0F 00 00 20 05 02 1A 40 00 00 43 00 01' click 364 426 ||
     fail "signing the bill did not buy the bag"
-sleep 1
+sleep 0.6
 shot bought
 is grass bought 170 60 "the land where the shop was"
 is not-bronze bought 320 300 "the land where the bill was"
@@ -225,6 +249,6 @@ LINES
 diff "$work/wanted" "$work/received" >"$work/diff" || fail "the server received another road: $(cat "$work/diff")"
 if [ -n "${VN_E2E_PICTURES:-}" ]; then
     "$convert" "$work/kept/account.png" -colors 128 PNG8:"$VN_E2E_PICTURES/demo-login.png"
-    "$convert" "$work/backpack.png" -colors 128 PNG8:"$VN_E2E_PICTURES/demo-world.png"
+    "$convert" "$work/world.png" -colors 128 PNG8:"$VN_E2E_PICTURES/demo-world.png"
 fi
 echo "opened the paperdoll, the backpack, the bag and the status window, dragged the apple into the bag and bought a bag from Brom; each window shows where the program puts it"
