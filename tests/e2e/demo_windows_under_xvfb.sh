@@ -247,8 +247,10 @@ recv 0x06 double click 06 00 00 20 05
 recv 0x3B buy 3B 00 0F 00 00 20 05 02 1A 40 00 00 43 00 01
 LINES
 diff "$work/wanted" "$work/received" >"$work/diff" || fail "the server received another road: $(cat "$work/diff")"
+# The pictures: 64 colours without dithering keep them small and the letters sharp.
 if [ -n "${VN_E2E_PICTURES:-}" ]; then
-    "$convert" "$work/kept/account.png" -colors 128 PNG8:"$VN_E2E_PICTURES/demo-login.png"
-    "$convert" "$work/world.png" -colors 128 PNG8:"$VN_E2E_PICTURES/demo-world.png"
+    small=(+dither -colors 64 -define png:compression-level=9)
+    "$convert" "$work/kept/account.png" "${small[@]}" PNG8:"$VN_E2E_PICTURES/demo-login.png"
+    "$convert" "$work/world.png" "${small[@]}" PNG8:"$VN_E2E_PICTURES/demo-world.png"
 fi
 echo "opened the paperdoll, the backpack, the bag and the status window, dragged the apple into the bag and bought a bag from Brom; each window shows where the program puts it"
