@@ -70,6 +70,19 @@ stop_program_and_server() {
     grep '^recv' "$work/server.log" | grep -v '^recv 0x73' >"$work/received"
 }
 
+# Fails unless the server received, after the road into the world, exactly the lines read from
+# standard input, in order (from $work/received, as stop_program_and_server leaves it).
+expect_received() {
+    {
+        printf '%s\n' 'recv 0x80 account login wren' 'recv 0xA4 machine info' \
+            'recv 0xA0 select server 0' 'recv 0x91 game login key 0x0DE30001 wren' \
+            'recv 0x5D play character slot 0 Aldric'
+        cat
+    } >"$work/wanted"
+    diff "$work/wanted" "$work/received" >"$work/diff" ||
+        fail "the server received another road: $(cat "$work/diff")"
+}
+
 # The main menu's Play button, beside its lettering: orange-brown, red well above blue.
 on_play() {
     read -r r g b <<<"$(window_pixel 380 192)"

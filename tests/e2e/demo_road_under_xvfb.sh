@@ -59,16 +59,10 @@ bright=$("$convert" "$work/world.png" -crop 120x24+259+150 +repage -colorspace G
 
 stop_program_and_server
 # The road's messages in order.
-cat >"$work/wanted" <<'LINES'
-recv 0x80 account login wren
-recv 0xA4 machine info
-recv 0xA0 select server 0
-recv 0x91 game login key 0x0DE30001 wren
-recv 0x5D play character slot 0 Aldric
+expect_received <<'LINES'
 recv 0x02 walk request dir 4 seq 0
 recv 0x02 walk request dir 4 seq 1
 recv 0x02 walk request dir 4 seq 2
 recv 0x03 speech mode 0 hue 690 font 3 "hello there"
 LINES
-diff "$work/wanted" "$work/received" >"$work/diff" || fail "the server received another road: $(cat "$work/diff")"
 echo "logged in, entered the world, walked three steps and spoke; the player, the speech over its head and the land show where the view puts them"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The demo's windows, end to end: the real program in a real window under Xvfb against the demo
-# server, driven by real input events. In the world the player opens its paperdoll, the
-# backpack on it and the bag in that by double clicks, moves the backpack's window aside and drags
-# the apple from the backpack into the bag, opens the status window by the paperdoll's Status
-# button, closes the windows, walks to Brom the grocer and buys a bag: a double click on
-# him, a double click on the good, the bill signed. The server must have received exactly these
-# messages, byte for byte, in order, and each window must show where the program puts it.
+# server, driven by real input events. In the world the player opens its paperdoll, the backpack
+# on it and the bag in that by double clicks, moves the backpack's window aside and drags the
+# apple from the backpack into the bag, opens the status window by the paperdoll's Status button,
+# closes the windows, walks to Brom the grocer and buys a bag: a double click on him, a double
+# click on the good, the bill signed. The server must have received exactly these messages, byte
+# for byte, in order, and each window must show where the program puts it.
 #
 # With VN_E2E_PICTURES naming a folder, the account login screen and the world with the
 # paperdoll and the backpack open are kept there as demo-login.png and demo-world.png.
@@ -40,8 +40,8 @@ colour_is() {
         bronze) [ "$r" -ge 160 ] && [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ] && [ "$b" -ge 70 ] &&
             [ "$g" -lt 180 ] ;;
         gold) [ "$r" -ge 200 ] && [ "$g" -ge 180 ] && [ "$b" -lt 140 ] ;;
-        stone) [ "$r" -ge 40 ] && [ "$r" -le 110 ] && [ $((b - r)) -ge 0 ] && [ $((b - r)) -le 20 ] &&
-            [ $((r - g)) -ge -8 ] && [ $((r - g)) -le 8 ] ;;
+        stone) [ "$r" -ge 40 ] && [ "$r" -le 110 ] && [ $((b - r)) -ge 0 ] &&
+            [ $((b - r)) -le 20 ] && [ $((r - g)) -ge -8 ] && [ $((r - g)) -le 8 ] ;;
         dark) [ "$r" -lt 40 ] && [ "$g" -lt 40 ] && [ "$b" -lt 45 ] ;;
         brown) [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ] && [ "$r" -ge 40 ] && [ "$r" -lt 180 ] ;;
         red) [ "$r" -gt 150 ] && [ "$r" -gt $((3 * g)) ] ;;
@@ -59,6 +59,7 @@ is() {
     import -window "$window" "$work/$2.png" 2>/dev/null
     colour_is "$@" || fail "no $1 at $3,$4 of $2 ($(cat "$work/last-colour")): ${5:-}"
 }
+logged() { grep -qxF -- "$1" "$work/server.log"; }
 # Waits for the server's log line, pressing again (by running the command) while none came:
 # a press that the program has not taken sends nothing.
 press_until() {
@@ -66,7 +67,7 @@ press_until() {
     shift
     for _ in 1 2 3; do
         "$@"
-        for _ in $(seq 30); do grep -qxF -- "$line" "$work/server.log" && return 0; sleep 0.1; done
+        for _ in $(seq 30); do logged "$line" && return 0; sleep 0.1; done
     done
     return 1
 }
@@ -81,8 +82,6 @@ road_into_world
 
 # The paperdoll, at the window's top right corner (262 x 300 from 378,0): the dark ground of
 # the figure inside its stone frame, the backpack worn on it, and the server's title under it.
-xdotool mousemove --window "$window" 100 400
-sleep 0.3
 press_until 'recv 0x06 double click 06 00 00 10 00' double_click 319 200 ||
     fail "the double click on the player did not ask for its paperdoll"
 sleep 0.6
@@ -179,6 +178,7 @@ find_brom() {
         tr ' ' '\n' | awk -F, 'NF >= 3 && ($1 < 300 || $1 > 340 || $2 < 150 || $2 > 245) {
             x += $1; y += $2; n++ } END { if (n > 20) printf "%d %d\n", x / n, y / n }'
 }
+at_brom='recv 0x06 double click 06 00 00 20 05'
 xdotool mousemove --window "$window" 634 474
 brom=""
 for _ in $(seq 40); do
@@ -186,15 +186,15 @@ for _ in $(seq 40); do
     found=$(find_brom)
     if [ -n "$found" ] && [ "$found" = "$brom" ]; then
         double_click $found
-        for _ in $(seq 20); do grep -qxF 'recv 0x06 double click 06 00 00 20 05' "$work/server.log" && break; sleep 0.1; done
-        grep -qxF 'recv 0x06 double click 06 00 00 20 05' "$work/server.log" && break
+        for _ in $(seq 20); do logged "$at_brom" && break; sleep 0.1; done
+        logged "$at_brom" && break
         xdotool mousemove --window "$window" 634 474
         found=""
     fi
     brom=$found
 done
 [ -n "$brom" ] || fail "Brom the grocer is not in sight"
-grep -qxF 'recv 0x06 double click 06 00 00 20 05' "$work/server.log" || fail "no double click on Brom reached the server"
+logged "$at_brom" || fail "no double click on Brom reached the server"
 sleep 0.6
 
 # The shop, 262 x 230 from 150,5, lists the goods newest first, each named and priced by the
@@ -224,12 +224,7 @@ is not-bronze bought 320 300 "the land where the bill was"
 
 stop_program_and_server
 # The windows' road, byte for byte, in order.
-cat >"$work/wanted" <<'LINES'
-recv 0x80 account login wren
-recv 0xA4 machine info
-recv 0xA0 select server 0
-recv 0x91 game login key 0x0DE30001 wren
-recv 0x5D play character slot 0 Aldric
+expect_received <<'LINES'
 recv 0x06 double click 06 00 00 10 00
 recv 0x06 double click 06 40 00 00 30
 recv 0x06 double click 06 40 00 00 31
@@ -246,11 +241,11 @@ recv 0x02 walk request dir 7 seq 6
 recv 0x06 double click 06 00 00 20 05
 recv 0x3B buy 3B 00 0F 00 00 20 05 02 1A 40 00 00 43 00 01
 LINES
-diff "$work/wanted" "$work/received" >"$work/diff" || fail "the server received another road: $(cat "$work/diff")"
 # The pictures: 64 colours without dithering keep them small and the letters sharp.
 if [ -n "${VN_E2E_PICTURES:-}" ]; then
     small=(+dither -colors 64 -define png:compression-level=9)
     "$convert" "$work/kept/account.png" "${small[@]}" PNG8:"$VN_E2E_PICTURES/demo-login.png"
     "$convert" "$work/world.png" "${small[@]}" PNG8:"$VN_E2E_PICTURES/demo-world.png"
 fi
-echo "opened the paperdoll, the backpack, the bag and the status window, dragged the apple into the bag and bought a bag from Brom; each window shows where the program puts it"
+echo "opened the paperdoll, the backpack, the bag and the status window, dragged the apple" \
+    "into the bag and bought a bag from Brom; each window shows where the program puts it"
