@@ -206,6 +206,14 @@ is not-bronze shop 149 100 "the land left of the shop"
 is dark shop 170 60 "the shop's list"
 is brown shop 194 95 "the bag's picture in the shop's first row"
 [ "$(brightest shop 230 75 80 14)" -gt 150 ] || fail "no name on the shop's first row"
+# The names go to the goods the program holds: the first row's, "bag at 8gp", is narrower by two
+# letters than the third row's, "apple at 3gp" (the rows 62 apart).
+name_width() {
+    "$convert" "$work/shop.png" -crop "130x14+228+$1" +repage -colorspace Gray -threshold 60% \
+        -format "%w" -trim info:
+}
+[ $(($(name_width 198) - $(name_width 74))) -ge 10 ] ||
+    fail "the shop's rows are named for other goods (widths $(name_width 74), $(name_width 198))"
 is bronze shop 320 300 "the bill's left edge"
 [ "$(brightest shop 334 265 200 40)" -lt 200 ] || fail "the bill is not empty"
 
