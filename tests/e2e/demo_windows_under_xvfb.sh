@@ -104,7 +104,7 @@ shot backpack
 is gold backpack 450 20 "the backpack window's left edge"
 is not-gold backpack 449 20 "the paperdoll left of the backpack window"
 is gold backpack 500 10 "the backpack window's top edge"
-is brown backpack 540 130 "the backpack window's wood"
+is brown backpack 465 30 "the backpack window's wood"
 is red backpack 555 85 "the apple in the backpack"
 is brown backpack 592 114 "the bag in the backpack"
 is coins backpack 519 98 "the gold in the backpack"
@@ -137,7 +137,8 @@ is brown bag 145 375 "the backpack where the apple was"
 
 # The status window, by the paperdoll's Status button: centred on the pointer, it is moved
 # left to stay within the screen, 272 x 140 from 367,216 (its width rounded up to eight).
-press_until 'recv 0x34 status request 34 56 45 4C 44 04 00 00 10 00' click 599 243 ||
+status='recv 0x34 mobile query type 4 serial 0x00001000 34 56 45 4C 44 04 00 00 10 00'
+press_until "$status" click 599 243 ||
     fail "the Status button did not ask for the status"
 sleep 0.6
 shot status
@@ -153,9 +154,11 @@ for at in "400 340" "420 280" "540 40" "100 320"; do
     sleep 0.3
 done
 shot closed
-for at in "400 340" "420 280" "540 40" "100 320"; do
-    is not-gold closed $at "a window left open"
-    is not-bronze closed $at "a window left open"
+# Each window's frame pixel pictured while it was open shows something else now.
+for at in "status 367 300" "world 378 150" "bag 450 20" "world 40 350"; do
+    read -r name x y <<<"$at"
+    [ "$(rgb "$name" "$x" "$y")" != "$(rgb closed "$x" "$y")" ] ||
+        fail "a window still open at $x,$y after the right clicks"
 done
 
 # Six steps north-west, a turn first, to stand two tiles east of Brom's home, the pointer at
@@ -169,13 +172,13 @@ for seq in 0 1 2 3 4 5 6; do
 done
 
 # Brom wanders within four tiles of his home, so he is found by his shirt's blue, away from
-# the player's figure over the centre of the view, once two pictures a little apart find him
+# the player's figure over the centre of the view and above Odo's at the bottom edge, once two pictures a little apart find him
 # at the same place (the view has scrolled to the player's last step and he stands still). A
 # double click that missed him because he stepped sends nothing.
 find_brom() {
     import -window "$window" "$work/brom.png" 2>/dev/null
     "$convert" "$work/brom.png" -fill black +opaque "#2041A4" -transparent black sparse-color:- |
-        tr ' ' '\n' | awk -F, 'NF >= 3 && ($1 < 300 || $1 > 340 || $2 < 150 || $2 > 245) {
+        tr ' ' '\n' | awk -F, 'NF >= 3 && $2 < 420 && ($1 < 300 || $1 > 340 || $2 < 150 || $2 > 245) {
             x += $1; y += $2; n++ } END { if (n > 20) printf "%d %d\n", x / n, y / n }'
 }
 at_brom='recv 0x06 double click 06 00 00 20 05'
@@ -238,7 +241,7 @@ recv 0x06 double click 06 40 00 00 30
 recv 0x06 double click 06 40 00 00 31
 recv 0x07 pick up 07 40 00 00 36 00 02
 recv 0x08 drop 08 40 00 00 36 00 23 00 69 00 40 00 00 31
-recv 0x34 status request 34 56 45 4C 44 04 00 00 10 00
+recv 0x34 mobile query type 4 serial 0x00001000 34 56 45 4C 44 04 00 00 10 00
 recv 0x02 walk request dir 7 seq 0
 recv 0x02 walk request dir 7 seq 1
 recv 0x02 walk request dir 7 seq 2

@@ -18,6 +18,14 @@ protected:
         game.OnMessage(s, message);
         return s.out;
     }
+    // The serials in a contents message.
+    static std::vector<uint32_t> Contents(const PeerBytes& m) {
+        std::vector<uint32_t> serials;
+        for (size_t at = 5; at + 19 <= m.size(); at += 19)
+            serials.push_back(uint32_t(m[at]) << 24 | uint32_t(m[at + 1]) << 16 |
+                              uint32_t(m[at + 2]) << 8 | m[at + 3]);
+        return serials;
+    }
 
     DemoGame game{2594};
     DemoSession s;

@@ -38,15 +38,6 @@ protected:
                 uint8_t(into >> 8),
                 uint8_t(into)};
     }
-    // The serials in a contents message.
-    static std::vector<uint32_t> Contents(const PeerBytes& m) {
-        std::vector<uint32_t> serials;
-        for (size_t at = 5; at + 19 <= m.size(); at += 19)
-            serials.push_back(uint32_t(m[at]) << 24 | uint32_t(m[at + 1]) << 16 |
-                              uint32_t(m[at + 2]) << 8 | m[at + 3]);
-        return serials;
-    }
-
     static std::vector<PeerBytes> Rejected() { return {PeerBytes{0x27, 0}}; }
 };
 
@@ -69,8 +60,9 @@ TEST_F(DemoServerPack, TheEntryDressesThePlayerAndSendsItsStatus) {
         << "1250 gold";
     EXPECT_EQ(Answer({0x34, 0xED, 0xED, 0xED, 0xED, 4, 0, 0, 0x10, 0}), std::vector<PeerBytes>{r})
         << "the status query answers the same record";
-    EXPECT_TRUE(Answer({0x34, 0xED, 0xED, 0xED, 0xED, 5, 0, 0, 0x10, 0}).empty())
-        << "a skills query is not a status query";
+    const std::vector<PeerBytes> skills = Answer({0x34, 0xED, 0xED, 0xED, 0xED, 5, 0, 0, 0x10, 0});
+    ASSERT_EQ(skills.size(), 1u);
+    EXPECT_EQ(skills[0][0], 0x3A) << "a skills query is not a status query";
 }
 
 TEST_F(DemoServerPack, ADoubleClickOpensThePaperdollTheBackpackAndTheBag) {
@@ -88,7 +80,8 @@ TEST_F(DemoServerPack, ADoubleClickOpensThePaperdollTheBackpackAndTheBag) {
     const std::vector<PeerBytes> pack = Answer(Use(0x40000030));
     ASSERT_EQ(pack.size(), 2u);
     EXPECT_EQ(pack[0], (PeerBytes{0x24, 0x40, 0, 0, 0x30, 0, 60}));
-    EXPECT_EQ(Contents(pack[1]), (std::vector<uint32_t>{0x40000035, 0x40000036, 0x40000031}));
+    EXPECT_EQ(Contents(pack[1]), (std::vector<uint32_t>{0x40000035, 0x40000036, 0x40000031,
+                                                        0x40002000, 0x40002001, 0x40003000}));
     const std::vector<PeerBytes> bag = Answer(Use(0x40000031));
     ASSERT_EQ(bag.size(), 2u);
     EXPECT_EQ(bag[0], (PeerBytes{0x24, 0x40, 0, 0, 0x31, 0, 61}));
@@ -106,7 +99,7 @@ TEST_F(DemoServerPack, APickedUpItemGoesWhereItIsDropped) {
     EXPECT_EQ(Contents(Answer(Use(0x40000031))[1]),
               (std::vector<uint32_t>{0x40000036, 0x40000037, 0x40000038}));
     EXPECT_EQ(Contents(Answer(Use(0x40000030))[1]),
-              (std::vector<uint32_t>{0x40000035, 0x40000031}));
+              (std::vector<uint32_t>{0x40000035, 0x40000031, 0x40002000, 0x40002001, 0x40003000}));
 
     // The gold onto the ground at (1050, 1051).
     Answer(PickUp(0x40000035));
@@ -117,7 +110,8 @@ TEST_F(DemoServerPack, APickedUpItemGoesWhereItIsDropped) {
               (PeerBytes{0xC0, 0, 0, 0x35}))
         << "with its amount";
     EXPECT_EQ(ground[1], (PeerBytes{0x29}));
-    EXPECT_EQ(Contents(Answer(Use(0x40000030))[1]), (std::vector<uint32_t>{0x40000031}));
+    EXPECT_EQ(Contents(Answer(Use(0x40000030))[1]),
+              (std::vector<uint32_t>{0x40000031, 0x40002000, 0x40002001, 0x40003000}));
 
     // The bag into itself goes back where it lay in the backpack; onto the player, into it.
     Answer(PickUp(0x40000031));

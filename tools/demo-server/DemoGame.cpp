@@ -13,12 +13,6 @@ constexpr int32_t kStepX[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 constexpr int32_t kStepY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
 constexpr uint16_t kMapBounds[4] = {0, 0, 6144, 4096};
 
-uint32_t BE(const PeerBytes& m, size_t at, int size) {
-    uint32_t value = 0;
-    for (int i = 0; i < size; ++i) value = (value << 8) | (at + i < m.size() ? m[at + i] : 0);
-    return value;
-}
-
 // The weather cycle: type (1 rain, 2 snow, 0 clear) and number of particles. It starts clear,
 // so that the first minute in the world shows the land plainly.
 constexpr uint8_t kWeatherCycle[4][2] = {{0, 0}, {1, 40}, {0, 0}, {2, 30}};
@@ -103,6 +97,29 @@ void DemoGame::OnMessage(DemoSession& s, const PeerBytes& m) {
             if (s.inWorld && m.size() >= 10 && m[5] == 4 &&
                 BE(m, 6, 4) == demoworld::Player().serial)
                 s.out.push_back(StatusRecord(s));
+            if (s.inWorld && m.size() >= 10 && m[5] == 5 &&
+                BE(m, 6, 4) == demoworld::Player().serial)
+                OnSkillQuery(s);
+            return;
+        case 0x95:
+            if (s.inWorld) OnHueChosen(s, m);
+            return;
+        case 0x6F:
+            if (s.inWorld) OnTradeAnswer(s, m);
+            return;
+        case 0x12:
+            // Skills are used by one kind of text command, spells cast by two others.
+            if (s.inWorld) OnTextCommand(s, m);
+            if (s.inWorld) demomagic::OnTextCommand(s, m, creatures_);
+            return;
+        case 0x9F:
+            if (s.inWorld) OnSellItems(*this, s, m);
+            return;
+        case 0x6C:
+            if (s.inWorld) demomagic::OnTargetAnswer(s, m, creatures_);
+            return;
+        case 0x56:
+            if (s.inWorld) demomagic::OnMapPlot(s, m);
             return;
         case 0x73:
             s.out.push_back({0x73, m[1]});
@@ -158,6 +175,7 @@ void DemoGame::OnPlay(DemoSession& s, uint32_t slot) {
     s.nextSerial = 0x40000100;
     s.out.push_back(StatusRecord(s));
     s.held = 0;
+    s.trade = {};
     s.seesItem.assign(demoworld::Items().size(), false);
     s.seesCreature.assign(creatures_.size(), false);
     Sight(s);
@@ -222,6 +240,7 @@ void DemoGame::OnSpeech(DemoSession& s, const PeerBytes& m) {
     const demoworld::Mobile& player = demoworld::Player();
     s.out.push_back(SpeechMsg({player.serial, player.body, request.mode, request.hue, request.font,
                                s.character, request.text}));
+    OfferSellList(s, request.text);
 }
 
 PeerBytes DemoGame::StatusRecord(const DemoSession& s) const {
@@ -237,6 +256,8 @@ void DemoGame::OnUse(DemoSession& s, uint32_t serial) {
         return;
     }
     if (serial == demoworld::kVendorSerial) return OpenShop(s);
+    if (demomagic::OnUse(s, serial)) return;
+    if (UseForTrade(s, serial)) return;
     const uint16_t gump = demoworld::PackGump(serial);
     if (!gump) return;
     s.out.push_back(OpenGumpMsg(serial, gump));
@@ -336,6 +357,7 @@ void DemoGame::OnDrop(DemoSession& s, const PeerBytes& m) {
     s.held = 0;
     if (!held) return;
     uint32_t target = BE(m, 10, 4);
+    if (DropForTrade(s, held->serial, target)) return;
     if (target == demoworld::Player().serial) target = demoworld::kBackpackSerial;
     const bool intoContainer = demoworld::PackGump(target) && target != held->serial;
     if (target == 0xFFFFFFFF) {
@@ -378,6 +400,8 @@ void DemoGame::Wander(std::vector<DemoSession*>& sessions) {
     const uint32_t draw = random_ >> 8;
     demoworld::Mobile& creature = creatures_[draw % creatures_.size()];
     const demoworld::Mobile& home = demoworld::Creatures()[draw % creatures_.size()];
+    // The trader keeps to his place on the road, where the player finds him.
+    if (creature.serial == demoworld::kTraderSerial) return;
     const uint8_t d = static_cast<uint8_t>((draw >> 4) & 7);
     const int32_t x = creature.x + kStepX[d], y = creature.y + kStepY[d];
     int8_t standZ = 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "demo-server/DemoMagic.h"
+#include "demo-server/DemoTrade.h"
 #include "demoworld/DemoWorld.h"
 #include "peer/LoginMessages.h"
 #include "peer/WorldMessages.h"
@@ -27,6 +29,8 @@ struct DemoSession {
     uint32_t held = 0;
     uint32_t money = 0;
     uint32_t nextSerial = 0;  // of the next item bought
+    MagicState magic;
+    DemoTradeState trade;
 };
 
 // The walk rule's two questions about a tile, the demo world's own unless a test gives others.
@@ -55,6 +59,8 @@ public:
     // Whether a walker at z may step onto (x, y): the tile does not block and its stand height
     // is at most 2 above z (any drop is allowed); standZ is where it then stands.
     bool StepAllowed(int32_t x, int32_t y, int8_t z, int8_t& standZ) const;
+    // MsgStatusRecord (0x11) of the player, with the money the session has.
+    PeerBytes StatusRecord(const DemoSession& s) const;
 
 private:
     void OnAccountLogin(DemoSession& s);
@@ -75,7 +81,6 @@ private:
     // The held item goes where it was dropped: on the ground, or into the backpack, the bag or
     // (dropped on the player) the backpack; anywhere else it goes back where it lay.
     void OnDrop(DemoSession& s, const PeerBytes& message);
-    PeerBytes StatusRecord(const DemoSession& s) const;
     PeerMobile PlayerMobile(const DemoSession& s) const;
     // Tells the program of what has come within its range since it last heard, and forgets
     // what has left it (the program drops those itself).

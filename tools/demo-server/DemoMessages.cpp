@@ -1,19 +1,20 @@
 #include "demo-server/DemoMessages.h"
 
-namespace {
+uint32_t BE(const PeerBytes& m, size_t at, int size) {
+    uint32_t value = 0;
+    for (int i = 0; i < size; ++i) value = (value << 8) | (at + i < m.size() ? m[at + i] : 0);
+    return value;
+}
 
 void Put(PeerBytes& m, uint32_t value, int size) {
     for (int i = size - 1; i >= 0; --i) m.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-// The text in a field of size bytes: cut to size - 1 and padded with zero bytes.
 void PutText(PeerBytes& m, const std::string& text, size_t size) {
     const size_t n = std::min(text.size(), size - 1);
     m.insert(m.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
     m.insert(m.end(), size - n, 0);
 }
-
-}  // namespace
 
 PeerBytes EquipItemMsg(uint32_t item, uint16_t graphic, uint8_t layer, uint32_t mobile,
                        uint16_t hue) {

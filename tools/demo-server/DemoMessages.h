@@ -8,6 +8,13 @@
 
 #include "peer/WorldMessages.h"
 
+// The big-endian number of size bytes at the offset; bytes past the end read as 0.
+uint32_t BE(const PeerBytes& m, size_t at, int size);
+// Appends the number in size bytes, big-endian.
+void Put(PeerBytes& m, uint32_t value, int size);
+// Appends the text in a field of size bytes: cut to size - 1 and padded with zero bytes.
+void PutText(PeerBytes& m, const std::string& text, size_t size);
+
 // MsgEquipItem (0x2E): the item worn by the mobile on the layer.
 PeerBytes EquipItemMsg(uint32_t item, uint16_t graphic, uint8_t layer, uint32_t mobile,
                        uint16_t hue);

@@ -2,15 +2,10 @@
 
 #include <cstdio>
 
+#include "demo-server/DemoMessages.h"
 #include "peer/WorldMessages.h"
 
 namespace {
-
-uint32_t BE(const PeerBytes& m, size_t at, int size) {
-    uint32_t value = 0;
-    for (int i = 0; i < size; ++i) value = (value << 8) | (at + i < m.size() ? m[at + i] : 0);
-    return value;
-}
 
 // A fixed text field, up to its first zero, with only printable characters kept.
 std::string Field(const PeerBytes& m, size_t at, size_t size) {
@@ -61,20 +56,41 @@ std::string Details(const PeerBytes& m) {
             return "pick up" + Bytes(m);
         case 0x08:
             return "drop" + Bytes(m);
+        case 0x12:
+            return Format("text command type %u \"", m.size() > 3 ? m[3] : 0u) +
+                   Field(m, 4, m.size()) + "\"";
         case 0x22:
             return Format("resync request %u", m[1]);
         case 0x34:
-            return "status request" + Bytes(m);
+            return Format("mobile query type %u serial 0x%08X", m.size() > 5 ? m[5] : 0u,
+                          BE(m, 6, 4)) +
+                   Bytes(m);
         case 0x3B:
             return "buy" + Bytes(m);
+        case 0x56:
+            return Format("map plot 0x%08X command %u pin %u at %u,%u", BE(m, 1, 4),
+                          m.size() > 5 ? m[5] : 0u, m.size() > 6 ? m[6] : 0u, BE(m, 7, 2),
+                          BE(m, 9, 2));
         case 0x5D:
             return Format("play character slot %u ", BE(m, 65, 4)) + Field(m, 5, 30);
+        case 0x6C:
+            return Format("target answer type %u id %u serial 0x%08X at %u,%u,%u graphic 0x%04X",
+                          m.size() > 1 ? m[1] : 0u, BE(m, 2, 4), BE(m, 6, 4), BE(m, 10, 2),
+                          BE(m, 12, 2), BE(m, 14, 2), BE(m, 16, 2));
+        case 0x6F:
+            return Format("secure trade action %u container 0x%08X flag %u",
+                          m.size() > 3 ? m[3] : 0u, BE(m, 4, 4), BE(m, 8, 4));
         case 0x73:
             return Format("ping %u", m[1]);
         case 0x80:
             return "account login " + Field(m, 1, 30);
         case 0x91:
             return Format("game login key 0x%08X ", BE(m, 1, 4)) + Field(m, 5, 30);
+        case 0x95:
+            return Format("hue chosen 0x%08X echo %u hue %u", BE(m, 1, 4), BE(m, 5, 2),
+                          BE(m, 7, 2));
+        case 0x9F:
+            return Format("sell items vendor 0x%08X entries %u", BE(m, 3, 4), BE(m, 7, 2));
         case 0xA0:
             return Format("select server %u", BE(m, 1, 2));
         case 0xA4:

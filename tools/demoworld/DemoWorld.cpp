@@ -178,6 +178,10 @@ const std::vector<ItemKind>& ItemKinds() {
         {kGraphicShirt, 0, 1, 1, "shirt", 5, 433},
         {kGraphicTrousers, 0, 1, 2, "trousers", 4, 435},
         {kGraphicShoes, 0, 1, 2, "shoes", 3, 430},
+        {kGraphicSpellbook, kTileContainer, 2, 3, "spellbook"},
+        {kGraphicMap, kTileMapItem, 1, 1, "map"},
+        {kGraphicLever, 0, 8, 255, "lever"},
+        {kGraphicDyeTub, 0, 4, 10, "dye tub"},
     };
     return kinds;
 }
@@ -229,6 +233,9 @@ const std::vector<Mobile>& Creatures() {
         {0x00002003, 50, 0, 1072, 1046, 0, 4, "a skeleton"},
         {0x00002004, 401, 0x8405, 1058, 1062, 0, 0, "Tessa"},
         {kVendorSerial, 400, 0x83F2, 1046, 1050, 0, 2, "Brom the grocer"},
+        {kMageSerial, 401, 0x83F8, 1060, 1055, 0, 6, "Ysolde the mage"},
+        // On the road beside the start, where nothing else may stand anyway.
+        {kTraderSerial, 400, 0x83F6, 1053, 1057, 0, 2, kTraderName},
     };
     return list;
 }
@@ -246,6 +253,7 @@ const std::vector<Item>& Items() {
         {0x40000011, kGraphicBarrel, 1, 1060, 1053, 0, 0, 0},
         {0x40000012, kGraphicGold, 25, 1057, 1057, 0, 0, 0},
         {0x40000013, kGraphicLantern, 1, 1065, 1070, 0, 0, 0},
+        {kLeverSerial, kGraphicLever, 1, 1052, 1053, 0, 0, 0},
         {kContainerSerial, kGraphicChest, 1, 1062, 1059, 0, 0, 0},
         {0x40000020, kGraphicGold, 100, 50, 70, 0, 0, kContainerSerial},
         {0x40000021, kGraphicApple, 3, 80, 75, 0, 0x2E, kContainerSerial},
@@ -271,6 +279,9 @@ const std::vector<Item>& PackItems() {
         {kBagSerial, kGraphicBag, 1, 130, 90, 0, 0, kBackpackSerial},
         {0x40000037, kGraphicBook, 1, 70, 60, 0, 0x0021, kBagSerial},
         {0x40000038, kGraphicGold, 3, 110, 80, 0, 0, kBagSerial},
+        {kSpellbookSerial, kGraphicSpellbook, 1, 40, 110, 0, 0, kBackpackSerial},
+        {kMapSerial, kGraphicMap, 1, 90, 110, 0, 0, kBackpackSerial},
+        {kDyeTubSerial, kGraphicDyeTub, 1, 30, 100, 0, 0, kBackpackSerial},
     };
     return list;
 }
@@ -280,6 +291,20 @@ const std::vector<Good>& VendorGoods() {
         {{0x40000041, kGraphicApple, 20, 40, 60, 0, 0, kVendorStockSerial}, 3, "apple"},
         {{0x40000042, kGraphicBook, 5, 80, 60, 0, 0x0021, kVendorStockSerial}, 15, "blue book"},
         {{0x40000043, kGraphicBag, 10, 120, 60, 0, 0, kVendorStockSerial}, 8, "bag"},
+    };
+    return list;
+}
+
+const std::vector<Skill>& Skills() {
+    static const std::vector<Skill> list = {
+        {"Alchemy", true, 325},       {"Anatomy", false, 410},     {"Animal Lore", false, 187},
+        {"Archery", true, 502},       {"Blacksmithy", false, 0},   {"Camping", false, 233},
+        {"Carpentry", true, 150},     {"Cooking", false, 618},     {"Fencing", false, 95},
+        {"Fishing", true, 440},       {"Healing", false, 560},     {"Herding", false, 12},
+        {"Hiding", true, 301},        {"Lumberjacking", false, 0}, {"Magery", false, 725},
+        {"Mining", true, 213},        {"Musicianship", false, 0},  {"Parrying", false, 384},
+        {"Swordsmanship", true, 655}, {"Tactics", false, 470},     {"Tailoring", false, 0},
+        {"Tracking", true, 276},      {"Veterinary", false, 0},    {"Wrestling", false, 390},
     };
     return list;
 }

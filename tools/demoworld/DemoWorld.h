@@ -14,7 +14,7 @@ namespace demoworld {
 
 // Bump whenever what the writer puts into the data folder changes, so that scripts/demo makes
 // the folder again.
-inline constexpr uint32_t kWriterVersion = 5;
+inline constexpr uint32_t kWriterVersion = 7;
 
 // The area, in map0 tiles: x and y from kAreaX0 / kAreaY0 to kAreaX0 / kAreaY0 + kAreaSize - 1.
 // Both are multiples of 8, so the area is whole map blocks.
@@ -69,6 +69,11 @@ inline constexpr uint16_t kGraphicTrousers = 0x152E;
 inline constexpr uint16_t kGraphicShoes = 0x170F;
 inline constexpr uint16_t kGraphicBackpack = 0x0E75;
 inline constexpr uint16_t kGraphicBag = 0x0E76;
+inline constexpr uint16_t kGraphicSpellbook = 0x0EFA;
+inline constexpr uint16_t kGraphicMap = 0x14EB;
+inline constexpr uint16_t kGraphicLever = 0x108C;
+inline constexpr uint16_t kGraphicSpell = 0x1F2E;  // a spell inside the spellbook, never drawn
+inline constexpr uint16_t kGraphicDyeTub = 0x0FAB;
 
 struct ItemKind {
     uint16_t graphic;
@@ -171,6 +176,43 @@ struct Good {
     const char* name;
 };
 const std::vector<Good>& VendorGoods();
+
+// Magic: a spellbook and a course map in the backpack, a lever by the road, and a mage near
+// the start who answers every spell the player casts with a firebolt flown at the player.
+inline constexpr uint32_t kSpellbookSerial = 0x40002000;
+inline constexpr uint32_t kMapSerial = 0x40002001;
+inline constexpr uint32_t kLeverSerial = 0x40002002;
+inline constexpr uint32_t kMageSerial = 0x00002010;
+inline constexpr uint32_t kTileMapItem = 0x100000;
+// The spells the book holds (each an item in it whose amount is the spell number).
+inline constexpr std::array<uint16_t, 8> kBookSpells = {1, 6, 9, 11, 18, 27, 32, 43};
+// The firebolt's art (its frames follow, animated) and the sound of the cast.
+inline constexpr uint16_t kMissileArt = 0x36D4;
+inline constexpr uint16_t kSpellSound = 0x00F8;
+// multimap.rle has this many pixels to a tile each way.
+inline constexpr int32_t kWorldPictureScale = 2;
+// The dye tub in the backpack: a double click asks for a hue, and the shirt takes it.
+inline constexpr uint32_t kDyeTubSerial = 0x40003000;
+inline constexpr uint32_t kShirtSerial = 0x40000032;
+// The trader (one of the creatures) trades through two containers worn, unseen, on layer 29:
+// the player's offer and his own, in which he puts a lantern.
+inline constexpr uint32_t kTraderSerial = 0x00003000;
+inline constexpr const char* kTraderName = "Odo the trader";
+inline constexpr uint32_t kOwnOfferSerial = 0x40003001;
+inline constexpr uint32_t kTraderOfferSerial = 0x40003002;
+inline constexpr uint8_t kOfferLayer = 29;
+inline constexpr uint16_t kTraderGift = kGraphicLantern;
+// The serials of the lanterns he gives, one per trade, while they last.
+inline constexpr uint32_t kFirstGiftSerial = 0x40003100, kLastGiftSerial = 0x40003FFF;
+
+// The player's skills, in the skills file's order: name, whether it can be used, and the
+// player's value in tenths.
+struct Skill {
+    const char* name;
+    bool usable;
+    uint16_t value;
+};
+const std::vector<Skill>& Skills();
 
 // The player's status: hits and money.
 inline constexpr uint16_t kPlayerHits = 60, kPlayerHitsMax = 72;

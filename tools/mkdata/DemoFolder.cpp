@@ -11,6 +11,9 @@
 #include "Bodies.h"
 #include "FontsAndHues.h"
 #include "GumpArt.h"
+#include "MagicArt.h"
+#include "MapArt.h"
+#include "OptionsArt.h"
 #include "Sounds.h"
 #include "Tutorial.h"
 #include "WorldArt.h"
@@ -60,7 +63,7 @@ void WriteTileData(const std::string& folder) {
         items[kind.graphic] = item;
     }
     fixtures::WriteFixtureFile(folder, "tiledata.mul", TileDataFile(land, items));
-    fixtures::WriteFixtureFile(folder, "animdata.mul", AnimDataFile({}));
+    fixtures::WriteFixtureFile(folder, "animdata.mul", AnimDataFile(MagicAnimations()));
 }
 
 void WriteMulti(const std::string& folder) {
@@ -77,14 +80,10 @@ void WriteMulti(const std::string& folder) {
 
 // Skills: the names the creation screens and the skill window list.
 void WriteSkills(const std::string& folder) {
-    const char* names[] = {
-        "Alchemy",       "Anatomy",       "Animal Lore", "Archery",  "Blacksmithy",  "Camping",
-        "Carpentry",     "Cooking",       "Fencing",     "Fishing",  "Healing",      "Herding",
-        "Hiding",        "Lumberjacking", "Magery",      "Mining",   "Musicianship", "Parrying",
-        "Swordsmanship", "Tactics",       "Tailoring",   "Tracking", "Veterinary",   "Wrestling"};
     std::vector<std::optional<fixtures::SkillEntry>> skills;
-    for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i)
-        skills.push_back(fixtures::SkillEntry{static_cast<uint8_t>(i % 3 == 0 ? 1 : 0), names[i]});
+    for (const Skill& skill : Skills())
+        skills.push_back(
+            fixtures::SkillEntry{static_cast<uint8_t>(skill.usable ? 1 : 0), skill.name});
     fixtures::WriteSkillsFiles(folder, skills);
 }
 
@@ -158,6 +157,7 @@ bool WriteDemoFolder(const std::string& folder) {
     WriteGumpFiles(folder, GumpArt());
     WriteTileData(folder);
     WriteMulti(folder);
+    WriteMapFiles(folder);
     WriteBodies(folder);
     WriteSounds(folder);
     WriteMusic(folder);
@@ -167,6 +167,7 @@ bool WriteDemoFolder(const std::string& folder) {
     fixtures::WriteFixtureFile(folder, "fonts.mul", DemoFonts());
     fixtures::WriteFixtureFile(folder, "hues.mul", DemoHues());
     WriteColourLists(folder);
+    WriteMacroFiles(folder);
     WriteSettings(folder);
 
     std::ofstream stamp(folder + "/" + kStampName, std::ios::binary | std::ios::trunc);

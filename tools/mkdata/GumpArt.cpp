@@ -1,36 +1,32 @@
 #include "GumpArt.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Canvas.h"
 #include "Clothes.h"
+#include "MagicArt.h"
+#include "MapArt.h"
+#include "OptionsArt.h"
+#include "TradeArt.h"
 #include "demoworld/DemoWorld.h"
 
 namespace mkdata {
-namespace {
 
-const uint16_t kStone = Rgb(7, 7, 8);
-const uint16_t kBronze = Rgb(17, 11, 5);
-const uint16_t kGold = Rgb(31, 26, 12);
-const uint16_t kInk = Rgb(2, 2, 3);
-
-enum class State { Normal, Pressed, Hover };
-
-class Art {
-public:
-    explicit Art(std::map<uint32_t, PictureEntry>& gumps) : gumps_(gumps) {}
-    void Add(uint32_t id, const Canvas& canvas) {
-        gumps_[id] = GumpEntryFromPixels(canvas.Width(), canvas.Height(), canvas.Pixels());
+void Art::Add(uint32_t id, const Canvas& canvas) {
+    // Each id is drawn by one window's art; a second drawing is a slip that would hide one.
+    if (!gumps_.emplace(id, GumpEntryFromPixels(canvas.Width(), canvas.Height(), canvas.Pixels()))
+             .second) {
+        std::fprintf(stderr, "mkdata: gump %u drawn twice\n", id);
+        std::abort();
     }
+}
 
-private:
-    std::map<uint32_t, PictureEntry>& gumps_;
-};
-
-// A stone panel with a bronze rim and, when given, a title in its top edge.
-Canvas Panel(int32_t w, int32_t h, const std::string& title, uint16_t base = kStone) {
+Canvas Panel(int32_t w, int32_t h, const std::string& title, uint16_t base) {
     Canvas c(w, h);
     c.VerticalGradient(0, 0, w, h, Shade(base, 3), Shade(base, -2));
     c.Grain(0, 0, w, h, 4, static_cast<uint32_t>(w * 31 + h));
@@ -45,7 +41,7 @@ Canvas Panel(int32_t w, int32_t h, const std::string& title, uint16_t base = kSt
     return c;
 }
 
-Canvas Button(int32_t w, int32_t h, const std::string& label, State state, int32_t scale = 1) {
+Canvas Button(int32_t w, int32_t h, const std::string& label, State state, int32_t scale) {
     Canvas c(w, h);
     const uint16_t face = state == State::Hover     ? Shade(kBronze, 4)
                           : state == State::Pressed ? Shade(kBronze, -4)
@@ -62,9 +58,6 @@ Canvas Button(int32_t w, int32_t h, const std::string& label, State state, int32
     return c;
 }
 
-// A small square button with a drawn sign: a tick (yes, OK) or a cross (no, cancel), or an
-// arrow pointing up, down, left or right.
-enum class Sign { Tick, Cross, Up, Down, Left, Right };
 Canvas SignButton(int32_t w, int32_t h, Sign sign, State state) {
     Canvas c = Button(w, h, "", state);
     const int32_t cx = w / 2, cy = h / 2, r = std::min(w, h) / 3;
@@ -107,7 +100,6 @@ Canvas SignButton(int32_t w, int32_t h, Sign sign, State state) {
     return c;
 }
 
-enum class FieldLook { Plain, Empty, Hover, Selected };
 Canvas Field(int32_t w, int32_t h, FieldLook look) {
     Canvas c(w, h);
     c.FillRect(0, 0, w, h, Rgb(3, 3, 4));
@@ -130,6 +122,8 @@ Canvas Toggle(bool on, bool hover) {
         }
     return c;
 }
+
+namespace {
 
 // The night-sky scene behind the front end: stars, a moon, mountains and the title.
 Canvas Backdrop() {
@@ -182,7 +176,8 @@ Canvas ChestFrame(int32_t frame) {
     return c;
 }
 
-// A row of the character list, or a list row of the macro editor.
+}  // namespace
+
 Canvas Row(int32_t w, int32_t h, FieldLook look) {
     Canvas c(w, h);
     const uint16_t base = look == FieldLook::Selected ? Rgb(12, 9, 4)
@@ -193,6 +188,8 @@ Canvas Row(int32_t w, int32_t h, FieldLook look) {
             Shade(kBronze, -6));
     return c;
 }
+
+namespace {
 
 Canvas Portrait(int32_t w, int32_t h, uint16_t robe) {
     Canvas c = Panel(w, h, "");
@@ -223,8 +220,10 @@ Canvas Scroll(int32_t w, int32_t h, int32_t piece) {
     return c;
 }
 
+}  // namespace
+
 void AddButtonStates(Art& art, uint32_t first, int32_t w, int32_t h, const std::string& label,
-                     int32_t scale = 1) {
+                     int32_t scale) {
     art.Add(first, Button(w, h, label, State::Normal, scale));
     art.Add(first + 1, Button(w, h, label, State::Pressed, scale));
     art.Add(first + 2, Button(w, h, label, State::Hover, scale));
@@ -235,6 +234,8 @@ void AddSignStates(Art& art, uint32_t first, int32_t w, int32_t h, Sign sign) {
     art.Add(first + 1, SignButton(w, h, sign, State::Pressed));
     art.Add(first + 2, SignButton(w, h, sign, State::Hover));
 }
+
+namespace {
 
 void MainMenu(Art& art) {
     art.Add(1000, Backdrop());
@@ -391,26 +392,16 @@ void Controls(Art& art) {
         art.Add(first + i, piece);
     }
     art.Add(5109, Canvas(16, 16, Rgb(12, 9, 3)));
-    art.Add(5002, SignButton(16, 16, Sign::Right, State::Normal));
     art.Add(5009, SignButton(16, 16, Sign::Down, State::Normal));
     art.Add(5208, SignButton(16, 16, Sign::Up, State::Normal));
     art.Add(5209, SignButton(16, 16, Sign::Down, State::Normal));
-    art.Add(5031, Row(200, 20, FieldLook::Plain));
-    art.Add(5037, Row(200, 20, FieldLook::Selected));
-    art.Add(5038, Row(200, 20, FieldLook::Empty));
     art.Add(5050, Button(200, 22, "", State::Normal));
     art.Add(5000, Panel(500, 380, "Options"));
-    Canvas radar(150, 150, Rgb(3, 8, 4));
-    radar.Bevel(0, 0, 150, 150, kBronze, Shade(kBronze, -6));
-    art.Add(5010, radar);
-    Canvas largeRadar(300, 300, Rgb(3, 8, 4));
-    largeRadar.Bevel(0, 0, 300, 300, kBronze, Shade(kBronze, -6));
-    art.Add(5011, largeRadar);
 }
 
 // Container gumps: a wooden box for every gump id the containers name.
 void Containers(Art& art) {
-    for (uint32_t id = 60; id <= 82; ++id) {
+    for (uint32_t id = 60; id <= 81; ++id) {
         Canvas box(180, 140);
         box.VerticalGradient(0, 0, 180, 140, Rgb(15, 9, 4), Rgb(9, 5, 2));
         box.Grain(0, 0, 180, 140, 5, id);
@@ -481,19 +472,24 @@ void Status(Art& art) {
     art.Add(2054, gauge);
 }
 
-// The shop (2160) and its bill (2161), the scroll thumb, the bill's more and less arrows and
-// the three pieces of the shop's separator rule.
+// The shop (2160) and its bill (2161), the selling shop (2162) and its bill (2163), the scroll
+// thumb, the bill's more and less arrows and the three pieces of the shop's separator rule.
 void Shop(Art& art) {
-    Canvas shop = Panel(262, 230, "Goods");
-    shop.FillRect(14, 44, 216, 172, Rgb(3, 3, 4));
-    shop.FillRect(238, 62, 8, 134, Shade(kBronze, -5));
-    art.Add(2160, shop);
-    Canvas bill = Panel(262, 230, "Bill");
-    bill.FillRect(14, 44, 216, 140, Rgb(24, 22, 17));
-    bill.Text(14, 192, "Sign", kGold);
-    bill.FillRect(34, 206, 20, 2, kGold);
-    bill.TextCentred(215, 204, "X", kGold);
-    art.Add(2161, bill);
+    // The buying form and its bill, then the selling form (what the vendor would buy) and its.
+    for (const auto& [id, goods, sum] :
+         {std::tuple<uint32_t, const char*, const char*>{2160, "Goods", "Bill"},
+          {2162, "Your Goods", "Sale"}}) {
+        Canvas shop = Panel(262, 230, goods);
+        shop.FillRect(14, 44, 216, 172, Rgb(3, 3, 4));
+        shop.FillRect(238, 62, 8, 134, Shade(kBronze, -5));
+        art.Add(id, shop);
+        Canvas bill = Panel(262, 230, sum);
+        bill.FillRect(14, 44, 216, 140, Rgb(24, 22, 17));
+        bill.Text(14, 192, "Sign", kGold);
+        bill.FillRect(34, 206, 20, 2, kGold);
+        bill.TextCentred(215, 204, "X", kGold);
+        art.Add(id + 1, bill);
+    }
     art.Add(2088, SignButton(12, 14, Sign::Right, State::Normal));
     art.Add(55, SignButton(16, 14, Sign::Up, State::Normal));
     art.Add(56, SignButton(16, 14, Sign::Down, State::Normal));
@@ -535,6 +531,10 @@ std::map<uint32_t, PictureEntry> GumpArt() {
     Status(art);
     Shop(art);
     SnowFlakes(art);
+    for (const auto& [id, picture] : MagicGumpArt()) art.Add(id, picture);
+    for (const auto& [id, picture] : MapGumpArt()) art.Add(id, picture);
+    TradeGumps(art);
+    OptionsGumps(art);
     return gumps;
 }
 
