@@ -137,7 +137,7 @@ is brown bag 145 375 "the backpack where the apple was"
 
 # The status window, by the paperdoll's Status button: centred on the pointer, it is moved
 # left to stay within the screen, 272 x 140 from 367,216 (its width rounded up to eight).
-status='recv 0x34 mobile query type 4 serial 0x00001000 34 56 45 4C 44 04 00 00 10 00'
+status='recv 0x34 mobile query type 4 serial 0x00001000'
 press_until "$status" click 599 243 ||
     fail "the Status button did not ask for the status"
 sleep 0.6
@@ -241,7 +241,7 @@ recv 0x06 double click 06 40 00 00 30
 recv 0x06 double click 06 40 00 00 31
 recv 0x07 pick up 07 40 00 00 36 00 02
 recv 0x08 drop 08 40 00 00 36 00 23 00 69 00 40 00 00 31
-recv 0x34 mobile query type 4 serial 0x00001000 34 56 45 4C 44 04 00 00 10 00
+recv 0x34 mobile query type 4 serial 0x00001000
 recv 0x02 walk request dir 7 seq 0
 recv 0x02 walk request dir 7 seq 1
 recv 0x02 walk request dir 7 seq 2

@@ -63,8 +63,7 @@ std::string Details(const PeerBytes& m) {
             return Format("resync request %u", m[1]);
         case 0x34:
             return Format("mobile query type %u serial 0x%08X", m.size() > 5 ? m[5] : 0u,
-                          BE(m, 6, 4)) +
-                   Bytes(m);
+                          BE(m, 6, 4));
         case 0x3B:
             return "buy" + Bytes(m);
         case 0x56:
