@@ -93,6 +93,21 @@ void DemoGame::OnMessage(DemoSession& s, const PeerBytes& m) {
         case 0x3B:
             if (s.inWorld) OnBuy(s, m);
             return;
+        case 0x93:
+            if (s.inWorld) LettersBookHeader(s, m);
+            return;
+        case 0x66:
+            if (s.inWorld) LettersBookPage(s, m);
+            return;
+        case 0x71:
+            if (s.inWorld) LettersBoard(s, m);
+            return;
+        case 0x7D:
+            if (s.inWorld) LettersMenuChoice(s, m);
+            return;
+        case 0x75:
+            if (s.inWorld) LettersPromptAnswer(s, m);
+            return;
         case 0x34:
             if (s.inWorld && m.size() >= 10 && m[5] == 4 &&
                 BE(m, 6, 4) == demoworld::Player().serial)
@@ -241,6 +256,8 @@ void DemoGame::OnSpeech(DemoSession& s, const PeerBytes& m) {
     s.out.push_back(SpeechMsg({player.serial, player.body, request.mode, request.hue, request.font,
                                s.character, request.text}));
     OfferSellList(s, request.text);
+    for (const demoworld::Mobile& scribe : creatures_)
+        if (scribe.serial == demoworld::kScribeSerial) LettersHeard(s, scribe, request.text);
 }
 
 PeerBytes DemoGame::StatusRecord(const DemoSession& s) const {
@@ -258,6 +275,7 @@ void DemoGame::OnUse(DemoSession& s, uint32_t serial) {
     if (serial == demoworld::kVendorSerial) return OpenShop(s);
     if (demomagic::OnUse(s, serial)) return;
     if (UseForTrade(s, serial)) return;
+    if (LettersUse(s, serial)) return;
     const uint16_t gump = demoworld::PackGump(serial);
     if (!gump) return;
     s.out.push_back(OpenGumpMsg(serial, gump));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "demo-server/DemoLetters.h"
 #include "demo-server/DemoMagic.h"
 #include "demo-server/DemoTrade.h"
 #include "demoworld/DemoWorld.h"
@@ -31,6 +32,7 @@ struct DemoSession {
     uint32_t nextSerial = 0;  // of the next item bought
     MagicState magic;
     DemoTradeState trade;
+    LettersState letters;  // what the player wrote in the book and on the board
 };
 
 // The walk rule's two questions about a tile, the demo world's own unless a test gives others.

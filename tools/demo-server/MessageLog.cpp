@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "demo-server/DemoLetters.h"
 #include "demo-server/DemoMessages.h"
 #include "peer/WorldMessages.h"
 
@@ -94,6 +95,12 @@ std::string Details(const PeerBytes& m) {
             return Format("select server %u", BE(m, 1, 2));
         case 0xA4:
             return "machine info";
+        case 0x66:
+        case 0x71:
+        case 0x75:
+        case 0x7D:
+        case 0x93:
+            return DescribeLetters(m);
         default:
             return Format("length %zu", m.size());
     }

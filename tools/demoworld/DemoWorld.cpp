@@ -182,6 +182,9 @@ const std::vector<ItemKind>& ItemKinds() {
         {kGraphicMap, kTileMapItem, 1, 1, "map"},
         {kGraphicLever, 0, 8, 255, "lever"},
         {kGraphicDyeTub, 0, 4, 10, "dye tub"},
+        {kGraphicBoard, kTileImpassable | kTileContainer, 16, 255, "bulletin board"},
+        {kGraphicMessage, 0, 0, 0, "message"},
+        {kGraphicNotice, kTileImpassable, 16, 255, "notice"},
     };
     return kinds;
 }
@@ -236,6 +239,7 @@ const std::vector<Mobile>& Creatures() {
         {kMageSerial, 401, 0x83F8, 1060, 1055, 0, 6, "Ysolde the mage"},
         // On the road beside the start, where nothing else may stand anyway.
         {kTraderSerial, 400, 0x83F6, 1053, 1057, 0, 2, kTraderName},
+        {kScribeSerial, 401, 0x83EE, 1057, 1049, 0, 4, "Tamsin the scribe"},
     };
     return list;
 }
@@ -258,6 +262,9 @@ const std::vector<Item>& Items() {
         {0x40000020, kGraphicGold, 100, 50, 70, 0, 0, kContainerSerial},
         {0x40000021, kGraphicApple, 3, 80, 75, 0, 0x2E, kContainerSerial},
         {0x40000022, kGraphicBook, 1, 110, 68, 0, 0, kContainerSerial},
+        {kWritableBookSerial, kGraphicBook, 1, 1056, 1058, 0, 0, 0},
+        {kBoardSerial, kGraphicBoard, 1, 1057, 1053, 0, 0, 0},
+        {kNoticeSerial, kGraphicNotice, 1, 1052, 1059, 0, 0, 0},
     };
     return list;
 }
@@ -277,7 +284,7 @@ const std::vector<Item>& PackItems() {
         {0x40000035, kGraphicGold, 40, 60, 80, 0, 0, kBackpackSerial},
         {0x40000036, kGraphicApple, 2, 100, 70, 0, 0, kBackpackSerial},
         {kBagSerial, kGraphicBag, 1, 130, 90, 0, 0, kBackpackSerial},
-        {0x40000037, kGraphicBook, 1, 70, 60, 0, 0x0021, kBagSerial},
+        {kBagBookSerial, kGraphicBook, 1, 70, 60, 0, 0x0021, kBagSerial},
         {0x40000038, kGraphicGold, 3, 110, 80, 0, 0, kBagSerial},
         {kSpellbookSerial, kGraphicSpellbook, 1, 40, 110, 0, 0, kBackpackSerial},
         {kMapSerial, kGraphicMap, 1, 90, 110, 0, 0, kBackpackSerial},

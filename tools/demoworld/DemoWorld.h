@@ -74,6 +74,9 @@ inline constexpr uint16_t kGraphicMap = 0x14EB;
 inline constexpr uint16_t kGraphicLever = 0x108C;
 inline constexpr uint16_t kGraphicSpell = 0x1F2E;  // a spell inside the spellbook, never drawn
 inline constexpr uint16_t kGraphicDyeTub = 0x0FAB;
+inline constexpr uint16_t kGraphicBoard = 0x1E5E;    // a bulletin board, a container of messages
+inline constexpr uint16_t kGraphicMessage = 0x0EB0;  // a message on a board
+inline constexpr uint16_t kGraphicNotice = 0x0BCF;   // a notice on a post
 
 struct ItemKind {
     uint16_t graphic;
@@ -213,6 +216,19 @@ struct Skill {
     uint16_t value;
 };
 const std::vector<Skill>& Skills();
+// The letters near the start: a book to write in, a bulletin board, a notice and the scribe who
+// offers a picture menu of her wares and asks for the player's name. The bag's book reads only.
+inline constexpr uint32_t kWritableBookSerial = 0x40001001;
+inline constexpr uint32_t kBoardSerial = 0x40001002;
+inline constexpr uint32_t kNoticeSerial = 0x40001003;
+inline constexpr uint32_t kBagBookSerial = 0x40000037;
+inline constexpr uint32_t kScribeSerial = 0x00001001;
+// The scribe's wares: their pictures in the picture menu.
+inline constexpr uint16_t kGraphicQuill = 0x0FBF;
+inline constexpr uint16_t kGraphicInk = 0x0FC0;
+inline constexpr uint16_t kGraphicScroll = 0x0E34;
+inline constexpr uint16_t kGraphicCandle = 0x0A28;
+inline constexpr uint16_t kGraphicSeal = 0x1422;
 
 // The player's status: hits and money.
 inline constexpr uint16_t kPlayerHits = 60, kPlayerHitsMax = 72;

@@ -88,13 +88,13 @@ FixtureHue Ramp(const double rgb[3], const std::string& name) {
 
 std::string DemoFonts() {
     std::vector<std::optional<FixtureFont>> fonts;
-    const uint16_t white = Rgb(31, 31, 31), grey = Rgb(26, 26, 26);
+    const uint16_t white = Rgb(31, 31, 31), grey = Rgb(26, 26, 26), ink = Rgb(5, 3, 2);
     for (int32_t i = 0; i < 25; ++i) {
         // Font 0 is the large title font, 5 a large plain one; the rest are small, outlined
-        // or plain in turn.
+        // or plain in turn. Font 6 labels the parchment windows unhued, so it is dark ink.
         const int32_t scale = (i == 0 || i == 5) ? 2 : 1;
         const bool outline = i == 0 || i == 3 || i % 2 == 1;
-        fonts.push_back(MakeFont(scale, outline, i == 9 ? grey : white));
+        fonts.push_back(MakeFont(scale, outline, i == 9 ? grey : i == 6 ? ink : white));
     }
     return FontsFile(fonts);
 }

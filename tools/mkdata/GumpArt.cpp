@@ -9,6 +9,7 @@
 
 #include "Canvas.h"
 #include "Clothes.h"
+#include "LettersArt.h"
 #include "MagicArt.h"
 #include "MapArt.h"
 #include "OptionsArt.h"
@@ -535,6 +536,7 @@ std::map<uint32_t, PictureEntry> GumpArt() {
     for (const auto& [id, picture] : MapGumpArt()) art.Add(id, picture);
     TradeGumps(art);
     OptionsGumps(art);
+    AddLettersGumps(art);
     return gumps;
 }
 

@@ -7,6 +7,7 @@
 
 #include "Canvas.h"
 #include "Clothes.h"
+#include "LettersArt.h"
 #include "MagicArt.h"
 #include "TradeArt.h"
 #include "demoworld/DemoWorld.h"
@@ -292,6 +293,7 @@ std::map<uint32_t, PictureEntry> WorldArt() {
         art[0x4000u + graphic] = Entry(ClothesIcon(graphic));
     for (const auto& [graphic, draw] : items) art[0x4000u + graphic] = Entry(draw());
     AddTradeItemArt(art);
+    AddLettersItems(art);
     AddCursors(art);
     for (const auto& [id, picture] : MagicItemArt()) art[id] = Entry(picture);
     return art;
