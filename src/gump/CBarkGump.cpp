@@ -5,7 +5,6 @@
 
 #include "gump/CGumpManager.h"
 #include "gump/GumpFace.h"
-#include "gump/SimpleGumpHooks.h"
 #include "ingame/CJournal.h"
 #include "platform/Clock.h"
 #include "shell/CDisplay.h"

@@ -8,7 +8,6 @@
 #include "gump/CInputControlGump.h"
 #include "gump/CLoginGump.h"
 #include "gump/CWaitingGump.h"
-#include "gump/ControlHooks.h"
 #include "gump/CreationControls.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"

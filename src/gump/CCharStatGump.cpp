@@ -10,7 +10,6 @@
 #include "gump/CLoginGump.h"
 #include "gump/CScrollChoiceGump.h"
 #include "gump/CThumbGump.h"
-#include "gump/ControlHooks.h"
 #include "gump/CreationBalance.h"
 #include "gump/CreationControls.h"
 #include "gump/GumpFace.h"

@@ -4,7 +4,6 @@
 
 #include "gump/CGumpManager.h"
 #include "gump/ContainerGumpArt.h"
-#include "gump/SimpleGumpHooks.h"
 #include "ingame/CContainerGump.h"
 #include "ingame/CPaperdollGump.h"
 #include "net/CConnection.h"
@@ -13,6 +12,7 @@
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "shell/CMouse.h"
+#include "shell/CSoundSystem.h"
 #include "shell/Config.h"
 #include "world/ArtPicture.h"
 #include "world/CContainer.h"
@@ -20,12 +20,11 @@
 #include "world/CMobile.h"
 #include "world/CPlayer.h"
 #include "world/CWorld.h"
+#include "world/CWorldMap.h"
 #include "world/CWorldView.h"
 #include "world/CurrentHue.h"
-#include "world/ObjectHooks.h"
 #include "world/SpriteBlitter.h"
 #include "world/TileData.h"
-#include "world/WorldHooks.h"
 
 namespace {
 
@@ -110,7 +109,7 @@ CDragGump::CDragGump() {
     frames[0].picture = std::move(picture);
 
     int32_t pointerX = 0, pointerY = 0;
-    g_SimpleGumpHooks.pointerPosition(pointerX, pointerY);
+    if (g_Mouse.Exists()) g_Mouse->GetPosition(pointerX, pointerY);
     x = pointerX - width / 2;
     y = pointerY - height / 2;
     AddToParent(nullptr);
@@ -209,7 +208,7 @@ void CDragGump::OnLButtonUp(int32_t localX, int32_t localY) {
     GumpRef<> self(this);
     Drop result = DropAt(localX, localY);
     if (!self) return;
-    if (result == Drop::kFailed) g_SimpleGumpHooks.playSound(kFailSound);
+    if (result == Drop::kFailed) PlaySoundIfEnabled(kFailSound, 0, 0);
     if (result == Drop::kDone) delete this;
 }
 
@@ -291,14 +290,12 @@ CDragGump::Drop CDragGump::DropInWorld(int32_t screenX, int32_t screenY) {
 CDragGump::Drop CDragGump::DropOnGround(CRenderObj* picked) {
     int32_t tileX = picked->x, tileY = picked->y;
     if (!InRangeOfCentre(tileX, tileY, kDropRange) || !g_Player) return Drop::kFailed;
-    if (!g_ObjectHooks.lineOfSight(g_Player->x, g_Player->y, g_Player->z + kEyeHeight, tileX, tileY,
-                                   0, kTileFlagImpassable))
+    if (!LineOfSight(g_Player->x, g_Player->y, g_Player->z + kEyeHeight, tileX, tileY, 0,
+                     kTileFlagImpassable))
         return Drop::kFailed;
     int32_t z = 0;
     if (picked->IsLand()) {
-        z = (g_WorldHooks.landHeight(tileX + 1, tileY) +
-             g_WorldHooks.landHeight(tileX, tileY + 1)) /
-            2;
+        z = (MapLandHeight(tileX + 1, tileY) + MapLandHeight(tileX, tileY + 1)) / 2;
     } else {
         // Down the cell from the picked object: the first surface or the land carries it.
         for (CRenderObj* o = picked; o; o = o->prev) {

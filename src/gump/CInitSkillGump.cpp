@@ -7,7 +7,6 @@
 #include "gump/CInputControlGump.h"
 #include "gump/CScrollChoiceGump.h"
 #include "gump/CThumbGump.h"
-#include "gump/ControlHooks.h"
 #include "gump/CreationBalance.h"
 #include "gump/CreationControls.h"
 #include "gump/GumpFace.h"

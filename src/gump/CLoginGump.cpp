@@ -9,7 +9,6 @@
 #include "gump/CGumpManager.h"
 #include "gump/CInitSkillGump.h"
 #include "gump/CInputControlGump.h"
-#include "gump/ControlHooks.h"
 #include "gump/CreationControls.h"
 #include "gump/GumpFace.h"
 #include "gump/MainMenuCallbacks.h"

@@ -6,7 +6,6 @@
 #include "gump/CButtonGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpFace.h"
-#include "gump/SimpleGumpHooks.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/MsgTable.h"
@@ -54,7 +53,7 @@ CTextEntryGump::CTextEntryGump(uint32_t number, bool startMinimised, const char*
     GetGumpSize(kMinimisedArt, &minimisedWidth, &minimisedHeight);
 
     int32_t pointerX = 0, pointerY = 0;
-    g_SimpleGumpHooks.pointerPosition(pointerX, pointerY);
+    if (g_Mouse.Exists()) g_Mouse->GetPosition(pointerX, pointerY);
     x = std::max(pointerX - minimisedWidth / 2, 0);
     y = std::max(pointerY - minimisedHeight / 2, 0);
     int32_t w = startMinimised ? minimisedWidth : width;

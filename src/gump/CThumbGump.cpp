@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "gump/ControlHooks.h"
 #include "gump/ScreenArt.h"
+#include "ingame/CJournal.h"
+#include "ingame/CTextGump.h"
 #include "shell/CMouse.h"
 #include "world/CFontTable.h"
 #include "world/GumpBlitter.h"
@@ -49,19 +50,19 @@ void CThumbGump::SetThumbPosition(int32_t position, int32_t range) {
 }
 
 void CThumbGump::SyncToTextList() {
-    TextListView view;
-    if (!parent || !g_ControlHooks.textListView(parent, view) || !view.line ||
-        !g_FontTable.Exists())
-        return;
-    int32_t wrapWidth = view.right - view.left + 1;
+    if (!parent || !parent->IsTextGump() || !g_FontTable.Exists()) return;
+    const auto* window = static_cast<const CTextGump*>(parent);
+    const int32_t wrapWidth = window->textArea.right - window->textArea.left + 1;
     int64_t above = 0, total = 0;
-    for (int32_t i = 0; i < view.lineCount; ++i) {
+    bool aboveView = true;
+    for (const JournalEntry* e = g_Journal.head; e; e = e->next) {
+        if (e == window->topEntry) aboveView = false;
         int32_t w = 0, h = 0, baseline = 0;
-        g_FontTable->GetWrappedTextExtent(0, view.line(parent, i), wrapWidth, &w, &h, &baseline, 0);
-        if (i < view.firstVisible) above += h;
+        g_FontTable->GetWrappedTextExtent(0, e->text, wrapWidth, &w, &h, &baseline, 0);
+        if (aboveView) above += h;
         total += h;
     }
-    y = TrackPoint(minY, maxY, view.pixelOffset + above, total);
+    y = TrackPoint(minY, maxY, window->rowOffset + above, total);
 }
 
 bool CThumbGump::HitTest(int32_t localX, int32_t localY) {

@@ -10,12 +10,12 @@
 #include "gump/ContainerGumpArt.h"
 #include "gump/GumpFace.h"
 #include "gump/GumpWalk.h"
-#include "gump/SimpleGumpHooks.h"
 #include "ingame/CTradeGump.h"
 #include "net/CProtocol.h"
 #include "net/MsgTable.h"
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
+#include "shell/CSoundSystem.h"
 #include "world/ArtPicture.h"
 #include "world/CContainer.h"
 #include "world/CPlayer.h"
@@ -72,6 +72,11 @@ bool JoinsStack(const CItem& target, const DragRecord& drag) {
     return target.amount != 0 && (target.TileData().flags & kTileFlagStackable) &&
            drag.amount != 0 && (drag.tileFlags & kTileFlagStackable) &&
            target.graphic == drag.graphic && target.hue == drag.hue;
+}
+
+// The window's opening or closing sound; art without one is silent.
+void PlayWindowSound(int32_t sound) {
+    if (sound >= 0) PlaySoundIfEnabled(static_cast<uint32_t>(sound), 0, 0);
 }
 
 }  // namespace
@@ -140,7 +145,7 @@ CContainerGump::CContainerGump(int32_t left, int32_t top, CGump* /*parent*/, CRe
     }
     if (owner && owner->IsContainer()) static_cast<CContainer*>(owner)->openGump = this;
     DrawContents(Rect{0, 0, width - 1, height - 1});
-    g_SimpleGumpHooks.playSound(ContainerOpenSound(art));
+    PlayWindowSound(ContainerOpenSound(art));
 }
 
 CContainerGump::~CContainerGump() {
@@ -159,7 +164,7 @@ CContainerGump::~CContainerGump() {
             if (manager) manager->teardown = wasTearingDown;
         }
     }
-    g_SimpleGumpHooks.playSound(ContainerCloseSound(gumpArtId));
+    PlayWindowSound(ContainerCloseSound(gumpArtId));
 }
 
 void CContainerGump::DrawContents(const Rect& area) {

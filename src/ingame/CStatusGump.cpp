@@ -8,7 +8,6 @@
 #include "gump/CGumpManager.h"
 #include "gump/CInputControlGump.h"
 #include "gump/GumpFace.h"
-#include "gump/SimpleGumpHooks.h"
 #include "net/CProtocol.h"
 #include "net/MsgTable.h"
 #include "shell/CApp.h"
@@ -90,7 +89,7 @@ CStatusGump::CStatusGump(CRenderObj* object, bool startMinimised) {
     frames[1].picture = std::make_unique<Bitmap16>(minimisedWidth, minimisedHeight);
 
     int32_t pointerX = 0, pointerY = 0;
-    g_SimpleGumpHooks.pointerPosition(pointerX, pointerY);
+    if (g_Mouse.Exists()) g_Mouse->GetPosition(pointerX, pointerY);
     x = std::max(pointerX - minimisedWidth / 2, 0);
     y = std::max(pointerY - minimisedHeight / 2, 0);
     const int32_t faceWidth = startMinimised ? minimisedWidth : width;

@@ -5,7 +5,6 @@
 
 #include "gump/CButtonGump.h"
 #include "gump/CThumbGump.h"
-#include "gump/ControlHooks.h"
 #include "gump/GumpFace.h"
 #include "ingame/CJournal.h"
 #include "ingame/ScrollBackground.h"
@@ -367,22 +366,4 @@ void CTextGump::OnLButtonUp(int32_t, int32_t) {
 void CTextGump::OnRButtonUp(int32_t, int32_t) {
     if (g_Mouse.Exists()) g_Mouse->ReleaseCapture(this);
     delete this;
-}
-
-bool TextGumpListView(CGump* gump, TextListView& view) {
-    if (!gump || !gump->IsTextGump()) return false;
-    const CTextGump* window = AsTextGump(gump);
-    view.lineCount = g_Journal.count;
-    view.firstVisible = 0;
-    for (const JournalEntry* e = g_Journal.head; e && e != window->topEntry; e = e->next)
-        ++view.firstVisible;
-    view.pixelOffset = window->rowOffset;
-    view.left = window->textArea.left;
-    view.right = window->textArea.right;
-    view.line = [](CGump*, int32_t i) -> const char* {
-        const JournalEntry* e = g_Journal.head;
-        for (; e && i > 0; --i) e = e->next;
-        return e ? e->text : "";
-    };
-    return true;
 }

@@ -10,7 +10,6 @@
 class CButtonGump;
 class CThumbGump;
 struct JournalEntry;
-struct TextListView;
 
 class CTextGump : public CGump {
 public:
@@ -71,6 +70,3 @@ private:
     void TrackClick(int32_t x, int32_t y);
     void ScrollBy(int32_t rows);
 };
-
-// The thumb's view of a journal window (the scroll thumb asks for it); false for any other gump.
-bool TextGumpListView(CGump* gump, TextListView& view);

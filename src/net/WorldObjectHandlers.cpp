@@ -14,7 +14,6 @@
 #include "world/CPlayer.h"
 #include "world/CWalker.h"
 #include "world/CWorld.h"
-#include "world/ObjectHooks.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include "shell/CDataFiles.h"
 #include "world/CurrentHue.h"
-#include "world/GridHooks.h"
 #include "world/LittleEndian.h"
 
 namespace {

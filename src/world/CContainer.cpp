@@ -9,7 +9,6 @@
 #include "shell/CApp.h"
 #include "world/CellRules.h"
 #include "world/ObjectGumps.h"
-#include "world/ObjectHooks.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "world/CWorldMap.h"
 #include "world/MultiComponents.h"
 #include "world/ObjectGumps.h"
-#include "world/ObjectHooks.h"
 #include "world/ObjectLists.h"
 #include "world/ObjectPools.h"
 #include "world/WorldLight.h"
@@ -209,7 +208,7 @@ void CItem::Detach() {
 
     CShopGump* shop = nullptr;
     if (!holder) {
-        if (lightLevel) g_ObjectHooks.adjustGlobalLight(-lightLevel);
+        if (lightLevel) AdjustPersonalLight(-lightLevel);
     } else {
         if (holder->IsCorpse()) holder->Invalidate();
         if (IsWorn()) {

@@ -15,7 +15,7 @@
 #include "world/CellRules.h"
 #include "world/CullRules.h"
 #include "world/Figurines.h"
-#include "world/ObjectHooks.h"
+#include "world/ObjectGridFacts.h"
 #include "world/ObjectLists.h"
 
 namespace {
@@ -86,6 +86,12 @@ void CMobile::InsertIntoCell() {
     CellXY cell = stepping ? MobileStepCell(x, y, direction & 7, player) : CellXY{x, y};
     InsertWithBox(*this, slices, MobileDrawKey(z), cell, graphic < kFirstHumanBody);
     ChooseAnimation();
+}
+
+void CMobile::Invalidate() {
+    if (!inCell) return;
+    InvalidateWornLights(*this);
+    CRenderObj::Invalidate();
 }
 
 void CMobile::RemoveFromCell() {

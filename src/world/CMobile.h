@@ -47,6 +47,7 @@ public:
     void CalcScreenBox() override;
     void InsertIntoCell() override;
     void RemoveFromCell() override;
+    void Invalidate() override;
     bool IsMobile() const override { return true; }
     bool IsCulled() const override;
     uint32_t GetTileFlags() const override { return 0; }

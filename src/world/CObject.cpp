@@ -7,7 +7,6 @@
 #include "world/CPlayer.h"
 #include "world/CellRules.h"
 #include "world/CullRules.h"
-#include "world/ObjectHooks.h"
 #include "world/ObjectLists.h"
 #include "world/ObjectPools.h"
 #include "world/WorldLight.h"

@@ -2,7 +2,7 @@
 
 #include "shell/CApp.h"
 #include "world/CWalker.h"
-#include "world/ObjectHooks.h"
+#include "world/WorldLight.h"
 
 CPlayer::CPlayer(uint32_t newSerial, uint16_t newGraphic, int8_t newFrameOffset)
     : CMobile(newSerial, newGraphic, newFrameOffset) {}
@@ -19,6 +19,6 @@ CPlayer::~CPlayer() {
 }
 
 void CPlayer::SetPersonalLight(int32_t level) {
-    if (level != lightLevel && !unplaced) g_ObjectHooks.adjustGlobalLight(level - lightLevel);
+    if (level != lightLevel && !unplaced) AdjustPersonalLight(level - lightLevel);
     lightLevel = level;
 }

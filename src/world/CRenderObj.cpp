@@ -3,7 +3,6 @@
 #include "world/CWorldGrid.h"
 #include "world/CellRules.h"
 #include "world/DirtyRects.h"
-#include "world/GridHooks.h"
 #include "world/ViewOffset.h"
 
 CRenderObj::~CRenderObj() {
@@ -34,7 +33,6 @@ int32_t CRenderObj::GetEdgeZ(int32_t) const {
 
 void CRenderObj::Invalidate() {
     if (!inCell) return;
-    if (IsMobile()) g_GridHooks.invalidateWornLights(*this);
     AddDirtyRect(Rect{left - g_ViewOffset.x, top - g_ViewOffset.y, right - g_ViewOffset.x,
                       bottom - g_ViewOffset.y});
 }

@@ -47,8 +47,8 @@ public:
     // 21. Leaves the world's lists; base: nothing.
     virtual void Detach() {}
 
-    // Marks the box dirty (only while in a cell).
-    void Invalidate();
+    // Marks the box dirty (only while in a cell); a mobile also marks its worn lights.
+    virtual void Invalidate();
     // x in the low 16 bits of xy, y in the high 16 bits.
     void SetPosition(uint32_t xy, int32_t z);
 

@@ -309,3 +309,15 @@ void CWalker::Update() {
     if ((p.x != oldX || p.y != oldY || p.z != oldZ) && g_WorldView.Exists())
         g_WorldView->UpdateRoofCut();
 }
+
+void WalkerRequestWalk(int32_t directionPlusOne) {
+    if (g_Walker.Exists()) g_Walker->RequestWalk(directionPlusOne);
+}
+
+uint32_t WalkerLastRequestTime() {
+    return g_Walker.Exists() ? g_Walker->LastRequestTime() : 0;
+}
+
+void WalkerAdvanceAnimation() {
+    if (g_Walker.Exists()) ++g_Walker->animationCounter;
+}

@@ -82,6 +82,16 @@ private:
 
 extern Global<CWalker> g_Walker;
 
+// The walker as the world's movement reaches it; while there is none, nothing happens and the
+// time is 0.
+
+// CWalker::RequestWalk with a direction + 1 (a turn while standing).
+void WalkerRequestWalk(int32_t directionPlusOne);
+// The calendar second of the last walk request.
+uint32_t WalkerLastRequestTime();
+// The animation counter of the player's body advances by one.
+void WalkerAdvanceAnimation();
+
 // The drawn height of a mobile during its step, and of the player from the walker's state
 // (which also sets the view offset).
 void FitMobileZ(class CMobile& mobile);

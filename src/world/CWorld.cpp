@@ -11,11 +11,9 @@
 #include "world/CWorldMap.h"
 #include "world/MobileSteps.h"
 #include "world/MultiComponents.h"
-#include "world/ObjectHooks.h"
 #include "world/ObjectLists.h"
 #include "world/ObjectPlacement.h"
 #include "world/TileData.h"
-#include "world/WorldHooks.h"
 
 Global<CWorld> g_World;
 

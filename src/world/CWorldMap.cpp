@@ -266,6 +266,10 @@ void CWorldMap::MoveAllObjects(int32_t ox, int32_t oy) {
         if (!block.Free()) block = {block.bx + obx, block.by + oby};
 }
 
+int32_t MapLandHeight(int32_t x, int32_t y) {
+    return g_WorldMap.Exists() ? g_WorldMap->ReadCell(x, y).z : 0;
+}
+
 bool LineOfSight(int32_t fromX, int32_t fromY, int32_t fromZ, int32_t toX, int32_t toY, int32_t toZ,
                  uint32_t mask) {
     if (fromX == toX && fromY == toY) return true;

@@ -90,6 +90,9 @@ inline int32_t MapBlockNumber(int32_t bx, int32_t by) {
 // outside the map ends the test with yes.
 bool IsFlatGround(const CWorldMap& map, int32_t x, int32_t y, int32_t z);
 
+// The height of the land cell (x, y); 0 while no map is loaded.
+int32_t MapLandHeight(int32_t x, int32_t y);
+
 // Whether nothing placed between the two points (ends excluded) has tile flags in mask.
 bool LineOfSight(int32_t fromX, int32_t fromY, int32_t fromZ, int32_t toX, int32_t toY, int32_t toZ,
                  uint32_t mask);

@@ -7,12 +7,11 @@
 #include "shell/ErrorBox.h"
 #include "world/AnimationList.h"
 #include "world/CPlayer.h"
+#include "world/CWalker.h"
 #include "world/CWorld.h"
 #include "world/MobileSteps.h"
-#include "world/ObjectHooks.h"
 #include "world/ObjectLists.h"
 #include "world/ObjectPlacement.h"
-#include "world/WorldHooks.h"
 
 namespace {
 
@@ -48,11 +47,11 @@ void IdleAnimation(CMobile* m) {
 }
 
 void FaceCombatant() {
-    if (!g_Player || g_FrameTime - g_WorldHooks.lastWalkRequestTime() <= kFaceAfterSeconds) return;
+    if (!g_Player || g_FrameTime - WalkerLastRequestTime() <= kFaceAfterSeconds) return;
     CItem* combatant = g_World->FindObject(g_CombatantSerial);
     if (!combatant || !combatant->IsMobile()) return;
     const int32_t d = DirectionOfSigns(combatant->x - g_Player->x, combatant->y - g_Player->y);
-    if (d != g_Player->direction) g_WorldHooks.requestWalk(d + 1);
+    if (d != g_Player->direction) WalkerRequestWalk(d + 1);
 }
 
 void CWorld::UpdateMovement() {
@@ -82,7 +81,7 @@ void CWorld::UpdateMovement() {
 
 void CWorld::UpdatePlayerIdle(CPlayer& player) {
     if (!player.idle) return;
-    if (AnimatesStanding(player)) ReinsertAround(player, g_WorldHooks.advanceWalkerAnimation);
+    if (AnimatesStanding(player)) ReinsertAround(player, WalkerAdvanceAnimation);
     if (player.warMode)
         FaceCombatant();
     else if (!player.actionPlaying)

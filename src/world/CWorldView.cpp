@@ -15,8 +15,9 @@
 #include "world/CWorldGrid.h"
 #include "world/CullRules.h"
 #include "world/DrawOrderTable.h"
-#include "world/GridHooks.h"
+#include "world/MobileDraw.h"
 #include "world/ObjectDraw.h"
+#include "world/ObjectGridFacts.h"
 #include "world/SpriteBlitter.h"
 #include "world/TileData.h"
 #include "world/ViewOffset.h"
@@ -58,10 +59,10 @@ void FrontToBack(Visit visit) {
 // Picking of an object (not land, a slice or an effect picture) under world point p.
 bool ObjectHit(const CRenderObj& obj, WorldPoint p) {
     ObjectFacts facts;
-    if (!g_GridHooks.objectFacts(obj, facts)) return false;
+    if (!GetObjectFacts(obj, facts)) return false;
     if (obj.IsDynamic() && facts.hidden && !obj.IsPlayer()) return false;
     if (facts.corpse || obj.IsMobile())
-        return facts.graphic < kNeverHitBodies && g_GridHooks.bodyFrameHit(obj, p.x, p.y);
+        return facts.graphic < kNeverHitBodies && BodyFrameHit(obj, p.x, p.y);
     if (facts.graphic == kNoPickGraphic ||
         (facts.graphic >= kNoPickFirst && facts.graphic <= kNoPickLast))
         return false;
@@ -126,7 +127,7 @@ void ReinsertStaticsWithArt(uint32_t graphic) {
     for (CRenderObj* head : g_WorldGrid->cells)
         for (CRenderObj* obj = head; obj; obj = obj->next) {
             ObjectFacts facts;
-            if (obj->IsObject() && !obj->IsMobile() && g_GridHooks.objectFacts(*obj, facts) &&
+            if (obj->IsObject() && !obj->IsMobile() && GetObjectFacts(*obj, facts) &&
                 uint32_t(facts.graphic + facts.frameOffset) == graphic)
                 showing.push_back(obj);
         }

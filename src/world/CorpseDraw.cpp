@@ -8,7 +8,6 @@
 #include "world/CCorpse.h"
 #include "world/CPlayer.h"
 #include "world/CRenderSlice.h"
-#include "world/GridHooks.h"
 #include "world/MobileFrames.h"
 
 namespace {

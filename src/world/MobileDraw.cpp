@@ -11,7 +11,6 @@
 #include "world/CRenderSlice.h"
 #include "world/CWalker.h"
 #include "world/CorpseDraw.h"
-#include "world/GridHooks.h"
 #include "world/MobileFrames.h"
 
 namespace {

@@ -24,10 +24,9 @@ bool GetObjectFacts(const CRenderObj& object, ObjectFacts& facts) {
     return true;
 }
 
-void InvalidateWornLights(const CRenderObj& mobile) {
-    if (!mobile.IsMobile()) return;
-    const auto& m = static_cast<const CMobile&>(mobile);
+void InvalidateWornLights(const CMobile& mobile) {
     for (int32_t layer = 0; layer < kLitLayers; ++layer)
-        if (CItem* item = m.layers[layer]; item && (item->GetTileFlags() & kTileFlagLightSource))
+        if (CItem* item = mobile.layers[layer];
+            item && (item->GetTileFlags() & kTileFlagLightSource))
             InvalidateLightArea(item);
 }

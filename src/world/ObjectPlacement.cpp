@@ -1,7 +1,6 @@
 #include "world/ObjectPlacement.h"
 
 #include "world/CItem.h"
-#include "world/ObjectHooks.h"
 #include "world/ObjectLists.h"
 #include "world/WorldLight.h"
 
@@ -34,6 +33,6 @@ void PlaceObject(CObject* object, uint32_t xy, int32_t z) {
     }
     if (object->IsPlayer()) {
         int32_t level = static_cast<CItem*>(object)->lightLevel;
-        if (level) g_ObjectHooks.adjustGlobalLight(level);
+        if (level) AdjustPersonalLight(level);
     }
 }

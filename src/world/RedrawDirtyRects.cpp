@@ -7,7 +7,6 @@
 #include "world/BackBufferRing.h"
 #include "world/CWorldView.h"
 #include "world/DirtyRects.h"
-#include "world/GridHooks.h"
 #include "world/WorldLight.h"
 
 int32_t RedrawDirtyRects() {

@@ -32,6 +32,11 @@ using RowPainter = RowPainterPair<RowPaintFn>;
 // Takes the hue-table index as a fourth argument instead of the current hue.
 using HuedGreyRowPainter = RowPainterPair<HuedGreyPaintFn>;
 
+// Whether the painters use the processor's wide vectors (AVX2) where it has them, as they do
+// from the start; the plain loops give the same pixels.
+void UseWideRowPainters(bool use);
+bool WideRowPainters();
+
 // A pixel is grey when its three channels are equal; the hue colour of a pixel is the colour
 // of the ramp that its red channel selects. Opaque painters write every pixel, 0 included;
 // the others leave the destination where the source is 0. Grey-only painters copy the other

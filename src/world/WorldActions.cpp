@@ -6,6 +6,7 @@
 #include "gump/CDragGump.h"
 #include "gump/CGumpManager.h"
 #include "gump/GumpFactory.h"
+#include "ingame/CJournal.h"
 #include "ingame/CStackGump.h"
 #include "ingame/ScrollCommand.h"
 #include "net/CConnection.h"
@@ -15,13 +16,11 @@
 #include "world/CMobile.h"
 #include "world/CWorld.h"
 #include "world/CWorldView.h"
-#include "world/WorldHooks.h"
 
 namespace {
 
 constexpr uint16_t kLabelHue = 946;
 constexpr uint16_t kLabelFont = 3;
-constexpr int32_t kPrefixYouSee = 3;
 
 void Send(uint8_t* msg) {
     if (g_App.Exists() && g_App->connection) g_App->connection->SendMsg(msg);
@@ -114,7 +113,7 @@ void BeginDrag(CItem* item, uint16_t amount) {
 
 void GetObjectLabel(CObject* object) {
     if (!object || object->overheadTexts || object->IsDynamic()) return;
-    g_WorldHooks.setJournalPrefixMode(kPrefixYouSee);
+    g_Journal.SetNextLine(kJournalSeen, nullptr);
     std::string text;
     if ((object->TileData().flags & kTileFlagStackable) && object->amount > 1)
         text = std::to_string(object->amount) + " " + GetItemName(object->TileId(), true);

@@ -42,6 +42,15 @@ constexpr Rect kView{0, 0, kViewWidth, kViewHeight};
 
 }  // namespace
 
+void AdjustPersonalLight(int32_t delta) {
+    g_WorldLight.personalLight += delta;
+    InvalidateView();
+}
+
+int32_t AmbientLight() {
+    return AmbientLightLevel(g_WorldLight.globalLevel, g_WorldLight.personalLight);
+}
+
 bool LightSourceArea(CObject& source, uint32_t& lightId, Rect& area) {
     CRenderObj& holder = HolderOf(source);
     const bool inWorld = &holder == &source;
@@ -88,7 +97,6 @@ int32_t GatherLightSpots(LightSpot* spots) {
 
 void ApplyLightRect(const Rect& rect, const LightSpot* spots, int32_t spotCount) {
     if (!g_BackBufferPixels) return;
-    ApplyLightLevels(WorldDrawTarget(), rect,
-                     AmbientLightLevel(g_WorldLight.globalLevel, g_WorldLight.personalLight), spots,
-                     spotCount, ScreenPixelFormat());
+    ApplyLightLevels(WorldDrawTarget(), rect, AmbientLight(), spots, spotCount,
+                     ScreenPixelFormat());
 }

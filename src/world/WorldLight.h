@@ -19,6 +19,12 @@ struct WorldLight {
 
 extern WorldLight g_WorldLight;
 
+// The personal light moves by delta (a light-giving object placed or taken away, the player's
+// own level changed) and the whole view is redrawn.
+void AdjustPersonalLight(int32_t delta);
+// The darkness level that the light pass shades the view with now: global less personal.
+int32_t AmbientLight();
+
 // The light id and the view rectangle lit by a light source (holder-relative, as it is drawn
 // now); false when it gives no light (an id of 100 or more, or no such light).
 bool LightSourceArea(CObject& source, uint32_t& lightId, Rect& area);

@@ -2,16 +2,12 @@
 // and the world ask for.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 
+#include "demo/DemoFolderFixture.h"
 #include "demoworld/DemoWorld.h"
-#include "fixtures/DataFilesEnvironment.h"
 #include "ingame/CHues.h"
 #include "shell/CDataFiles.h"
 #include "shell/TgaReader.h"
@@ -25,28 +21,6 @@
 namespace {
 
 using namespace demoworld;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-class DemoFolder : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        env_ = std::make_unique<fixtures::DataFilesEnvironment>(true);
-        const std::string command =
-            std::string("\"") + VN_MKDATA_EXE + "\" \"" + env_->ProgramFolder() + "\"";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        env_->Open();
-    }
-    static void TearDownTestSuite() { env_.reset(); }
-
-    static std::string File(const std::string& name) { return env_->ProgramFile(name); }
-
-    static std::unique_ptr<fixtures::DataFilesEnvironment> env_;
-};
-std::unique_ptr<fixtures::DataFilesEnvironment> DemoFolder::env_;
 
 TEST_F(DemoFolder, TheMapHoldsTheAreaAndTheSeaAroundIt) {
     CWorldMap map;

@@ -14,7 +14,6 @@
 #include "fixtures/HuesFile.h"
 #include "fixtures/PictureEntries.h"
 #include "gump/CInputControlGump.h"
-#include "gump/ControlHooks.h"
 #include "ingame/CHues.h"
 #include "world/CFontTable.h"
 #include "world/CurrentHue.h"
@@ -85,7 +84,6 @@ class ControlFixture : public DrawFixture {
 protected:
     void SetUp() override { DrawFixture::SetUp(); }
     void TearDown() override {
-        g_ControlHooks = ControlHooks{};
         g_FontTable.Destroy();
         g_Hues.Destroy();
         files_.reset();

@@ -35,7 +35,6 @@ class DesktopFileTest : public SimpleGumpFixture {
 protected:
     void SetUp() override {
         SimpleGumpFixture::SetUp();
-        pointerX = pointerY = 0;
         std::map<uint32_t, PictureEntry> art;
         AddOwnWindowArt(art);
         Open(art);

@@ -1,18 +1,19 @@
 #include "SimpleGumpTestKit.h"
+#include "fixtures/MapFiles.h"
 #include "fixtures/TileDataFile.h"
 #include "gump/CDragGump.h"
 #include "net/CConnection.h"
-#include "world/ViewOffset.h"
 #include "world/CContainer.h"
+#include "world/CLandTile.h"
 #include "world/CMobile.h"
 #include "world/CPlayer.h"
 #include "world/CWorld.h"
 #include "world/CWorldGrid.h"
+#include "world/CWorldMap.h"
 #include "world/CWorldView.h"
-#include "world/GridTestSupport.h"
-#include "world/ObjectHooks.h"
+#include "world/ObjectPlacement.h"
 #include "world/TileData.h"
-#include "world/WorldHooks.h"
+#include "world/ViewOffset.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ protected:
                                         {kFirstStaticArt + kRock, solid(8, 6)},
                                         {kFirstStaticArt + kShirt, solid(8, 6)},
                                         {kFirstStaticArt + kScroll, solid(8, 6)}});
+        WriteTerrain();
         Open({});
         g_World.Construct();
         std::map<int, FixtureItem> group3;  // ids 96 to 127
@@ -60,18 +62,17 @@ protected:
                                            reinterpret_cast<const uint8_t*>(group.data()),
                                            static_cast<uint32_t>(group.size())));
         g_App->connection = new CConnection;
-        sounds.clear();
-        g_SimpleGumpHooks.playSound = [](int32_t id) { sounds.push_back(id); };
-        pointerX = 300;
-        pointerY = 200;
+        StartSounds();
+        PointAt(300, 200);
     }
     void TearDown() override {
         delete g_App->connection;
         g_App->connection = nullptr;
-        g_ObjectHooks = ObjectHooks{};
         SimpleGumpFixture::TearDown();
         g_World.Destroy();
     }
+    // The terrain map's files, written before the data files open.
+    virtual void WriteTerrain() {}
     static CDragGump* Drag(uint16_t graphic, uint16_t amount, uint16_t hue = 0,
                            uint32_t serial = kItem) {
         DragRecord& d = g_World->drag;
@@ -96,8 +97,6 @@ protected:
         CConnection& c = *g_App->connection;
         return Bytes(c.sendBuffer, c.sendBuffer + c.sendFill);
     }
-
-    static inline std::vector<int32_t> sounds;
 };
 
 TEST_F(Drags, PictureFollowsTheAmount) {
@@ -151,7 +150,7 @@ TEST_F(Drags, ReleasingOverNothingOrAGumpThatTakesNoDropGoesOn) {
     Add(nullptr, "plain", 0, 0, 100, 100);
     ReleaseAt(drag, 10, 10);
     EXPECT_TRUE(alive);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(Playing().empty());
     EXPECT_TRUE(Wire().empty());
     delete drag;
 }
@@ -163,20 +162,22 @@ TEST_F(Drags, AWindowThatTakesDropsButNotThisOneRefusesWithASound) {
     GumpRef<> alive(drag);
     ReleaseAt(drag, 410, 310);
     EXPECT_TRUE(alive);
-    EXPECT_EQ(sounds, std::vector<int32_t>{81});
+    EXPECT_EQ(Playing(), std::vector<int32_t>{81});
+    PlayOut();
     // A container window whose container is not in reach refuses too.
     auto* container = new DropTarget(kContainer);
     container->AddToParent(nullptr);
     ReleaseAt(drag, 410, 310);
-    EXPECT_EQ(sounds, (std::vector<int32_t>{81, 81}));
+    EXPECT_EQ(Playing(), std::vector<int32_t>{81});
     EXPECT_TRUE(Wire().empty());
+    PlayOut();
     // Without an item only the world view takes the drag.
     delete drag;
     drag = Drag(kRock, 1, 0, 0xFFFFFFFF);
     alive = drag;
     ReleaseAt(drag, 410, 310);
     EXPECT_TRUE(alive);
-    EXPECT_EQ(sounds.size(), 2u);
+    EXPECT_TRUE(Playing().empty());
     delete drag;
 }
 
@@ -187,7 +188,7 @@ TEST_F(Drags, AScrollGoesIntoASpellbook) {
     spellbook->AddToParent(nullptr);
     CDragGump* rock = Drag(kRock, 1);
     ReleaseAt(rock, 410, 310);
-    EXPECT_EQ(sounds, std::vector<int32_t>{81});
+    EXPECT_EQ(Playing(), std::vector<int32_t>{81});
     delete rock;
     CDragGump* drag = Drag(kScroll, 1);
     GumpRef<> alive(drag);
@@ -211,25 +212,36 @@ public:
     bool AcceptsDrop() override { return true; }
 };
 
-// A land tile of the grid under the ground drop's point, with the terrain map's centre and the
-// player at (100, 100).
+// A land tile of the grid under the ground drop's point, the terrain map centred on (100, 100)
+// with the heights of the cells around (102, 101), and the player at (100, 100).
 class GroundDrops : public Drags {
 protected:
+    static constexpr uint16_t kWall = 130;   // impassable, 4 high
+    static constexpr uint16_t kTable = 131;  // 4 high, not impassable
+    static constexpr uint16_t kFlatLand = 3;
+
+    void WriteTerrain() override {
+        fixtures::MapFile map;
+        map.SetCell(103, 101, kFlatLand, 7);
+        map.SetCell(102, 102, kFlatLand, 9);
+        map.Write(ProgramFolder());
+    }
     void SetUp() override {
         Drags::SetUp();
+        std::map<int, FixtureItem> group4;  // ids 128 to 159
+        group4[kWall % 32].flags = kTileFlagImpassable;
+        group4[kWall % 32].height = 4;
+        group4[kTable % 32].height = 4;
+        const std::string group = ItemGroup(0, group4);
+        ASSERT_TRUE(g_TileData->ApplyGroup(kLandGroups + 4,
+                                           reinterpret_cast<const uint8_t*>(group.data()),
+                                           static_cast<uint32_t>(group.size())));
+        g_WorldMap.Construct();
+        g_WorldMap->centreX = g_WorldMap->centreY = 100;
         g_WorldGrid.Construct();
         g_WorldGrid->ScrollTo(100, 100);
         g_WorldView.Construct();
         g_WorldView->roofZ = kNoRoof;
-        sights.clear();
-        g_ObjectHooks.lineOfSight = [](int32_t x0, int32_t y0, int32_t z0, int32_t x1, int32_t y1,
-                                       int32_t z1, uint32_t mask) {
-            sights.push_back({x0, y0, z0, x1, y1, z1, static_cast<int32_t>(mask)});
-            return true;
-        };
-        g_WorldHooks.landHeight = [](int32_t x, int32_t y) {
-            return x == 103 ? 7 : y == 102 ? 9 : 0;
-        };
         player = new CPlayer(1, 400, 0);
         player->x = player->y = 100;
         player->z = 2;
@@ -237,28 +249,29 @@ protected:
         (new FakeWorldView)->AddToParent(nullptr);
     }
     void TearDown() override {
-        land.reset();
+        if (blocker) blocker->Release();
+        if (land) land->Release();
         g_Player = nullptr;
         delete player;
         g_WorldView.Destroy();
         g_WorldGrid.Destroy();
-        g_GridHooks = GridHooks{};
+        g_WorldMap.Destroy();
         g_ViewOffset = ViewOffset{};
-        g_WorldHooks = WorldHooks{};
         Drags::TearDown();
     }
     // Land at the tile, its diamond's centre where a drag released at (300, 200) of an 8 x 6
     // picture looks for the ground: (278, 178).
     void LandAt(int32_t x, int32_t y) {
-        land = std::make_unique<TestObj>(Kind::Land, x, y, 0);
+        land = CLandTile::Alloc();
+        land->Init(kFlatLand, PackXY(x, y), 0);
         land->InsertIntoCell();
         g_ViewOffset.x = (land->left + land->right) / 2 - 278;
         g_ViewOffset.y = land->top + 22 - 178;
     }
 
-    std::unique_ptr<TestObj> land;
+    CLandTile* land = nullptr;
+    CObject* blocker = nullptr;
     CPlayer* player = nullptr;
-    static inline std::vector<std::vector<int32_t>> sights;
 };
 
 TEST_F(GroundDrops, GroundWithinThreeTilesTakesTheItemAtTheLandsHeight) {
@@ -269,8 +282,40 @@ TEST_F(GroundDrops, GroundWithinThreeTilesTakesTheItemAtTheLandsHeight) {
     EXPECT_EQ(Wire(), (Bytes{0x08, 0x40, 0x00, 0x00, 0x10, 0x00, 0x66, 0x00, 0x65, 0x08, 0xFF, 0xFF,
                              0xFF, 0xFF}));
     EXPECT_FALSE(alive);
-    // In sight from 12 above the player's feet to the tile at height 0.
-    EXPECT_EQ(sights, (std::vector<std::vector<int32_t>>{{100, 100, 14, 102, 101, 0, 0x40}}));
+}
+
+// The sight line runs from 12 above the player's feet (z 14) to the tile at height 0: half way,
+// over (101, 100), it is at z 7, where only something impassable blocks it.
+TEST_F(GroundDrops, OnlyAnImpassableObjectAcrossTheSightLineRefusesTheDrop) {
+    struct Case {
+        const char* what;
+        uint16_t graphic;
+        int32_t z;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a wall from z 5 to 8", kWall, 5, true},
+        {"a wall from z 0 to 3, below the line", kWall, 0, false},
+        {"a wall from z 8 to 11, above the line", kWall, 8, false},
+        {"a table from z 5 to 8", kTable, 5, false},
+    };
+    LandAt(102, 101);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        blocker = CObject::Alloc(c.graphic);
+        PlaceObject(blocker, PackXY(101, 100), c.z);
+        PlayOut();
+        g_App->connection->sendFill = 0;
+        CDragGump* drag = Drag(kRock, 1);
+        GumpRef<> alive(drag);
+        ReleaseAt(drag, 300, 200);
+        EXPECT_EQ(bool(alive), c.refused);
+        EXPECT_EQ(Wire().empty(), c.refused);
+        EXPECT_EQ(Playing(), c.refused ? std::vector<int32_t>{81} : std::vector<int32_t>{});
+        if (alive) delete drag;
+        blocker->Release();
+        blocker = nullptr;
+    }
 }
 
 TEST_F(GroundDrops, GroundFourTilesAwayRefusesWithASoundAndTheDragGoesOn) {
@@ -279,7 +324,7 @@ TEST_F(GroundDrops, GroundFourTilesAwayRefusesWithASoundAndTheDragGoesOn) {
     GumpRef<> alive(drag);
     ReleaseAt(drag, 300, 200);
     EXPECT_TRUE(alive);
-    EXPECT_EQ(sounds, std::vector<int32_t>{81});
+    EXPECT_EQ(Playing(), std::vector<int32_t>{81});
     EXPECT_TRUE(Wire().empty());
     delete drag;
 }
@@ -289,7 +334,7 @@ TEST_F(GroundDrops, NothingUnderTheDropPointIsNoDropAndNoSound) {
     GumpRef<> alive(drag);
     ReleaseAt(drag, 300, 200);
     EXPECT_TRUE(alive);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(Playing().empty());
     delete drag;
 }
 

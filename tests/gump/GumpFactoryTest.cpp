@@ -27,7 +27,6 @@ class GumpFactoryTest : public SimpleGumpFixture {
 protected:
     void SetUp() override {
         SimpleGumpFixture::SetUp();
-        pointerX = pointerY = 0;
         MakePlayer(7);
     }
     void TearDown() override {
@@ -165,8 +164,7 @@ TEST_F(GumpFactoryTest, WindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
     CMobile* mobile = NewMobile(0x100);
     // The status gump is centred on the pointer at (300, 200) by its bar: the player's bar is
     // 160 x 50, another mobile's 150 x 50 (and that one opens as its bar).
-    pointerX = 300;
-    pointerY = 200;
+    PointAt(300, 200);
     struct Case {
         const char* what;
         int32_t id;

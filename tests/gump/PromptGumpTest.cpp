@@ -40,8 +40,7 @@ TEST_F(Prompts, TextEntryOpensSmallUnderThePointerAndStaysOnTheScreen) {
         {10, 5, 0, 0},         // raised to 0
     };
     for (const Case& c : cases) {
-        pointerX = c.pointerX;
-        pointerY = c.pointerY;
+        PointAt(c.pointerX, c.pointerY);
         CTextEntryGump prompt(1, true, "x");
         EXPECT_EQ(prompt.x, c.x) << c.pointerX;
         EXPECT_EQ(prompt.y, c.y) << c.pointerX;

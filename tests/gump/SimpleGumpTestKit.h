@@ -1,6 +1,6 @@
 #pragma once
-// A live gump manager and mouse manager over a display, with gump art and fonts that a test
-// writes, and hooks that record what the small gumps ask of the pointer and the journal.
+// A live gump manager and mouse manager over a display, with gump art, fonts and sounds that a
+// test writes, and the sound system on the headless device for the tests that start it.
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -16,11 +16,11 @@
 #include "fixtures/FixtureBytes.h"
 #include "fixtures/FontsFile.h"
 #include "fixtures/PictureEntries.h"
+#include "fixtures/SoundFile.h"
 #include "gump/CBarkGump.h"
 #include "gump/CWaitingGump.h"
-#include "gump/ControlHooks.h"
 #include "gump/GumpRef.h"
-#include "gump/SimpleGumpHooks.h"
+#include "shell/CSoundSystem.h"
 #include "world/CFontTable.h"
 
 // A font of blocks: every letter, digit and blank is 4 x 6 with offset 0 (its baseline is 5), of
@@ -67,17 +67,17 @@ protected:
         GumpFixture::SetUp();
         files_ = std::make_unique<fixtures::DataFilesEnvironment>(true);
         fixtures::WriteMinimalDataFiles(files_->ProgramFolder());
-        g_SimpleGumpHooks.pointerPosition = [](int32_t& x, int32_t& y) {
-            x = pointerX;
-            y = pointerY;
-        };
+        // Sounds 0 to 99, each of 64 bytes.
+        std::vector<fixtures::IndexEntry> sounds(
+            100, fixtures::IndexEntry::Of(fixtures::SoundEntry(std::string(64, '\x10'))));
+        fixtures::WriteSoundFiles(files_->ProgramFolder(), sounds);
     }
     void TearDown() override {
+        g_SoundSystem.Destroy();
+        headless::ResetAudio();
         g_FontTable.Destroy();
         GumpFixture::TearDown();
         files_.reset();
-        g_SimpleGumpHooks = SimpleGumpHooks{};
-        g_ControlHooks = ControlHooks{};
     }
 
     // Writes the art, fonts 0 to 3 of blocks (or the fonts given), opens the data files and
@@ -144,7 +144,37 @@ protected:
 
     // The gump that holds the mouse manager's capture.
     static CGump* Captured() { return g_Mouse->captureGump.Get(); }
-    static inline int32_t pointerX = 0, pointerY = 0;
+    // Moves the system pointer to (x, y), and the mouse manager's pointer with it as the cursor
+    // timer does.
+    static void PointAt(int32_t x, int32_t y) {
+        headless::SetPointerPosition(x, y);
+        g_Mouse->SetPointerPos(x, y);
+    }
+
+    // Starts the sound system on the headless device, sound on; after Open.
+    static void StartSounds() {
+        headless::ResetAudio();
+        g_Config.soundEnabled = true;
+        g_SoundSystem.Construct();
+        g_SoundSystem->Init();
+    }
+    // The sounds the channels play. A sound takes the first free channel, so that until one
+    // ends they come in the order they started.
+    static std::vector<int32_t> Playing() {
+        std::vector<int32_t> ids;
+        for (const auto& channel : g_SoundSystem->channels)
+            if (channel && channel->soundId != kNoSound)
+                ids.push_back(static_cast<int32_t>(channel->soundId));
+        return ids;
+    }
+    // Frames of 100 ms go by, the sound system refilled in each, until every sound has ended.
+    static void PlayOut() {
+        for (int frame = 0; frame < 30 && !Playing().empty(); ++frame) {
+            headless::AdvanceClock(100);
+            g_SoundSystem->Update();
+        }
+        ASSERT_TRUE(Playing().empty());
+    }
 
 private:
     std::unique_ptr<fixtures::DataFilesEnvironment> files_;

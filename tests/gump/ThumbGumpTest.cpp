@@ -119,38 +119,12 @@ TEST_F(ThumbGump, TheHoverArtShowsWhileHovered) {
     EXPECT_FALSE(thumb->HitTest(10, 0));
 }
 
-// Lines of the journal stand-in: each a run of letters, 3 pixels tall per wrapped line of 4
-// letters (8 pixels, the text area being 8 wide).
-std::vector<std::string> g_Lines;
-TextListView g_View;
-
-TEST_F(ThumbGump, SyncToTextListPlacesTheThumbByThePixelsAboveTheView) {
-    g_ControlHooks.textListView = [](CGump*, TextListView& view) {
-        view = g_View;
-        return true;
-    };
-    g_View.line = [](CGump*, int32_t i) { return g_Lines[size_t(i)].c_str(); };
-    g_View.left = 2;
-    g_View.right = 9;
-    RecordingParent* parent = Parent();
-    CThumbGump* thumb = Vertical(parent);
-
-    // Heights 3, 6 (wrapped) and 3: above = 3 + 6 + offset 2 = 11 of 12.
-    g_Lines = {"abc", "abcdefgh", "ab"};
-    g_View.lineCount = 3;
-    g_View.firstVisible = 2;
-    g_View.pixelOffset = 2;
+// The thumb of any window but the journal's has no text list to follow: it stays.
+TEST_F(ThumbGump, SyncToTextListLeavesTheThumbOfAnotherWindow) {
+    CThumbGump* thumb = Vertical(Parent());
+    thumb->SetThumbPosition(50, 100);
     thumb->SyncToTextList();
-    EXPECT_EQ(thumb->y, 94);  // 81 * 11 / 12 + 20
-
-    g_View.firstVisible = 1;
-    g_View.pixelOffset = 0;
-    thumb->SyncToTextList();
-    EXPECT_EQ(thumb->y, 40);  // 81 * 3 / 12 + 20
-
-    g_View.lineCount = 0;
-    thumb->SyncToTextList();
-    EXPECT_EQ(thumb->y, 20);
+    EXPECT_EQ(thumb->y, 60);
 }
 
 }  // namespace

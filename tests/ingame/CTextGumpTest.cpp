@@ -5,7 +5,6 @@
 #include "gump/CButtonGump.h"
 #include "gump/CResizeGump.h"
 #include "gump/CThumbGump.h"
-#include "gump/ControlHooks.h"
 #include "gump/OwnWindowsKit.h"
 #include "gump/SimpleGumpTestKit.h"
 #include "ingame/CJournal.h"
@@ -28,7 +27,6 @@ protected:
     void SetUp() override {
         SimpleGumpFixture::SetUp();
         g_Journal.Clear();
-        g_ControlHooks.textListView = TextGumpListView;
         // The scroll's top is 270 wide (the window 272), h93 = 12, h94 = 10; the thumb is
         // 12 x 16. The text area is then 38..223 across and 68..222 down.
         std::map<uint32_t, PictureEntry> art;
@@ -39,7 +37,6 @@ protected:
     }
     void TearDown() override {
         g_Journal.Clear();
-        g_ControlHooks = ControlHooks{};
         SimpleGumpFixture::TearDown();
     }
 
@@ -187,6 +184,45 @@ TEST_F(TextGumpTest, TheThumbPositionPicksTheRowOfTheWholeJournal) {
         ExpectView(window, Entry(c.entry), c.offset);
         EXPECT_EQ(window->followToggle->currentFrame, 1);
     }
+}
+
+TEST_F(TextGumpTest, TheThumbStandsByTheRowsAboveTheView) {
+    // In font 0, wrapped at the text area's 186 pixels: b 10 rows, the long entry two lines of 6,
+    // c 15 and b 10, 47 rows in all. The thumb's track has the 147 places from 72 to 218.
+    g_Journal.AddLine("b", 0, 0);
+    g_Journal.AddLine((std::string(45, 'a') + " aaaa").c_str(), 0, 0);
+    g_Journal.AddLine("c", 0, 0);
+    g_Journal.AddLine("b", 0, 0);
+    CTextGump* window = OpenWindow();
+    ExpectView(window, Entry(0), 0);
+    EXPECT_EQ(window->thumb->y, 72);
+    struct Case {
+        int entry;
+        int32_t offset, y;
+    };
+    // Each a step of the down arrow; y = 147 x (rows above the view) / 47 + 72. From entry 2 on
+    // the long entry counts both its lines; the last step is held on the last row.
+    const Case cases[] = {
+        {0, 6, 90},  {1, 2, 109},  {1, 8, 128}, {2, 2, 147},
+        {2, 8, 165}, {2, 14, 184}, {3, 5, 203}, {3, 9, 215},
+    };
+    for (const Case& c : cases) {
+        CTextGump::ScrollDown(window);
+        SCOPED_TRACE(c.y);
+        ExpectView(window, Entry(c.entry), c.offset);
+        EXPECT_EQ(window->thumb->y, c.y);
+    }
+}
+
+TEST_F(TextGumpTest, WithoutLinesTheThumbGoesBackToTheTopOfItsTrack) {
+    CTextGump* window = OpenWindow();
+    CThumbGump* thumb = window->thumb;
+    thumb->OnLButtonDown(0, 0);
+    thumb->OnMouseMove(0, 40);
+    thumb->OnLButtonUp(0, 40);
+    EXPECT_EQ(thumb->y, 112);
+    CTextGump::ScrollDown(window);
+    EXPECT_EQ(thumb->y, 72);
 }
 
 TEST_F(TextGumpTest, ResizingKeepsTheWidthAndHoldsTheHeightToItsLimits) {

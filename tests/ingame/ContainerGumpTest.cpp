@@ -197,13 +197,14 @@ TEST_F(ContainerGumps, ItemRedrawsWaitWhileAContentsMessageIsPlaced) {
 
 TEST_F(ContainerGumps, OpeningAndClosingPlayTheArtsSounds) {
     struct Case {
-        int32_t art, opened, closed;
+        int32_t art;
+        std::vector<int32_t> openedAndClosed;
     };
-    const Case cases[] = {{60, 72, 88}, {61, 72, 88}, {66, 45, 44}, {82, -1, -1}};
+    const Case cases[] = {{60, {72, 88}}, {61, {72, 88}}, {66, {45, 44}}, {82, {}}};
     for (const Case& c : cases) {
-        sounds.clear();
         delete new CContainerGump(0, 0, nullptr, pack, 1, 20, 20, c.art);
-        EXPECT_EQ(sounds, (std::vector<int32_t>{c.opened, c.closed})) << c.art;
+        EXPECT_EQ(Playing(), c.openedAndClosed) << c.art;
+        PlayOut();
     }
     EXPECT_EQ(ContainerOpenSound(63), 79);
     EXPECT_EQ(ContainerCloseSound(63), 88);

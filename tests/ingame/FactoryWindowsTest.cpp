@@ -15,9 +15,7 @@ TEST_F(FactoryWindows, TheItemWindowsAreMadeAtTheirPlacesAndLinkedAtTheFront) {
     auto* mobile = new CMobile(0x00000055, 400, 0);
     CContainer* pack = NewContainer(0x40000100, kBackpackGraphic);
     CItem* pile = Put(pack, 0x40000200, kCoins, 10, 10, 20);
-    pointerX = 300;
-    pointerY = 200;
-    g_Mouse->SetPointerPos(300, 200);
+    PointAt(300, 200);
     struct Case {
         CRenderObj* owner;
         int32_t id;

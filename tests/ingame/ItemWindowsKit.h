@@ -76,8 +76,7 @@ protected:
         player = new CPlayer(kPlayerSerial, 400, 0);
         player->x = player->y = 100;
         g_Player = player;
-        sounds.clear();
-        g_SimpleGumpHooks.playSound = [](int32_t id) { sounds.push_back(id); };
+        StartSounds();
         g_TargetCursor = TargetCursor{};
         headless::SetTickCount(100000);
     }
@@ -157,6 +156,5 @@ protected:
     }
 
     static constexpr uint32_t kWearable = 0x400000;
-    static inline std::vector<int32_t> sounds;
     CPlayer* player = nullptr;
 };

@@ -373,8 +373,7 @@ protected:
         d.graphic = graphic;
         d.amount = 1;
         d.tileFlags = GetTileDataItem(graphic).flags;
-        pointerX = screenX;
-        pointerY = screenY;
+        PointAt(screenX, screenY);
         auto* drag = new CDragGump;
         g_World->dragGump = drag;
         return drag;
@@ -434,7 +433,7 @@ TEST_F(PaperdollDrops, AnItemWhoseLayerIsTakenIsRefused) {
     EXPECT_EQ(own->markedLayer, -1);
     ReleaseAt(drag, 388, 20);
     EXPECT_TRUE(alive);
-    EXPECT_EQ(sounds, std::vector<int32_t>{81});
+    EXPECT_EQ(Playing(), std::vector<int32_t>{81});
     EXPECT_TRUE(Wire().empty());
     delete drag;
 }

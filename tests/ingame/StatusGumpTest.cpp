@@ -118,8 +118,7 @@ TEST_F(StatusGumps, AGumpOpensOnThePointerInsideTheScreen) {
         {300, 470, true, false, 220, 339},  // 479 - 140
     };
     for (const Case& c : cases) {
-        pointerX = c.pointerX;
-        pointerY = c.pointerY;
+        PointAt(c.pointerX, c.pointerY);
         auto* gump = new CStatusGump(c.own ? static_cast<CMobile*>(player) : Mobile(), c.minimised);
         EXPECT_EQ(gump->x, c.x) << c.pointerX << "," << c.pointerY;
         EXPECT_EQ(gump->y, c.y) << c.pointerX << "," << c.pointerY;
@@ -264,7 +263,7 @@ TEST_F(StatusGumps, DoubleClickingAGroupedBarTakesItOutHangingOnThePointer) {
 }
 
 TEST_F(StatusGumps, DoubleClickingThePlayersBarRestoresTheFullFace) {
-    pointerX = pointerY = 100;
+    PointAt(100, 100);
     auto* own = new CStatusGump(player, true);
     own->AddToParent(nullptr);
     own->OnLButtonDown(5, 5);

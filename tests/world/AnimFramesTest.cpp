@@ -6,9 +6,8 @@
 
 #include "BlitterTestSupport.h"
 #include "fixtures/AnimFile.h"
-#include "world/ViewOffset.h"
 #include "world/AnimFrames.h"
-#include "world/GridHooks.h"
+#include "world/ViewOffset.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "shell/CDataFiles.h"
 #include "world/ArtPicture.h"
 #include "world/CLandTile.h"
+#include "world/CObject.h"
 #include "world/ObjectPlacement.h"
 
 namespace {
@@ -32,12 +33,26 @@ struct ArtPictures : PictureFilesTest, GridFixture {
             tile->InsertIntoCell();
             land.push_back(tile);
         }
-        g_TestPlayer = &Make(Kind::Player, 0, 0);
-        for (uint16_t graphic : {0, 0x10, 0xFF}) Put(Kind::Static, x += 2, 0).graphic = graphic;
+        // Each static has a static of graphic 0x20 linked after it in its cell.
+        x += 2;
+        for (uint16_t graphic : {0, 0x10, 0xFF}) {
+            Shown s{CObject::Alloc(graphic), CObject::Alloc(0x20)};
+            for (CObject* o : {s.object, s.follower}) {
+                o->SetPosition(PackXY(x, 0), 0);
+                o->InsertIntoCell();
+            }
+            statics.push_back(s);
+            x += 2;
+        }
         ClearDirtyRects();
     }
     void TearDown() override {
         for (CLandTile* tile : land) tile->Release();
+        for (const Shown& s : statics)
+            for (CObject* o : {s.object, s.follower}) {
+                o->RemoveFromCell();
+                o->Release();
+            }
         StopGrid();
         PictureFilesTest::TearDown();
     }
@@ -50,14 +65,19 @@ struct ArtPictures : PictureFilesTest, GridFixture {
                     ids.push_back(tile->landId);
         return ids;
     }
-    // The graphics of the statics inserted again.
+    // The graphics of the statics inserted again: one inserted again comes after its follower.
     std::vector<uint32_t> ReinsertedGraphics() const {
         std::vector<uint32_t> graphics;
-        for (const auto& obj : objects)
-            if (obj->boxesComputed > 1) graphics.push_back(obj->graphic);
+        for (const Shown& s : statics)
+            if (s.object->prev == s.follower) graphics.push_back(s.object->graphic);
         return graphics;
     }
+    struct Shown {
+        CObject* object;
+        CObject* follower;  // of a graphic no test changes
+    };
     std::vector<CLandTile*> land;
+    std::vector<Shown> statics;
 };
 
 // Entry id's bytes as the data files hold them now; empty when missing.

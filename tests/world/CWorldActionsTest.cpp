@@ -2,6 +2,7 @@
 
 #include "WorldTestSupport.h"
 #include "gump/CGumpManager.h"
+#include "ingame/CJournal.h"
 #include "ingame/CStackGump.h"
 #include "world/CMapItem.h"
 #include "world/TargetCursor.h"
@@ -14,13 +15,11 @@ constexpr uint16_t kStackable = 3800;
 constexpr uint16_t kMapArt = 5355;
 
 struct WorldActionsTest : WorldTest {
-    static inline std::vector<std::string> log;
-    void SetUp() override {
-        WorldTest::SetUp();
-        log.clear();
-        g_WorldHooks.setJournalPrefixMode = [](int32_t mode) {
-            log.push_back("prefix " + std::to_string(mode));
-        };
+    // The journal's lines, oldest first.
+    static std::vector<std::string> Journal() {
+        std::vector<std::string> lines;
+        for (const JournalEntry* e = g_Journal.head; e; e = e->next) lines.push_back(e->text);
+        return lines;
     }
 };
 
@@ -102,12 +101,13 @@ TEST_F(WorldActionsTest, PickingUpAPartOfAStackSendsThePickUpAndTheItemLeaves) {
     EXPECT_EQ(g_World->FindObject(kItem), pile);
     delete picker;
 
-    log.clear();
+    g_Journal.Clear();
     BeginDrag(pile, 2);
     EXPECT_EQ(Sent(), (Bytes{0x07, 0x40, 0x00, 0x01, 0x23, 0x00, 0x02}));
     EXPECT_EQ(g_World->FindObject(kItem), nullptr);
     EXPECT_EQ(g_World->pickUpPending, 1u);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_EQ(g_Journal.nextLineKind, kJournalPlain);
     // The dragged item's gump is the world's and in front.
     CGump* dragGump = g_World->dragGump;
     ASSERT_NE(dragGump, nullptr);
@@ -181,7 +181,9 @@ TEST_F(WorldActionsTest, AStaticsLabelIsItsNameOrTheCountAndPluralName) {
     EXPECT_EQ(one->OverheadTextCount(), 1);
     EXPECT_EQ(label(three), "3 bread loaves 946/3");
     EXPECT_EQ(label(g_World->FindObject(kItem)), "none");
-    EXPECT_EQ(log, (std::vector<std::string>{"prefix 3", "prefix 3"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"You see: a bread loaf", "You see: 3 bread loaves"}));
+    EXPECT_EQ(g_Journal.nextLineKind, kJournalPlain);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "WorldTestSupport.h"
+#include "WalkerTestSupport.h"
 #include "fixtures/FontsFile.h"
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
@@ -9,7 +9,6 @@
 #include "world/AnimationList.h"
 #include "world/CFontTable.h"
 #include "world/CPathFinder.h"
-#include "world/GridHooks.h"
 #include "world/ViewOffset.h"
 
 namespace {
@@ -163,24 +162,26 @@ TEST_F(WorldMovementTest, AStandingMobileGoesIdleAndFidgetsUnlessMounted) {
     EXPECT_FALSE(m->actionPlaying);
 }
 
-TEST_F(WorldMovementTest, ThePlayerInWarModeTurnsToItsCombatant) {
-    static std::vector<int32_t> requests;
-    requests.clear();
-    g_WorldHooks.requestWalk = [](int32_t d) { requests.push_back(d); };
+// The walker turns the player: its request (0x02, direction 5, sequence 0) goes out.
+TEST_F(WalkerTest, ThePlayerInWarModeTurnsToItsCombatant) {
+    Start();
     g_CombatantSerial = kMob;
-    g_WorldHooks.lastWalkRequestTime = [] { return uint32_t{4997}; };
     Send({98, 103, 0, kEast});  // south-west of the player
     g_Player->idle = 1;
     g_Player->warMode = 1;
     g_Player->direction = 0;
+    g_Walker->lastRequestTime = 4997;
+    TakeSent();
     g_World->UpdateMovement();
-    EXPECT_TRUE(requests.empty());  // 3 s after the last request: more are needed
+    EXPECT_TRUE(TakeSent().empty());  // 3 s after the last request: more are needed
     g_FrameTime = 5000 + 1;
+    headless::SetCalendarSeconds(5001);
     g_World->UpdateMovement();
-    EXPECT_EQ(requests, std::vector<int32_t>{5 + 1});
+    EXPECT_EQ(TakeSent(), (Bytes{0x02, 5, 0}));
     g_Player->direction = 5;
+    g_FrameTime = 5010;
     g_World->UpdateMovement();
-    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(TakeSent().empty());
     g_CombatantSerial = 0;
 }
 

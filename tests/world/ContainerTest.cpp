@@ -84,7 +84,6 @@ TEST_F(ContainerTest, TheOpenGumpAndTheVendorsShopsHearOfANewItem) {
     item->Detach();
     shop->frozen = 0;
     item->amount = 2;
-    log.calls.clear();
     CContainer::AddItem(item, stock, 0, 0, 0);
     ASSERT_NE(shop->list.head, nullptr);
     EXPECT_EQ(shop->list.head->quantity, 2);

@@ -1,7 +1,7 @@
 #pragma once
-// A render object whose class is chosen per test, so that the grid's rules for each class can
-// be driven without the world's object classes; and a grid and view built per test, with the
-// grid's hooks reading these objects and recording the dirty rectangles.
+// A render object whose class is chosen per test, so that the grid's cell and cull rules for
+// each class can be driven without the world's object classes; and a grid and view built per
+// test, with the dirty rectangles they record.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +13,6 @@
 #include "world/CellRules.h"
 #include "world/CullRules.h"
 #include "world/DirtyRects.h"
-#include "world/GridHooks.h"
 #include "world/ViewOffset.h"
 
 enum class Kind { Effect, Land, Static, Item, Container, Corpse, Mobile, Player };
@@ -24,12 +23,8 @@ inline const CRenderObj* g_TestPlayer = nullptr;
 struct TestObj : CRenderObj {
     Kind kind = Kind::Static;
     uint16_t graphic = 100;  // a body for corpses and mobiles
-    int8_t frameOffset = 0;
     uint32_t tileFlags = 0;
     int32_t height = 0;
-    bool hidden = false;
-    uint32_t artId = 0;
-    bool frameHit = false;  // what the body frame test answers for corpses and mobiles
     bool stepping = false;
     uint8_t direction = 0;
     // The box relative to the tile's centre column and top row.
@@ -41,7 +36,6 @@ struct TestObj : CRenderObj {
     int32_t released = 0;
     // Taken out of its cell by this object's release, as a multi takes its components.
     TestObj* takesAlong = nullptr;
-    int32_t boxesComputed = 0;
     const char* name = "";
 
     TestObj(Kind k, int32_t tx, int32_t ty, int32_t tz) : kind(k) {
@@ -64,7 +58,6 @@ struct TestObj : CRenderObj {
     }
 
     void CalcScreenBox() override {
-        ++boxesComputed;
         int32_t column = 22 * isoColumn, row = 22 * isoRow - 4 * z;
         left = column + boxAtTile.left;
         right = column + boxAtTile.right;
@@ -133,21 +126,10 @@ struct GridFixture {
         g_WorldView->roofZ = kNoRoof;
         ClearDirtyRects();
         g_ViewOffset = kGridOffset;
-        g_GridHooks.objectFacts = [](const CRenderObj& obj, ObjectFacts& facts) {
-            const auto& o = static_cast<const TestObj&>(obj);
-            facts = {o.graphic, o.frameOffset, o.hidden, o.kind == Kind::Corpse, o.artId};
-            return true;
-        };
-        g_GridHooks.bodyFrameHit = [](const CRenderObj& obj, int32_t, int32_t) {
-            return static_cast<const TestObj&>(obj).frameHit;
-        };
-        // The test objects wear nothing.
-        g_GridHooks.invalidateWornLights = [](const CRenderObj&) {};
     }
     void StopGrid() {
         objects.clear();
         g_TestPlayer = nullptr;
-        g_GridHooks = GridHooks{};
         g_ViewOffset = {};
         ClearDirtyRects();
         g_WorldView.Destroy();

@@ -1,8 +1,8 @@
 // The world view's left button: clicks name, double clicks use or attack, a press that moves or
 // is held picks up, Alt follows, and an armed target cursor takes the click as its answer.
-#include "ingame/CStatusGump.h"
 #include "MapGumpTestSupport.h"
 #include "gump/GumpFactory.h"
+#include "ingame/CStatusGump.h"
 #include "net/LoginFlow.h"
 
 namespace {
@@ -87,6 +87,7 @@ TEST_F(MapGumpTest, ADoubleClickUsesTheObjectOfTheFirstPress) {
 TEST_F(MapGumpTest, DoubleClicksUseInPeaceAndAttackInWar) {
     PutItem();
     PutOtherMobile();
+    ShowTheWorld();
     struct Case {
         const char* name;
         int32_t x, y;
@@ -197,6 +198,7 @@ TEST_F(MapGumpTest, ADeadPlayersDragDoesNothingAndItsReleaseIsNoClick) {
 // the pointer by the middle of its small face while the server is asked for the status.
 TEST_F(MapGumpTest, DraggingAMobilePullsItsStatusBarAndAsksForItsStatus) {
     CMobile* mobile = PutOtherMobile();
+    ShowTheWorld();
     const Bytes query = {0x34, 0x56, 0x45, 0x4C, 0x44, 0x04, 0x00, 0x00, 0x02, 0x00};
 
     Press(kMobX, kMobY);
@@ -235,6 +237,7 @@ TEST_F(MapGumpTest, DraggingAMobilePullsItsStatusBarAndAsksForItsStatus) {
 // Alt with a click follows another mobile or stops following; with Ctrl as well it is a click.
 TEST_F(MapGumpTest, AltClickFollowsAMobileAndOnThePlayerStopsFollowing) {
     PutOtherMobile();
+    ShowTheWorld();
     headless::SetKeyDown(kVkAlt, true);
 
     Click(kPlayerX, kPlayerY);
@@ -272,6 +275,7 @@ TEST_F(MapGumpTest, AltClickFollowsAMobileAndOnThePlayerStopsFollowing) {
 
 TEST_F(MapGumpTest, AltDoubleClickFollowsAnotherMobileAndGroupsWithIt) {
     PutOtherMobile();
+    ShowTheWorld();
     headless::SetKeyDown(kVkAlt, true);
     Click(kPlayerX, kPlayerY);
     Click(kPlayerX, kPlayerY);

@@ -14,7 +14,6 @@
 #include "world/AnimFrames.h"
 #include "world/CCorpse.h"
 #include "world/CMissileGump.h"
-#include "world/GridHooks.h"
 #include "world/MobileDraw.h"
 #include "world/MobileTestSupport.h"
 #include "world/ViewOffset.h"
@@ -59,7 +58,6 @@ protected:
     }
     void TearDown() override {
         SetAnimTarget(nullptr, 0);
-        g_GridHooks = GridHooks{};
         MobileTest::TearDown();
     }
     void Open(const std::map<int32_t, std::string>& entries) {

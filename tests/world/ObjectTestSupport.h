@@ -1,8 +1,7 @@
 #pragma once
 // A small world for the object classes: tile data records set by the test, the cell grid and
-// view, a player at a known tile, fonts for real overhead texts, recording hooks, and window
-// gumps that stand in for the real ones. Everything the test made is released at the end, so the
-// pools start clean.
+// view, a player at a known tile, fonts for real overhead texts, and the real window gumps.
+// Everything the test made is released at the end, so the pools start clean.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,10 +22,10 @@
 #include "world/CPlayer.h"
 #include "world/CWorldGrid.h"
 #include "world/CWorldView.h"
-#include "world/ObjectHooks.h"
 #include "world/ObjectLists.h"
 #include "world/ObjectPlacement.h"
 #include "world/TileData.h"
+#include "world/WorldLight.h"
 
 // A mobile's real paperdoll, linked at top level, whose face a repaint clears: Repainted tells
 // whether one came since it was made.
@@ -45,28 +44,12 @@ private:
     GumpRef<CPaperdollGump> gump_;
 };
 
-// What the hooks were called with.
-struct HookLog {
-    std::vector<std::string> calls;
-    int32_t globalLight = 0;
-    struct Sight {
-        int32_t x0, y0, z0, x1, y1, z1;
-        uint32_t mask;
-    };
-    std::vector<Sight> sights;
-    bool sightAnswer = true;
-};
-
 class ObjectTest : public ::testing::Test {
 protected:
-    static inline HookLog* log_ = nullptr;
-
     void SetUp() override {
-        log_ = &log;
         g_ClosingFlag = 0;
         g_ObjectLists = ObjectLists{};
-        g_ObjectHooks = ObjectHooks{};
-        g_ObjectHooks.adjustGlobalLight = [](int32_t delta) { log_->globalLight += delta; };
+        g_WorldLight = {};
         // A test that made the application (and perhaps its data folder) keeps it.
         ownsApp_ = !g_App.Exists();
         if (ownsApp_) g_App.Construct();
@@ -81,7 +64,6 @@ protected:
         g_GumpManager.Construct();
         g_Player = new CPlayer(1, 400, 0);
         PlaceAtTile(g_Player, 100, 100, 0);
-        log.calls.clear();
     }
 
     void TearDown() override {
@@ -99,9 +81,8 @@ protected:
         g_TileData.Destroy();
         g_FontTable.Destroy();
         if (ownsApp_) g_App.Destroy();
-        g_ObjectHooks = ObjectHooks{};
         g_ObjectLists = ObjectLists{};
-        log_ = nullptr;
+        g_WorldLight = {};
     }
 
     // Sets the tile data of an item graphic.
@@ -124,8 +105,6 @@ protected:
     static void PlaceAtTile(CObject* object, int32_t x, int32_t y, int32_t z) {
         PlaceObject(object, PackXY(x, y), z);
     }
-
-    HookLog log;
 
 private:
     void ApplyItemGroup(int32_t index) {

@@ -4,6 +4,7 @@
 
 #include "world/CCorpse.h"
 #include "world/CMultiPart.h"
+#include "world/DirtyRects.h"
 #include "world/ObjectGridFacts.h"
 #include "world/ObjectTestSupport.h"
 
@@ -106,18 +107,35 @@ TEST_F(PlacementTest, AReleasedStaticIsTheNextOneTaken) {
     again->Release();
 }
 
-TEST_F(PlacementTest, ThePlayersOwnLightMovesTheGlobalLevelOnlyWhilePlaced) {
-    g_Player->SetPersonalLight(5);
-    EXPECT_EQ(log.globalLight, 5);
-    g_Player->SetPersonalLight(3);
-    EXPECT_EQ(log.globalLight, 3);
-    g_Player->Detach();
-    EXPECT_EQ(log.globalLight, 0);
-    g_Player->SetPersonalLight(7);  // kept apart until the player is placed again
-    EXPECT_EQ(log.globalLight, 0);
-    PlaceAtTile(g_Player, 100, 100, 0);
-    EXPECT_EQ(log.globalLight, 7);
-    EXPECT_EQ(g_Player->lightLevel, 7);
+TEST_F(PlacementTest, ThePlayersOwnLightBrightensTheViewOnlyWhilePlaced) {
+    g_WorldLight.globalLevel = 20;
+    struct Step {
+        const char* what;
+        void (*act)();
+        int32_t ambient;
+        bool redrawn;
+    };
+    const Step steps[] = {
+        {"light 5", [] { g_Player->SetPersonalLight(5); }, 15, true},
+        {"light 3", [] { g_Player->SetPersonalLight(3); }, 17, true},
+        {"light 3 again", [] { g_Player->SetPersonalLight(3); }, 17, false},
+        {"taken away", [] { g_Player->Detach(); }, 20, true},
+        // Kept apart until the player is placed again.
+        {"light 7 away", [] { g_Player->SetPersonalLight(7); }, 20, false},
+        {"placed", [] { PlaceAtTile(g_Player, 100, 100, 0); }, 13, true},
+        // Never darker than full light.
+        {"light 25", [] { g_Player->SetPersonalLight(25); }, 0, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        ClearDirtyRects();
+        s.act();
+        EXPECT_EQ(AmbientLight(), s.ambient);
+        EXPECT_EQ(g_DirtyList.allDirty != 0, s.redrawn);
+    }
+    // The server's level goes on under the player's own.
+    g_WorldLight.globalLevel = 30;
+    EXPECT_EQ(AmbientLight(), 5);
 }
 
 TEST_F(PlacementTest, APreviewPartStandsAtItsTileAndLeavesWithItsRelease) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "BlitterTestSupport.h"
 #include "world/RowPainters.h"
@@ -242,3 +244,67 @@ TEST_F(RowPainters, OddLengthsAndZeroCount) {
 }
 
 }  // namespace
+
+// The wide painters against the plain loops on random rows: random colours (the top bit, 0
+// and greys among them) over random pictures, in lengths that end inside and outside a block,
+// through a hue of random colours.
+TEST_F(RowPainters, WidePaintersGiveThePlainPixels) {
+    UseWideRowPainters(true);
+    if (!WideRowPainters()) GTEST_SKIP() << "the processor has no wide vectors";
+    std::mt19937 random(7);
+    FixtureHue hue = TestHue();
+    for (uint16_t& c : hue.colours) c = static_cast<uint16_t>(random());
+    MakeHues({{kTestHueIndex, hue}});
+    SetCurrentHue(kTestHueIndex);
+    const auto colour = [&] {
+        switch (random() % 4) {
+            case 0:
+                return uint16_t{0};
+            case 1:
+                return static_cast<uint16_t>((random() & 0x8000) | 0x0421 * (random() % 32));
+            default:
+                return static_cast<uint16_t>(random());
+        }
+    };
+    const RowPainter* painters[] = {&BlitRowCopy,
+                                    &BlitRowHuedOpaque,
+                                    &BlitRowHueGreyOpaque,
+                                    &BlitRowBlendOpaque,
+                                    &BlitRowBlendBehind,
+                                    &BlitRowHuedBlendOpaque,
+                                    &BlitRowHueGreyBlendOpaque,
+                                    &BlitRowTransparent,
+                                    &BlitRowBlend,
+                                    &BlitRowHued,
+                                    &BlitRowHueGrey,
+                                    &BlitRowHuedBlend,
+                                    &BlitRowHueGreyBlend};
+    for (PixelFormat format : {PixelFormat::Rgb555, PixelFormat::Rgb565}) {
+        for (int round = 0; round < 200; ++round) {
+            const int32_t n = static_cast<int32_t>(random() % 120), at = random() % 5;
+            std::vector<uint16_t> source(size_t(n + at)), picture(source.size());
+            for (uint16_t& p : source) p = colour();
+            for (uint16_t& p : picture) p = static_cast<uint16_t>(random());
+            const auto paint = [&](bool wide, auto&& draw) {
+                UseWideRowPainters(wide);
+                std::vector<uint16_t> out = picture;
+                draw(out.data() + at, source.data() + at, n);
+                return out;
+            };
+            for (size_t i = 0; i < std::size(painters); ++i) {
+                RowPaintFn fn = painters[i]->For(format);
+                const auto draw = [&](uint16_t* d, const uint16_t* s, int32_t count) {
+                    fn(d, s, count);
+                };
+                ASSERT_EQ(paint(true, draw), paint(false, draw))
+                    << "painter " << i << " format " << int(format) << " length " << n;
+            }
+            HuedGreyPaintFn grey = BlitRowHuedGrey.For(format);
+            const auto drawGrey = [&](uint16_t* d, const uint16_t* s, int32_t count) {
+                grey(d, s, count, kTestHueIndex);
+            };
+            ASSERT_EQ(paint(true, drawGrey), paint(false, drawGrey)) << "hued grey, length " << n;
+        }
+    }
+    UseWideRowPainters(true);
+}

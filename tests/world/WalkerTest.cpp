@@ -227,10 +227,10 @@ TEST_F(WalkerTest, EveryRequestAndForcedStepKeepsItsTime) {
     headless::SetCalendarSeconds(7000);
     g_Walker->resync = 1;
     g_Walker->RequestWalk(kEastKey);
-    EXPECT_EQ(g_WorldHooks.lastWalkRequestTime(), 7000u);
+    EXPECT_EQ(WalkerLastRequestTime(), 7000u);
     headless::SetCalendarSeconds(7005);
     g_Walker->ServerStep(kEast);
-    EXPECT_EQ(g_WorldHooks.lastWalkRequestTime(), 7005u);
+    EXPECT_EQ(WalkerLastRequestTime(), 7005u);
     EXPECT_TRUE(TakeSent().empty());
 }
 

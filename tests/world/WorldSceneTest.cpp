@@ -222,6 +222,20 @@ TEST_F(SceneTest, TheRedrawLightsEachDirtyRectangleAndEmptiesTheList) {
     g_WorldLight = {};
 }
 
+// The player's own light takes from the server's darkness: the redraw shades less.
+TEST_F(SceneTest, ThePlayersLightBrightensTheRedraw) {
+    OpenWithLand();
+    g_WorldLight = {24, 0};
+    g_Player->SetPersonalLight(8);  // 24 - 8: each channel halved
+    RedrawDirtyRects();
+    EXPECT_EQ(At(222, 100), 1);      // art pixel 2
+    g_Player->SetPersonalLight(24);  // full light
+    RedrawDirtyRects();
+    EXPECT_EQ(At(222, 100), 2);
+    g_Player->SetPersonalLight(0);
+    g_WorldLight = {};
+}
+
 TEST_F(SceneTest, TheRedrawFindsTheRingPieceOfEachRectangle) {
     OpenWithLand();
     g_RingOffset = 640 * 50;  // view row 430 is ring row 0

@@ -2,8 +2,7 @@
 // A small world for the world object manager: the application with an unconnected,
 // unscrambled connection (what the world sends stays in its send buffer), tile and animation
 // data set by the test, the cell grid and view, the player placed at a known tile, the gump
-// manager and fonts for real overhead texts, and hooks that record what the world asks of
-// later parts.
+// manager and fonts for real overhead texts, and the journal emptied.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,6 +14,7 @@
 #include "fixtures/TileDataFile.h"
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
+#include "ingame/CJournal.h"
 #include "net/CConnection.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
@@ -26,11 +26,10 @@
 #include "world/CWorld.h"
 #include "world/CWorldGrid.h"
 #include "world/CWorldView.h"
-#include "world/ObjectHooks.h"
 #include "world/ObjectLists.h"
 #include "world/ObjectPlacement.h"
 #include "world/TileData.h"
-#include "world/WorldHooks.h"
+#include "world/WorldLight.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -44,8 +43,9 @@ public:
         headless::Reset();
         g_ClosingFlag = 0;
         g_ObjectLists = ObjectLists{};
-        g_ObjectHooks = ObjectHooks{};
-        g_WorldHooks = WorldHooks{};
+        g_WorldLight = {};
+        g_Journal.Clear();
+        g_Journal.SetNextLine(kJournalPlain, nullptr);
         g_FrameTickCount = 100000;
         g_FrameTime = 5000;
         g_App.Construct();
@@ -78,8 +78,8 @@ public:
         g_FontTable.Destroy();
         delete g_App->connection;
         g_App.Destroy();
-        g_ObjectHooks = ObjectHooks{};
-        g_WorldHooks = WorldHooks{};
+        g_Journal.Clear();
+        g_WorldLight = {};
         g_ObjectLists = ObjectLists{};
         self_ = nullptr;
     }
@@ -136,7 +136,6 @@ public:
     }
 
     TempFolder folder;
-    std::vector<std::string> calls;
 
 private:
     std::map<int32_t, std::map<int, FixtureItem>> items_;

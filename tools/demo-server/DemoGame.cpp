@@ -104,6 +104,15 @@ void DemoGame::OnMessage(DemoSession& s, const PeerBytes& m) {
                 BE(m, 6, 4) == demoworld::Player().serial)
                 s.out.push_back(StatusRecord(s));
             return;
+        case 0x12:
+            if (s.inWorld) demomagic::OnTextCommand(s, m, creatures_);
+            return;
+        case 0x6C:
+            if (s.inWorld) demomagic::OnTargetAnswer(s, m, creatures_);
+            return;
+        case 0x56:
+            if (s.inWorld) demomagic::OnMapPlot(s, m);
+            return;
         case 0x73:
             s.out.push_back({0x73, m[1]});
             return;
@@ -237,6 +246,7 @@ void DemoGame::OnUse(DemoSession& s, uint32_t serial) {
         return;
     }
     if (serial == demoworld::kVendorSerial) return OpenShop(s);
+    if (demomagic::OnUse(s, serial)) return;
     const uint16_t gump = demoworld::PackGump(serial);
     if (!gump) return;
     s.out.push_back(OpenGumpMsg(serial, gump));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "demo-server/DemoMagic.h"
 #include "demoworld/DemoWorld.h"
 #include "peer/LoginMessages.h"
 #include "peer/WorldMessages.h"
@@ -27,6 +28,7 @@ struct DemoSession {
     uint32_t held = 0;
     uint32_t money = 0;
     uint32_t nextSerial = 0;  // of the next item bought
+    MagicState magic;
 };
 
 // The walk rule's two questions about a tile, the demo world's own unless a test gives others.

@@ -15,6 +15,12 @@ void PutText(PeerBytes& m, const std::string& text, size_t size) {
 
 }  // namespace
 
+uint32_t ReadBE(const PeerBytes& m, size_t at, int size) {
+    uint32_t value = 0;
+    for (int i = 0; i < size; ++i) value = (value << 8) | (at + i < m.size() ? m[at + i] : 0);
+    return value;
+}
+
 PeerBytes EquipItemMsg(uint32_t item, uint16_t graphic, uint8_t layer, uint32_t mobile,
                        uint16_t hue) {
     PeerBytes m{0x2E};

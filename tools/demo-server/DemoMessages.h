@@ -8,6 +8,9 @@
 
 #include "peer/WorldMessages.h"
 
+// The big-endian number of size bytes at offset at of a message; bytes past its end count 0.
+uint32_t ReadBE(const PeerBytes& m, size_t at, int size);
+
 // MsgEquipItem (0x2E): the item worn by the mobile on the layer.
 PeerBytes EquipItemMsg(uint32_t item, uint16_t graphic, uint8_t layer, uint32_t mobile,
                        uint16_t hue);

@@ -44,10 +44,20 @@ std::string Details(const PeerBytes& m) {
                           speech.font) +
                    text + "\"";
         }
+        case 0x12:
+            return Format("text command %u \"", m.size() > 3 ? m[3] : 0u) + Field(m, 4, 64) + "\"";
         case 0x22:
             return Format("resync request %u", m[1]);
+        case 0x56:
+            return Format("map plot 0x%08X command %u pin %u at %u,%u", BE(m, 1, 4),
+                          m.size() > 5 ? m[5] : 0u, m.size() > 6 ? m[6] : 0u, BE(m, 7, 2),
+                          BE(m, 9, 2));
         case 0x5D:
             return Format("play character slot %u ", BE(m, 65, 4)) + Field(m, 5, 30);
+        case 0x6C:
+            return Format("target answer type %u id %u serial 0x%08X at %u,%u,%u graphic 0x%04X",
+                          m.size() > 1 ? m[1] : 0u, BE(m, 2, 4), BE(m, 6, 4), BE(m, 10, 2),
+                          BE(m, 12, 2), BE(m, 14, 2), BE(m, 16, 2));
         case 0x73:
             return Format("ping %u", m[1]);
         case 0x80:

@@ -178,6 +178,9 @@ const std::vector<ItemKind>& ItemKinds() {
         {kGraphicShirt, 0, 1, 1, "shirt", 5, 433},
         {kGraphicTrousers, 0, 1, 2, "trousers", 4, 435},
         {kGraphicShoes, 0, 1, 2, "shoes", 3, 430},
+        {kGraphicSpellbook, kTileContainer, 2, 3, "spellbook"},
+        {kGraphicMap, kTileMapItem, 1, 1, "map"},
+        {kGraphicLever, 0, 8, 255, "lever"},
     };
     return kinds;
 }
@@ -229,6 +232,7 @@ const std::vector<Mobile>& Creatures() {
         {0x00002003, 50, 0, 1072, 1046, 0, 4, "a skeleton"},
         {0x00002004, 401, 0x8405, 1058, 1062, 0, 0, "Tessa"},
         {kVendorSerial, 400, 0x83F2, 1046, 1050, 0, 2, "Brom the grocer"},
+        {kMageSerial, 401, 0x83F8, 1060, 1055, 0, 6, "Ysolde the mage"},
     };
     return list;
 }
@@ -246,6 +250,7 @@ const std::vector<Item>& Items() {
         {0x40000011, kGraphicBarrel, 1, 1060, 1053, 0, 0, 0},
         {0x40000012, kGraphicGold, 25, 1057, 1057, 0, 0, 0},
         {0x40000013, kGraphicLantern, 1, 1065, 1070, 0, 0, 0},
+        {kLeverSerial, kGraphicLever, 1, 1052, 1053, 0, 0, 0},
         {kContainerSerial, kGraphicChest, 1, 1062, 1059, 0, 0, 0},
         {0x40000020, kGraphicGold, 100, 50, 70, 0, 0, kContainerSerial},
         {0x40000021, kGraphicApple, 3, 80, 75, 0, 0x2E, kContainerSerial},
@@ -271,6 +276,8 @@ const std::vector<Item>& PackItems() {
         {kBagSerial, kGraphicBag, 1, 130, 90, 0, 0, kBackpackSerial},
         {0x40000037, kGraphicBook, 1, 70, 60, 0, 0x0021, kBagSerial},
         {0x40000038, kGraphicGold, 3, 110, 80, 0, 0, kBagSerial},
+        {kSpellbookSerial, kGraphicSpellbook, 1, 40, 110, 0, 0, kBackpackSerial},
+        {kMapSerial, kGraphicMap, 1, 90, 110, 0, 0, kBackpackSerial},
     };
     return list;
 }

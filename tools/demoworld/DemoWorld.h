@@ -14,7 +14,7 @@ namespace demoworld {
 
 // Bump whenever what the writer puts into the data folder changes, so that scripts/demo makes
 // the folder again.
-inline constexpr uint32_t kWriterVersion = 5;
+inline constexpr uint32_t kWriterVersion = 6;
 
 // The area, in map0 tiles: x and y from kAreaX0 / kAreaY0 to kAreaX0 / kAreaY0 + kAreaSize - 1.
 // Both are multiples of 8, so the area is whole map blocks.
@@ -69,6 +69,10 @@ inline constexpr uint16_t kGraphicTrousers = 0x152E;
 inline constexpr uint16_t kGraphicShoes = 0x170F;
 inline constexpr uint16_t kGraphicBackpack = 0x0E75;
 inline constexpr uint16_t kGraphicBag = 0x0E76;
+inline constexpr uint16_t kGraphicSpellbook = 0x0EFA;
+inline constexpr uint16_t kGraphicMap = 0x14EB;
+inline constexpr uint16_t kGraphicLever = 0x108C;
+inline constexpr uint16_t kGraphicSpell = 0x1F2E;  // a spell inside the spellbook, never drawn
 
 struct ItemKind {
     uint16_t graphic;
@@ -171,6 +175,21 @@ struct Good {
     const char* name;
 };
 const std::vector<Good>& VendorGoods();
+
+// Magic: a spellbook and a course map in the backpack, a lever by the road, and a mage near
+// the start who answers every spell the player casts with a firebolt flown at the player.
+inline constexpr uint32_t kSpellbookSerial = 0x40002000;
+inline constexpr uint32_t kMapSerial = 0x40002001;
+inline constexpr uint32_t kLeverSerial = 0x40002002;
+inline constexpr uint32_t kMageSerial = 0x00002010;
+inline constexpr uint32_t kTileMapItem = 0x100000;
+// The spells the book holds (each an item in it whose amount is the spell number).
+inline constexpr std::array<uint16_t, 8> kBookSpells = {1, 6, 9, 11, 18, 27, 32, 43};
+// The firebolt's art (its frames follow, animated) and the sound of the cast.
+inline constexpr uint16_t kMissileArt = 0x36D4;
+inline constexpr uint16_t kSpellSound = 0x00F8;
+// multimap.rle has this many pixels to a tile each way.
+inline constexpr int32_t kWorldPictureScale = 2;
 
 // The player's status: hits and money.
 inline constexpr uint16_t kPlayerHits = 60, kPlayerHitsMax = 72;

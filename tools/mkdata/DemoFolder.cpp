@@ -11,6 +11,8 @@
 #include "Bodies.h"
 #include "FontsAndHues.h"
 #include "GumpArt.h"
+#include "MagicArt.h"
+#include "MapArt.h"
 #include "Sounds.h"
 #include "Tutorial.h"
 #include "WorldArt.h"
@@ -60,7 +62,7 @@ void WriteTileData(const std::string& folder) {
         items[kind.graphic] = item;
     }
     fixtures::WriteFixtureFile(folder, "tiledata.mul", TileDataFile(land, items));
-    fixtures::WriteFixtureFile(folder, "animdata.mul", AnimDataFile({}));
+    fixtures::WriteFixtureFile(folder, "animdata.mul", AnimDataFile(MagicAnimations()));
 }
 
 void WriteMulti(const std::string& folder) {
@@ -158,6 +160,7 @@ bool WriteDemoFolder(const std::string& folder) {
     WriteGumpFiles(folder, GumpArt());
     WriteTileData(folder);
     WriteMulti(folder);
+    WriteMapFiles(folder);
     WriteBodies(folder);
     WriteSounds(folder);
     WriteMusic(folder);

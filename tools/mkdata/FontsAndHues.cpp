@@ -8,6 +8,7 @@
 
 #include "Canvas.h"
 #include "Glyphs.h"
+#include "MapArt.h"
 #include "fixtures/FontsFile.h"
 #include "fixtures/HuesFile.h"
 
@@ -110,6 +111,7 @@ std::string DemoHues() {
     double gold[3] = {1.0, 0.85, 0.45}, grey[3] = {0.8, 0.8, 0.85}, skin[3] = {1.0, 0.78, 0.62};
     hues[902 - 1] = Ramp(gold, "Label gold");
     hues[946 - 1] = Ramp(grey, "Ghost grey");
+    hues[kCourseMapHue - 1] = CourseMapHue();
     for (int n = 1002; n <= 1050; ++n) {
         double tone[3] = {skin[0], skin[1] - (n - 1002) * 0.008, skin[2] - (n - 1002) * 0.01};
         hues[n - 1] = Ramp(tone, "Skin " + std::to_string(n - 1001));

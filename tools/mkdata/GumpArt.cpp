@@ -6,6 +6,8 @@
 
 #include "Canvas.h"
 #include "Clothes.h"
+#include "MagicArt.h"
+#include "MapArt.h"
 #include "demoworld/DemoWorld.h"
 
 namespace mkdata {
@@ -400,12 +402,6 @@ void Controls(Art& art) {
     art.Add(5038, Row(200, 20, FieldLook::Empty));
     art.Add(5050, Button(200, 22, "", State::Normal));
     art.Add(5000, Panel(500, 380, "Options"));
-    Canvas radar(150, 150, Rgb(3, 8, 4));
-    radar.Bevel(0, 0, 150, 150, kBronze, Shade(kBronze, -6));
-    art.Add(5010, radar);
-    Canvas largeRadar(300, 300, Rgb(3, 8, 4));
-    largeRadar.Bevel(0, 0, 300, 300, kBronze, Shade(kBronze, -6));
-    art.Add(5011, largeRadar);
 }
 
 // Container gumps: a wooden box for every gump id the containers name.
@@ -535,6 +531,8 @@ std::map<uint32_t, PictureEntry> GumpArt() {
     Status(art);
     Shop(art);
     SnowFlakes(art);
+    for (const auto& [id, picture] : MagicGumpArt()) art.Add(id, picture);
+    for (const auto& [id, picture] : MapGumpArt()) art.Add(id, picture);
     return gumps;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "demoworld/DemoWorld.h"
 #include "fixtures/FixtureBytes.h"
 #include "fixtures/MidiFile.h"
 #include "fixtures/SoundFile.h"
@@ -49,6 +50,8 @@ void WriteSounds(const std::string& folder) {
     // A chime (0x32) and a door (0xEA).
     set(0x32, Samples(0.6, 880, 870, 0.0, 0.4));
     set(0xEA, Samples(0.3, 110, 70, 0.6, 0.5));
+    // A spell's rushing flame.
+    set(demoworld::kSpellSound, Samples(0.7, 520, 90, 0.55, 0.55));
     fixtures::WriteSoundFiles(folder, entries);
 }
 

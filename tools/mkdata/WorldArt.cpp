@@ -7,6 +7,7 @@
 
 #include "Canvas.h"
 #include "Clothes.h"
+#include "MagicArt.h"
 #include "demoworld/DemoWorld.h"
 
 namespace mkdata {
@@ -249,8 +250,9 @@ void AddCursors(std::map<uint32_t, PictureEntry>& art) {
         art[base + 8] = Entry(Pointer(colour));
         art[base + 9] = Entry(Pointer(colour));
         art[base + 10] = Entry(Pointer(colour));
-        art[base + 11] = Entry(Target(colour));
-        for (uint32_t k = 12; k <= 15; ++k) art[base + k] = Entry(Pointer(Shade(colour, -6)));
+        // Kind 19, the target cursor; the kinds the program never asks for show a dim pointer.
+        art[base + 12] = Entry(Target(colour));
+        for (uint32_t k : {11u, 13u, 14u, 15u}) art[base + k] = Entry(Pointer(Shade(colour, -6)));
     }
     // The pictures between the two sets belong to no cursor type but are prepared with them.
     for (uint32_t id = 24675; id <= 24681; ++id) art[id] = Entry(Pointer(Rgb(20, 20, 20)));
@@ -289,6 +291,7 @@ std::map<uint32_t, PictureEntry> WorldArt() {
         art[0x4000u + graphic] = Entry(ClothesIcon(graphic));
     for (const auto& [graphic, draw] : items) art[0x4000u + graphic] = Entry(draw());
     AddCursors(art);
+    for (const auto& [id, picture] : MagicItemArt()) art[id] = Entry(picture);
     return art;
 }
 

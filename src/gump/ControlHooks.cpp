@@ -1,3 +1,0 @@
-#include "gump/ControlHooks.h"
-
-ControlHooks g_ControlHooks;

@@ -1,3 +1,0 @@
-#include "world/GridHooks.h"
-
-GridHooks g_GridHooks;

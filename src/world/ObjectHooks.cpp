@@ -1,3 +1,0 @@
-#include "world/ObjectHooks.h"
-
-ObjectHooks g_ObjectHooks;
