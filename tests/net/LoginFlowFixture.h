@@ -89,10 +89,9 @@ protected:
         g_GumpManager->loginGump = list;
         return list;
     }
-    // The character list screen that the gump manager holds, or null.
-    static CLoginGump* ShownList() {
-        return static_cast<CLoginGump*>(g_GumpManager->loginGump.Get());
-    }
+    // The character list screen that the gump manager holds, or null (a test suite named
+    // CharacterList hides the function of that name).
+    static CLoginGump* ShownList() { return CharacterList(); }
     // The list's rows from the top, each as "name slot".
     static std::vector<std::string> Rows(const CLoginGump* list) {
         std::vector<std::string> rows;
