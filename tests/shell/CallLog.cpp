@@ -1,4 +1,4 @@
-#include "RecordingHooks.h"
+#include "CallLog.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@
 namespace {
 
 void Log(const std::string& entry) {
-    RecordingHooks::log.push_back(RecordingHooks::state ? entry + RecordingHooks::state() : entry);
+    CallLog::log.push_back(CallLog::state ? entry + CallLog::state() : entry);
 }
 
 // The shell's own state back to its start, as a fresh program has it.
@@ -54,10 +54,10 @@ void LoggingGump::OnKey(int32_t code) {
     Log("gump.onKey " + std::to_string(code));
 }
 
-std::vector<std::string> RecordingHooks::log;
-std::string (*RecordingHooks::state)() = nullptr;
+std::vector<std::string> CallLog::log;
+std::string (*CallLog::state)() = nullptr;
 
-RecordingHooks::RecordingHooks() : verData_(g_VerDataHooks) {
+CallLog::CallLog() {
     ResetShellState();
     log.clear();
     state = nullptr;
@@ -66,18 +66,13 @@ RecordingHooks::RecordingHooks() : verData_(g_VerDataHooks) {
 
     headless::SetPresentListener([] { Log("present"); });
     headless::SetCallListener(Log);
-
-    g_VerDataHooks.patchTileData = [](uint32_t group, const uint8_t*, uint32_t) {
-        Log("world.patchTileData " + std::to_string(group));
-    };
 }
 
-RecordingHooks::~RecordingHooks() {
+CallLog::~CallLog() {
     // A player that start-up made and no shutdown released goes while its world still stands.
     if (g_Player) g_Player->Release();
     DestroyGlobalObjects();
     ResetLoginFlow();
-    g_VerDataHooks = verData_;
     state = nullptr;
     ResetShellState();
 }
