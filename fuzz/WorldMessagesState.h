@@ -35,7 +35,6 @@
 #include "shell/CApp.h"
 #include "shell/CDataFiles.h"
 #include "shell/CRegionTable.h"
-#include "shell/CVersionOverlay.h"
 #include "shell/Config.h"
 #include "shell/DeathFade.h"
 #include "shell/MainWndProc.h"
@@ -124,21 +123,6 @@ inline void FreshDataFiles() {
         g_DataFileNames.insert(entry.path().filename().string());
 }
 
-// The animation data: made once (without animdata.mul every entry is empty, and an empty entry
-// never steps), and made again only after an input patched it.
-inline bool g_AnimDataPatched = false;
-
-inline void MakeAnimData() {
-    g_AnimData.Construct();
-    static void (*applyPatch)(uint32_t, const uint8_t*, uint32_t);
-    applyPatch = g_VerDataHooks.patchAnimData;
-    g_VerDataHooks.patchAnimData = [](uint32_t group, const uint8_t* data, uint32_t length) {
-        g_AnimDataPatched = true;
-        applyPatch(group, data, length);
-    };
-    g_AnimDataPatched = false;
-}
-
 inline void SetUpOnce() {
     static const bool registered = [] {
         headless::SettingsStore()["ExePath"] = ProgramFolder().Path() + "/veldrun";
@@ -146,7 +130,9 @@ inline void SetUpOnce() {
         RegisterWorldHandlers();
         RegisterMsgHandler(MsgRelayToGameServer, OnRelayKeptOnThisMachine);
         RegisterMsgHandler(MsgLoginError, OnLoginErrorThatKeepsRunning);
-        MakeAnimData();
+        // Made once: without animdata.mul every entry is empty, an empty entry never steps,
+        // and no message patches the table.
+        g_AnimData.Construct();
         return true;
     }();
     (void)registered;
@@ -217,7 +203,6 @@ inline void LeaveWorld() {
         g_ObjectLists.placedHead->Release();
     g_Player = nullptr;
     g_World.Destroy();
-    if (g_AnimDataPatched) MakeAnimData();
     g_WorldView.Destroy();
     g_WorldGrid.Destroy();
     g_ObjectLists = ObjectLists{};

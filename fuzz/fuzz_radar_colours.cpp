@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/DataFileSet.h"
-#include "fixtures/DataFilesEnvironment.h"
-#include "fixtures/FixtureBytes.h"
+#include "FuzzDataFolders.h"
 #include "fixtures/PictureEntries.h"
 #include "ingame/CRadarGump.h"
 #include "world/CWorldMap.h"
@@ -31,19 +29,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t centreX = (data[6] | data[7] << 8) % kMapWidth;
     const int32_t centreY = (data[8] | data[9] << 8) % kMapHeight;
 
-    fixtures::DataFilesEnvironment env(true);
-    fixtures::WriteMinimalDataFiles(env.ProgramFolder());
-    const char* names[kSized + 1] = {"radarcol.mul", "map0.mul", "staidx0.mul", "statics0.mul"};
-    for (int i = 0; i <= kSized; ++i)
-        fixtures::WriteFixtureFile(env.ProgramFolder(), names[i], parts[i]);
-    // A small radar art of the key colour with a border of another.
-    static const PictureEntry art = [] {
+    // The radar art is the same for every input: a small picture of the key colour with a
+    // border of another, written once.
+    FuzzDataFolders& folders = FuzzDataFolders::Get(true);
+    static const bool artWritten = [&folders] {
         std::vector<uint16_t> pixels(24 * 18, 0x0421);
         for (int x = 0; x < 24; ++x) pixels[x] = pixels[17 * 24 + x] = 0x1111;
-        return GumpEntryFromPixels(24, 18, pixels);
+        WriteGumpFiles(folders.ProgramFolder(), {{5010, GumpEntryFromPixels(24, 18, pixels)}});
+        return true;
     }();
-    WriteGumpFiles(env.ProgramFolder(), {{5010, art}});
-    env.Open();
+    (void)artWritten;
+    const char* names[kSized + 1] = {"radarcol.mul", "map0.mul", "staidx0.mul", "statics0.mul"};
+    for (int i = 0; i <= kSized; ++i) folders.Write(names[i], parts[i]);
+    folders.Open();
     g_WorldMap.Construct();
     g_WorldMap->centreX = centreX;
     g_WorldMap->centreY = centreY;
@@ -54,5 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < 6; ++i) radar.BlinkPlayer();
     }
     g_WorldMap.Destroy();
+    folders.EndInput();
     return 0;
 }

@@ -1,24 +1,20 @@
-// verdata.mul as it comes: every patch the overlay keeps, and every table patch it hands on,
-// must lie inside the file.
+// verdata.mul as it comes: every patch the overlay keeps must lie inside the file, and the
+// table patches go to the tile-data, animation-data and font tables, which take only the
+// groups and fonts that fit them.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstring>
+#include <string>
 
 #include "fixtures/FixtureBytes.h"
+#include "shell/CApp.h"
 #include "shell/CVersionOverlay.h"
 #include "support/TempFolder.h"
+#include "world/CAnimData.h"
+#include "world/CFontTable.h"
+#include "world/TileData.h"
 
 namespace {
-
-struct Handed {
-    const uint8_t* data;
-    uint32_t length;
-};
-std::vector<Handed> g_handed;
-
-void Record(uint32_t, const uint8_t* data, uint32_t length) {
-    g_handed.push_back({data, length});
-}
 
 void CheckInside(const uint8_t* base, size_t size, const uint8_t* p, uint64_t length) {
     if (p < base || p > base + size || length > size_t(base + size - p)) __builtin_trap();
@@ -32,14 +28,22 @@ uint32_t U32(const uint8_t* p) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TempFolder dir;
+    // The tables the patches go to, made once without animdata.mul and fonts.mul: every entry
+    // and every font starts empty, and what one input patched stays for the next.
+    static bool made = [] {
+        g_App.Construct();
+        std::strcpy(g_App->installFolder, "/nonexistent-folder");
+        g_TileData.Construct();
+        g_AnimData.Construct();
+        g_FontTable.Construct();
+        return true;
+    }();
+    (void)made;
     std::string path = fixtures::WriteFixtureFile(
         dir.Path(), "verdata.mul", std::string(reinterpret_cast<const char*>(data), size));
-    g_VerDataHooks = {Record, Record, Record};
-    g_handed.clear();
     CVersionOverlay overlay;
     if (!overlay.Load(path)) return 0;
     const uint8_t* base = overlay.Bytes(OverlayEntry{});
-    for (const Handed& h : g_handed) CheckInside(base, size, h.data, h.length);
     // Look up every record the file names, whether or not the overlay kept it.
     for (size_t at = 4; at + 20 <= size; at += 20) {
         const OverlayEntry* e = overlay.Find(U32(data + at), U32(data + at + 4));

@@ -36,11 +36,6 @@ void Close(CGump* dialog) {
 
 }  // namespace
 
-CLoginGump* CharacterList() {
-    CGumpManager* manager = CGumpManager::Live();
-    return manager ? static_cast<CLoginGump*>(manager->loginGump.Get()) : nullptr;
-}
-
 void SendToServer(uint8_t* msg) {
     if (g_App->connection) g_App->connection->SendMsg(msg);
 }

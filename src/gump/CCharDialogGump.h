@@ -9,7 +9,6 @@
 #include "gump/GumpFace.h"
 
 class CInputControlGump;
-class CLoginGump;
 
 class CCharDialogGump : public CGump {
 public:
@@ -77,9 +76,7 @@ void PlayCharConfirm(CGump* dialog);
 void DeleteCharConfirm(CGump* dialog);
 void ChgPWConfirm(CGump* dialog);
 
-// What the dialogs share with the list: the list (null when there is none), a message sent on
-// the current connection, and the box that stands while the server answers (it replaces the
-// message gump and brings the list back when it goes).
-CLoginGump* CharacterList();
+// What the dialogs share: a message sent on the current connection, and the box that stands
+// while the server answers (it replaces the message gump and brings the list back when it goes).
 void SendToServer(uint8_t* msg);
 void ShowWaiting(const char* text);

@@ -185,23 +185,9 @@ void CLoginGump::OnChildDoubleClick(CGump*) {
         CharListNew(this);
 }
 
-CGump* NewLoginGump() {
-    return new CLoginGump;
-}
-
-void LoginGumpAddCharacter(CGump* list, const char* characterName, const char* password,
-                           uint32_t slot) {
-    if (list) static_cast<CLoginGump*>(list)->AddCharacter(characterName, password, slot);
-}
-
-void LoginGumpRemoveCharacter(CGump* list, uint32_t slot) {
-    if (list) static_cast<CLoginGump*>(list)->RemoveCharacter(slot);
-}
-
-const char* LoginGumpSelectedCharacter(CGump* list) {
-    if (!list) return nullptr;
-    const char* selected = static_cast<CLoginGump*>(list)->SelectedName();
-    return selected[0] ? selected : nullptr;
+CLoginGump* CharacterList() {
+    CGumpManager* manager = CGumpManager::Live();
+    return manager ? static_cast<CLoginGump*>(manager->loginGump.Get()) : nullptr;
 }
 
 void TakeCharacter(const char* characterName, int32_t row, int32_t slot) {

@@ -55,9 +55,5 @@ void CharListBack(CGump* list);
 // the row, the current slot and that slot's speech and emote colours.
 void TakeCharacter(const char* name, int32_t row, int32_t slot);
 
-// The login flow's calls on the list it holds as a plain gump.
-CGump* NewLoginGump();
-void LoginGumpAddCharacter(CGump* list, const char* name, const char* password, uint32_t slot);
-void LoginGumpRemoveCharacter(CGump* list, uint32_t slot);
-// The name of the selected row, or null when the row is empty.
-const char* LoginGumpSelectedCharacter(CGump* list);
+// The character list that the gump manager holds; null when there is none.
+CLoginGump* CharacterList();

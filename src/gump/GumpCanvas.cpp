@@ -4,7 +4,8 @@
 
 #include "world/BackBufferRing.h"
 
-GumpCanvas::GumpCanvas() : saveBuffer_(new uint16_t[kRingSize]()) {
+// The save buffer is not cleared: RestoreAll reads only what Save wrote.
+GumpCanvas::GumpCanvas() : saveBuffer_(new uint16_t[kRingSize]) {
     saved_.reserve(100);
 }
 

@@ -7,7 +7,6 @@
 #include "gump/CInputGump.h"
 #include "ingame/CJournal.h"
 #include "ingame/DotCommands.h"
-#include "ingame/TextInputHooks.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/LoginFlow.h"
@@ -16,6 +15,7 @@
 #include "shell/CApp.h"
 #include "shell/Config.h"
 #include "world/CFontTable.h"
+#include "world/CWalker.h"
 
 const char* const SpeechModeNames[6] = {"Say", "Broadcast", "Emote", "Tell", "Talk", "Command"};
 
@@ -111,7 +111,8 @@ void CTextInput::Send() {
 int32_t CTextInput::OnKeyDown(uint32_t virtualKey, uint32_t keyData) {
     if (!g_LoginFlow.inGame || length > 0) return 1;
     if (virtualKey >= kVkPageUp && virtualKey <= kVkDown) {
-        g_TextInputHooks.onWalkKey(kWalkDirections[virtualKey - kVkPageUp] + 1, keyData);
+        if (g_Walker.Exists())
+            g_Walker->OnWalkKey(kWalkDirections[virtualKey - kVkPageUp] + 1, keyData);
         return 1;
     }
     if (virtualKey == kVkQ && platform::IsKeyDown(kVkControl)) {

@@ -6,10 +6,10 @@
 
 #include "gump/CBarkGump.h"
 #include "ingame/CTextInput.h"
-#include "ingame/TextInputHooks.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "shell/CApp.h"
+#include "world/CPlayer.h"
 
 const DotCommand DotCommandTable[] = {
     {10, "who"},     {11, "where"},    {20, "query"}, {201, "fullscreen"}, {199, "action"},
@@ -53,8 +53,9 @@ void ProcessDotCommand(const char* line, bool echo) {
     CConnection* connection = g_App->connection;
     switch (id) {
         case kWhere: {
-            int32_t x, y, z;
-            g_TextInputHooks.playerPosition(x, y, z);
+            // Without a player the place reads as zeros.
+            const int32_t x = g_Player ? g_Player->x : 0, y = g_Player ? g_Player->y : 0;
+            const int32_t z = g_Player ? g_Player->z : 0;
             std::snprintf(shown, sizeof shown, "You are at: %d %d %d in %s.", x, y, z, "");
             ShowCommandBark(shown);
             break;

@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "gump/CGumpManager.h"
+#include "gump/CLoginGump.h"
 #include "gump/CScrollChoiceGump.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
 #include "net/ConnectionSettings.h"
 #include "net/LoginFlow.h"
-#include "net/LoginWorldHooks.h"
 #include "shell/CApp.h"
 #include "shell/CMainWindow.h"
 #include "shell/CMemory.h"
@@ -231,7 +231,7 @@ void OnMsgCharacterList(MsgReader& msg) {
     SetWindowTitle(title);
 
     const bool gameMode = FixedGameServer() || relayed;
-    CGump* newList = gameMode ? g_LoginWorldHooks.newLoginGump() : nullptr;
+    CLoginGump* newList = gameMode ? new CLoginGump : nullptr;
     if (!relayed) {
         char key[4];
         std::snprintf(key, sizeof key, "%u", list.key);
@@ -242,9 +242,7 @@ void OnMsgCharacterList(MsgReader& msg) {
         for (int32_t slot = 0; slot < kCharacterSlots; ++slot) {
             const CharacterEntry& c = list.characters[slot];
             StoreCharacter(slot, c);
-            if (c.name[0] && newList)
-                g_LoginWorldHooks.addCharacter(newList, c.name, c.password,
-                                               static_cast<uint32_t>(slot));
+            if (c.name[0]) newList->AddCharacter(c.name, c.password, static_cast<uint32_t>(slot));
         }
     }
 
@@ -270,7 +268,6 @@ void OnMsgCharacterList(MsgReader& msg) {
         ShowServerChoice();
         return;
     }
-    if (!newList) return;
     gumps.loginGump = newList;
     newList->AddToParent(nullptr);
     if (g_Config.autoLogIn) newList->OnEnter();
@@ -281,11 +278,11 @@ void OnMsgCharacterListUpdate(MsgReader& msg) {
     uint32_t at = msg.BodyOffset() + 1;
     if (!ReadCharacters(msg, at, characters)) return;
     CGumpManager& gumps = *g_GumpManager;
-    CGump* list = gumps.loginGump;
+    CLoginGump* list = CharacterList();
     if (!list) return;
     CApp& app = *g_App;
     for (int32_t slot = 0; slot < kCharacterSlots; ++slot) {
-        g_LoginWorldHooks.removeCharacter(list, static_cast<uint32_t>(slot));
+        list->RemoveCharacter(static_cast<uint32_t>(slot));
         app.characterNames[slot][0] = 0;
         app.characterPasswords[slot][0] = 0;
     }
@@ -293,7 +290,7 @@ void OnMsgCharacterListUpdate(MsgReader& msg) {
         const CharacterEntry& c = characters[slot];
         if (!c.name[0]) continue;
         StoreCharacter(slot, c);
-        g_LoginWorldHooks.addCharacter(list, c.name, c.password, static_cast<uint32_t>(slot));
+        list->AddCharacter(c.name, c.password, static_cast<uint32_t>(slot));
     }
     delete gumps.messageGump.Get();
     list->visible = 1;

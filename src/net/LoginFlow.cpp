@@ -11,7 +11,6 @@
 #include "ingame/CTextInput.h"
 #include "net/CConnection.h"
 #include "net/CProtocol.h"
-#include "net/LoginWorldHooks.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
 #include "shell/HWProfile.h"
@@ -112,8 +111,9 @@ void CompleteLogin() {
     // A body asked for on the last connection will not come on this one.
     ClearBBRequest();
     EchoTypedLine();
-    g_LoginWorldHooks.closeAllGumps();
-    g_LoginWorldHooks.restoreDesktop(g_App->currentSlot);
+    // The desktop file of the character's slot (CApp::currentSlot) puts its windows back.
+    g_GumpManager->CloseAll();
+    g_GumpManager->RestoreDesktop();
 }
 
 void OnMsgLoginComplete(MsgReader&) {

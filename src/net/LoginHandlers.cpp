@@ -6,13 +6,13 @@
 #include <cstring>
 
 #include "gump/CGumpManager.h"
+#include "gump/CLoginGump.h"
 #include "ingame/CTextInput.h"
 #include "net/BuildCheck.h"
 #include "net/BuildFields.h"
 #include "net/CConnection.h"
 #include "net/ConnectionSettings.h"
 #include "net/LoginFlow.h"
-#include "net/LoginWorldHooks.h"
 #include "net/MachineAddress.h"
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
@@ -164,7 +164,8 @@ void OnMsgLoginError(MsgReader& msg) {
     uint8_t code;
     if (!Reason(msg, code)) return;
     CGumpManager& gumps = *g_GumpManager;
-    CGump* list = gumps.loginGump;
+    CLoginGump* list = CharacterList();
+    CGump* showAgain = list;  // when the message box goes
     delete gumps.messageGump.Get();
     const char* text = nullptr;
     bool exitOnClose = false;
@@ -179,7 +180,7 @@ void OnMsgLoginError(MsgReader& msg) {
                 std::exit(0);
             }
             text = "This character does not exist anymore.  You will have to recreate it.";
-            g_LoginWorldHooks.removeCharacter(list, g_App->currentSlot);
+            list->RemoveCharacter(g_App->currentSlot);
             if (g_App->currentSlot > 0) --g_App->currentSlot;
             break;
         case 2:
@@ -202,10 +203,10 @@ void OnMsgLoginError(MsgReader& msg) {
             break;
         default:
             text = kCouldNotAttach;
-            if (!list) list = gumps.acctLoginGump;
+            if (!list) showAgain = gumps.acctLoginGump;
             break;
     }
-    gumps.messageGump = gumps.ShowMessage(text, list, true, exitOnClose);
+    gumps.messageGump = gumps.ShowMessage(text, showAgain, true, exitOnClose);
 }
 
 void OnMsgEnterWorld(MsgReader& msg) {
@@ -234,8 +235,8 @@ void OnMsgEnterWorld(MsgReader& msg) {
 
     CGumpManager& gumps = *g_GumpManager;
     delete gumps.messageGump.Get();
-    if (CGump* list = gumps.loginGump) {
-        if (const char* name = g_LoginWorldHooks.selectedCharacter(list))
+    if (CLoginGump* list = CharacterList()) {
+        if (const char* name = list->SelectedName(); name[0])
             std::snprintf(app.playerName, sizeof app.playerName, "%s", name);
         delete list;
     }

@@ -2,7 +2,8 @@
 // The answers to an armed target cursor: what the player picked, or the cancel.
 #include <cstdint>
 
-// What the answer reads of the picked render object, until the render objects exist.
+// What the answer reads of the picked render object; the world's target cursor wraps the object
+// it picked in one.
 class TargetObject {
 public:
     virtual bool IsLand() const = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -30,21 +31,30 @@ AudioResult AudioMixer::Create(uint32_t bytes, int32_t& id) {
     if (bytes < 4 || bytes % 2 != 0) return AudioResult::InvalidParam;
     for (int32_t i = 0; i < kMaxBuffers; ++i) {
         if (buffers_[i].exists) continue;
-        buffers_[i] = Buffer{};
-        buffers_[i].exists = true;
-        buffers_[i].samples.assign(bytes / 2, 0);
+        Buffer& b = buffers_[i];
+        Clear(b);
+        b.exists = true;
+        // Silence over the storage a released buffer left, grown only when it is too small.
+        b.samples.resize(bytes / 2);
+        std::memset(b.samples.data(), 0, bytes);
         id = i;
         return AudioResult::Ok;
     }
     return AudioResult::OutOfMemory;
 }
 
+void AudioMixer::Clear(Buffer& b) {
+    std::vector<int16_t> samples = std::move(b.samples);
+    b = Buffer{};
+    b.samples = std::move(samples);
+}
+
 void AudioMixer::Release(int32_t id) {
-    if (Buffer* b = Find(id)) *b = Buffer{};
+    if (Buffer* b = Find(id)) Clear(*b);
 }
 
 void AudioMixer::ReleaseAll() {
-    for (Buffer& b : buffers_) b = Buffer{};
+    for (Buffer& b : buffers_) Clear(b);
     outputPlaying_ = false;
 }
 

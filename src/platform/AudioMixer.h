@@ -53,6 +53,8 @@ private:
         float gainLeft = 1.0f, gainRight = 1.0f;
     };
 
+    // Takes the buffer down, keeping its storage for the next Create.
+    static void Clear(Buffer& b);
     Buffer* Find(int32_t id);
     const Buffer* Find(int32_t id) const;
     static uint64_t Step(const Buffer& b);

@@ -45,7 +45,6 @@ bool CDiskCache::Create(const std::string& path, uint32_t units) {
     for (uint64_t i = 0; i < count; ++i)
         pool_[i].next = i + 1 < count ? static_cast<int32_t>(i + 1) : -1;
     freeNode_ = 0;
-    buckets_.fill(-1);
 
     WriteZeros(path, bytes);
     cacheFile = std::make_unique<CMappedFileRW>(path, bytes);
@@ -71,9 +70,10 @@ bool CDiskCache::Create(const std::string& path, uint32_t units) {
 
 void CDiskCache::Close() {
     cacheFile.reset();
+    // Only an opened cache has chunks in its buckets.
+    if (pool_) buckets_.fill(-1);
     pool_.reset();
     freeNode_ = -1;
-    buckets_.fill(-1);
     header = nullptr;
     cacheBase = nullptr;
     slots = nullptr;

@@ -3,23 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
-static void IgnorePatch(uint32_t, const uint8_t*, uint32_t) {}
-
-VerDataHooks g_VerDataHooks = {IgnorePatch, IgnorePatch, IgnorePatch};
+#include "world/CAnimData.h"
+#include "world/CFontTable.h"
+#include "world/TileData.h"
 
 static constexpr uint32_t kPatchRecordBytes = 20;
+// Table patches: a tile-data group (0-511 land, 512-1023 items), an animation-data group
+// (0-2047) or a whole font in fonts.mul form; each table refuses a group, a font number or a
+// length that does not fit it.
 static constexpr uint32_t kTileDataPatch = 30;
 static constexpr uint32_t kAnimDataPatch = 31;
 static constexpr uint32_t kFontPatch = 33;
-
-// Sizes of the table patches: a 4-byte group header and the group's records.
-static constexpr uint32_t kGroupHeaderBytes = 4;
-static constexpr uint32_t kLandGroups = 512;
-static constexpr uint32_t kTileGroups = 1024;
-static constexpr uint32_t kLandGroupBytes = kGroupHeaderBytes + 32 * 26;
-static constexpr uint32_t kItemGroupBytes = kGroupHeaderBytes + 32 * 37;
-static constexpr uint32_t kAnimGroups = 2048;
-static constexpr uint32_t kAnimGroupBytes = kGroupHeaderBytes + 8 * 68;
 
 CVersionOverlay::CVersionOverlay() {
     buckets_.fill(-1);
@@ -60,23 +54,23 @@ bool CVersionOverlay::Load(const std::string& path) {
 
 void CVersionOverlay::Apply(uint32_t fileId, uint32_t index, uint32_t offset, uint32_t length,
                             uint32_t extra) {
-    const uint8_t* data = base_ + offset;
     if (fileId < kDataFileCount) {
         int32_t recordSize = kDataFileTable[fileId].recordSize;
         if (length > 0 && recordSize != kVariableLength && length < uint32_t(recordSize)) return;
         int32_t& head = buckets_[Bucket(fileId, index)];
         nodes_.push_back(OverlayEntry{index, offset, length, extra, head});
         head = static_cast<int32_t>(nodes_.size() - 1);
-    } else if (fileId == kTileDataPatch) {
-        if (index >= kTileGroups) return;
-        if (length < (index < kLandGroups ? kLandGroupBytes : kItemGroupBytes)) return;
-        g_VerDataHooks.patchTileData(index, data, length);
+        return;
+    }
+    // A table patch of no bytes changes nothing, and its offset is never checked.
+    if (length == 0) return;
+    const uint8_t* data = base_ + offset;
+    if (fileId == kTileDataPatch) {
+        if (g_TileData.Exists()) g_TileData->ApplyGroup(index, data, length);
     } else if (fileId == kAnimDataPatch) {
-        if (index >= kAnimGroups || length < kAnimGroupBytes) return;
-        g_VerDataHooks.patchAnimData(index, data, length);
+        if (g_AnimData.Exists()) g_AnimData->ApplyGroup(index, data, length);
     } else if (fileId == kFontPatch) {
-        if (length == 0) return;
-        g_VerDataHooks.replaceFont(index, data, length);
+        if (g_FontTable.Exists()) g_FontTable->ReplaceFont(index, data, length);
     }
 }
 

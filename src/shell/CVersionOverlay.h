@@ -1,7 +1,9 @@
 #pragma once
 // The version overlay verdata.mul: patches that replace single records or entries of the data
-// files, and patches of the tile-data, animation-data and font tables. The file stays mapped
-// while the overlay lives; patched bytes are read from it in place.
+// files, and patches of the tile-data, animation-data and font tables, which are applied to
+// those tables as the file is read (the tables must be loaded first; a table that does not
+// exist takes nothing). The file stays mapped while the overlay lives; patched bytes are read
+// from it in place.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,19 +12,6 @@
 
 #include "shell/CMappedFile.h"
 #include "shell/DataFileTable.h"
-
-// Patches for tables that other parts own; filled by those parts, which must have loaded their
-// tables before the overlay is read. Each receives the patch's bytes, already checked to lie
-// inside verdata.mul and to be long enough for the form named.
-struct VerDataHooks {
-    // group 0-511 land, 512-1023 items: a 4-byte group header, then 32 tile-data records.
-    void (*patchTileData)(uint32_t group, const uint8_t* data, uint32_t length);
-    // group 0-2047: a 4-byte group header, then animation-data records 8 × group to 8 × group + 7.
-    void (*patchAnimData)(uint32_t group, const uint8_t* data, uint32_t length);
-    // A whole font in fonts.mul form replacing font number font; the font table checks both.
-    void (*replaceFont)(uint32_t font, const uint8_t* data, uint32_t length);
-};
-extern VerDataHooks g_VerDataHooks;
 
 struct OverlayEntry {
     uint32_t index;

@@ -21,7 +21,7 @@ bool g_SystemCursorShown = true;
 bool g_ModeSwitching = false;
 bool g_SizeCorrection = false;
 bool g_MovieFlag = false;
-uint32_t g_ClosingFlag = 0;
+std::atomic<uint32_t> g_ClosingFlag{0};
 uint32_t g_CursorTimerId = 0;
 
 namespace {

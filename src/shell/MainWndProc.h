@@ -2,6 +2,7 @@
 // The window messages of the main window and the procedure that answers them. Message
 // numbers and their parameters follow the Windows ones, so that virtual-key codes and key-data
 // words reach macros.txt and the key names exactly as a Windows program saw them.
+#include <atomic>
 #include <cstdint>
 
 enum WindowMessageId : uint32_t {
@@ -78,7 +79,8 @@ extern bool g_SystemCursorShown;  // the Windows cursor is shown; true at start
 extern bool g_ModeSwitching;      // the screen mode is changing
 extern bool g_SizeCorrection;     // the next size change puts the client size back
 extern bool g_MovieFlag;          // the intro movie owns the window
-extern uint32_t g_ClosingFlag;    // the window was destroyed; destructors skip list work
+// The window was destroyed; destructors skip list work. The cursor timer reads it too.
+extern std::atomic<uint32_t> g_ClosingFlag;
 extern uint32_t g_CursorTimerId;  // 0 while no cursor timer runs
 
 // Shows or hides the system cursor when that changes its state.

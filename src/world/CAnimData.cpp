@@ -5,7 +5,6 @@
 
 #include "platform/Files.h"
 #include "shell/CApp.h"
-#include "shell/CVersionOverlay.h"
 #include "world/FileBytes.h"
 
 Global<CAnimData> g_AnimData;
@@ -29,15 +28,8 @@ void AnimDataEntry::Step() {
     if (++frameIndex >= frameCount || frameIndex >= kAnimDataFrames) frameIndex = 0;
 }
 
-CAnimData::CAnimData() : previousPatch_(g_VerDataHooks.patchAnimData) {
-    g_VerDataHooks.patchAnimData = [](uint32_t group, const uint8_t* data, uint32_t length) {
-        if (g_AnimData.Exists()) g_AnimData->ApplyGroup(group, data, length);
-    };
+CAnimData::CAnimData() {
     if (g_App.Exists()) Load(platform::FindFileNoCase(g_App->installFolder, "animdata.mul"));
-}
-
-CAnimData::~CAnimData() {
-    g_VerDataHooks.patchAnimData = previousPatch_;
 }
 
 bool CAnimData::Load(const std::string& path) {

@@ -30,10 +30,9 @@ struct AnimDataEntry {
 
 class CAnimData {
 public:
-    // Installs the version overlay's patch of this table and loads animdata.mul from the
-    // program folder (every entry cleared with interval 8 when there is none).
+    // Loads animdata.mul from the program folder (every entry cleared with interval 8 when
+    // there is none).
     CAnimData();
-    ~CAnimData();
     CAnimData(const CAnimData&) = delete;
     CAnimData& operator=(const CAnimData&) = delete;
 
@@ -51,7 +50,6 @@ public:
 
 private:
     AnimDataEntry entries_[kAnimDataEntries];
-    void (*previousPatch_)(uint32_t, const uint8_t*, uint32_t);
 };
 
 extern Global<CAnimData> g_AnimData;

@@ -7,7 +7,6 @@
 
 #include "platform/Files.h"
 #include "shell/CApp.h"
-#include "shell/CVersionOverlay.h"
 #include "shell/ErrorBox.h"
 #include "shell/WordLists.h"
 
@@ -128,10 +127,7 @@ bool GreyOnlyFont(int32_t font) {
 
 }  // namespace
 
-CFontTable::CFontTable() : previousReplaceFont_(g_VerDataHooks.replaceFont) {
-    g_VerDataHooks.replaceFont = [](uint32_t font, const uint8_t* data, uint32_t length) {
-        if (g_FontTable.Exists()) g_FontTable->ReplaceFont(font, data, length);
-    };
+CFontTable::CFontTable() {
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(platform::FindFileNoCase(g_App->installFolder, "fonts.mul"), bytes)) {
         ShowMissingFont();
@@ -139,10 +135,6 @@ CFontTable::CFontTable() : previousReplaceFont_(g_VerDataHooks.replaceFont) {
         return;
     }
     Load(bytes.data(), bytes.size());
-}
-
-CFontTable::~CFontTable() {
-    g_VerDataHooks.replaceFont = previousReplaceFont_;
 }
 
 void CFontTable::Load(const uint8_t* bytes, size_t size) {

@@ -16,10 +16,8 @@ constexpr int32_t kFontCount = 25;
 class CFontTable {
 public:
     // Reads fonts.mul from the program folder: construct after CApp. A missing file shows
-    // "Missing Font!" and leaves every font absent. While the table lives, the version
-    // overlay's fonts replace its fonts.
+    // "Missing Font!" and leaves every font absent.
     CFontTable();
-    ~CFontTable();
     CFontTable(const CFontTable&) = delete;
     CFontTable& operator=(const CFontTable&) = delete;
 
@@ -84,7 +82,6 @@ private:
     const CFont* FontOrComplain(int32_t font);
 
     bool missingFontShown_ = false;
-    void (*previousReplaceFont_)(uint32_t font, const uint8_t* data, uint32_t length);
 };
 
 extern Global<CFontTable> g_FontTable;

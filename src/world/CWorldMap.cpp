@@ -85,6 +85,19 @@ void CWorldMap::SetCenter(int32_t x, int32_t y, int32_t z, int32_t) {
 }
 
 MapCell CWorldMap::ReadCell(int32_t x, int32_t y) const {
+    if (!loadStamp_) return ReadMapCell(x, y);
+    CellMemo& m = cellMemo_[(y & (kCellMemoSide - 1)) * kCellMemoSide + (x & (kCellMemoSide - 1))];
+    if (m.stamp != loadStamp_ || m.x != x || m.y != y) {
+        const MapCell cell = ReadMapCell(x, y);
+        m = {loadStamp_, x, y, cell.id, cell.z};
+    }
+    MapCell cell;
+    cell.id = m.id;
+    cell.z = m.z;
+    return cell;
+}
+
+MapCell CWorldMap::ReadMapCell(int32_t x, int32_t y) const {
     x = WrapInto(x, kMapWidth);
     y = WrapInto(y, kMapHeight);
     MapCell cell;
@@ -150,6 +163,11 @@ void CWorldMap::MakeLandTile(int32_t x, int32_t y, bool wrapping) const {
 
 void CWorldMap::LoadBlock() {
     if (!g_WorldGrid.Exists()) return;
+    if (++loadCount_ == 0) {
+        for (CellMemo& m : cellMemo_) m.stamp = 0;
+        loadCount_ = 1;
+    }
+    loadStamp_ = loadCount_;
     g_WorldGrid->ScrollTo(centreX, centreY);
     LoadStatics();
     const bool wrapping = centreX < kWrapWidth;
@@ -162,6 +180,7 @@ void CWorldMap::LoadBlock() {
         }
     if (CRadarGump* radar = CRadarGump::Open()) radar->Render();
     UpdateZCut(centreX, centreY, centreZ);
+    loadStamp_ = 0;
 }
 
 void CWorldMap::LoadStatics() {

@@ -77,6 +77,21 @@ private:
     void MakeLandTile(int32_t x, int32_t y, bool wrapping) const;
     // Every object of the grid moves by (ox, oy) and is inserted again.
     void MoveAllObjects(int32_t ox, int32_t oy);
+    // ReadCell without the memo of a load of the window.
+    MapCell ReadMapCell(int32_t x, int32_t y) const;
+
+    // While the window loads, the cells read so far, by their (x, y) modulo kCellMemoSide: a
+    // textured tile's flatness test reads the sixteen cells around it, which its neighbours
+    // read too. An entry counts for the load whose stamp it carries; 0 is no load.
+    static constexpr int32_t kCellMemoSide = 64;
+    struct CellMemo {
+        uint32_t stamp;
+        int32_t x, y;
+        uint16_t id;
+        int8_t z;
+    };
+    mutable std::array<CellMemo, kCellMemoSide * kCellMemoSide> cellMemo_{};
+    uint32_t loadStamp_ = 0, loadCount_ = 0;
 };
 
 extern Global<CWorldMap> g_WorldMap;

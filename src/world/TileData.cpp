@@ -6,7 +6,6 @@
 
 #include "platform/Files.h"
 #include "shell/CApp.h"
-#include "shell/CVersionOverlay.h"
 #include "world/FileBytes.h"
 #include "world/LittleEndian.h"
 
@@ -62,16 +61,6 @@ const Record& Checked(const Record* table, int32_t id) {
 }
 
 }  // namespace
-
-CTileData::CTileData() : previousPatch_(g_VerDataHooks.patchTileData) {
-    g_VerDataHooks.patchTileData = [](uint32_t group, const uint8_t* data, uint32_t length) {
-        if (g_TileData.Exists()) g_TileData->ApplyGroup(group, data, length);
-    };
-}
-
-CTileData::~CTileData() {
-    g_VerDataHooks.patchTileData = previousPatch_;
-}
 
 bool CTileData::Load(const std::string& path) {
     std::vector<uint8_t> bytes;

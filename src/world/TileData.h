@@ -60,9 +60,8 @@ struct TileGroupChanges {
 
 class CTileData {
 public:
-    // Both tables all zero; installs the version overlay's patch of these tables.
-    CTileData();
-    ~CTileData();
+    // Both tables all zero.
+    CTileData() = default;
     CTileData(const CTileData&) = delete;
     CTileData& operator=(const CTileData&) = delete;
 
@@ -87,7 +86,6 @@ public:
 private:
     TileDataItem items_[kTileDataEntries];
     TileDataLand land_[kTileDataEntries];
-    void (*previousPatch_)(uint32_t, const uint8_t*, uint32_t);
 };
 
 // The world object manager constructs and loads the tables; before that, and for an id outside

@@ -10,25 +10,13 @@ veldrun=$1 server=$2 mkdata=$3 expect=$4
 . "$(dirname "$0")/../smoke/smoke_setup.sh"
 . "$(dirname "$0")/demo_road.sh"
 
-fail() {
-    echo "FAIL: $*"
-    # VN_E2E_KEEP names a folder that keeps the window's last picture for a look.
-    [ -n "${VN_E2E_KEEP:-}" ] && [ -n "${window:-}" ] && import -window "$window" "$VN_E2E_KEEP/fail.png"
-    echo "--- server log"; cat "$work/server.log" 2>/dev/null
-    echo "--- program's errors"; cat "$work/stderr" 2>/dev/null
-    exit 1
-}
-
 start_xvfb
 start_wm
 
 make_demo_data "$mkdata"
 start_demo_server "$server"
 
-in_program_env "$veldrun" 2>"$work/stderr" &
-app=$!
-wait_window
-xdotool windowactivate --sync "$window" >/dev/null 2>&1
+start_program "$veldrun"
 
 road_into_world
 
@@ -69,31 +57,12 @@ bright=$("$convert" "$work/world.png" -crop 120x24+259+150 +repage -colorspace G
     -format "%[fx:int(255*maxima)]" info:)
 [ "$bright" -gt 200 ] || fail "no speech over the player's head (brightest $bright)"
 
-wmctrl -c Veldrun
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-kill -0 $app 2>/dev/null && fail "closing the window did not end the program"
-app=""
-kill -TERM $server_pid
-for _ in $(seq 50); do kill -0 $server_pid 2>/dev/null || break; sleep 0.1; done
-wait $server_pid
-code=$?
-server_pid=""
-[ $code -eq 0 ] || fail "the demo server ended with $code after SIGTERM"
-
-# The road's messages in order; keep-alives may come at any time and are left out.
-grep '^recv' "$work/server.log" | grep -v '^recv 0x73' >"$work/received"
-cat >"$work/wanted" <<'LINES'
-recv 0x80 account login wren
-recv 0xA4 machine info
-recv 0xA0 select server 0
-recv 0x91 game login key 0x0DE30001 wren
-recv 0x5D play character slot 0 Aldric
+stop_program_and_server
+# The road's messages in order.
+expect_received <<'LINES'
 recv 0x02 walk request dir 4 seq 0
 recv 0x02 walk request dir 4 seq 1
 recv 0x02 walk request dir 4 seq 2
 recv 0x03 speech mode 0 hue 690 font 3 "hello there"
 LINES
-diff "$work/wanted" "$work/received" >"$work/diff" || fail "the server received another road: $(cat "$work/diff")"
-grep -q '^stopped$' "$work/server.log" || fail "the server did not say it stopped"
-grep -q sesame "$work/server.log" && fail "the password is in the server's log"
 echo "logged in, entered the world, walked three steps and spoke; the player, the speech over its head and the land show where the view puts them"

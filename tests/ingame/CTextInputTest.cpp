@@ -125,32 +125,6 @@ TEST_F(TextInputTest, TheFrameCounterRedrawsTheLineInTheSpeechFontWithoutItsCare
     g_App->textInput = nullptr;
 }
 
-TEST_F(TextInputTest, WalkKeysWalkOnlyWithAnEmptyLineInTheWorld) {
-    struct Case {
-        uint32_t vk;
-        const char* walk;
-    };
-    // Up, Page Up, Right, Page Down, Down, End, Left, Home: map direction + 1, key data.
-    const Case cases[] = {{0x26, "1 77"}, {0x21, "2 77"}, {0x27, "3 77"}, {0x22, "4 77"},
-                          {0x28, "5 77"}, {0x23, "6 77"}, {0x25, "7 77"}, {0x24, "8 77"}};
-    for (const Case& c : cases) {
-        walks.clear();
-        EXPECT_EQ(input->OnKeyDown(c.vk, 77), 1);
-        EXPECT_EQ(walks, std::vector<std::string>{c.walk}) << c.vk;
-    }
-    walks.clear();
-    EXPECT_EQ(input->OnKeyDown(0x41, 77), 0);  // A
-    EXPECT_EQ(input->OnKeyDown(0x51, 77), 0);  // Q without Ctrl
-    Type("a");
-    EXPECT_EQ(input->OnKeyDown(0x26, 77), 1);
-    EXPECT_EQ(input->OnKeyDown(0x41, 77), 1);
-    Type("\b");
-    g_LoginFlow.inGame = false;
-    EXPECT_EQ(input->OnKeyDown(0x26, 77), 1);
-    EXPECT_EQ(input->OnKeyDown(0x41, 77), 1);
-    EXPECT_TRUE(walks.empty());
-}
-
 TEST_F(TextInputTest, CtrlQRecallsTheLastLineAndSwallowsOnlyItsControlCharacter) {
     Type(": wave\r");
     Type("' ");

@@ -1,6 +1,7 @@
 #include "TextLineTestKit.h"
 #include "gump/CBarkGump.h"
 #include "ingame/DotCommands.h"
+#include "world/CPlayer.h"
 
 namespace {
 
@@ -32,11 +33,11 @@ TEST_F(SystemMessageTest, BeginHelpRequestAsksForTheReason) {
 }
 
 TEST_F(SystemMessageTest, DotCommandsRunByTheirFirstWord) {
-    g_TextInputHooks.playerPosition = [](int32_t& x, int32_t& y, int32_t& z) {
-        x = 1400;
-        y = 1600;
-        z = -5;
-    };
+    // The player where the server placed it.
+    g_Player = new CPlayer(1, 400, 0);
+    g_Player->x = 1400;
+    g_Player->y = 1600;
+    g_Player->z = -5;
     struct Case {
         const char* line;
         bool echo;
@@ -61,6 +62,9 @@ TEST_F(SystemMessageTest, DotCommandsRunByTheirFirstWord) {
         EXPECT_EQ(NewestBark(), c.bark);
         EXPECT_EQ(Sent(), c.sent);
     }
+    g_Player->Release();
+    ProcessDotCommand("where", false);
+    EXPECT_EQ(NewestBark(), "You are at: 0 0 0 in .") << "no player";
 }
 
 }  // namespace

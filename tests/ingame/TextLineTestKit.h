@@ -1,13 +1,12 @@
 #pragma once
-// The typed line in the world: fonts, a gump manager, one unscrambled connection whose sent
-// bytes a test reads, and the walk and position hooks recorded.
+// The typed line in the world: fonts, a gump manager and one unscrambled connection whose sent
+// bytes a test reads.
 #include <string>
 #include <vector>
 
 #include "gump/SimpleGumpTestKit.h"
 #include "ingame/CJournal.h"
 #include "ingame/CTextInput.h"
-#include "ingame/TextInputHooks.h"
 #include "net/CConnection.h"
 #include "net/LoginFlow.h"
 
@@ -41,10 +40,6 @@ protected:
         SimpleGumpFixture::SetUp();
         Open({}, {BlockFontWithCaret(), WideFont(), BlockFont(), LineFont()});
         g_LoginFlow.inGame = true;
-        walks.clear();
-        g_TextInputHooks.onWalkKey = [](int32_t value, uint32_t keyData) {
-            walks.push_back(std::to_string(value) + " " + std::to_string(keyData));
-        };
         g_App->connection = new CConnection;
         g_HelpRequestArmed = g_SwallowNextChar = false;
     }
@@ -53,7 +48,6 @@ protected:
         delete g_App->connection;
         g_App->connection = nullptr;
         ResetLoginFlow();
-        g_TextInputHooks = TextInputHooks{};
         g_HelpRequestArmed = g_SwallowNextChar = false;
         SimpleGumpFixture::TearDown();
     }
@@ -70,7 +64,6 @@ protected:
     }
 
     CTextInput* input = new CTextInput;
-    static inline std::vector<std::string> walks;
 };
 
 inline Bytes operator+(Bytes a, const Bytes& b) {

@@ -43,10 +43,11 @@ TEST_F(DemoServerShop, ADoubleClickOnTheVendorOpensItsShop) {
     ASSERT_EQ(shop.size(), 4u);
     EXPECT_EQ(shop[0][0], 0x3C);
     EXPECT_EQ(shop[0][4], 3) << "three goods";
-    const PeerBytes prices = {0x74, 0,  43,  0x40, 0,   0,   0x40, 3,   0,   0,   0,
-                              3,    6,  'a', 'p',  'p', 'l', 'e',  0,   0,   0,   0,
-                              15,   10, 'b', 'l',  'u', 'e', ' ',  'b', 'o', 'o', 'k',
-                              0,    0,  0,   0,    8,   4,   'b',  'a', 'g', 0};
+    // The program holds the contents newest first, so the names and prices go bag, book, apple.
+    const PeerBytes prices = {0x74, 0,   43,  0x40, 0,   0,   0x40, 3,   0,   0,  0,
+                              8,    4,   'b', 'a',  'g', 0,   0,    0,   0,   15, 10,
+                              'b',  'l', 'u', 'e',  ' ', 'b', 'o',  'o', 'k', 0,  0,
+                              0,    0,   3,   6,    'a', 'p', 'p',  'l', 'e', 0};
     EXPECT_EQ(shop[1], prices);
     EXPECT_EQ(shop[2], (PeerBytes{0x24, 0, 0, 0x20, 0x05, 0, 48}));
     EXPECT_EQ(shop[3][0], 0x11) << "the money for the shop";

@@ -67,7 +67,7 @@ TEST_F(LoginAnswers, RefusalReasonsShowTheirTextOverTheAccountScreen) {
 TEST_F(LoginAnswers, DeleteRefusedReasonsNeedTheCharacterList) {
     Deliver({0x85, 0});
     EXPECT_TRUE(ShownMessages().messages.empty()) << "no list, nothing shown";
-    FakeLoginGump* list = OpenCharacterList({"Ash"});
+    CLoginGump* list = OpenCharacterList({"Ash"});
     const std::pair<uint8_t, const char*> cases[] = {
         {0, "That character password is invalid."},
         {1, "That character does not exist."},
@@ -125,18 +125,22 @@ TEST_F(LoginAnswers, LoginErrorsByCodeWithAndWithoutTheCharacterList) {
 }
 
 TEST_F(LoginAnswers, MissingCharacterIsRemovedAndTheSlotMovesDown) {
-    const std::pair<uint32_t, uint32_t> cases[] = {{2, 1}, {0, 0}};
-    for (const auto& [slot, after] : cases) {
+    struct Case {
+        uint32_t slot, after;
+        std::vector<std::string> rows;  // left in the list
+    };
+    const Case cases[] = {{2, 1, {"Ash 0", "Birch 1"}}, {0, 0, {"Birch 1", "Cedar 2"}}};
+    for (const Case& c : cases) {
         delete g_GumpManager->loginGump.Get();
-        FakeLoginGump* list = OpenCharacterList({"Ash", "Birch", "Cedar"});
-        g_App->currentSlot = slot;
+        CLoginGump* list = OpenCharacterList({"Ash", "Birch", "Cedar"});
+        g_App->currentSlot = c.slot;
         Deliver({0x53, 1});
         EXPECT_EQ(LastMessage(),
                   (MessageRecord{"This character does not exist anymore.  You will have to "
                                  "recreate it.",
                                  list, true, false}));
-        EXPECT_TRUE(list->rows[slot].empty()) << slot;
-        EXPECT_EQ(g_App->currentSlot, after) << slot;
+        EXPECT_EQ(Rows(list), c.rows) << c.slot;
+        EXPECT_EQ(g_App->currentSlot, c.after) << c.slot;
     }
 }
 
@@ -188,13 +192,14 @@ TEST_F(LoginAnswers, RelayThatCannotAttachEndsOnTheAccountScreen) {
 }
 
 TEST_F(LoginAnswers, ShortMessagesAreDropped) {
-    OpenCharacterList({"Ash"});
+    CLoginGump* list = OpenCharacterList({"Ash"});
     PeerBytes enterWorld = EnterWorldMsg({});
     enterWorld.resize(30);  // the last map bound cut short
     const PeerBytes cases[] = {{0x82}, {0x85}, {0x53}, {0x8C, 0x7F, 0, 0, 1, 0x0A}, enterWorld};
     for (const PeerBytes& msg : cases) Deliver(msg);
     EXPECT_TRUE(ShownMessages().messages.empty());
-    EXPECT_TRUE(g_WorldRecord.calls.empty());
+    EXPECT_EQ(ShownList(), list);
+    EXPECT_EQ(Rows(list), std::vector<std::string>{"Ash 0"});
     EXPECT_EQ(g_ConnectionSettings.seed, 0u);
     EXPECT_EQ(g_WorldEnteredFlag, 0u);
 }
@@ -225,8 +230,8 @@ protected:
 
 TEST_F(LoginEnterWorld, EnteringTheWorldPlacesThePlayerAndClearsTheFrontEnd) {
     ASSERT_NE(g_World->FindObject(0x40000009), nullptr);
-    FakeLoginGump* list = OpenCharacterList({"Ash", "Birch"});
-    list->selected = 1;
+    CLoginGump* list = OpenCharacterList({"Ash", "Birch"});
+    list->OnChildClick(list->nameFields[1]);  // the player picks Birch
     Screen(g_GumpManager->charCreationGump);
     Screen(g_GumpManager->cityChoiceGump);
     Screen(g_GumpManager->messageGump);
@@ -239,7 +244,8 @@ TEST_F(LoginEnterWorld, EnteringTheWorldPlacesThePlayerAndClearsTheFrontEnd) {
     EXPECT_EQ(g_App->playerSerial, 0x1234u);
     EXPECT_EQ(g_WorldMap->bounds, (std::array<uint16_t, 4>{7, 0x0102, 6144, 4096}))
         << "the map keeps the bounds as they came";
-    EXPECT_TRUE(g_WorldRecord.calls.empty());
+    EXPECT_EQ(g_GumpManager->acctLoginGump, accountScreen)
+        << "nothing else closes before the login completes";
     EXPECT_EQ(g_World->FindObject(0x40000009), nullptr) << "the world was emptied";
     ASSERT_NE(g_Player, nullptr);
     EXPECT_EQ(g_Player->serial, 0x1234u);
@@ -258,7 +264,7 @@ TEST_F(LoginEnterWorld, EnteringTheWorldPlacesThePlayerAndClearsTheFrontEnd) {
     EXPECT_EQ(g_GumpManager->charCreationGump, nullptr);
     EXPECT_EQ(g_GumpManager->cityChoiceGump, nullptr);
     EXPECT_EQ(g_GumpManager->messageGump, nullptr);
-    EXPECT_EQ(g_WorldRecord.systemLines, std::vector<std::string>{"0 3 Welcome to Veldrun!"});
+    EXPECT_EQ(systemLines, std::vector<std::string>{"0 3 Welcome to Veldrun!"});
     EXPECT_EQ(std::count(g_Display->backBuffer, g_Display->backBuffer + 640 * 480, 0), 640 * 480);
     EXPECT_EQ(g_WorldEnteredFlag, 1u);
     EXPECT_EQ(g_LoginFlow.inGame, 0u);
@@ -286,35 +292,47 @@ TEST_F(LoginAnswers, AClickReachesTheWorldOnlyOnceTheLoginCompletes) {
     g_Mouse.Destroy();
 }
 
-TEST_F(LoginAnswers, LoginCompleteRestoresTheLayoutOfTheSlotAndIsInGame) {
+TEST_F(LoginAnswers, LoginCompleteClosesTheFrontEndRestoresTheSlotsDesktopAndIsInGame) {
     g_App->currentSlot = 3;
+    g_Player = new CPlayer(0x01020304, 400, 0);
     CTextInput typed;
-    typed.inputGump = new CInputGump("", 0, 3);
+    typed.inputGump = new CInputGump("", 0, 3);  // linked at the top level
     typed.inputGump->visible = 0;
-    // Wherever the line stood, showing it again puts it at the left edge, before the gumps
-    // close. The macros are loaded again from the program folder.
+    // Wherever the line stood, showing it again puts it at the left edge. The macros are
+    // loaded again from the program folder.
     typed.inputGump->x = 50;
     g_App->textInput = &typed;
     std::string names;
     for (int i = 0; i < 0x3B; ++i) names += "k" + std::to_string(i) + "\r\n";
     fixtures::WriteFixtureFile(g_App->installFolder, "keynames.txt", names + "F1\r\n");
     fixtures::WriteFixtureFile(g_App->installFolder, "macros.txt", "F1 1 0 0\r\nBow \r\n#\r\n");
-    g_LoginWorldHooks.closeAllGumps = [] {
-        g_WorldRecord.calls.push_back("closeAll, line at " +
-                                      std::to_string(g_App->textInput->inputGump->x));
-    };
+    // The desktop of slot 3, desktop.vn4: the player's serial and its paperdoll at (5, 6),
+    // which is asked of the server. Slot 0's file, with the status gump, is not read.
+    const std::string serial = "\x04\x03\x02\x01";
+    fixtures::WriteFixtureFile(g_App->installFolder, "desktop.vn4",
+                               serial + std::string("\x00\x05\x00\x06\x00\x00", 6));
+    fixtures::WriteFixtureFile(g_App->installFolder, "desktop.vn1",
+                               serial + std::string("\x01\x05\x00\x06\x00\x00", 6));
     Deliver({0x55});
     g_App->textInput = nullptr;
-    EXPECT_EQ(g_WorldRecord.calls,
-              (std::vector<std::string>{"closeAll, line at 0", "restoreDesktop 3"}));
+    EXPECT_EQ(g_GumpManager->acctLoginGump, nullptr) << "the front end is closed";
+    EXPECT_EQ(g_GumpManager->mainMenuGump, nullptr);
+    EXPECT_EQ(g_GumpManager->head, typed.inputGump) << "the typed line stays";
+    EXPECT_EQ(typed.inputGump->x, 0);
+    EXPECT_EQ(TakeSent(), (PeerBytes{0x06, 0x01, 0x02, 0x03, 0x04}))
+        << "the paperdoll is asked for";
+    EXPECT_EQ(g_GumpManager->pendingCount, 1);
     ASSERT_EQ(g_App->macroCount, 1);
     EXPECT_EQ(g_App->macros->ctrl, 1u);
     EXPECT_EQ(typed.inputGump->visible, 1u) << "the typed line shows";
     EXPECT_EQ(g_LoginFlow.inGame, 1u);
+    delete typed.inputGump;
+    typed.inputGump = nullptr;
+    g_Player->Release();
 }
 
 TEST_F(LoginAnswers, RequestsShowTheirWaitingTextAndSendTheirMessage) {
-    FakeLoginGump* list = OpenCharacterList({"Ash"});
+    CLoginGump* list = OpenCharacterList({"Ash"});
     CGump* cities = Screen(g_GumpManager->cityChoiceGump);
     struct Case {
         void (*request)();

@@ -171,46 +171,49 @@ TEST_F(CharacterList, GameServersListFillsExactlyTheSlotsItNames) {
     list.characters[0] = {"Ash", "one"};
     list.characters[3] = {"Dune", "four"};
     Deliver(CharacterListMsg(list));
-    ASSERT_EQ(g_WorldRecord.lists.size(), 1u);
-    FakeLoginGump* shown = g_WorldRecord.lists[0];
-    EXPECT_EQ(g_GumpManager->loginGump, shown);
+    CLoginGump* shown = ShownList();
+    ASSERT_NE(shown, nullptr);
     EXPECT_EQ(g_GumpManager->head, shown);
     EXPECT_EQ(oldRef, nullptr) << "the old list is deleted";
-    const std::string rows[5] = {"Ash", "", "", "Dune", ""};
-    for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(shown->rows[slot], rows[slot]) << slot;
+    EXPECT_EQ(Rows(shown), (std::vector<std::string>{"Ash 0", "Dune 3"}));
     EXPECT_STREQ(g_App->characterNames[3], "Dune");
     EXPECT_STREQ(g_App->characterPasswords[3], "four");
     EXPECT_STREQ(g_App->characterNames[1], "");
     EXPECT_EQ(g_App->nextLoginKey, 0) << "only the login server renews the key";
     EXPECT_EQ(ServerChoice(), nullptr);
-    EXPECT_FALSE(shown->entered);
+    EXPECT_EQ(shown->visible, 1u) << "shown, not played";
+    EXPECT_TRUE(TakeSent().empty());
 }
 
 TEST_F(CharacterList, AutoLogInPlaysAtOnce) {
     g_LoginFlow.relayed = 1;
     g_Config.autoLogIn = true;
     PeerCharacterList list;
-    list.characters[0] = {"Ash", "one"};
+    list.characters[0] = {"Ash", ""};  // no password to ask for
     Deliver(CharacterListMsg(list));
-    ASSERT_EQ(g_WorldRecord.lists.size(), 1u);
-    EXPECT_TRUE(g_WorldRecord.lists[0]->entered);
+    ASSERT_NE(ShownList(), nullptr);
+    EXPECT_EQ(ShownList()->visible, 0u);
+    const PeerBytes sent = TakeSent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0], 0x5D) << "the play request";
+    EXPECT_EQ(LastMessage().text, "Entering Eldmere... ");
 }
 
 TEST_F(CharacterList, UpdateRefillsTheListAfterADeletion) {
     PeerCharacter characters[5] = {{"Ash", "one"}, {}, {"Cedar", "three"}, {}, {}};
     Deliver(CharacterListUpdateMsg(characters));  // no list: nothing
     EXPECT_STREQ(g_App->characterNames[0], "");
-    FakeLoginGump* list = OpenCharacterList({"Ash", "Birch", "Cedar"});
+    CLoginGump* list = OpenCharacterList({"Ash", "Birch", "Cedar"});
     list->visible = 0;
     std::strcpy(g_App->characterNames[1], "Birch");
     Screen(g_GumpManager->messageGump);
     PeerBytes cut = CharacterListUpdateMsg(characters);
     cut.resize(cut.size() - 1);
     Deliver(cut);
-    EXPECT_EQ(list->rows[1], "Birch") << "a cut update is dropped";
+    EXPECT_EQ(Rows(list), (std::vector<std::string>{"Ash 0", "Birch 1", "Cedar 2"}))
+        << "a cut update is dropped";
     Deliver(CharacterListUpdateMsg(characters));
-    const std::string rows[5] = {"Ash", "", "Cedar", "", ""};
-    for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(list->rows[slot], rows[slot]) << slot;
+    EXPECT_EQ(Rows(list), (std::vector<std::string>{"Ash 0", "Cedar 2"}));
     EXPECT_STREQ(g_App->characterNames[1], "");
     EXPECT_STREQ(g_App->characterPasswords[2], "three");
     EXPECT_EQ(g_GumpManager->messageGump, nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 // The login flow on a fresh application: its real handlers, the waiting gumps recorded, the
-// world and the character list screen standing in as recording fakes, and the screens of the
-// front end as plain gumps in the gump manager's pointers.
+// real character list screen, and the other screens of the front end as plain gumps in the
+// gump manager's pointers.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,8 +11,9 @@
 #include "fixtures/FontsFile.h"
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
+#include "gump/CInputControlGump.h"
+#include "gump/CLoginGump.h"
 #include "net/LoginFlow.h"
-#include "net/LoginWorldHooks.h"
 #include "net/MachineAddress.h"
 #include "net/MessageLog.h"
 #include "net/MsgHandlers.h"
@@ -21,16 +22,6 @@
 #include "platform/headless/HeadlessHardware.h"
 #include "support/TempFolder.h"
 #include "world/CFontTable.h"
-
-// The character list screen: a row text per slot, the selected slot and whether it played.
-class FakeLoginGump : public CGump {
-public:
-    FakeLoginGump() : CGump(0, 0, nullptr, nullptr, 0, 10, 10) {}
-    void OnEnter() override { entered = true; }
-    std::string rows[5];
-    int selected = 0;
-    bool entered = false;
-};
 
 // The system lines on the screen, oldest first, each as "hue font text": read from the gump
 // manager's ownerless barks whenever it is compared or printed.
@@ -49,22 +40,12 @@ inline void PrintTo(const SystemLines& lines, std::ostream* out) {
     *out << ::testing::PrintToString(lines.Lines());
 }
 
-struct WorldRecord {
-    std::vector<std::string> calls;  // in order, each with its arguments
-    SystemLines systemLines;
-    std::vector<FakeLoginGump*> lists;  // made by the flow
-};
-
-inline WorldRecord g_WorldRecord;
-
 class LoginFlowTest : public NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
         ResetMsgHandlers();  // the real handlers
         StartMessageLog();
-        g_WorldRecord = WorldRecord{};
-        InstallRecordingWorld();
         g_LoginFlow.random = [](int) { return 0; };
         SetMachineAddress(kMachine);
         accountScreen = Screen(g_GumpManager->acctLoginGump);
@@ -75,10 +56,11 @@ protected:
         std::strcpy(g_App->acctId, "wren");
         std::strcpy(g_App->acctPassword, "sesame");
         std::strcpy(g_App->acctLastName, "Holloway");
-        // Font 3, of system lines, with every character.
+        // Font 1, of the character list's names, and font 3, of system lines, with every
+        // character.
         FixtureFont font;
         for (int c = 32; c < 256; ++c) font[static_cast<uint8_t>(c)] = SolidGlyph(4, 6, 0, 0x0421);
-        folder.Write("fonts.mul", FontsFile({std::nullopt, std::nullopt, std::nullopt, font}));
+        folder.Write("fonts.mul", FontsFile({std::nullopt, font, std::nullopt, font}));
         g_FontTable.Construct();
     }
     void TearDown() override {
@@ -97,14 +79,26 @@ protected:
         slot = gump;
         return gump;
     }
-    // A character list screen open with the given rows, as the game server's list made it.
-    FakeLoginGump* OpenCharacterList(std::initializer_list<std::string> rows) {
-        auto* list = new FakeLoginGump;
-        int slot = 0;
-        for (const std::string& row : rows) list->rows[slot++] = row;
+    // A character list screen open with the given names in slots 0, 1, ..., as the game
+    // server's list made it.
+    static CLoginGump* OpenCharacterList(std::initializer_list<std::string> names) {
+        auto* list = new CLoginGump;
+        uint32_t slot = 0;
+        for (const std::string& name : names) list->AddCharacter(name.c_str(), "", slot++);
         list->AddToParent(nullptr);
         g_GumpManager->loginGump = list;
         return list;
+    }
+    // The character list screen that the gump manager holds, or null (a test suite named
+    // CharacterList hides the function of that name).
+    static CLoginGump* ShownList() { return CharacterList(); }
+    // The list's rows from the top, each as "name slot".
+    static std::vector<std::string> Rows(const CLoginGump* list) {
+        std::vector<std::string> rows;
+        for (int32_t row = 0; row < list->count; ++row)
+            rows.push_back(std::string(list->nameFields[row]->text) + " " +
+                           std::to_string(list->slotOf[row]));
+        return rows;
     }
 
     // Hands a message to its registered handler, as the dispatcher does.
@@ -128,27 +122,5 @@ protected:
     TempFolder folder;
     CGump* accountScreen = nullptr;
     CGump* mainMenu = nullptr;
-
-private:
-    static void InstallRecordingWorld() {
-        LoginWorldHooks& h = g_LoginWorldHooks;
-        h.newLoginGump = []() -> CGump* {
-            g_WorldRecord.lists.push_back(new FakeLoginGump);
-            return g_WorldRecord.lists.back();
-        };
-        h.addCharacter = [](CGump* list, const char* name, const char*, uint32_t slot) {
-            static_cast<FakeLoginGump*>(list)->rows[slot] = name;
-        };
-        h.removeCharacter = [](CGump* list, uint32_t slot) {
-            static_cast<FakeLoginGump*>(list)->rows[slot].clear();
-        };
-        h.selectedCharacter = [](CGump* list) -> const char* {
-            auto* fake = static_cast<FakeLoginGump*>(list);
-            return fake->rows[fake->selected].c_str();
-        };
-        h.closeAllGumps = [] { g_WorldRecord.calls.push_back("closeAll"); };
-        h.restoreDesktop = [](uint32_t slot) {
-            g_WorldRecord.calls.push_back("restoreDesktop " + std::to_string(slot));
-        };
-    }
+    SystemLines systemLines;
 };

@@ -66,8 +66,7 @@ protected:
             NoteMessageBoxes();
             return g_GumpManager->loginGump != nullptr;
         }));
-        EXPECT_EQ(static_cast<FakeLoginGump*>(g_GumpManager->loginGump.Get())->rows[0],
-                  road.character.name);
+        EXPECT_EQ(Rows(ShownList()).at(0), road.character.name + " 0");
         RequestEnterWorld(road.character.name.c_str(), road.character.password.c_str(), 0);
         NoteMessageBoxes();
         ASSERT_TRUE(PollClientUntil([] {

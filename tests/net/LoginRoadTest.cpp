@@ -36,7 +36,7 @@ TEST_F(LoginRoadTest, RelayToAGameServerOnANewConnectionSeededWithTheKey) {
     EXPECT_EQ(ShownMessages().messages,
               (std::vector<std::string>{"Verifying Account... ", "Connecting... ",
                                         "Entering Eldmere... "}));
-    EXPECT_EQ(g_WorldRecord.calls.back(), "restoreDesktop 0");
+    EXPECT_EQ(g_GumpManager->acctLoginGump, nullptr) << "the login completed: the front end closed";
 }
 
 TEST_F(LoginRoadTest, RelayToTheMachinesOwnAddressGoesOnOnTheSameConnection) {

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh application with one unconnected, unscrambled connection as the current one, the
 // display and the gump manager that a lost connection shows its message and frames with, the
-// recording handlers plugged in, default settings and hooks, and the fake clock at 0.
+// recording handlers plugged in, default settings, and the fake clock at 0.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,7 +11,6 @@
 #include "net/CConnection.h"
 #include "net/ConnectionSettings.h"
 #include "net/LoginFlow.h"
-#include "net/LoginWorldHooks.h"
 #include "net/MsgHandlers.h"
 #include "peer/RecordingHandlers.h"
 #include "platform/headless/Headless.h"
@@ -28,7 +27,6 @@ protected:
         g_Config = ConfigSettings{};
         g_ConnectionSettings = ConnectionSettings{};
         ResetLoginFlow();
-        g_LoginWorldHooks = LoginWorldHooks{};
         g_WorldEnteredFlag = g_GameServerFlag = 0;
         RecordAllHandlers();
         g_App.Construct();
@@ -45,7 +43,6 @@ protected:
         g_App.Destroy();
         ResetMsgHandlers();
         ResetLoginFlow();
-        g_LoginWorldHooks = LoginWorldHooks{};
         g_WorldEnteredFlag = g_GameServerFlag = 0;
         g_Config = ConfigSettings{};
         g_ConnectionSettings = ConnectionSettings{};

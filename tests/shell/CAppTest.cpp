@@ -178,7 +178,7 @@ TEST_F(CAppTest, KeyCommandsGoToTheWalkerTheFocusGumpOrTheTextLine) {
         g_Walker.Construct();
         g_Player->direction = static_cast<uint8_t>((c.walk + 4) & 7);
         app.textInput->line[app.textInput->length = 0] = 0;
-        RecordingHooks::log.clear();
+        CallLog::log.clear();
         g_GumpManager->focus = c.focus ? gump : nullptr;
         app.HandleKeyCommand(c.code);
         std::vector<uint8_t> walk;
@@ -187,13 +187,13 @@ TEST_F(CAppTest, KeyCommandsGoToTheWalkerTheFocusGumpOrTheTextLine) {
         EXPECT_STREQ(app.textInput->line, c.line);
         std::vector<std::string> keys;
         if (c.gumpKey != kNone) keys.push_back("gump.onKey " + std::to_string(c.gumpKey));
-        EXPECT_EQ(RecordingHooks::log, keys);
+        EXPECT_EQ(CallLog::log, keys);
     }
     delete app.textInput;
     app.textInput = nullptr;
     g_GumpManager->focus = nullptr;
     app.HandleKeyCommand('a');  // no text line yet: nothing happens
-    EXPECT_TRUE(RecordingHooks::log.empty());
+    EXPECT_TRUE(CallLog::log.empty());
     delete app.connection;
     app.connection = nullptr;
 }
@@ -210,13 +210,13 @@ TEST_F(CAppTest, EscapeWithoutAFocusGumpClosesTheEscapableGumps) {
     GumpRef<> first(new LoggingGump), second(new LoggingGump);
     first->AddToParent(nullptr);
     second->AddToParent(nullptr);
-    RecordingHooks::log.clear();
+    CallLog::log.clear();
     app.HandleKeyCommand(27);
     EXPECT_EQ(first, nullptr);
     EXPECT_EQ(second, nullptr);
     EXPECT_EQ(g_GumpManager->head, stays);
     EXPECT_EQ(g_GumpManager->tail, stays);
-    EXPECT_TRUE(RecordingHooks::log.empty()) << "the text line gets no Escape";
+    EXPECT_TRUE(CallLog::log.empty()) << "the text line gets no Escape";
 }
 
 TEST_F(CAppTest, VersionLineAndMenuTextCommand) {

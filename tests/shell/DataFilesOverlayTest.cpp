@@ -6,11 +6,16 @@
 #include "fixtures/DataFileSet.h"
 #include "fixtures/DataFilesEnvironment.h"
 #include "fixtures/FixtureBytes.h"
+#include "fixtures/FontsFile.h"
 #include "fixtures/IndexedFile.h"
 #include "fixtures/RecordFile.h"
+#include "fixtures/TileDataFile.h"
 #include "fixtures/VerDataFile.h"
 #include "platform/headless/Headless.h"
 #include "shell/Config.h"
+#include "world/CAnimData.h"
+#include "world/CFontTable.h"
+#include "world/TileData.h"
 
 namespace {
 
@@ -27,13 +32,6 @@ std::string ArtText(CDataFiles& files, uint32_t index) {
     return Text(p, length);
 }
 
-struct TablePatch {
-    uint32_t group;
-    uint32_t length;
-};
-std::vector<TablePatch> g_tilePatches, g_animPatches, g_fontPatches;
-const uint8_t* g_firstTileData = nullptr;
-
 struct DataFilesOverlayTest : ::testing::Test {
     void SetUp() override {
         fixtures::WriteMinimalDataFiles(env.ProgramFolder());
@@ -43,25 +41,26 @@ struct DataFilesOverlayTest : ::testing::Test {
         fixtures::WriteRecordFile(
             env.ProgramFolder(), "map0.mul", 196,
             {fixtures::Pattern(196, 0), fixtures::Pattern(196, 1), fixtures::Pattern(196, 2)});
-        g_tilePatches.clear();
-        g_animPatches.clear();
-        g_fontPatches.clear();
-        saved = g_VerDataHooks;
-        g_VerDataHooks.patchTileData = [](uint32_t group, const uint8_t* data, uint32_t length) {
-            if (g_tilePatches.empty()) g_firstTileData = data;
-            g_tilePatches.push_back({group, length});
-        };
-        g_VerDataHooks.patchAnimData = [](uint32_t group, const uint8_t*, uint32_t length) {
-            g_animPatches.push_back({group, length});
-        };
-        g_VerDataHooks.replaceFont = [](uint32_t font, const uint8_t*, uint32_t length) {
-            g_fontPatches.push_back({font, length});
-        };
     }
-    void TearDown() override { g_VerDataHooks = saved; }
 
     fixtures::DataFilesEnvironment env;
-    VerDataHooks saved;
+};
+
+// The tables that the overlay's table patches go to, made before the overlay is read as at
+// start-up: no tile data, no animation data (every entry with interval 8) and no fonts.
+struct DataFilesOverlayTablesTest : DataFilesOverlayTest {
+    void SetUp() override {
+        DataFilesOverlayTest::SetUp();
+        fixtures::WriteFixtureFile(env.ProgramFolder(), "fonts.mul", FontsFile({}));
+        g_TileData.Construct();
+        g_AnimData.Construct();
+        g_FontTable.Construct();
+    }
+    void TearDown() override {
+        g_FontTable.Destroy();
+        g_AnimData.Destroy();
+        g_TileData.Destroy();
+    }
 };
 
 TEST_F(DataFilesOverlayTest, PatchedEntriesWinDeletedOnesAreGoneAndTheLaterPatchWins) {
@@ -124,33 +123,42 @@ TEST_F(DataFilesOverlayTest, DamagedCountAndPatchesAreCutToTheFile) {
     EXPECT_EQ(ArtText(files, 1), "one");
 }
 
-TEST_F(DataFilesOverlayTest, TablePatchesGoToTheirTablesWhenLongEnough) {
+TEST_F(DataFilesOverlayTablesTest, TablePatchesGoToTheirTablesWhenLongEnough) {
+    const std::string land = LandGroup(0, {{5, {0x40, 0x1234, "grass"}}});  // 836 bytes
+    FixtureItem tree;
+    tree.flags = 0x20000;
+    const std::string items = ItemGroup(0, {{2, tree}, {0, tree}});       // 1188 bytes
+    const std::string anims = AnimGroup(0, {{1, {"\x03", 0, 2, 5, 1}}});  // 548 bytes
+    FixtureFont wide;
+    wide['a'] = SolidGlyph(7, 1, 0, 0x0001);
+    const std::string font = FontRecord(wide);
     fixtures::WriteVerData(env.ProgramFolder(),
                            {
-                               {30, 3, std::string(836, 'L')},    // a land group
-                               {30, 600, std::string(836, 'I')},  // items need 1188 bytes
-                               {30, 600, std::string(1188, 'I')},
-                               {30, 1024, std::string(1188, 'X')},  // no such group
-                               {31, 2, std::string(548, 'A')},
-                               {31, 2, std::string(547, 'A')},
-                               {31, 2048, std::string(548, 'A')},
-                               {33, 4, "font"},
+                               {30, 3, land},                    // land 96-127
+                               {30, 600, items},                 // items 2816-2847
+                               {30, 601, items.substr(0, 836)},  // items need 1188 bytes
+                               {30, 1024, items},                // no such group
+                               {31, 2, anims},                   // entries 16-23
+                               {31, 3, anims.substr(0, 547)},    // one byte short
+                               {31, 2048, anims},                // no such group
+                               {33, 4, font},
+                               {33, 5, ""},
+                               {33, 25, font},  // no such font
                                {32, 0, "ignored"},
                            });
     CDataFiles& files = env.Open(true);
-    ASSERT_EQ(g_tilePatches.size(), 2u);
-    EXPECT_EQ(g_tilePatches[0].group, 3u);
-    EXPECT_EQ(g_tilePatches[0].length, 836u);
-    EXPECT_EQ(g_tilePatches[1].group, 600u);
-    EXPECT_EQ(g_tilePatches[1].length, 1188u);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(g_firstTileData), 836),
-              std::string(836, 'L'));
-    ASSERT_EQ(g_animPatches.size(), 1u);
-    EXPECT_EQ(g_animPatches[0].group, 2u);
-    ASSERT_EQ(g_fontPatches.size(), 1u);
-    EXPECT_EQ(g_fontPatches[0].group, 4u);
-    EXPECT_EQ(g_fontPatches[0].length, 4u);
-    EXPECT_FALSE(files.overlay.IsActive());
+    EXPECT_EQ(GetTileDataLand(101).flags, 0x40u);
+    EXPECT_EQ(GetTileDataLand(101).textureId, 0x1234);
+    EXPECT_STREQ(GetTileDataLand(101).name, "grass");
+    EXPECT_EQ(GetTileDataItem(2818).flags, 0x20000u);
+    EXPECT_EQ(GetTileDataItem(2848).flags, 0u) << "the short group changed nothing";
+    EXPECT_EQ(g_AnimData->Get(17).frameCount, 2);
+    EXPECT_EQ(g_AnimData->Get(17).interval, 5);
+    EXPECT_EQ(g_AnimData->Get(16).interval, 0) << "the whole group was taken";
+    EXPECT_EQ(g_AnimData->Get(25).interval, 8) << "the short group changed nothing";
+    EXPECT_EQ(g_FontTable->GetCharWidth(4, 'a'), 7);
+    EXPECT_FALSE(g_FontTable->HasFont(5));
+    EXPECT_FALSE(files.overlay.IsActive()) << "no record or entry of the data files is patched";
 }
 
 TEST_F(DataFilesOverlayTest, OverlayIsFoundWithoutRegardToCaseAndOnlyWhenSwitchedOn) {

@@ -54,7 +54,7 @@ protected:
         g_GumpManager->RecreateMemoryDC();
         (new LoggingGump)->AddToParent(nullptr);
         g_App->connection = new CConnection;
-        RecordingHooks::log.clear();
+        CallLog::log.clear();
     }
     void TearDown() override {
         delete g_App->connection;
@@ -81,11 +81,11 @@ TEST_F(GameTickTest, BodyRunsAtMostEvery76Ms) {
     const uint32_t calls[] = {0, 50, 100, 150, 200, 275, 276, 352};
     std::vector<uint32_t> bodies;
     for (uint32_t ms : calls) {
-        RecordingHooks::log.clear();
+        CallLog::log.clear();
         TickAt(ms);
         EXPECT_EQ(g_FrameTickCount, ms);
-        if (RecordingHooks::log.empty()) continue;
-        EXPECT_EQ(RecordingHooks::log, kBody) << "at " << ms;
+        if (CallLog::log.empty()) continue;
+        EXPECT_EQ(CallLog::log, kBody) << "at " << ms;
         bodies.push_back(ms);
     }
     EXPECT_EQ(bodies, (std::vector<uint32_t>{100, 200, 276, 352}));
@@ -98,13 +98,13 @@ TEST_F(GameTickTest, EachBodyMovesTheWeatherOnceBeforeTheGumpsTick) {
     static int32_t s_startX = 0;
     s_startX = g_Weather->Particle(0)->x;
     // A first-life rain drop moves 16 pixels left a tick; the entries show the ticks it made.
-    RecordingHooks::state = [] {
+    CallLog::state = [] {
         return " " + std::to_string((s_startX - g_Weather->Particle(0)->x) / 16);
     };
     for (uint32_t ms : {100u, 200u, 276u}) TickAt(ms);
-    EXPECT_EQ(RecordingHooks::log, (Log{"gump.tick 1", "present 1", "gump.tick 2", "present 2",
-                                        "gump.tick 3", "present 3"}));
-    RecordingHooks::state = nullptr;
+    EXPECT_EQ(CallLog::log, (Log{"gump.tick 1", "present 1", "gump.tick 2", "present 2",
+                                 "gump.tick 3", "present 3"}));
+    CallLog::state = nullptr;
     g_Weather.Destroy();
 }
 
@@ -154,7 +154,7 @@ protected:
         g_Player->direction = 0;
         for (int32_t direction : {2, 4, 6, 0}) g_Walker->OnWalkKey(direction + 1, 0);
         ASSERT_EQ(g_Walker->pending, 4);
-        RecordingHooks::log.clear();
+        CallLog::log.clear();
     }
     void TearDown() override {
         g_Walker.Destroy();
@@ -173,9 +173,9 @@ TEST_F(GameTickPartsTest, BodyRunsItsPartsInTheirFixedOrder) {
         "present",
     };
     for (uint32_t ms : {100u, 200u, 300u, 400u}) {
-        RecordingHooks::log.clear();
+        CallLog::log.clear();
         TickAt(ms);
-        EXPECT_EQ(Kinds(RecordingHooks::log), kPartsBody) << "at " << ms;
+        EXPECT_EQ(Kinds(CallLog::log), kPartsBody) << "at " << ms;
     }
 }
 
@@ -265,10 +265,10 @@ TEST_F(GameTickTest, FirstKeepAliveGoes61SecondsAfterAFlagIsSet) {
         EXPECT_TRUE(Sent().empty());
         TickAt(now_ + 1000);
         EXPECT_EQ(Sent(), ping);
-        RecordingHooks::log.clear();
+        CallLog::log.clear();
         TickAt(now_ + 1000);
         EXPECT_TRUE(Sent().empty());
-        EXPECT_EQ(RecordingHooks::log, kBody) << "the frame goes on as before";
+        EXPECT_EQ(CallLog::log, kBody) << "the frame goes on as before";
     }
 }
 

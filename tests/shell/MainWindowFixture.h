@@ -1,9 +1,8 @@
 #pragma once
 // A main window on the headless platform, with the application in a program folder of its own,
 // the display, the gump manager, the real typed-text line (font 3 has every character), the
-// music and the sound it works with, a focus gump of the kind a test chooses, hooks (the main
-// window's and the text line's walk) that record what they are asked, and the radar window's
-// creator recording its openings.
+// music and the sound it works with, the walker on an empty cell grid, a focus gump of the kind a
+// test chooses, and what the program sends to the server read back as calls.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,7 +16,6 @@
 #include "ingame/CMacroListGump.h"
 #include "ingame/CTextInput.h"
 #include "ingame/Macros.h"
-#include "ingame/TextInputHooks.h"
 #include "net/CConnection.h"
 #include "net/LoginFlow.h"
 #include "platform/Events.h"
@@ -35,6 +33,8 @@
 #include "support/TempFolder.h"
 #include "world/CFontTable.h"
 #include "world/CPlayer.h"
+#include "world/CWalker.h"
+#include "world/CWorldGrid.h"
 
 enum class FocusKind { None, Plain, MacroKey, InputControl };
 
@@ -55,7 +55,8 @@ struct FakeGame {
 inline FakeGame g_Fake;
 
 // The messages sent since the last look, as calls: a war-mode request (which the server is
-// taken to grant) and the skill command of a macro. Any other message is left unread.
+// taken to grant), the skill command of a macro and a walk request with its direction. Any
+// other message is left unread.
 inline void TakeSentCalls() {
     if (!g_App.Exists() || !g_App->connection) return;
     const CConnection& c = *g_App->connection;
@@ -70,6 +71,9 @@ inline void TakeSentCalls() {
             g_Fake.calls.push_back("executeMacro " +
                                    std::to_string(std::atoi(reinterpret_cast<const char*>(m + 4))));
             g_Fake.sentSeen += static_cast<size_t>(m[1] << 8 | m[2]);
+        } else if (m[0] == 0x02) {
+            g_Fake.calls.push_back("walkRequest " + std::to_string(m[1] & 0x07));
+            g_Fake.sentSeen += 3;
         } else {
             break;
         }
@@ -162,13 +166,6 @@ private:
     FocusKind kind_;
 };
 
-inline void InstallRecordingHooks() {
-    // An arrow or page key that reached the text line with nothing typed walks.
-    g_TextInputHooks.onWalkKey = [](int32_t direction, uint32_t keyData) {
-        Record("textLineWalk", direction, keyData);
-    };
-}
-
 // Modifier keys of a test key press.
 struct Mods {
     bool ctrl = false, shift = false, alt = false;
@@ -186,8 +183,6 @@ protected:
         headless::Reset();
         ResetWindowMessages();
         g_Fake = FakeGame{};
-        textInputHooks_ = g_TextInputHooks;
-        InstallRecordingHooks();
         ResetLoginFlow();
         g_FootstepSoundOn = true;
         g_HelpRequestArmed = g_SwallowNextChar = false;
@@ -216,9 +211,13 @@ protected:
         g_Music.Construct();
         g_SoundSystem.Construct();
         g_MainWindow.Construct();
+        g_WorldGrid.Construct();
+        g_Walker.Construct();
     }
     void TearDown() override {
         g_WorldEnteredFlag = 0;
+        g_Walker.Destroy();
+        g_WorldGrid.Destroy();
         g_MainWindow.Destroy();
         g_SoundSystem.Destroy();
         g_Music.Destroy();
@@ -235,7 +234,6 @@ protected:
         delete g_App->connection;
         g_App->connection = nullptr;
         g_App.Destroy();
-        g_TextInputHooks = textInputHooks_;
         ResetLoginFlow();
         ResetWindowMessages();
         headless::Reset();
@@ -338,7 +336,4 @@ protected:
     }
 
     TempFolder folder;
-
-private:
-    TextInputHooks textInputHooks_;
 };

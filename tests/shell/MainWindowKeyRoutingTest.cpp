@@ -130,7 +130,7 @@ TEST_F(KeyRoutingTest, RoutesEachKeyPress) {
          kNoMods,
          nullptr,
          "",
-         {Call("textLineWalk", 7, kdLeft)},
+         {Call("walkRequest", 6)},
          ""},
         {"an arrow does not walk while the line holds text",
          FocusKind::None,

@@ -1,8 +1,8 @@
 #pragma once
-// A test with recording hooks and a program folder of its own, named by the settings store.
+// A test with a log of its calls and a program folder of its own, named by the settings store.
 #include <gtest/gtest.h>
 
-#include "RecordingHooks.h"
+#include "CallLog.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "support/TempFolder.h"
@@ -13,6 +13,6 @@ protected:
     // The application object, reading what the folder holds now.
     CApp& ConstructApp() { return g_App.Construct(); }
 
-    RecordingHooks hooks;
+    CallLog callLog;
     TempFolder folder;
 };

@@ -86,12 +86,12 @@ protected:
     // and the music's next look at its playlist is put off: it would pick a song at random.
     static void StartBackgroundSoundForTheLoop() {
         headless::SetCallListener([](const std::string& call) {
-            RecordingHooks::log.push_back(call);
+            CallLog::log.push_back(call);
             if (call.rfind("movie open", 0) == 0) g_SoundSystem->SetAmbientSound(kBackgroundSound);
             if (call.rfind("music open", 0) == 0 && !loopStarted) {
                 loopStarted = true;
                 g_Music->countdown = kPlaylistCheckTicks;
-                RecordingHooks::log.clear();
+                CallLog::log.clear();
             }
         });
     }
@@ -99,13 +99,13 @@ protected:
 
 TEST_F(WinMainTest, StartsUpInOrderAndShutsDownAfterTheLoop) {
     PostQuitMessage(7);  // the loop ends at its first look for messages
-    RecordingHooks::state = StartUpState;
+    CallLog::state = StartUpState;
 
     EXPECT_EQ(WinMain(), 7);
     // The channels' volumes are set as the device opens; they are not the matter here.
     const std::string song = "music open " + InFolder("music/eldmere.mid");
     const std::string all = " | word lists | player 0 | text line | journal: VN Version 1.25.";
-    EXPECT_EQ(Without(RecordingHooks::log, "audio volume"),
+    EXPECT_EQ(Without(CallLog::log, "audio volume"),
               (Log{
                   "audio open | word lists | player 0",
                   "movie open " + InFolder("music/intro.wve") + " | word lists | player 0",
@@ -172,7 +172,7 @@ TEST_F(WinMainTest, WithoutTheProgramFolderOnlyTheInstallationErrorIsShown) {
               "re-install VN by running the Welcome.exe program located on your VN CD-ROM");
     EXPECT_EQ(box.caption, "ERROR");
     EXPECT_EQ(box.icon, platform::MessageIcon::Error);
-    EXPECT_TRUE(RecordingHooks::log.empty());
+    EXPECT_TRUE(CallLog::log.empty());
     // Nothing after the application object was made: it would have looked in the current folder.
     EXPECT_TRUE(g_App.Exists());
     EXPECT_FALSE(g_DataFiles.Exists());
@@ -218,7 +218,7 @@ TEST_F(WinMainTest, MainLoopPassOrder) {
     expected.insert(expected.end(), frame.begin(), frame.end());
     // The second pass: the close request, the sound update after it, and the end of the loop.
     expected.push_back(fadeStep(5));
-    EXPECT_EQ(RecordingHooks::log, expected);
+    EXPECT_EQ(CallLog::log, expected);
     EXPECT_EQ(g_FrameTickCount, 76u);
     EXPECT_EQ(headless::PresentCount(), 2);
     // One message box, made at the first poll and kept.

@@ -17,13 +17,20 @@ make_data() {
     "$1" "$work/data" "$work/config" || fail "could not write the data folder"
 }
 
+# The X server takes the first free display number itself and writes it once it listens, so that
+# two scripts started at once never share one.
 start_xvfb() {
-    local display=:$((100 + RANDOM % 800))
-    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
-    export DISPLAY=$display
+    for _ in $(seq 100); do
+        grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
+        kill -0 $xvfb 2>/dev/null || break
+        sleep 0.1
+    done
+    grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null || fail "Xvfb did not start"
+    export DISPLAY=:$(cat "$work/display")
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-    fail "Xvfb did not start on $display"
+    fail "Xvfb did not start on $DISPLAY"
 }
 
 start_wm() {

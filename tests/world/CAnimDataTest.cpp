@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fixtures/TileDataFile.h"
+#include "fixtures/VerDataFile.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "shell/CVersionOverlay.h"
@@ -95,8 +96,8 @@ TEST_F(AnimDataTest, IdsOutsideTheTable) {
 
 TEST_F(AnimDataTest, VersionOverlayPatchReplacesOneGroup) {
     std::string group = AnimGroup(0, {{7, {"\x03", 0, 2, 5, 1}}});
-    g_VerDataHooks.patchAnimData(2047, reinterpret_cast<const uint8_t*>(group.data()),
-                                 static_cast<uint32_t>(group.size()));
+    CVersionOverlay overlay;
+    ASSERT_TRUE(overlay.Load(fixtures::WriteVerData(folder.Path(), {{31, 2047, group}})));
     EXPECT_EQ(g_AnimData->Get(16383).frameCount, 2);
     EXPECT_EQ(g_AnimData->Get(16383).interval, 5);
     EXPECT_EQ(g_AnimData->Get(16376).interval, 0);

@@ -22,9 +22,12 @@ TEST_F(MapTest, CornersComeNorthEastSouthWestWithTheWholeMapWrap) {
         LandCorners corners;
     };
     const Case cases[] = {
-        {10, 10, {1, 2, 3, 4}}, {6143, 4095, {5, 6, 7, 8}},  // neighbours across the east and south
-                                                             // edges
-        {-1, 5, {0, 0, 0, 0}},  {6144, 0, {0, 0, 0, 0}},    {0, 4096, {0, 0, 0, 0}},
+        {10, 10, {1, 2, 3, 4}},
+        {6143, 4095, {5, 6, 7, 8}},  // neighbours across the east and south
+                                     // edges
+        {-1, 5, {0, 0, 0, 0}},
+        {6144, 0, {0, 0, 0, 0}},
+        {0, 4096, {0, 0, 0, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(g_WorldMap->GetLandTile(c.x, c.y), c.corners) << c.x << "," << c.y;
@@ -101,6 +104,28 @@ TEST_F(MapTest, LevelCornersAreStretchedWhenTheGroundAroundIsNotFlat) {
         EXPECT_EQ(land->IsStretchedLand(), c.stretched) << c.x << "," << c.y;
     }
     EXPECT_EQ(LandAt(121, 122)->z, 0);  // a flat tile stands at its north corner
+}
+
+// A load of the window reads each cell once; the next load reads the map as it is then.
+TEST_F(MapTest, EachLoadOfTheWindowReadsTheMapAsItIsThen) {
+    map.Fill(90, 90, 130, 130, 3, 0);
+    SetLandTexture(3, 1);
+    Open();
+    g_WorldMap->SetCenter(110, 110, 0, 0);
+    EXPECT_FALSE(LandAt(110, 110)->IsStretchedLand());
+    EXPECT_EQ(LandTileIdOf(*LandAt(110, 110)), 3u);
+
+    map.SetCell(110, 110, 5, 0);
+    map.SetCell(112, 111, 3, 6);
+    g_WorldMap->Reset();
+    map.Write(files->ProgramFolder());
+    g_DataFiles.Destroy();
+    g_DataFiles.Construct();
+    files->Open();
+    g_WorldMap->SetCenter(110, 110, 0, 0);
+    EXPECT_EQ(LandTileIdOf(*LandAt(110, 110)), 5u);
+    EXPECT_TRUE(LandAt(111, 111)->IsStretchedLand());  // (112, 111) is now higher
+    EXPECT_EQ(g_WorldMap->GetLandTile(111, 111), (LandCorners{0, 6, 0, 0}));
 }
 
 TEST_F(MapTest, StaticsFollowTheSixBySixBlockWindow) {

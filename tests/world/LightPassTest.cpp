@@ -90,8 +90,8 @@ TEST_F(LightPassTest, ALightLowersTheLevelsUnderItHeldToTheRange) {
     EXPECT_EQ(At(5, 5), Grey(31 * 12 / 32));    // missing lights add nothing
 }
 
-// Random pixels under a light of random levels, in a rectangle of odd edges: every pixel is
-// shaded as Shade555 shades one pixel at its level, in both formats.
+// Random pixels (the top bit among them) under a light of random levels, in a rectangle of odd
+// edges: every pixel is shaded as Shade555 shades one pixel at its level, in both formats.
 TEST_F(LightPassTest, EveryPixelTakesTheShadeOfItsOwnLevel) {
     std::mt19937 random(99);
     const auto in = [&](int32_t low, int32_t high) {
@@ -105,7 +105,7 @@ TEST_F(LightPassTest, EveryPixelTakesTheShadeOfItsOwnLevel) {
     const LightSpot spot{50, 30, 0};
     for (PixelFormat format : {PixelFormat::Rgb555, PixelFormat::Rgb565}) {
         for (int32_t ambient : {0, 9, 31}) {
-            for (uint16_t& p : frame) p = static_cast<uint16_t>(in(0, 0x7FFF));
+            for (uint16_t& p : frame) p = static_cast<uint16_t>(in(0, 0xFFFF));
             const std::vector<uint16_t> before = frame;
             Light(rect, ambient, {spot}, format);
             for (int32_t y = 0; y < 120; ++y) {
@@ -121,7 +121,9 @@ TEST_F(LightPassTest, EveryPixelTakesTheShadeOfItsOwnLevel) {
                         level = std::clamp(level - levels[ly * kWidth + lx], 0, 31);
                     const uint16_t shaded = Shade555(was, static_cast<uint32_t>(level));
                     const uint16_t want = format == PixelFormat::Rgb565 ? To565(shaded) : shaded;
-                    ASSERT_EQ(At(x, y), want) << x << "," << y << " ambient " << ambient;
+                    // The top bit of a 5-5-5 pixel is no colour: full light may leave it.
+                    const uint16_t colour = format == PixelFormat::Rgb565 ? 0xFFFF : 0x7FFF;
+                    ASSERT_EQ(At(x, y) & colour, want) << x << "," << y << " ambient " << ambient;
                 }
             }
         }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fixtures/TileDataFile.h"
+#include "fixtures/VerDataFile.h"
 #include "shell/CVersionOverlay.h"
 #include "support/TempFolder.h"
 #include "world/TileData.h"
@@ -142,11 +143,16 @@ TEST_F(TileDataTest, PatchWithoutTheFileStillChangesTheTables) {
 }
 
 TEST_F(TileDataTest, VersionOverlayPatchReachesTheTablesOnly) {
+    const std::string file = TileDataFile({}, {});
+    ASSERT_TRUE(g_TileData->Load(folder.Write("tiledata.mul", file)));
     std::string items = ItemGroup(0, {{31, {0x20000, 1, 2, 3, 4, 5, 6, 7, "tree"}}});
-    g_VerDataHooks.patchTileData(512 + 1, Bytes(items), Size(items));
-    EXPECT_EQ(GetTileDataItem(63).flags, 0x20000u);
+    const std::string verData = fixtures::WriteVerData(folder.Path(), {{30, 512 + 1, items}});
+    CVersionOverlay overlay;
+    ASSERT_TRUE(overlay.Load(verData));
+    EXPECT_EQ(GetTileDataItem(63).flags, 0x20000u);  // item group 1, record 31
+    EXPECT_TRUE(folder.Read("tiledata.mul") == file) << "the file is not written";
     g_TileData.Destroy();
-    g_VerDataHooks.patchTileData(512 + 1, Bytes(items), Size(items));  // no table: ignored
+    EXPECT_TRUE(overlay.Load(verData)) << "without a table the patch is passed over";
 }
 
 }  // namespace

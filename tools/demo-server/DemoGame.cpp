@@ -306,10 +306,11 @@ void DemoGame::OpenShop(DemoSession& s) {
         const demoworld::Item& item = good.item;
         contents.push_back({item.serial, item.graphic, item.amount, static_cast<uint16_t>(item.x),
                             static_cast<uint16_t>(item.y), item.container, item.hue});
-        prices.push_back({good.price, good.name});
+        prices.insert(prices.begin(), {good.price, good.name});
     }
-    // The names and prices go to the contents in order, so the contents come first; the
-    // status record then gives the shop the player's money.
+    // The names and prices go to the container's contents in order, so the contents come
+    // first; the program puts each item it is told of at the head of the contents, so the
+    // prices name the goods last first. The status record then gives the shop the money.
     s.out.push_back(ContainerContentsMsg(contents));
     s.out.push_back(BuyPriceListMsg(demoworld::kVendorStockSerial, prices));
     s.out.push_back(OpenGumpMsg(demoworld::kVendorSerial, demoworld::kShopGump));

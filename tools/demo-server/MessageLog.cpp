@@ -16,6 +16,17 @@ std::string Field(const PeerBytes& m, size_t at, size_t size) {
     return text;
 }
 
+// The message's bytes in hex, for the kinds whose every byte matters (at most 64 shown).
+std::string Bytes(const PeerBytes& m) {
+    std::string hex;
+    for (size_t i = 0; i < m.size() && i < 64; ++i) {
+        char byte[4];
+        std::snprintf(byte, sizeof byte, " %02X", m[i]);
+        hex += byte;
+    }
+    return m.size() > 64 ? hex + " ..." : hex;
+}
+
 std::string Format(const char* format, auto... values) {
     char line[200];
     std::snprintf(line, sizeof line, format, values...);
@@ -40,6 +51,12 @@ std::string Details(const PeerBytes& m) {
                           speech.font) +
                    text + "\"";
         }
+        case 0x06:
+            return "double click" + Bytes(m);
+        case 0x07:
+            return "pick up" + Bytes(m);
+        case 0x08:
+            return "drop" + Bytes(m);
         case 0x12:
             return Format("text command type %u \"", m.size() > 3 ? m[3] : 0u) +
                    Field(m, 4, m.size()) + "\"";
@@ -48,6 +65,8 @@ std::string Details(const PeerBytes& m) {
         case 0x34:
             return Format("mobile query type %u serial 0x%08X", m.size() > 5 ? m[5] : 0u,
                           BE(m, 6, 4));
+        case 0x3B:
+            return "buy" + Bytes(m);
         case 0x56:
             return Format("map plot 0x%08X command %u pin %u at %u,%u", BE(m, 1, 4),
                           m.size() > 5 ? m[5] : 0u, m.size() > 6 ? m[6] : 0u, BE(m, 7, 2),

@@ -11,8 +11,8 @@ namespace sdl {
 SDL_AudioDeviceID AudioDevice();
 // Adds the playing song to frames stereo frames of out; runs on the device's thread.
 void MixMusic(int16_t* out, uint32_t frames);
-// Called by the video once the first frame is on the screen: from then on the music may load
-// its SoundFont (on a thread of its own).
-void FirstFrameShown();
+// Called by the video after each frame it puts on the screen: from the first on the music may
+// load its SoundFont (on a thread of its own), and a song that waited for it starts once it is in.
+void FrameShown();
 
 }  // namespace sdl

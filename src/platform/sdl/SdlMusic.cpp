@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,13 +22,14 @@ enum class Instruments { NotAsked, Loading, Loaded };
 struct MusicState {
     platform::FluidSong song{platform::kAudioOutputRate};
     bool endTold = true;
-    // Changed under the device's lock. Until the SoundFont is loaded a song that opens is kept
-    // here, and the loading thread opens and starts it when the SoundFont is in.
+    // Until the SoundFont is loaded a song that opens is kept here, and the main thread opens
+    // and starts it once the loading thread tells that the SoundFont is in. The loading thread
+    // touches nothing but the song's instruments before it tells so; everything else is the
+    // main thread's, changed under the device's lock.
     bool frameShown = false;
     std::atomic<Instruments> instruments{Instruments::NotAsked};
     bool waiting = false, waitingPlays = false;
     std::string waitingPath;
-    std::mutex lock;
     std::atomic<platform::SongEndCallback> callback{nullptr};
     std::atomic<uint32_t> volume{kFullVolume};
     // One second of each side: SDL never asks for more at once.
@@ -43,16 +43,13 @@ MusicState& TheMusic() {
     return *state;
 }
 
-// Holds the device's lock when a device is open, and the music's own lock always, which keeps the
-// main thread and the loading thread apart also while no device is open.
+// Holds the device's lock when a device is open; taken on the main thread only.
 class DeviceLock {
 public:
     DeviceLock() : device_(sdl::AudioDevice()) {
         if (device_) SDL_LockAudioDevice(device_);
-        TheMusic().lock.lock();
     }
     ~DeviceLock() {
-        TheMusic().lock.unlock();
         if (device_) SDL_UnlockAudioDevice(device_);
     }
     DeviceLock(const DeviceLock&) = delete;
@@ -62,13 +59,17 @@ private:
     SDL_AudioDeviceID device_;
 };
 
-// Loads the SoundFont, then opens and starts the song that waits for it.
+// The loading thread: the device may be closed or opened meanwhile, so it leaves the device
+// and the song to the main thread.
 void LoadInstruments() {
     MusicState& m = TheMusic();
     m.song.LoadInstruments();
-    DeviceLock lock;
     m.instruments = Instruments::Loaded;
-    if (!m.waiting) return;
+}
+
+// Opens and starts the song that waits for the SoundFont once it is in; under the device's lock.
+void OpenWaitingSong(MusicState& m) {
+    if (!m.waiting || m.instruments != Instruments::Loaded) return;
     m.waiting = false;
     if (m.song.Open(m.waitingPath.c_str()) && m.waitingPlays && m.song.Play()) m.endTold = false;
 }
@@ -88,9 +89,10 @@ void StartLoadingWhenDue(MusicState& m) {
 
 namespace sdl {
 
-void FirstFrameShown() {
+void FrameShown() {
     DeviceLock lock;
     MusicState& m = TheMusic();
+    OpenWaitingSong(m);
     if (m.frameShown) return;
     m.frameShown = true;
     StartLoadingWhenDue(m);
@@ -152,6 +154,7 @@ bool PlayOpenSong() {
 bool SongPlaying() {
     DeviceLock lock;
     MusicState& m = TheMusic();
+    OpenWaitingSong(m);
     return m.waiting ? m.waitingPlays : m.song.Playing();
 }
 

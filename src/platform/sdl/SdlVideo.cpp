@@ -181,14 +181,14 @@ void SetMouseCapture(bool captured) {
 
 bool WindowHasFocus() {
     sdl::State& s = sdl::TheState();
-    if (s.window && sdl::OnMainThread())
+    if (sdl::OnMainThread() && s.window)
         s.focused = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
     return s.focused;
 }
 
 void GetPointerPosition(int& x, int& y) {
     sdl::State& s = sdl::TheState();
-    if (s.window && sdl::OnMainThread()) {
+    if (sdl::OnMainThread() && s.window) {
         // Over the window (or captured by it) SDL's own state follows every motion; elsewhere
         // only the desktop position tells where the pointer is.
         int windowX, windowY;
@@ -221,7 +221,7 @@ void PresentFrame(const FramePiece* pieces, int count, bool is565) {
     for (int i = 0; i < count; ++i) changed = UploadPiece(pieces[i], is565, whole) || changed;
     s.framePresented = true;
     if (changed) sdl::Redraw();
-    sdl::FirstFrameShown();
+    sdl::FrameShown();
 }
 
 }  // namespace platform
