@@ -87,11 +87,12 @@ TEST(DemoGame, TheGameServerListsTwoCharactersAndPlacesThePlayer) {
     EXPECT_EQ(s.character, demoworld::kCharacterNames[1]);
     // Everything of the demo world lies within the program's range of 18 tiles from the start,
     // so all of it is told at once: each ground item, the container followed by its contents,
-    // then the creatures. First what the player wears and its status; the sky is clear at
+    // then the creatures and the house. First what the player wears and its status, then the
+    // friend lists (permit list, friends, their status, one friend online); the sky is clear at
     // first: no weather message.
     std::vector<uint8_t> ids = {0x1B, 0x55, 0x4F};
     ids.insert(ids.end(), demoworld::WornItems().size(), 0x2E);
-    ids.push_back(0x11);
+    ids.insert(ids.end(), {0x11, 0x69, 0x69, 0x69, 0x6A});
     size_t contentsAt = 0, contained = 0;
     for (const demoworld::Item& item : demoworld::Items()) {
         if (item.container) {
@@ -105,6 +106,7 @@ TEST(DemoGame, TheGameServerListsTwoCharactersAndPlacesThePlayer) {
         }
     }
     ids.insert(ids.end(), demoworld::Creatures().size(), 0x78);
+    ids.push_back(0x1A);  // the house
     EXPECT_EQ(Ids(s), ids);
     const demoworld::Mobile& player = demoworld::Player();
     const PeerBytes& enter = s.out[0];

@@ -80,8 +80,9 @@ TEST_F(DemoServerPack, ADoubleClickOpensThePaperdollTheBackpackAndTheBag) {
     const std::vector<PeerBytes> pack = Answer(Use(0x40000030));
     ASSERT_EQ(pack.size(), 2u);
     EXPECT_EQ(pack[0], (PeerBytes{0x24, 0x40, 0, 0, 0x30, 0, 60}));
-    EXPECT_EQ(Contents(pack[1]), (std::vector<uint32_t>{0x40000035, 0x40000036, 0x40000031,
-                                                        0x40002000, 0x40002001, 0x40003000}));
+    EXPECT_EQ(Contents(pack[1]),
+              (std::vector<uint32_t>{0x40000035, 0x40000036, 0x40000031, 0x40002000, 0x40002001,
+                                     0x40003000, 0x40004000}));
     const std::vector<PeerBytes> bag = Answer(Use(0x40000031));
     ASSERT_EQ(bag.size(), 2u);
     EXPECT_EQ(bag[0], (PeerBytes{0x24, 0x40, 0, 0, 0x31, 0, 61}));
@@ -99,7 +100,8 @@ TEST_F(DemoServerPack, APickedUpItemGoesWhereItIsDropped) {
     EXPECT_EQ(Contents(Answer(Use(0x40000031))[1]),
               (std::vector<uint32_t>{0x40000036, 0x40000037, 0x40000038}));
     EXPECT_EQ(Contents(Answer(Use(0x40000030))[1]),
-              (std::vector<uint32_t>{0x40000035, 0x40000031, 0x40002000, 0x40002001, 0x40003000}));
+              (std::vector<uint32_t>{0x40000035, 0x40000031, 0x40002000, 0x40002001, 0x40003000,
+                                     0x40004000}));
 
     // The gold onto the ground at (1050, 1051).
     Answer(PickUp(0x40000035));
@@ -111,7 +113,7 @@ TEST_F(DemoServerPack, APickedUpItemGoesWhereItIsDropped) {
         << "with its amount";
     EXPECT_EQ(ground[1], (PeerBytes{0x29}));
     EXPECT_EQ(Contents(Answer(Use(0x40000030))[1]),
-              (std::vector<uint32_t>{0x40000031, 0x40002000, 0x40002001, 0x40003000}));
+              (std::vector<uint32_t>{0x40000031, 0x40002000, 0x40002001, 0x40003000, 0x40004000}));
 
     // The bag into itself goes back where it lay in the backpack; onto the player, into it.
     Answer(PickUp(0x40000031));

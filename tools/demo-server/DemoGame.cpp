@@ -131,7 +131,14 @@ void DemoGame::OnMessage(DemoSession& s, const PeerBytes& m) {
             if (s.inWorld) OnSellItems(*this, s, m);
             return;
         case 0x6C:
-            if (s.inWorld) demomagic::OnTargetAnswer(s, m, creatures_);
+            if (s.inWorld && !demohouse::OnTargetAnswer(s, m, creatures_))
+                demomagic::OnTargetAnswer(s, m, creatures_);
+            return;
+        case 0x69:
+            if (s.inWorld) demofriends::OnFriendList(s, m, creatures_);
+            return;
+        case 0x98:
+            if (s.inWorld) demofriends::OnMobileName(s, m, creatures_);
             return;
         case 0x56:
             if (s.inWorld) demomagic::OnMapPlot(s, m);
@@ -191,6 +198,8 @@ void DemoGame::OnPlay(DemoSession& s, uint32_t slot) {
     s.out.push_back(StatusRecord(s));
     s.held = 0;
     s.trade = {};
+    s.house = {};
+    demofriends::OnEnterWorld(s, creatures_);
     s.seesItem.assign(demoworld::Items().size(), false);
     s.seesCreature.assign(creatures_.size(), false);
     Sight(s);
@@ -225,6 +234,7 @@ void DemoGame::Sight(DemoSession& s) const {
         if (inRange && !s.seesCreature[i]) s.out.push_back(MobileInfoMsg(ToPeer(creatures_[i])));
         s.seesCreature[i] = inRange;
     }
+    demohouse::Sight(s, kSightRange);
 }
 
 void DemoGame::OnWalk(DemoSession& s, uint8_t direction, uint8_t sequence) {
@@ -237,7 +247,7 @@ void DemoGame::OnWalk(DemoSession& s, uint8_t direction, uint8_t sequence) {
     }
     int8_t standZ = 0;
     const int32_t x = s.x + kStepX[d], y = s.y + kStepY[d];
-    if (!StepAllowed(x, y, s.z, standZ)) {
+    if (!StepAllowed(x, y, s.z, standZ) || demohouse::Blocks(s, x, y)) {
         s.out.push_back(MoveRejectMsg(sequence, static_cast<uint16_t>(s.x),
                                       static_cast<uint16_t>(s.y), s.facing, s.z));
         return;
@@ -276,6 +286,7 @@ void DemoGame::OnUse(DemoSession& s, uint32_t serial) {
     if (demomagic::OnUse(s, serial)) return;
     if (UseForTrade(s, serial)) return;
     if (LettersUse(s, serial)) return;
+    if (demohouse::OnUse(s, serial)) return;
     const uint16_t gump = demoworld::PackGump(serial);
     if (!gump) return;
     s.out.push_back(OpenGumpMsg(serial, gump));

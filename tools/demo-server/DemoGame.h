@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "demo-server/DemoFriends.h"
+#include "demo-server/DemoHouse.h"
 #include "demo-server/DemoLetters.h"
 #include "demo-server/DemoMagic.h"
 #include "demo-server/DemoTrade.h"
@@ -33,6 +35,8 @@ struct DemoSession {
     MagicState magic;
     DemoTradeState trade;
     LettersState letters;  // what the player wrote in the book and on the board
+    HouseState house;
+    FriendsState friends;
 };
 
 // The walk rule's two questions about a tile, the demo world's own unless a test gives others.

@@ -16,6 +16,10 @@ void PutText(PeerBytes& m, const std::string& text, size_t size) {
     m.insert(m.end(), size - n, 0);
 }
 
+PeerBytes SystemLineMsg(const std::string& text) {
+    return SpeechMsg({0xFFFFFFFF, 0, 0, 0, 3, "System", text});
+}
+
 PeerBytes EquipItemMsg(uint32_t item, uint16_t graphic, uint8_t layer, uint32_t mobile,
                        uint16_t hue) {
     PeerBytes m{0x2E};

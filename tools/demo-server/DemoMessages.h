@@ -15,6 +15,8 @@ void Put(PeerBytes& m, uint32_t value, int size);
 // Appends the text in a field of size bytes: cut to size - 1 and padded with zero bytes.
 void PutText(PeerBytes& m, const std::string& text, size_t size);
 
+// MsgSpeech (0x1C) of a system line: no speaker, hue 0, font 3.
+PeerBytes SystemLineMsg(const std::string& text);
 // MsgEquipItem (0x2E): the item worn by the mobile on the layer.
 PeerBytes EquipItemMsg(uint32_t item, uint16_t graphic, uint8_t layer, uint32_t mobile,
                        uint16_t hue);

@@ -185,6 +185,7 @@ const std::vector<ItemKind>& ItemKinds() {
         {kGraphicBoard, kTileImpassable | kTileContainer, 16, 255, "bulletin board"},
         {kGraphicMessage, 0, 0, 0, "message"},
         {kGraphicNotice, kTileImpassable, 16, 255, "notice"},
+        {kGraphicDeed, 0, 1, 1, "house deed"},
     };
     return kinds;
 }
@@ -289,6 +290,7 @@ const std::vector<Item>& PackItems() {
         {kSpellbookSerial, kGraphicSpellbook, 1, 40, 110, 0, 0, kBackpackSerial},
         {kMapSerial, kGraphicMap, 1, 90, 110, 0, 0, kBackpackSerial},
         {kDyeTubSerial, kGraphicDyeTub, 1, 30, 100, 0, 0, kBackpackSerial},
+        {kDeedSerial, kGraphicDeed, 1, 120, 60, 0, 0, kBackpackSerial},
     };
     return list;
 }
