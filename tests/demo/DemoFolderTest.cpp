@@ -91,6 +91,24 @@ TEST_F(DemoFolder, EveryGumpTheScreensAskForExists) {
     EXPECT_EQ(h, 480);
 }
 
+// A pile dragged asks how many through the stack picker: without its art the picker has no
+// size, shows nothing and takes no click, and the pile cannot be moved.
+TEST_F(DemoFolder, TheStackPickerHoldsItsSliderAmountAndOkButton) {
+    int32_t w = 0, h = 0, okW = 0, okH = 0, thumbW = 0, thumbH = 0;
+    GetGumpSize(2140, &w, &h);
+    GetGumpSize(2141, &okW, &okH);
+    GetGumpSize(2117, &thumbW, &thumbH);
+    ASSERT_GT(okW, 0);
+    EXPECT_TRUE(GetGump(2142)) << "the pressed OK";
+    EXPECT_TRUE(GetGump(2076)) << "the OK under the pointer";
+    // The OK button at (102, 37), the thumb from (28, 16) to its track end at 136, the amount
+    // at (29, 42).
+    EXPECT_GE(w, 102 + okW);
+    EXPECT_GE(h, 37 + okH);
+    EXPECT_GE(w, 136 + thumbW);
+    EXPECT_GE(h, 16 + thumbH);
+}
+
 TEST_F(DemoFolder, EveryCursorHasItsPictureAndHotSpotMarks) {
     for (uint32_t id = 24659; id <= 24697; ++id) {
         const ArtPicture art = GetArt(id);

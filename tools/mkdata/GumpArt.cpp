@@ -353,6 +353,15 @@ void SmallBoxes(Art& art) {
     art.Add(2070, Panel(182, 110, ""));
     AddSignStates(art, 2071, 50, 22, Sign::Cross);
     AddSignStates(art, 2074, 50, 22, Sign::Tick);
+    // How many of a pile (2140): the slider's track from (28, 16) to its end at 136, the amount
+    // typed at (29, 42), and the OK button at (102, 37), whose hover picture is 2076.
+    Canvas stack = Panel(160, 66, "");
+    stack.FillRect(30, 23, 114, 2, Shade(kBronze, -4));
+    stack.FillRect(24, 38, 70, 20, kInk);
+    stack.Bevel(23, 37, 72, 22, Shade(kBronze, -6), kBronze);
+    art.Add(2140, stack);
+    art.Add(2141, SignButton(50, 22, Sign::Tick, State::Normal));
+    art.Add(2142, SignButton(50, 22, Sign::Tick, State::Pressed));
 }
 
 void Journal(Art& art) {
