@@ -43,6 +43,9 @@ TEST_F(DemoServerShop, ADoubleClickOnTheVendorOpensItsShop) {
     ASSERT_EQ(shop.size(), 4u);
     EXPECT_EQ(shop[0][0], 0x3C);
     EXPECT_EQ(shop[0][4], 3) << "three goods";
+    // The program puts each told item at the head of the contents, so the stock is told of
+    // last first: then the prices that follow name the apple, the blue book and the bag.
+    EXPECT_EQ(Contents(shop[0]), (std::vector<uint32_t>{0x40000043, 0x40000042, 0x40000041}));
     const PeerBytes prices = {0x74, 0,  43,  0x40, 0,   0,   0x40, 3,   0,   0,   0,
                               3,    6,  'a', 'p',  'p', 'l', 'e',  0,   0,   0,   0,
                               15,   10, 'b', 'l',  'u', 'e', ' ',  'b', 'o', 'o', 'k',

@@ -2,6 +2,7 @@
 
 #include "demo-server/DemoMessages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 
@@ -298,7 +299,9 @@ void DemoGame::OpenShop(DemoSession& s) {
         prices.push_back({good.price, good.name});
     }
     // The names and prices go to the contents in order, so the contents come first; the
-    // status record then gives the shop the player's money.
+    // program puts each item it is told of at the head of the contents, so they are told of
+    // last first. The status record then gives the shop the player's money.
+    std::reverse(contents.begin(), contents.end());
     s.out.push_back(ContainerContentsMsg(contents));
     s.out.push_back(BuyPriceListMsg(demoworld::kVendorStockSerial, prices));
     s.out.push_back(OpenGumpMsg(demoworld::kVendorSerial, demoworld::kShopGump));
