@@ -211,6 +211,14 @@ void OnTradeAnswer(DemoSession& s, const PeerBytes& m) {
         s.out.push_back(SecureTradeMsg(kAcceptStates, demoworld::kOwnOfferSerial, 0, 0));
         return;
     }
+    // He gives his lantern only for something: a trade of nothing would fill the backpack.
+    if (std::none_of(s.pack.begin(), s.pack.end(), [](const Item& item) {
+            return item.container == demoworld::kOwnOfferSerial;
+        })) {
+        s.out.push_back(SecureTradeMsg(kAcceptStates, demoworld::kOwnOfferSerial, 1, 0));
+        s.out.push_back(TraderSays("Offer me something first."));
+        return;
+    }
     // The trader accepts at once, and the goods change hands.
     s.out.push_back(SecureTradeMsg(kAcceptStates, demoworld::kOwnOfferSerial, 1, 1));
     CloseTrade(s, true);
