@@ -40,6 +40,13 @@ std::string Details(const PeerBytes& m) {
                           speech.font) +
                    text + "\"";
         }
+        case 0x06:
+            return Format("use 0x%08X", BE(m, 1, 4));
+        case 0x07:
+            return Format("pick up 0x%08X amount %u", BE(m, 1, 4), BE(m, 5, 2));
+        case 0x08:
+            return Format("drop 0x%08X at %u,%u,%d into 0x%08X", BE(m, 1, 4), BE(m, 5, 2),
+                          BE(m, 7, 2), m.size() > 9 ? int8_t(m[9]) : 0, BE(m, 10, 4));
         case 0x12:
             return Format("text command type %u \"", m.size() > 3 ? m[3] : 0u) +
                    Field(m, 4, m.size()) + "\"";
@@ -48,6 +55,9 @@ std::string Details(const PeerBytes& m) {
         case 0x34:
             return Format("mobile query type %u serial 0x%08X", m.size() > 5 ? m[5] : 0u,
                           BE(m, 6, 4));
+        case 0x3B:
+            return Format("buy items vendor 0x%08X entries %zu", BE(m, 3, 4),
+                          m.size() > 8 ? (m.size() - 8) / 7 : size_t{0});
         case 0x56:
             return Format("map plot 0x%08X command %u pin %u at %u,%u", BE(m, 1, 4),
                           m.size() > 5 ? m[5] : 0u, m.size() > 6 ? m[6] : 0u, BE(m, 7, 2),
