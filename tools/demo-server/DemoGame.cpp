@@ -49,6 +49,24 @@ PeerMobile ToPeer(const demoworld::Mobile& m) {
             std::move(worn)};
 }
 
+// A carried item as a container's contents tell it, and as the ground shows it.
+PeerContained Contained(const demoworld::Item& item) {
+    return {item.serial,
+            item.graphic,
+            item.amount,
+            static_cast<uint16_t>(item.x),
+            static_cast<uint16_t>(item.y),
+            item.container,
+            item.hue};
+}
+PeerObject OnGround(const demoworld::Item& item) {
+    PeerObject object{item.serial, item.graphic, static_cast<uint16_t>(item.x),
+                      static_cast<uint16_t>(item.y), item.z};
+    object.amount = item.amount;
+    object.hue = item.hue;
+    return object;
+}
+
 }  // namespace
 
 DemoGame::DemoGame(uint16_t gamePort, DemoGround ground)
@@ -86,7 +104,7 @@ void DemoGame::OnMessage(DemoSession& s, const PeerBytes& m) {
             if (s.inWorld) OnUse(s, BE(m, 1, 4));
             return;
         case 0x07:
-            if (s.inWorld) OnPickUp(s, BE(m, 1, 4));
+            if (s.inWorld) OnPickUp(s, BE(m, 1, 4), static_cast<uint16_t>(BE(m, 5, 2)));
             return;
         case 0x08:
             if (s.inWorld) OnDrop(s, m);
@@ -359,10 +377,18 @@ void DemoGame::OnBuy(DemoSession& s, const PeerBytes& m) {
     s.out.push_back(BuyResultMsg(demoworld::kVendorSerial, 0));
 }
 
-void DemoGame::OnPickUp(DemoSession& s, uint32_t serial) {
-    for (const demoworld::Item& item : s.pack)
+void DemoGame::OnPickUp(DemoSession& s, uint32_t serial, uint16_t amount) {
+    for (demoworld::Item& item : s.pack)
         if (item.serial == serial && !s.held) {
             s.held = serial;
+            if (amount == 0 || amount >= item.amount) return;
+            demoworld::Item rest = item;
+            rest.serial = s.nextSerial++;
+            rest.amount = static_cast<uint16_t>(item.amount - amount);
+            item.amount = amount;
+            s.out.push_back(rest.container ? ContainerAddItemMsg(Contained(rest))
+                                           : ObjectInfoMsg(OnGround(rest)));
+            s.pack.push_back(rest);
             return;
         }
     // Reason 0: the item cannot be picked up.
@@ -391,17 +417,8 @@ void DemoGame::OnDrop(DemoSession& s, const PeerBytes& m) {
         held->y = static_cast<int32_t>(BE(m, 7, 2));
     }
     // Where the item now lies, new or (dropped anywhere else) as before.
-    if (held->container) {
-        s.out.push_back(ContainerAddItemMsg(
-            {held->serial, held->graphic, held->amount, static_cast<uint16_t>(held->x),
-             static_cast<uint16_t>(held->y), held->container, held->hue}));
-    } else {
-        PeerObject object{held->serial, held->graphic, static_cast<uint16_t>(held->x),
-                          static_cast<uint16_t>(held->y), held->z};
-        object.amount = held->amount;
-        object.hue = held->hue;
-        s.out.push_back(ObjectInfoMsg(object));
-    }
+    s.out.push_back(held->container ? ContainerAddItemMsg(Contained(*held))
+                                    : ObjectInfoMsg(OnGround(*held)));
     s.out.push_back(PickUpDoneMsg());
 }
 
