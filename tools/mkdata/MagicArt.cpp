@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kItemArt = 0x4000;
 const uint16_t kLeather = Rgb(12, 4, 3);
-const uint16_t kPage = Rgb(26, 23, 17);  // parchment: the book's headings are in dark ink
+const uint16_t kPage = Rgb(19, 16, 10);  // old parchment: dark ink and pale letters both read
 const uint16_t kGilt = Rgb(29, 23, 9);
 const uint16_t kInk = Rgb(2, 2, 3);
 
