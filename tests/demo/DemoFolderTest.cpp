@@ -91,6 +91,31 @@ TEST_F(DemoFolder, EveryGumpTheScreensAskForExists) {
     EXPECT_EQ(h, 480);
 }
 
+// A new character's appearance and home-town screens: their frames, side pictures, pedestals
+// and buttons, each button inside its frame where the screen puts it.
+TEST_F(DemoFolder, TheAppearanceAndHomeTownScreensHaveTheirArt) {
+    for (uint32_t id = 1260; id <= 1279; ++id) EXPECT_TRUE(GetGump(id)) << "gump " << id;
+    for (uint32_t id :
+         {1300u, 1301u, 1302u, 1303u, 1304u, 1305u, 1306u, 1307u, 1308u, 1310u, 1311u, 1312u})
+        EXPECT_TRUE(GetGump(id)) << "gump " << id;
+    const struct {
+        uint32_t frame, button;
+        int32_t x, y;  // the button's place within the frame
+    } buttons[] = {
+        {1260, 1265, 60, 151},  {1260, 1268, 297, 150}, {1260, 1271, 176, 200},
+        {1260, 1274, 52, 204},  {1260, 1277, 266, 204}, {1300, 1301, 61, 168},
+        {1300, 1304, 272, 168}, {1300, 1307, 134, 21},  {1300, 1310, 155, 95},
+    };
+    for (const auto& b : buttons) {
+        int32_t w = 0, h = 0, bw = 0, bh = 0;
+        GetGumpSize(b.frame, &w, &h);
+        GetGumpSize(b.button, &bw, &bh);
+        EXPECT_GT(bw, 0) << b.button;
+        EXPECT_LE(b.x + bw, w) << b.button;
+        EXPECT_LE(b.y + bh, h) << b.button;
+    }
+}
+
 // A pile dragged asks how many through the stack picker: without its art the picker has no
 // size, shows nothing and takes no click, and the pile cannot be moved.
 TEST_F(DemoFolder, TheStackPickerHoldsItsSliderAmountAndOkButton) {
