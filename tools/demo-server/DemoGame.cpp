@@ -49,6 +49,14 @@ PeerMobile ToPeer(const demoworld::Mobile& m) {
             std::move(worn)};
 }
 
+// A character's name in its 30-byte field: up to its zero, printable characters only.
+std::string NameField(const PeerBytes& m, size_t at) {
+    std::string name;
+    for (size_t i = at; i < at + 30 && i < m.size() && m[i] != 0; ++i)
+        if (m[i] >= 0x20 && m[i] < 0x7F) name.push_back(static_cast<char>(m[i]));
+    return name;
+}
+
 // A carried item as a container's contents tell it, and as the ground shows it.
 PeerContained Contained(const demoworld::Item& item) {
     return {item.serial,
@@ -87,9 +95,9 @@ void DemoGame::OnMessage(DemoSession& s, const PeerBytes& m) {
         case 0x91:
             return OnGameLogin(s);
         case 0x5D:
-            return OnPlay(s, BE(m, 65, 4));
+            return OnPlay(s, BE(m, 65, 4), {});
         case 0x00:
-            return OnPlay(s, BE(m, 92, 4));
+            return OnPlay(s, BE(m, 92, 4), NameField(m, 10));
         case 0x02:
             if (s.inWorld) OnWalk(s, m[1], m[2]);
             return;
@@ -179,9 +187,12 @@ void DemoGame::OnGameLogin(DemoSession& s) {
     s.out.push_back(CharacterListMsg(DemoCharacters()));
 }
 
-void DemoGame::OnPlay(DemoSession& s, uint32_t slot) {
+void DemoGame::OnPlay(DemoSession& s, uint32_t slot, const std::string& name) {
     const demoworld::Mobile& player = demoworld::Player();
-    s.character = demoworld::kCharacterNames[slot < demoworld::kCharacterNames.size() ? slot : 0];
+    s.character =
+        !name.empty()
+            ? name
+            : demoworld::kCharacterNames[slot < demoworld::kCharacterNames.size() ? slot : 0];
     s.x = player.x;
     s.y = player.y;
     s.z = player.z;

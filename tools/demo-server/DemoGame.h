@@ -68,7 +68,8 @@ private:
     void OnAccountLogin(DemoSession& s);
     void OnSelectServer(DemoSession& s);
     void OnGameLogin(DemoSession& s);
-    void OnPlay(DemoSession& s, uint32_t slot);
+    // The player enters the world as the character of the slot, or, made new, by its own name.
+    void OnPlay(DemoSession& s, uint32_t slot, const std::string& name);
     void OnWalk(DemoSession& s, uint8_t direction, uint8_t sequence);
     void OnSpeech(DemoSession& s, const PeerBytes& message);
     // A double click: the player's own opens its paperdoll, the backpack's or the bag's opens
