@@ -22,16 +22,6 @@ constexpr uint16_t kOfferX = 20, kOfferY = 20;
 // The grocer hears a seller within this many tiles of his home.
 constexpr int32_t kHearing = 18;
 
-PeerContained Contained(const Item& item) {
-    return {item.serial,
-            item.graphic,
-            item.amount,
-            static_cast<uint16_t>(item.x),
-            static_cast<uint16_t>(item.y),
-            item.container,
-            item.hue};
-}
-
 PeerBytes Line(const std::string& text) {
     return SpeechMsg({0xFFFFFFFF, 0, 0, 0, 3, "System", text});
 }
