@@ -430,8 +430,10 @@ void DemoGame::Wander(std::vector<DemoSession*>& sessions) {
     const uint32_t draw = random_ >> 8;
     demoworld::Mobile& creature = creatures_[draw % creatures_.size()];
     const demoworld::Mobile& home = demoworld::Creatures()[draw % creatures_.size()];
-    // The trader keeps to his place on the road, where the player finds him.
-    if (creature.serial == demoworld::kTraderSerial) return;
+    // The trader keeps to his place on the road and the grocer to his stall, where the player
+    // finds them.
+    if (creature.serial == demoworld::kTraderSerial || creature.serial == demoworld::kVendorSerial)
+        return;
     const uint8_t d = static_cast<uint8_t>((draw >> 4) & 7);
     const int32_t x = creature.x + kStepX[d], y = creature.y + kStepY[d];
     int8_t standZ = 0;
