@@ -9,6 +9,7 @@
 #include "demo/DemoFolderFixture.h"
 #include "demoworld/DemoWorld.h"
 #include "ingame/CHues.h"
+#include "ingame/SkillTables.h"
 #include "shell/CDataFiles.h"
 #include "shell/TgaReader.h"
 #include "world/AnimFrames.h"
@@ -113,6 +114,29 @@ TEST_F(DemoFolder, TheAppearanceAndHomeTownScreensHaveTheirArt) {
         EXPECT_GT(bw, 0) << b.button;
         EXPECT_LE(b.x + bw, w) << b.button;
         EXPECT_LE(b.y + bh, h) << b.button;
+    }
+}
+
+// The skill window opens on its groups: the first keeps what the others do not hold.
+TEST_F(DemoFolder, TheSkillsComeInGroups) {
+    // The groups first: they set placeholder names until the names are loaded.
+    LoadSkillGroups();
+    LoadSkillNames();
+    ASSERT_EQ(SkillGroupCount, 4);
+    EXPECT_STREQ(SkillGroupNames[0], "Miscellaneous");
+    EXPECT_STREQ(SkillGroupNames[1], "Crafts");
+    EXPECT_STREQ(SkillGroupNames[2], "Fighting");
+    EXPECT_STREQ(SkillGroupNames[3], "Lore and Healing");
+    const struct {
+        const char* skill;
+        int32_t group;
+    } cases[] = {{"Alchemy", 1}, {"Camping", 0}, {"Archery", 2}, {"Magery", 3}, {"Wrestling", 2}};
+    for (const auto& c : cases) {
+        int32_t at = -1;
+        for (int32_t i = 0; i < SkillCount; ++i)
+            if (std::string(SkillNames[i]) == c.skill) at = i;
+        ASSERT_GE(at, 0) << c.skill;
+        EXPECT_EQ(SkillGroupOf[at], c.group) << c.skill;
     }
 }
 
