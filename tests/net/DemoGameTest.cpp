@@ -85,6 +85,16 @@ TEST(DemoGame, TheGameServerListsTwoCharactersAndPlacesThePlayer) {
     game.OnMessage(s, play);
     EXPECT_TRUE(s.inWorld);
     EXPECT_EQ(s.character, demoworld::kCharacterNames[1]);
+
+    // A character made new enters by the name typed for it, whatever its slot.
+    DemoSession made;
+    PeerBytes create(100, 0x00);
+    create[0] = 0x00;
+    for (size_t i = 0; i < 4; ++i) create[10 + i] = static_cast<uint8_t>("Wren"[i]);
+    create[95] = 2;  // slot 2
+    game.OnMessage(made, create);
+    EXPECT_TRUE(made.inWorld);
+    EXPECT_EQ(made.character, "Wren");
     // Everything of the demo world lies within the program's range of 18 tiles from the start,
     // so all of it is told at once: each ground item, the container followed by its contents,
     // then the creatures and the house. First what the player wears and its status, then the

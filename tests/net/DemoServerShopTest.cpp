@@ -93,4 +93,14 @@ TEST_F(DemoServerShop, ABillNotPaidOrNotForSaleLeavesTheShopOpen) {
     EXPECT_EQ(Answer(Bill({{0x40000041, 15}})).back()[7], 0) << "45 buys 15 apples at 3";
 }
 
+TEST_F(DemoServerShop, BromKeepsToHisStall) {
+    std::vector<DemoSession*> sessions{&s};
+    s.out.clear();
+    for (int i = 0; i < 300; ++i) game.Wander(sessions);
+    ASSERT_FALSE(s.out.empty()) << "the others wander";
+    for (const PeerBytes& m : s.out)
+        EXPECT_FALSE(m.size() > 4 && m[1] == 0 && m[2] == 0 && m[3] == 0x20 && m[4] == 0x05)
+            << "a message about Brom, 0x" << std::hex << int{m[0]};
+}
+
 }  // namespace

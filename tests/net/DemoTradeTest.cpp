@@ -142,6 +142,20 @@ TEST_F(DemoTrade, AnAcceptedTradeGivesTheOfferForTheLantern) {
     EXPECT_EQ(Answer({0x06, 0, 0, 0x30, 0})[3][4], 0x01) << "the next trade offers 0x40003101";
 }
 
+TEST_F(DemoTrade, OdoDoesNotAcceptAnOfferOfNothing) {
+    Answer({0x06, 0, 0, 0x30, 0});
+    const std::vector<PeerBytes> refused = Answer(TradeAnswer(2, 0x40003001, 1));
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0], (PeerBytes{0x6F, 0, 17, 2, 0x40, 0, 0x30, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0}))
+        << "the player accepts, Odo does not";
+    EXPECT_EQ(Said(refused[1]), "Offer me something first.");
+    EXPECT_EQ(Backpack(), (std::vector<uint32_t>{0x40000035, 0x40000036, 0x40000031, 0x40002000,
+                                                 0x40002001, 0x40003000, 0x40004000}))
+        << "no lantern";
+    EXPECT_EQ(Answer(TradeAnswer(1, 0x40003001, 0)), std::vector<PeerBytes>{kTradeCloses})
+        << "the trade is still open";
+}
+
 TEST_F(DemoTrade, AnOfferedBagGoesWithWhatItHolds) {
     Answer({0x07, 0x40, 0, 0, 0x31, 0, 1});
     Answer({0x08, 0x40, 0, 0, 0x31, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x30, 0});

@@ -105,3 +105,21 @@ PeerBytes BuyResultMsg(uint32_t vendor, uint8_t result) {
     m.push_back(result);
     return m;
 }
+
+// A carried item as a container's contents tell it, and as the ground shows it.
+PeerContained Contained(const demoworld::Item& item) {
+    return {item.serial,
+            item.graphic,
+            item.amount,
+            static_cast<uint16_t>(item.x),
+            static_cast<uint16_t>(item.y),
+            item.container,
+            item.hue};
+}
+PeerObject OnGround(const demoworld::Item& item) {
+    PeerObject object{item.serial, item.graphic, static_cast<uint16_t>(item.x),
+                      static_cast<uint16_t>(item.y), item.z};
+    object.amount = item.amount;
+    object.hue = item.hue;
+    return object;
+}

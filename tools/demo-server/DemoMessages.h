@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "demoworld/DemoWorld.h"
 #include "peer/WorldMessages.h"
 
 // The big-endian number of size bytes at the offset; bytes past the end read as 0.
@@ -26,6 +27,9 @@ PeerBytes OpenGumpMsg(uint32_t serial, uint16_t gump);
 PeerBytes OpenPaperdollMsg(uint32_t serial, const std::string& title);
 // MsgContainerAddItem (0x25): one item put into a container.
 PeerBytes ContainerAddItemMsg(const PeerContained& item);
+// A carried item as a container's contents tell it, and as the ground shows it.
+PeerContained Contained(const demoworld::Item& item);
+PeerObject OnGround(const demoworld::Item& item);
 
 struct PeerStatus {
     uint32_t serial;

@@ -22,16 +22,6 @@ constexpr uint16_t kOfferX = 20, kOfferY = 20;
 // The grocer hears a seller within this many tiles of his home.
 constexpr int32_t kHearing = 18;
 
-PeerContained Contained(const Item& item) {
-    return {item.serial,
-            item.graphic,
-            item.amount,
-            static_cast<uint16_t>(item.x),
-            static_cast<uint16_t>(item.y),
-            item.container,
-            item.hue};
-}
-
 PeerBytes Line(const std::string& text) {
     return SpeechMsg({0xFFFFFFFF, 0, 0, 0, 3, "System", text});
 }
@@ -209,6 +199,14 @@ void OnTradeAnswer(DemoSession& s, const PeerBytes& m) {
     if (m[3] != kAcceptStates) return;
     if (BE(m, 8, 4) == 0) {
         s.out.push_back(SecureTradeMsg(kAcceptStates, demoworld::kOwnOfferSerial, 0, 0));
+        return;
+    }
+    // He gives his lantern only for something: a trade of nothing would fill the backpack.
+    if (std::none_of(s.pack.begin(), s.pack.end(), [](const Item& item) {
+            return item.container == demoworld::kOwnOfferSerial;
+        })) {
+        s.out.push_back(SecureTradeMsg(kAcceptStates, demoworld::kOwnOfferSerial, 1, 0));
+        s.out.push_back(TraderSays("Offer me something first."));
         return;
     }
     // The trader accepts at once, and the goods change hands.
