@@ -85,19 +85,6 @@ void CWorldMap::SetCenter(int32_t x, int32_t y, int32_t z, int32_t) {
 }
 
 MapCell CWorldMap::ReadCell(int32_t x, int32_t y) const {
-    if (!loadStamp_) return ReadMapCell(x, y);
-    CellMemo& m = cellMemo_[(y & (kCellMemoSide - 1)) * kCellMemoSide + (x & (kCellMemoSide - 1))];
-    if (m.stamp != loadStamp_ || m.x != x || m.y != y) {
-        const MapCell cell = ReadMapCell(x, y);
-        m = {loadStamp_, x, y, cell.id, cell.z};
-    }
-    MapCell cell;
-    cell.id = m.id;
-    cell.z = m.z;
-    return cell;
-}
-
-MapCell CWorldMap::ReadMapCell(int32_t x, int32_t y) const {
     x = WrapInto(x, kMapWidth);
     y = WrapInto(y, kMapHeight);
     MapCell cell;
@@ -121,37 +108,77 @@ uint32_t CWorldMap::GetLandTileId(int32_t x, int32_t y) const {
     return ReadCell(x, y).id;
 }
 
-bool IsFlatGround(const CWorldMap& map, int32_t x, int32_t y, int32_t z) {
-    for (int32_t cx = x - 1; cx <= x + 2; ++cx)
-        for (int32_t cy = y - 1; cy <= y + 2; ++cy) {
-            if (!InsideMap(cx, cy)) return true;
-            if (map.ReadCell(cx, cy).z != z) return false;
+LandCorners LandNeighbourhood::Corners(int32_t dx, int32_t dy) const {
+    if (!Inside(dx, dy)) return {0, 0, 0, 0};
+    return {cells[dy + 1][dx + 1].z, cells[dy + 1][dx + 2].z, cells[dy + 2][dx + 2].z,
+            cells[dy + 2][dx + 1].z};
+}
+
+bool LandNeighbourhood::IsFlat(int32_t z) const {
+    for (int32_t dx = 0; dx < 4; ++dx)
+        for (int32_t dy = 0; dy < 4; ++dy) {
+            if (!insideX[dx] || !insideY[dy]) return true;
+            if (cells[dy][dx].z != z) return false;
         }
     return true;
 }
 
-void CWorldMap::MakeLandTile(int32_t x, int32_t y, bool wrapping) const {
-    int32_t readX = x, readY = y;
-    uint32_t id;
-    if (wrapping) {
-        readX = WrapInto(x, kWrapWidth);
-        readY = WrapInto(y, kWrapHeight);
-        id = InsideMap(readX, readY) ? ReadCell(readX, readY).id : kWrapOutsideLandId;
-    } else {
-        id = x < kWrapWidth || !InsideMap(x, y) ? kEastOutsideLandId : ReadCell(x, y).id;
+void CWorldMap::WindowSide::Set(int32_t from, int32_t wrap) {
+    count = 0;
+    int32_t previous = 0;
+    for (int32_t i = 0; i < kWindowSide; ++i) {
+        const int32_t place = wrap ? WrapInto(from + i, wrap) : from + i;
+        if (i > 0 && place == previous + 1) {
+            // The run goes on: the three places before this one's last are already there.
+            first[i] = first[i - 1] + 1;
+            places[count++] = place + 2;
+        } else {
+            first[i] = count;
+            for (int32_t d = -1; d <= 2; ++d) places[count++] = place + d;
+        }
+        previous = place;
     }
+}
+
+void CWorldMap::ReadWindowCells() {
+    for (int32_t r = 0; r < windowY_.count; ++r)
+        for (int32_t c = 0; c < windowX_.count; ++c)
+            windowCells_[r * windowX_.count + c] = ReadCell(windowX_.places[c], windowY_.places[r]);
+}
+
+LandNeighbourhood CWorldMap::WindowNeighbourhood(int32_t i, int32_t j) const {
+    LandNeighbourhood around;
+    const int32_t c0 = windowX_.first[i], r0 = windowY_.first[j];
+    for (int32_t d = 0; d < 4; ++d) {
+        const int32_t px = windowX_.places[c0 + d], py = windowY_.places[r0 + d];
+        around.insideX[d] = px >= 0 && px < kMapWidth;
+        around.insideY[d] = py >= 0 && py < kMapHeight;
+    }
+    for (int32_t dy = 0; dy < 4; ++dy)
+        for (int32_t dx = 0; dx < 4; ++dx)
+            around.cells[dy][dx] = windowCells_[(r0 + dy) * windowX_.count + c0 + dx];
+    return around;
+}
+
+void CWorldMap::MakeLandTile(int32_t x, int32_t y, const LandNeighbourhood& around,
+                             bool wrapping) const {
+    const bool inside = around.Inside(0, 0);
+    uint32_t id;
+    if (wrapping)
+        id = inside ? around.cells[1][1].id : kWrapOutsideLandId;
+    else
+        id = x < kWrapWidth || !inside ? kEastOutsideLandId : around.cells[1][1].id;
     id &= 0x7FFF;
-    LandCorners corners{0, 0, 0, 0};
-    if (InsideMap(readX, readY))
-        corners = {ReadCell(readX, readY).z, ReadCell(readX + 1, readY).z,
-                   ReadCell(readX + 1, readY + 1).z, ReadCell(readX, readY + 1).z};
+    const LandCorners corners = around.Corners(0, 0);
     const bool level =
         corners[0] == corners[1] && corners[0] == corners[2] && corners[0] == corners[3];
     CRenderObj* tile;
     if (GetTileDataLand(static_cast<int32_t>(id)).textureId != 0 &&
-        (!level || !IsFlatGround(*this, readX, readY, corners[0]))) {
+        (!level || !around.IsFlat(corners[0]))) {
+        uint32_t light[4];
+        StretchedCornerLight(around, light);
         CStretchedLandTile* stretched = CStretchedLandTile::Alloc();
-        stretched->Init(id, PackXY(x, y), corners, readX, readY);
+        stretched->Init(id, PackXY(x, y), corners, light);
         tile = stretched;
     } else {
         CLandTile* flat = CLandTile::Alloc();
@@ -163,24 +190,25 @@ void CWorldMap::MakeLandTile(int32_t x, int32_t y, bool wrapping) const {
 
 void CWorldMap::LoadBlock() {
     if (!g_WorldGrid.Exists()) return;
-    if (++loadCount_ == 0) {
-        for (CellMemo& m : cellMemo_) m.stamp = 0;
-        loadCount_ = 1;
-    }
-    loadStamp_ = loadCount_;
     g_WorldGrid->ScrollTo(centreX, centreY);
     LoadStatics();
+    // West of the seam the land wraps at the region's size: the tiles across it show the
+    // region's far side.
     const bool wrapping = centreX < kWrapWidth;
-    for (int32_t y = centreY - kMapRange; y <= centreY + kMapRange; ++y)
-        for (int32_t x = centreX - kMapRange; x <= centreX + kMapRange; ++x) {
+    const int32_t x0 = centreX - kMapRange, y0 = centreY - kMapRange;
+    windowX_.Set(x0, wrapping ? kWrapWidth : 0);
+    windowY_.Set(y0, wrapping ? kWrapHeight : 0);
+    ReadWindowCells();
+    for (int32_t j = 0; j < kWindowSide; ++j)
+        for (int32_t i = 0; i < kWindowSide; ++i) {
+            const int32_t x = x0 + i, y = y0 + j;
             bool present = false;
             for (CRenderObj* o = g_WorldGrid->CellHead(x, y); o && !present; o = o->next)
                 present = o->IsLand() && o->x == x && o->y == y;
-            if (!present) MakeLandTile(x, y, wrapping);
+            if (!present) MakeLandTile(x, y, WindowNeighbourhood(i, j), wrapping);
         }
     if (CRadarGump* radar = CRadarGump::Open()) radar->Render();
     UpdateZCut(centreX, centreY, centreZ);
-    loadStamp_ = 0;
 }
 
 void CWorldMap::LoadStatics() {
