@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "gump/CGumpManager.h"
@@ -110,20 +111,29 @@ uint32_t CWorldMap::GetLandTileId(int32_t x, int32_t y) const {
 
 LandCorners LandNeighbourhood::Corners(int32_t dx, int32_t dy) const {
     if (!Inside(dx, dy)) return {0, 0, 0, 0};
-    return {cells[dy + 1][dx + 1].z, cells[dy + 1][dx + 2].z, cells[dy + 2][dx + 2].z,
-            cells[dy + 2][dx + 1].z};
+    return {Height(dx, dy), Height(dx + 1, dy), Height(dx + 1, dy + 1), Height(dx, dy + 1)};
 }
 
 bool LandNeighbourhood::IsFlat(int32_t z) const {
-    for (int32_t dx = 0; dx < 4; ++dx)
-        for (int32_t dy = 0; dy < 4; ++dy) {
-            if (!insideX[dx] || !insideY[dy]) return true;
-            if (cells[dy][dx].z != z) return false;
+    // The places of a side are consecutive: with the first and the last in the map, all are.
+    if (insideX[0] && insideX[3] && insideY[0] && insideY[3]) {
+        const uint32_t level = 0x01010101u * static_cast<uint8_t>(z);
+        for (int32_t row = 0; row < 4; ++row) {
+            uint32_t heights4;
+            std::memcpy(&heights4, heights + row * stride, sizeof heights4);
+            if (heights4 != level) return false;
+        }
+        return true;
+    }
+    for (int32_t dx = -1; dx <= 2; ++dx)
+        for (int32_t dy = -1; dy <= 2; ++dy) {
+            if (!Inside(dx, dy)) return true;
+            if (Height(dx, dy) != z) return false;
         }
     return true;
 }
 
-void CWorldMap::WindowSide::Set(int32_t from, int32_t wrap) {
+void CWorldMap::WindowSide::Set(int32_t from, int32_t wrap, int32_t size) {
     count = 0;
     int32_t previous = 0;
     for (int32_t i = 0; i < kWindowSide; ++i) {
@@ -138,26 +148,23 @@ void CWorldMap::WindowSide::Set(int32_t from, int32_t wrap) {
         }
         previous = place;
     }
+    for (int32_t c = 0; c < count; ++c) inside[c] = places[c] >= 0 && places[c] < size;
 }
 
 void CWorldMap::ReadWindowCells() {
     for (int32_t r = 0; r < windowY_.count; ++r)
-        for (int32_t c = 0; c < windowX_.count; ++c)
-            windowCells_[r * windowX_.count + c] = ReadCell(windowX_.places[c], windowY_.places[r]);
+        for (int32_t c = 0; c < windowX_.count; ++c) {
+            const MapCell cell = ReadCell(windowX_.places[c], windowY_.places[r]);
+            windowIds_[r * windowX_.count + c] = cell.id;
+            windowHeights_[r * windowX_.count + c] = cell.z;
+        }
 }
 
 LandNeighbourhood CWorldMap::WindowNeighbourhood(int32_t i, int32_t j) const {
-    LandNeighbourhood around;
     const int32_t c0 = windowX_.first[i], r0 = windowY_.first[j];
-    for (int32_t d = 0; d < 4; ++d) {
-        const int32_t px = windowX_.places[c0 + d], py = windowY_.places[r0 + d];
-        around.insideX[d] = px >= 0 && px < kMapWidth;
-        around.insideY[d] = py >= 0 && py < kMapHeight;
-    }
-    for (int32_t dy = 0; dy < 4; ++dy)
-        for (int32_t dx = 0; dx < 4; ++dx)
-            around.cells[dy][dx] = windowCells_[(r0 + dy) * windowX_.count + c0 + dx];
-    return around;
+    const int32_t at = r0 * windowX_.count + c0;
+    return {windowIds_[at + windowX_.count + 1], &windowHeights_[at], windowX_.count,
+            &windowX_.inside[c0], &windowY_.inside[r0]};
 }
 
 void CWorldMap::MakeLandTile(int32_t x, int32_t y, const LandNeighbourhood& around,
@@ -165,9 +172,9 @@ void CWorldMap::MakeLandTile(int32_t x, int32_t y, const LandNeighbourhood& arou
     const bool inside = around.Inside(0, 0);
     uint32_t id;
     if (wrapping)
-        id = inside ? around.cells[1][1].id : kWrapOutsideLandId;
+        id = inside ? around.id : kWrapOutsideLandId;
     else
-        id = x < kWrapWidth || !inside ? kEastOutsideLandId : around.cells[1][1].id;
+        id = x < kWrapWidth || !inside ? kEastOutsideLandId : around.id;
     id &= 0x7FFF;
     const LandCorners corners = around.Corners(0, 0);
     const bool level =
@@ -196,8 +203,8 @@ void CWorldMap::LoadBlock() {
     // region's far side.
     const bool wrapping = centreX < kWrapWidth;
     const int32_t x0 = centreX - kMapRange, y0 = centreY - kMapRange;
-    windowX_.Set(x0, wrapping ? kWrapWidth : 0);
-    windowY_.Set(y0, wrapping ? kWrapHeight : 0);
+    windowX_.Set(x0, wrapping ? kWrapWidth : 0, kMapWidth);
+    windowY_.Set(y0, wrapping ? kWrapHeight : 0, kMapHeight);
     ReadWindowCells();
     for (int32_t j = 0; j < kWindowSide; ++j)
         for (int32_t i = 0; i < kWindowSide; ++i) {

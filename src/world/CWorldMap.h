@@ -33,19 +33,24 @@ inline bool InsideMap(int32_t x, int32_t y) {
 
 // The 4 x 4 land cells from (x - 1, y - 1) to (x + 2, y + 2) around a place (x, y) of the map:
 // all that the land tile showing that place reads (its corners, the ground around a textured
-// tile, the light of a stretched one).
+// tile, the light of a stretched one). A view of cells kept elsewhere.
 struct LandNeighbourhood {
-    // cells[dy + 1][dx + 1] is the cell (x + dx, y + dy) read with the full-map wrap.
-    MapCell cells[4][4];
-    // Whether x + dx, and y + dy, lie in the map before that wrap.
-    bool insideX[4] = {}, insideY[4] = {};
-
+    // The height of the cell (x + dx, y + dy), dx and dy from -1 to 2, read with the full-map
+    // wrap.
+    int8_t Height(int32_t dx, int32_t dy) const { return heights[(dy + 1) * stride + dx + 1]; }
+    // Whether (x + dx, y + dy) itself lies in the map.
     bool Inside(int32_t dx, int32_t dy) const { return insideX[dx + 1] && insideY[dy + 1]; }
     // The corners of the tile (x + dx, y + dy), dx and dy from -1 to 1; zeros outside the map.
     LandCorners Corners(int32_t dx, int32_t dy) const;
     // Whether the 16 cells are all at height z; a cell outside the map (x running slowest) ends
     // the test with yes.
     bool IsFlat(int32_t z) const;
+
+    uint16_t id = 0;                  // the land id of the cell (x, y)
+    const int8_t* heights = nullptr;  // (x - 1, y - 1); each row of cells stride after the last
+    int32_t stride = 4;
+    const bool* insideX = nullptr;  // whether x - 1 to x + 2 lie in the map
+    const bool* insideY = nullptr;  // and y - 1 to y + 2
 };
 
 class CWorldMap {
@@ -98,10 +103,11 @@ private:
     // places[first[i] + 3]. West of the seam a side's places jump where it crosses the wrap.
     struct WindowSide {
         // The side of the tiles from..from + kWindowSide - 1, their places taken modulo wrap
-        // (0: not wrapped).
-        void Set(int32_t from, int32_t wrap);
+        // (0: not wrapped), on a map size long.
+        void Set(int32_t from, int32_t wrap, int32_t size);
         int32_t first[kWindowSide] = {};
         int32_t places[kWindowPlaces] = {};
+        bool inside[kWindowPlaces] = {};  // the place lies in the map
         int32_t count = 0;
     };
 
@@ -116,8 +122,10 @@ private:
     void MoveAllObjects(int32_t ox, int32_t oy);
 
     WindowSide windowX_, windowY_;
-    // The cell at (windowX_.places[c], windowY_.places[r]) is windowCells_[r * windowX_.count + c].
-    std::array<MapCell, kWindowPlaces * kWindowPlaces> windowCells_{};
+    // The cell at (windowX_.places[c], windowY_.places[r]), its land id and its height, at
+    // r * windowX_.count + c.
+    std::array<uint16_t, kWindowPlaces * kWindowPlaces> windowIds_{};
+    std::array<int8_t, kWindowPlaces * kWindowPlaces> windowHeights_{};
 };
 
 extern Global<CWorldMap> g_WorldMap;

@@ -64,12 +64,12 @@ TEST(StretchedLandTile, CornerLightComesFromTheSlopesAround) {
     };
     const Case cases[] = {{0, 0, 0, 5}, {8, 1, 0, 4}, {16, 0, 2, 11}};
     for (const Case& c : cases) {
-        LandNeighbourhood around;
-        for (int32_t d = 0; d < 4; ++d) around.insideX[d] = around.insideY[d] = true;
+        int8_t heights[4][4];
         for (int32_t dy = 0; dy < 4; ++dy)
             for (int32_t dx = 0; dx < 4; ++dx)
-                around.cells[dy][dx].z =
-                    static_cast<int8_t>(c.base + c.eastRise * dx + c.southRise * dy);
+                heights[dy][dx] = static_cast<int8_t>(c.base + c.eastRise * dx + c.southRise * dy);
+        const bool inside[4] = {true, true, true, true};
+        const LandNeighbourhood around{3, &heights[0][0], 4, inside, inside};
         uint32_t light[4];
         StretchedCornerLight(around, light);
         for (uint32_t level : light) EXPECT_EQ(level, c.level) << c.eastRise << "," << c.southRise;
