@@ -64,6 +64,21 @@ std::vector<StaticRecord> ReadStaticsBlock(int32_t block) {
     return records;
 }
 
+// The map0.mul block holding cell (x, y) of the map, or null.
+const uint8_t* MapBlock(int32_t x, int32_t y) {
+    return g_DataFiles->GetRecord(kMapFile, static_cast<uint32_t>(MapBlockNumber(x >> 3, y >> 3)));
+}
+
+// Cell (x, y) of its block; nothing without the block.
+MapCell CellOfBlock(const uint8_t* block, int32_t x, int32_t y) {
+    MapCell cell;
+    if (!block) return cell;
+    const uint8_t* at = block + kBlockHeaderBytes + kBlockCellBytes * ((x & 7) + 8 * (y & 7));
+    cell.id = static_cast<uint16_t>((at[0] | at[1] << 8) & 0x7FFF);
+    cell.z = static_cast<int8_t>(at[2]);
+    return cell;
+}
+
 }  // namespace
 
 CWorldMap::CWorldMap() = default;
@@ -88,15 +103,8 @@ void CWorldMap::SetCenter(int32_t x, int32_t y, int32_t z, int32_t) {
 MapCell CWorldMap::ReadCell(int32_t x, int32_t y) const {
     x = WrapInto(x, kMapWidth);
     y = WrapInto(y, kMapHeight);
-    MapCell cell;
-    if (!InsideMap(x, y) || !g_DataFiles.Exists()) return cell;
-    const uint8_t* block =
-        g_DataFiles->GetRecord(kMapFile, static_cast<uint32_t>(MapBlockNumber(x >> 3, y >> 3)));
-    if (!block) return cell;
-    const uint8_t* at = block + kBlockHeaderBytes + kBlockCellBytes * ((x & 7) + 8 * (y & 7));
-    cell.id = static_cast<uint16_t>((at[0] | at[1] << 8) & 0x7FFF);
-    cell.z = static_cast<int8_t>(at[2]);
-    return cell;
+    if (!InsideMap(x, y) || !g_DataFiles.Exists()) return {};
+    return CellOfBlock(MapBlock(x, y), x, y);
 }
 
 LandCorners CWorldMap::GetLandTile(int32_t x, int32_t y) const {
@@ -152,12 +160,26 @@ void CWorldMap::WindowSide::Set(int32_t from, int32_t wrap, int32_t size) {
 }
 
 void CWorldMap::ReadWindowCells() {
-    for (int32_t r = 0; r < windowY_.count; ++r)
+    const bool mapOpen = g_DataFiles.Exists();
+    for (int32_t r = 0; r < windowY_.count; ++r) {
+        const int32_t y = WrapInto(windowY_.places[r], kMapHeight);
+        // The cells of a row come eight to a block: each block is looked up once.
+        int32_t blockX = -1;
+        const uint8_t* block = nullptr;
         for (int32_t c = 0; c < windowX_.count; ++c) {
-            const MapCell cell = ReadCell(windowX_.places[c], windowY_.places[r]);
+            const int32_t x = WrapInto(windowX_.places[c], kMapWidth);
+            MapCell cell;
+            if (mapOpen && InsideMap(x, y)) {
+                if (x >> 3 != blockX) {
+                    blockX = x >> 3;
+                    block = MapBlock(x, y);
+                }
+                cell = CellOfBlock(block, x, y);
+            }
             windowIds_[r * windowX_.count + c] = cell.id;
             windowHeights_[r * windowX_.count + c] = cell.z;
         }
+    }
 }
 
 LandNeighbourhood CWorldMap::WindowNeighbourhood(int32_t i, int32_t j) const {
