@@ -119,7 +119,8 @@ uint32_t CWorldMap::GetLandTileId(int32_t x, int32_t y) const {
 
 LandCorners LandNeighbourhood::Corners(int32_t dx, int32_t dy) const {
     if (!Inside(dx, dy)) return {0, 0, 0, 0};
-    return {Height(dx, dy), Height(dx + 1, dy), Height(dx + 1, dy + 1), Height(dx, dy + 1)};
+    const int8_t* north = heights + (dy + 1) * stride + dx + 1;
+    return {north[0], north[1], north[stride + 1], north[stride]};
 }
 
 bool LandNeighbourhood::IsFlat(int32_t z) const {
@@ -312,6 +313,7 @@ void CWorldMap::MoveAllObjects(int32_t ox, int32_t oy) {
     // Gathered first: taking an object out and in again may move it within the list walked.
     // Slices are left out: their owners make them anew.
     std::vector<CRenderObj*> objects;
+    objects.reserve(kGridCells);
     for (CRenderObj* head : g_WorldGrid->cells)
         for (CRenderObj* o = head; o; o = o->next)
             if (!o->IsSlice()) objects.push_back(o);
