@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "WalkerTestSupport.h"
 #include "fixtures/FontsFile.h"
 #include "gump/CBarkGump.h"
@@ -18,6 +20,16 @@ constexpr uint16_t kBody = 100;  // 4 walk frames and 2 run frames by default
 constexpr uint8_t kEast = 2, kRunning = 0x80;
 
 using WorldMovementTest = WorldTest;
+
+// Seeds the C library's generator so that its next draw is draw modulo odds.
+void NextDrawIs(int draw, int odds) {
+    for (unsigned seed = 1;; ++seed) {
+        std::srand(seed);
+        if (std::rand() % odds != draw) continue;
+        std::srand(seed);
+        return;
+    }
+}
 
 struct Pos {
     int32_t x, y, z;
@@ -133,7 +145,6 @@ TEST_F(WorldMovementTest, ABodyWithoutFramesPerTileStepsAsIfItHadOne) {
 }
 
 TEST_F(WorldMovementTest, AStandingMobileGoesIdleAndFidgetsUnlessMounted) {
-    g_World->idleRandom = [] { return 120; };  // 120 mod 120 = 0: the first idle action
     Send({101, 100, 0, kEast});
     CMobile* m = Mobile(kMob);
     g_World->UpdateMovement();
@@ -144,6 +155,7 @@ TEST_F(WorldMovementTest, AStandingMobileGoesIdleAndFidgetsUnlessMounted) {
     EXPECT_EQ(m->animationCounter, 3);
     EXPECT_FALSE(m->actionPlaying);  // not yet 15 s since its last move
     g_FrameTickCount += 13000;
+    NextDrawIs(0, 120);  // the first idle action
     g_World->UpdateMovement();
     ASSERT_TRUE(m->actionPlaying);
     EXPECT_EQ(
@@ -152,10 +164,10 @@ TEST_F(WorldMovementTest, AStandingMobileGoesIdleAndFidgetsUnlessMounted) {
 
     StopAnimation(*m);
     m->lastMoveTime = g_FrameTickCount - 16000;
-    g_World->idleRandom = [] { return 2; };  // 2 of 120: nothing
+    NextDrawIs(2, 120);  // nothing
     g_World->UpdateMovement();
     EXPECT_FALSE(m->actionPlaying);
-    g_World->idleRandom = [] { return 1; };
+    NextDrawIs(1, 120);
     CItem* horse = CItem::Create(0x40000050, 100, 0);
     horse->Equip(m, kMountLayer);
     g_World->UpdateMovement();
