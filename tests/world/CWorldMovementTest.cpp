@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "WalkerTestSupport.h"
 #include "fixtures/FontsFile.h"
 #include "gump/CBarkGump.h"
 #include "gump/CGumpManager.h"
 #include "net/WorldHandlers.h"
 #include "shell/AnimInfo.h"
+#include "support/SeededDraws.h"
 #include "world/AnimationList.h"
 #include "world/CFontTable.h"
 #include "world/CPathFinder.h"
@@ -20,16 +19,6 @@ constexpr uint16_t kBody = 100;  // 4 walk frames and 2 run frames by default
 constexpr uint8_t kEast = 2, kRunning = 0x80;
 
 using WorldMovementTest = WorldTest;
-
-// Seeds the C library's generator so that its next draw is draw modulo odds.
-void NextDrawIs(int draw, int odds) {
-    for (unsigned seed = 1;; ++seed) {
-        std::srand(seed);
-        if (std::rand() % odds != draw) continue;
-        std::srand(seed);
-        return;
-    }
-}
 
 struct Pos {
     int32_t x, y, z;
@@ -155,7 +144,7 @@ TEST_F(WorldMovementTest, AStandingMobileGoesIdleAndFidgetsUnlessMounted) {
     EXPECT_EQ(m->animationCounter, 3);
     EXPECT_FALSE(m->actionPlaying);  // not yet 15 s since its last move
     g_FrameTickCount += 13000;
-    NextDrawIs(0, 120);  // the first idle action
+    SeedDraws({{120, 0}});  // the first idle action
     g_World->UpdateMovement();
     ASSERT_TRUE(m->actionPlaying);
     EXPECT_EQ(
@@ -164,10 +153,10 @@ TEST_F(WorldMovementTest, AStandingMobileGoesIdleAndFidgetsUnlessMounted) {
 
     StopAnimation(*m);
     m->lastMoveTime = g_FrameTickCount - 16000;
-    NextDrawIs(2, 120);  // nothing
+    SeedDraws({{120, 2}});  // nothing
     g_World->UpdateMovement();
     EXPECT_FALSE(m->actionPlaying);
-    NextDrawIs(1, 120);
+    SeedDraws({{120, 1}});
     CItem* horse = CItem::Create(0x40000050, 100, 0);
     horse->Equip(m, kMountLayer);
     g_World->UpdateMovement();
