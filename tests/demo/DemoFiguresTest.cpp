@@ -103,6 +103,56 @@ protected:
     std::vector<uint16_t> frame_ = std::vector<uint16_t>(640 * 480, kUntouched);
 };
 
+TEST_F(DemoFigures, ThePlayerWearsItsClothesInTheirHuesAndBromHisOwnBlue) {
+    DressThePlayer();
+    // Brom wears nothing that shows, three tiles south-west of the player (132 pixels to its
+    // left on the screen), facing south too.
+    auto* brom = new CMobile(kVendorSerial, 400, 0);
+    brom->hue = 0x83F2;
+    brom->direction = 4;
+    PlaceObject(brom, PackXY(Player().x - 3, Player().y + 3), 0);
+    DrawView();
+    // The foot point of a figure at z 0: its tile centre's column + 1, the tile's top + 20.
+    // Facing south, the torso stands 40 rows above it, the left leg 12 rows above it and 3 to
+    // the left, its shoe 3 rows above it and 4 to the left.
+    const int32_t footX = 320, footY = 237;
+    const uint16_t shirtHue = WornItems()[0].hue, trousersHue = WornItems()[1].hue;
+    ASSERT_EQ(WornItems()[0].graphic, kGraphicShirt);
+    ASSERT_EQ(WornItems()[1].graphic, kGraphicTrousers);
+    EXPECT_EQ(RampOf(shirtHue).count(At(footX, footY - 40)), 1u)
+        << "the shirt in hue " << shirtHue << ": " << std::hex << At(footX, footY - 40);
+    EXPECT_EQ(RampOf(trousersHue).count(At(footX - 3, footY - 12)), 1u)
+        << "the trousers in hue " << trousersHue << ": " << std::hex << At(footX - 3, footY - 12);
+    // The shoes are unhued: their leather, red 13, green 8, blue 4.
+    EXPECT_EQ(At(footX - 4, footY - 3), (13 << 10) | (8 << 5) | 4);
+    // Brom's robe, red 4, green 8, blue 20: his hue reaches only grey colours, and the robe
+    // is none.
+    const int32_t bromX = footX - 3 * 44, bromY = footY;
+    EXPECT_EQ(At(bromX, bromY - 40), (4 << 10) | (8 << 5) | 20);
+}
+
+TEST_F(DemoFigures, EveryGarmentTheFigureShowsMovesInEveryActionOfAPersonsBody) {
+    // Entry of animation number n (400 and above), action a, stored direction k:
+    // 35000 + (n - 400) * 175 + a * 5 + k. Every action of the person's body has the worn
+    // garments' frames, as many of them; the backpack (layer 21) is never drawn on the figure.
+    int32_t actions = 0;
+    for (const Worn& worn : WornItems()) {
+        const ItemKind* kind = FindItemKind(worn.graphic);
+        ASSERT_NE(kind, nullptr);
+        if (kind->layer == 21) continue;
+        for (int32_t entry = 0; entry < 175; ++entry) {
+            const uint32_t frames = GetAnimEntry(35000 + entry).FrameCount();
+            if (frames == 0) continue;
+            ++actions;
+            EXPECT_EQ(GetAnimEntry(35000 + (kind->animation - 400) * 175 + entry).FrameCount(),
+                      frames)
+                << "graphic " << worn.graphic << " action " << entry / 5 << " direction "
+                << entry % 5;
+        }
+    }
+    EXPECT_GT(actions, 3 * 5 * 9);  // walking, running, standing, fighting, dying and more
+}
+
 TEST_F(DemoFigures, EveryBodyStaysDrawnThroughTheIdleFidgetsTheProgramPlays) {
     DressThePlayer();
     // The idle fidgets of each kind of body, with their frame counts; the second of a person's

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "Clothes.h"
 #include "demoworld/DemoWorld.h"
 #include "fixtures/AnimFile.h"
 
@@ -37,7 +38,8 @@ struct Look {
 };
 
 // Where the parts of a person or skeleton lie in one frame of a 40 x 72 picture whose foot
-// point is the bottom row's centre.
+// point is the bottom row's centre. The body and every garment worn over it are drawn from
+// the same figure, so that the clothes sit on the body in every frame.
 struct Figure {
     Facing facing;
     bool dead, bones;
@@ -150,6 +152,51 @@ Canvas Person(const Look& look, const Figure& g) {
         const int32_t ex = hx + static_cast<int32_t>(f.sideX * 3);
         c.Put(ex - 2, hy, Rgb(2, 2, 2));
         if (f.sideX > -0.9) c.Put(ex + 2, hy, Rgb(2, 2, 2));
+    }
+    return c;
+}
+
+// A garment's frame: only its own pixels, on the person's figure, in its cloth; the rest
+// stays transparent, so the body shows around it.
+Canvas Garment(uint16_t graphic, const Figure& g) {
+    using namespace demoworld;
+    Canvas c(40, 72);
+    const uint16_t cloth = GarmentColour(graphic);
+    switch (graphic) {
+        case kGraphicShirt:
+            if (g.dead) {
+                ThickLine(c, g.waistX, g.waistY, g.crownX, g.crownY, 5, cloth);
+                // The head stays bare.
+                c.Disc(static_cast<int32_t>(g.crownX), static_cast<int32_t>(g.crownY) - 4, 5, 0);
+                break;
+            }
+            Torso(c, g, g.top, cloth, true);
+            // Sleeves over the arms; the hands stay bare.
+            Arms(c, g, 2, Shade(cloth, -2));
+            Hands(c, g, 2, 0);
+            break;
+        case kGraphicTrousers:
+            if (g.dead) {
+                ThickLine(c, g.feetX, g.feetY, g.waistX, g.waistY, 3, cloth);
+                break;
+            }
+            Legs(c, g, 2, cloth);
+            Torso(c, g, static_cast<int32_t>(g.hipY) - 2, Shade(cloth, -2), false);
+            break;
+        case kGraphicShoes:
+            if (g.dead) {
+                ThickLine(c, g.feetX, g.feetY, g.feetX + (g.waistX - g.feetX) * 0.12,
+                          g.feetY + (g.waistY - g.feetY) * 0.12, 3, cloth);
+                break;
+            }
+            for (int32_t i = 0; i < 2; ++i) {
+                const double ankleX = g.footX[i] + (g.hipX[i] - g.footX[i]) * 0.15;
+                const double ankleY = g.footY[i] + (g.hipY - g.footY[i]) * 0.15;
+                ThickLine(c, ankleX, ankleY, g.footX[i] + g.facing.sideX * 2, g.footY[i], 2, cloth);
+            }
+            break;
+        default:
+            break;
     }
     return c;
 }
@@ -296,6 +343,15 @@ void WriteBodies(const std::string& folder) {
                    [&](const Facing& f, Pose pose, int32_t frame, int32_t frames) {
                        return BodyFrame(body, f, pose, frame, frames);
                    });
+    // A worn garment has every action of a person's body, drawn on the person's figure. The
+    // backpack (layer 21) is never drawn on the figure.
+    for (const demoworld::ItemKind& kind : demoworld::ItemKinds()) {
+        if (!kind.animation || !GarmentColour(kind.graphic)) continue;
+        AddEntries(entries, kind.animation, PlansOf(kind.animation),
+                   [&](const Facing& f, Pose pose, int32_t frame, int32_t frames) {
+                       return Garment(kind.graphic, FigureOf(f, pose, frame, frames, false));
+                   });
+    }
     fixtures::WriteAnimFiles(folder, entries);
 }
 
