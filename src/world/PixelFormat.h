@@ -27,11 +27,13 @@ constexpr const BlendMasks& BlendMasksOf(PixelFormat format) {
 }
 const BlendMasks& ScreenBlendMasks();
 
-// Three quarters of s and one quarter of d per channel; the low bit keeps the result from
-// being transparent. The sums of the top channel pass 16 bits in 5-6-5, hence 32-bit math.
+// Three quarters of s and one quarter of d per channel, ((s4 + d4) / 2 + s0) / 2 with s4, d4 and
+// s0 the masked colours; the low bit keeps the result from being transparent. Every term is
+// even, so each sum is halved before it is made, which keeps it inside 16 bits in 5-6-5 too
+// and lets the painters blend eight or sixteen pixels at once.
 constexpr uint16_t Blend3To1(uint16_t s, uint16_t d, const BlendMasks& m) {
-    uint32_t quarter = (uint32_t{s} & m.m4) + (uint32_t{d} & m.m4);
-    return static_cast<uint16_t>((((quarter >> 1) + (uint32_t{s} & m.m0)) >> 1) | 1);
+    const uint16_t half = static_cast<uint16_t>(((s & m.m4) >> 1) + ((d & m.m4) >> 1));
+    return static_cast<uint16_t>(((half >> 1) + ((s & m.m0) >> 1)) | 1);
 }
 
 // Half of the pixel plus half of white.

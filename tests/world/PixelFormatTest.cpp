@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "shell/CDisplay.h"
 #include "shell/Config.h"
 #include "world/PixelFormat.h"
@@ -75,6 +77,25 @@ TEST_F(PixelFormatTest, LightenHalfIsAnEvenBlendWithWhite) {
     EXPECT_EQ(LightenHalf(0x7FFF, kBlendMasks555), 0x7BDE);  // (30, 30, 30)
     EXPECT_EQ(LightenHalf(0x0000, kBlendMasks565), 0x7BEF);
     EXPECT_EQ(LightenHalf(0xFFDF, kBlendMasks565), 0xF7DE);  // (30, 62, 30)
+}
+
+// The blend in the plain 32-bit form, whose top channel's sums pass 16 bits in 5-6-5.
+uint16_t Blend3To1In32Bits(uint16_t s, uint16_t d, const BlendMasks& m) {
+    uint32_t quarter = (uint32_t{s} & m.m4) + (uint32_t{d} & m.m4);
+    return static_cast<uint16_t>((((quarter >> 1) + (uint32_t{s} & m.m0)) >> 1) | 1);
+}
+
+TEST_F(PixelFormatTest, Blend3To1In16BitsGivesThe32BitBlend) {
+    std::mt19937 random(11);
+    const uint16_t edges[] = {0x0000, 0x0001, 0x7FFF, 0x8000, 0xFFFF, 0xF800, 0x07E0, 0x001F};
+    for (const BlendMasks* m : {&kBlendMasks555, &kBlendMasks565}) {
+        for (uint16_t s : edges)
+            for (uint16_t d : edges) ASSERT_EQ(Blend3To1(s, d, *m), Blend3To1In32Bits(s, d, *m));
+        for (int i = 0; i < 1000000; ++i) {
+            const auto s = static_cast<uint16_t>(random()), d = static_cast<uint16_t>(random());
+            ASSERT_EQ(Blend3To1(s, d, *m), Blend3To1In32Bits(s, d, *m)) << s << " over " << d;
+        }
+    }
 }
 
 }  // namespace
