@@ -1,6 +1,7 @@
 #include "world/LandRasterisers.h"
 
 #include <algorithm>
+#include <array>
 
 #include "world/BackBufferRing.h"
 #include "world/RowPainters.h"
@@ -36,6 +37,18 @@ void ForEachDiamondRow(BackBufferTarget base, uint32_t landArtId, int32_t x, int
         if (from >= to) continue;
         row(base.At(x + from, y + r), pixels + d.start + (from - d.first), to - from);
     }
+}
+
+// kOne / (length + 1), the share of a row's run that one pixel steps, from a table for the
+// lengths a tile's rows have, as a division past them.
+int32_t PerPixelStep(int32_t length) {
+    constexpr int32_t kTabled = 256;
+    static constexpr auto kSteps = [] {
+        std::array<int32_t, kTabled> steps{};
+        for (int32_t n = 0; n < kTabled; ++n) steps[n] = kOne / (n + 1);
+        return steps;
+    }();
+    return length < kTabled ? kSteps[length] : kOne / (length + 1);
 }
 
 // The texture corner of a vertex tag.
@@ -131,7 +144,7 @@ void Rasterise(BackBufferTarget base, const LandTexture& texture, const LandVert
             const int32_t from = left.at.x >> 12, to = right.at.x >> 12;
             const int32_t length = to - from;
             if (length > 0) {
-                const int32_t perPixel = kOne / (length + 1);
+                const int32_t perPixel = PerPixelStep(length);
                 const int32_t du = (right.at.u - left.at.u) * perPixel >> 12;
                 const int32_t dv = (right.at.v - left.at.v) * perPixel >> 12;
                 const int32_t dl = (right.at.light - left.at.light) * perPixel >> 12;
