@@ -3,11 +3,11 @@
 // inputs before it did: a fresh application object and connection, the login flow, the
 // connection settings and the configuration as at start-up (with edit mode on or off), the data
 // files as they were made, a world that holds only the player, an empty journal, no effect
-// sequence, the skill values and the dirty rectangles cleared, the world flags cleared and the
-// headless platform as it starts. Without it one input that replaced the connection (a relay) or
-// left the login flow behind kept every later input away from the handlers, an edit-mode patch
-// changed what every later input read, and a sequence started and never stopped kept the
-// effects, sounds and animations of every later input as records instead of showing them.
+// sequence, the skill values, the dirty rectangles and the ring offset cleared, the world flags
+// cleared and the headless platform as it starts. Without it one input that replaced the connection
+// (a relay) or left the login flow behind kept every later input away from the handlers, an
+// edit-mode patch changed what every later input read, and a sequence started and never stopped
+// kept the effects, sounds and animations of every later input as records instead of showing them.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +43,7 @@
 #include "shell/DeathFade.h"
 #include "shell/MainWndProc.h"
 #include "support/TempFolder.h"
+#include "world/BackBufferRing.h"
 #include "world/CAnimData.h"
 #include "world/CEffectSequence.h"
 #include "world/CMultiPreview.h"
@@ -170,7 +171,10 @@ inline void EnterWorld(bool editMode) {
     std::fill(std::begin(SkillValues), std::end(SkillValues), 0);
     std::fill(std::begin(SkillFlags), std::end(SkillFlags), 0);
     std::fill(std::begin(SkillOrder), std::end(SkillOrder), 0);
+    // A scroll moves the ring offset only while the view is not wholly dirty, as it is now.
     ClearDirtyRects();
+    g_RingOffset = 0;
+    g_WorldDrawOrigin = 0;
     g_ViewOffset = ViewOffset{};
     g_RegionTable.Construct();
     g_MultiPreview.Construct();
