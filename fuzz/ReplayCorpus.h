@@ -4,10 +4,12 @@
 // with its path; when it answers false the run stops there.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -27,4 +29,24 @@ inline int ReplayCorpus(
         if (afterEach && !afterEach(entry.path())) break;
     }
     return ec ? 0 : count;
+}
+
+// The end of a probe's main: replays the corpus folder with probe after each input, which tells
+// on the error stream what it no longer reached. The exit status: 0, with done said, when every
+// probe held.
+inline int ProbeAfterEachInput(const char* folder,
+                               const std::function<bool(const std::string& when)>& probe,
+                               const char* done) {
+    bool held = true;
+    const int count = ReplayCorpus(folder, [&](const std::filesystem::path& input) {
+        held = probe("after " + input.filename().string());
+        return held;
+    });
+    if (count == 0) {
+        std::fprintf(stderr, "no corpus inputs in %s\n", folder);
+        return 1;
+    }
+    if (!held) return 1;
+    std::printf("%s after each of %d corpus inputs\n", done, count);
+    return 0;
 }

@@ -3,9 +3,6 @@
 // the same picture as when it comes first, and both folders hold what they held before the
 // corpus: no input leaves its files or the terrain map's state behind for the next.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,23 +16,9 @@ namespace {
 
 struct Reached {
     std::vector<uint16_t> picture;
-    // Every file of both folders with its bytes, but the disk cache, which each open makes anew.
+    // Every file of both folders, with its bytes, as the probe found them.
     std::map<std::string, std::string> files;
 };
-
-std::map<std::string, std::string> Folders() {
-    FuzzDataFolders& folders = FuzzDataFolders::Get(true);
-    std::map<std::string, std::string> files;
-    for (const std::string& folder : {folders.ProgramFolder(), folders.CdFolder()}) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.path().filename() == "cache.vn") continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[entry.path().string()] =
-                std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        }
-    }
-    return files;
-}
 
 // The map's blocks up to (1, 1), every cell land tile 3 at z 0: the radar around (8, 8) lies
 // within them.
@@ -49,8 +32,8 @@ std::string MapFile() {
 
 Reached RunProbe() {
     Reached reached;
-    reached.files = Folders();
     FuzzDataFolders& folders = FuzzDataFolders::Get(true);
+    reached.files = folders.Files();
     static const std::string map = MapFile();
     folders.Write("radarcol.mul", std::string("\0\0\0\0\0\0\x00\x7C", 8));
     folders.Write("map0.mul", map);
@@ -88,26 +71,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "alone: the radar shows no red land\n");
         return 1;
     }
-    bool held = true;
-    const int count = ReplayCorpus(argv[1], [&](const std::filesystem::path& input) {
-        const Reached after = RunProbe();
-        if (after.picture != alone.picture) {
-            std::fprintf(stderr, "after %s the radar shows another picture\n",
-                         input.filename().c_str());
-            held = false;
-        }
-        if (after.files != alone.files) {
-            std::fprintf(stderr, "after %s the folders differ from before the corpus\n",
-                         input.filename().c_str());
-            held = false;
-        }
-        return held;
-    });
-    if (count == 0) {
-        std::fprintf(stderr, "no corpus inputs in %s\n", argv[1]);
-        return 1;
-    }
-    if (!held) return 1;
-    std::printf("the radar shows its picture after each of %d corpus inputs\n", count);
-    return 0;
+    return ProbeAfterEachInput(
+        argv[1],
+        [&](const std::string& when) {
+            const Reached after = RunProbe();
+            if (after.picture != alone.picture)
+                std::fprintf(stderr, "%s the radar shows another picture\n", when.c_str());
+            if (after.files != alone.files)
+                std::fprintf(stderr, "%s the folders differ from before the corpus\n",
+                             when.c_str());
+            return after.picture == alone.picture && after.files == alone.files;
+        },
+        "the radar shows its picture");
 }

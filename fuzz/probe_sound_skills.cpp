@@ -5,9 +5,6 @@
 // configuration it changed behind for the next.
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -29,23 +26,9 @@ struct Reached {
     bool soundPlayed = false;
     bool skillNamed = false;
     bool groupsRead = false;
-    // Every file of both folders with its bytes, but the disk cache, which each open makes anew.
+    // Every file of both folders, with its bytes, as the probe found them.
     std::map<std::string, std::string> files;
 };
-
-std::map<std::string, std::string> Folders() {
-    FuzzDataFolders& folders = FuzzDataFolders::Get(true);
-    std::map<std::string, std::string> files;
-    for (const std::string& folder : {folders.ProgramFolder(), folders.CdFolder()}) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.path().filename() == "cache.vn") continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[entry.path().string()] =
-                std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        }
-    }
-    return files;
-}
 
 // skillgrp.mul with two groups, "Probing" holding skill 0.
 std::string GroupFile() {
@@ -60,8 +43,8 @@ std::string GroupFile() {
 
 Reached RunProbe() {
     Reached reached;
-    reached.files = Folders();
     FuzzDataFolders& folders = FuzzDataFolders::Get(true);
+    reached.files = folders.Files();
     const fixtures::IndexedPairBytes sounds =
         fixtures::BuildIndexedPair({fixtures::IndexEntry::Of(fixtures::SoundEntry(kSamples))});
     const fixtures::IndexedPairBytes skills =
@@ -112,22 +95,15 @@ int main(int argc, char** argv) {
     headless::ResetAudio();
     const Reached alone = RunProbe();
     if (!Report("alone", alone)) return 1;
-    bool held = true;
-    const int count = ReplayCorpus(argv[1], [&](const std::filesystem::path& input) {
-        const std::string when = "after " + input.filename().string();
-        const Reached after = RunProbe();
-        held = Report(when, after) && held;
-        if (after.files != alone.files) {
-            std::fprintf(stderr, "%s the folders differ from before the corpus\n", when.c_str());
-            held = false;
-        }
-        return held;
-    });
-    if (count == 0) {
-        std::fprintf(stderr, "no corpus inputs in %s\n", argv[1]);
-        return 1;
-    }
-    if (!held) return 1;
-    std::printf("the probe plays and reads its files after each of %d corpus inputs\n", count);
-    return 0;
+    return ProbeAfterEachInput(
+        argv[1],
+        [&](const std::string& when) {
+            const Reached after = RunProbe();
+            const bool same = after.files == alone.files;
+            if (!same)
+                std::fprintf(stderr, "%s the folders differ from before the corpus\n",
+                             when.c_str());
+            return Report(when, after) && same;
+        },
+        "the probe plays and reads its files");
 }

@@ -84,25 +84,20 @@ int main(int argc, char** argv) {
         alone[editMode] = RunProbe(editMode);
         if (!Report("alone", editMode, alone[editMode])) return 1;
     }
-    bool held = true;
-    const int count = ReplayCorpus(argv[1], [&](const std::filesystem::path& input) {
-        const std::string when = "after " + input.filename().string();
-        for (bool editMode : {false, true}) {
-            const Reached after = RunProbe(editMode);
-            held = Report(when, editMode, after) && held;
-            if (after.files != alone[editMode].files) {
-                std::fprintf(stderr, "%s the program folder differs from before the corpus\n",
-                             when.c_str());
-                held = false;
+    return ProbeAfterEachInput(
+        argv[1],
+        [&](const std::string& when) {
+            bool held = true;
+            for (bool editMode : {false, true}) {
+                const Reached after = RunProbe(editMode);
+                held = Report(when, editMode, after) && held;
+                if (after.files != alone[editMode].files) {
+                    std::fprintf(stderr, "%s the program folder differs from before the corpus\n",
+                                 when.c_str());
+                    held = false;
+                }
             }
-        }
-        return held;
-    });
-    if (count == 0) {
-        std::fprintf(stderr, "no corpus inputs in %s\n", argv[1]);
-        return 1;
-    }
-    if (!held) return 1;
-    std::printf("the probe reaches its handlers after each of %d corpus inputs\n", count);
-    return 0;
+            return held;
+        },
+        "the probe reaches its handlers");
 }
