@@ -43,16 +43,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     parts[kSized].assign(reinterpret_cast<const char*>(data) + at, size - at);
 
-    // The tile data is the same for every input: written once, its land group alone (a short
-    // file leaves the item records as they start, as a whole one of zero records would).
+    // The tile data, the world that loads it and the animation data are the same for every
+    // input: built once, the tile data of the land group alone (a short file leaves the item
+    // records as they start, as a whole one of zero records would). The first build is taken
+    // down at once and made again, so that their teardown stays under test.
     FuzzDataFolders& folders = FuzzDataFolders::Get(true);
-    static const bool tilesWritten = [&folders] {
+    static const bool worldBuilt = [&folders] {
         std::map<int, FixtureLand> land;
         for (int id = 0; id < 16; ++id) land[id] = {0, static_cast<uint16_t>(id + 1), "land"};
         fixtures::WriteFixtureFile(folders.ProgramFolder(), "tiledata.mul", LandGroup(0, land));
+        for (int round = 0; round < 2; ++round) {
+            g_AnimData.Construct();
+            g_World.Construct();
+            if (round > 0) break;
+            g_World.Destroy();
+            g_AnimData.Destroy();
+        }
         return true;
     }();
-    (void)tilesWritten;
+    (void)worldBuilt;
     const char* names[kSized + 1] = {"map0.mul",   "staidx0.mul", "statics0.mul", "multi.idx",
                                      "texidx.mul", "multi.mul",   "texmaps.mul"};
     for (int i = 0; i <= kSized; ++i) folders.Write(names[i], parts[i]);
@@ -61,8 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_ObjectLists = ObjectLists{};
     g_WorldGrid.Construct();
     g_WorldView.Construct();
-    g_AnimData.Construct();
-    g_World.Construct();
     g_WorldMap.Construct();
     g_Player = new CPlayer(0x100, 400, 0);
     PlaceObject(g_Player, PackXY(5118, 10), 0);
@@ -70,6 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_WorldMap->SetCenter(5118, 10, 0, 0);  // beside the seam
     g_WorldMap->ShiftWindow(8, 8, 0);
     LineOfSight(5118, 10, 0, 5125, 18, 5, 0xFFFFFFFFu);
+    // The corner heights of a tile on the map and of one off it.
+    for (int32_t x : {5118, -1}) (void)g_WorldMap->GetLandTile(x, 10);
     if (CItem* multi = CItem::Create(0x40000001, 0x4000, 0)) LoadMultiComponents(0, multi);
     std::memset(frame.data(), 0, kRingSize * sizeof(uint16_t));
     g_BackBufferPixels = frame.data();
@@ -83,8 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_ObjectLists.placedHead->Release();
     g_WorldMap->Reset();
     g_WorldMap.Destroy();
-    g_World.Destroy();
-    g_AnimData.Destroy();
     g_WorldView.Destroy();
     g_WorldGrid.Destroy();
     delete g_App->connection;

@@ -77,7 +77,7 @@ private:
     bool HasFocus() const;
     void SyncThumb();
 
-    FontMeasure measure_{9};
+    TextMeasure measure_{9};
     BBCompose body_{measure_};
     int32_t baseline_ = 0;
 };

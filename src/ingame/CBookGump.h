@@ -85,7 +85,7 @@ private:
     void DrawPage(Bitmap16& picture, uint16_t page, int32_t side, int32_t baseline,
                   int32_t lineHeight);
 
-    FontMeasure measure_{4};
+    TextMeasure measure_{4};
     std::unique_ptr<BookText> text_;
     int32_t lineHeight_ = 0, baseline_ = 0;
 };

@@ -2,15 +2,15 @@
 
 #include "world/CFontTable.h"
 
-int32_t FontMeasure::WrapPos(const char* text, int32_t width) const {
+int32_t TextMeasure::WrapPos(const char* text, int32_t width) const {
     return g_FontTable.Exists() ? g_FontTable->FindWrapPos(font_, text, width) : -1;
 }
 
-bool FontMeasure::HasGlyph(uint8_t character) const {
+bool TextMeasure::HasGlyph(uint8_t character) const {
     return g_FontTable.Exists() && g_FontTable->HasGlyph(font_, character);
 }
 
-int32_t FontMeasure::CharIndexAtX(const char* text, int32_t x) const {
+int32_t TextMeasure::CharIndexAtX(const char* text, int32_t x) const {
     return g_FontTable.Exists() ? g_FontTable->CharIndexAtX(font_, text, x) : 0;
 }
 

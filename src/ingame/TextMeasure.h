@@ -1,28 +1,17 @@
 #pragma once
-// How the text editors of the book and the board's compose view measure their lines: where a
-// line wraps, which characters can be typed and which character lies under a pixel. The
-// program measures in a font of the font table; tests give fixed widths.
+// How the text editors of the book and the board's compose view measure their lines, in one
+// font of the font table: where a line wraps, which characters can be typed and which character
+// lies under a pixel.
 #include <cstdint>
 
 class TextMeasure {
 public:
+    explicit TextMeasure(int32_t font) : font_(font) {}
     // The index of the last character of the first line at width pixels; -1 when it all fits.
-    virtual int32_t WrapPos(const char* text, int32_t width) const = 0;
-    virtual bool HasGlyph(uint8_t character) const = 0;
+    int32_t WrapPos(const char* text, int32_t width) const;
+    bool HasGlyph(uint8_t character) const;
     // The index of the character under pixel x; the length past the end.
-    virtual int32_t CharIndexAtX(const char* text, int32_t x) const = 0;
-
-protected:
-    ~TextMeasure() = default;
-};
-
-// One font of the font table.
-class FontMeasure final : public TextMeasure {
-public:
-    explicit FontMeasure(int32_t font) : font_(font) {}
-    int32_t WrapPos(const char* text, int32_t width) const override;
-    bool HasGlyph(uint8_t character) const override;
-    int32_t CharIndexAtX(const char* text, int32_t x) const override;
+    int32_t CharIndexAtX(const char* text, int32_t x) const;
 
 private:
     int32_t font_;

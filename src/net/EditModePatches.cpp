@@ -29,15 +29,12 @@ std::vector<uint8_t> Rest(MsgReader& msg, uint32_t offset) {
     return bytes;
 }
 
-// Stores an entry of an index/data pair, then tells the listener the number with the extra
-// value, and the number alone.
-void StoreEntry(EditDataKind kind, uint32_t indexFile, uint32_t dataFile, uint32_t number,
-                uint32_t extra, const uint8_t* data, uint32_t length) {
+// Stores an entry of an index/data pair.
+void StoreEntry(uint32_t indexFile, uint32_t dataFile, uint32_t number, uint32_t extra,
+                const uint8_t* data, uint32_t length) {
     if (g_DataFiles.Exists())
         g_DataFiles->WriteEntry(indexFile, dataFile, number, extra, data,
                                 static_cast<int32_t>(length));
-    NotifyEditData(kind, number, reinterpret_cast<const uint8_t*>(&extra), 4);
-    NotifyEditData(kind, number);
 }
 
 }  // namespace
@@ -87,7 +84,6 @@ void OnMsgTileDataPatch(MsgReader& msg) {
         g_World->PatchTileDataLand(group, records.Data(), records.Size());
     else
         g_World->PatchTileDataItems(group, records.Data(), records.Size());
-    NotifyEditData(EditDataKind::kTileData, group);
 }
 
 // 3: art id; 7: extra; 11: presence; 15 to the end: the picture, unless presence is -1.
@@ -102,7 +98,6 @@ void OnMsgArtPatch(MsgReader& msg) {
     if (presence != kNoArt) picture = Rest(msg, kArtDataOffset);
     UpdateArt(picture.empty() ? nullptr : picture.data(), static_cast<uint32_t>(picture.size()),
               artId, static_cast<int32_t>(presence), extra);
-    NotifyEditData(EditDataKind::kArt, artId);
 }
 
 // 3: multi number; 7: extra; 11 to the end: the component records.
@@ -115,8 +110,7 @@ void OnMsgMultiPatch(MsgReader& msg) {
     const std::vector<uint8_t> records = Rest(msg, kMultiDataOffset);
     const uint32_t size = static_cast<uint32_t>(records.size());
     const std::unique_ptr<uint8_t[]> converted = ConvertMultiRecords(records.data(), size);
-    StoreEntry(EditDataKind::kMulti, kMultiIndexFile, kMultiDataFile, number, extra,
-               converted.get(), size);
+    StoreEntry(kMultiIndexFile, kMultiDataFile, number, extra, converted.get(), size);
 }
 
 // 3: skill number; 4: extra; 8 to the end: the entry, stored as it comes.
@@ -127,13 +121,12 @@ void OnMsgSkillsPatch(MsgReader& msg) {
     const uint32_t extra = f.U32();
     if (!f.Ok()) return;
     const std::vector<uint8_t> entry = Rest(msg, kSkillDataOffset);
-    StoreEntry(EditDataKind::kSkill, kSkillsIndexFile, kSkillsDataFile, number, extra, entry.data(),
+    StoreEntry(kSkillsIndexFile, kSkillsDataFile, number, extra, entry.data(),
                static_cast<uint32_t>(entry.size()));
 }
 
-// 1: name[40]; 41: slot; 45: six coordinates; 57: a value for the listener only; 61:
-// text[40]; 101, 103, 105: three values; 107: flag; 108: a last value. The listener hears the
-// slot with that value before the region is stored, and the slot alone after.
+// 1: name[40]; 41: slot; 45: six coordinates; 57: a value for edit tools, not read; 61:
+// text[40]; 101, 103, 105: three values; 107: flag; 108: a last value.
 void OnMsgRegion(MsgReader& msg) {
     if (!InEditMode()) return;
     CRegion region;
@@ -141,7 +134,7 @@ void OnMsgRegion(MsgReader& msg) {
     f.Text(CRegion::kTextSize, region.name, CRegion::kTextSize);
     const uint32_t slot = f.U32();
     for (uint16_t& c : region.coords) c = f.U16();
-    const uint32_t value = f.U32();
+    f.Skip(4);
     f.Text(CRegion::kTextSize, region.text, CRegion::kTextSize);
     region.value1 = f.U16();
     region.value2 = f.U16();
@@ -149,9 +142,7 @@ void OnMsgRegion(MsgReader& msg) {
     region.flag = f.U8();
     region.value4 = f.U16();
     if (!f.Ok()) return;
-    NotifyEditData(EditDataKind::kRegion, slot, reinterpret_cast<const uint8_t*>(&value), 4);
     // A slot outside the table is skipped, and the file stays as it is.
     if (g_RegionTable.Exists() && slot < static_cast<uint32_t>(CRegionTable::kSlotCount))
         g_RegionTable->SetRegion(static_cast<int32_t>(slot), region);
-    NotifyEditData(EditDataKind::kRegion, slot);
 }

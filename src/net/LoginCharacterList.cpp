@@ -171,7 +171,7 @@ void RebuildCityList(const CharacterListMsg& list) {
     if (!app.cityNames || !app.cityValues) return;
     int32_t filled = 0;
     for (int32_t remaining = groupCount; remaining > 0; --remaining) {
-        int32_t pick = g_LoginFlow.random(remaining);
+        int32_t pick = Random(remaining);
         for (int32_t k = 0; k < groupLength[pick]; ++k) {
             int32_t position = positions[groupStart[pick] + k];
             const CityEntry& c = *placed[position];

@@ -18,7 +18,7 @@
 #include "world/CWorld.h"
 #include "world/CWorldMap.h"
 
-LoginFlowState g_LoginFlow{.random = Random};
+LoginFlowState g_LoginFlow;
 
 namespace {
 
@@ -33,7 +33,7 @@ void Send(uint8_t* msg) {
 
 void ResetLoginFlow() {
     delete g_LoginFlow.keptLoginConnection;
-    g_LoginFlow = LoginFlowState{.random = Random};
+    g_LoginFlow = LoginFlowState{};
 }
 
 void ReplaceMessageGump(const char* text, CGump* showAgain, bool large, bool exitOnClose) {

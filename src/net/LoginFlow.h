@@ -24,8 +24,6 @@ struct LoginFlowState {
     // The ids of the login server's list, by entry.
     int32_t serverIdCount = 0;
     uint8_t serverIds[kMaxServerIds] = {};
-    // The shuffle of the starting cities draws from this: 0 to n - 1.
-    int (*random)(int n) = nullptr;
 };
 
 extern LoginFlowState g_LoginFlow;

@@ -5,6 +5,7 @@
 #include "net/MsgTable.h"
 #include "net/MsgWriter.h"
 #include "shell/CApp.h"
+#include "world/CItem.h"
 #include "world/TargetCursor.h"
 
 namespace {
@@ -35,19 +36,20 @@ void SendTarget(const TargetAnswer& answer) {
 
 }  // namespace
 
-void SendTargetResponse(const TargetObject* object) {
-    if (!object) return;
-    const TargetObject& o = *object;
-    uint16_t x = static_cast<uint16_t>(o.X());
-    uint16_t y = static_cast<uint16_t>(o.Y());
-    uint16_t z = static_cast<uint16_t>(o.Z());
-    if (o.IsLand()) {
+void SendTargetResponse(CRenderObj* picked) {
+    if (!picked) return;
+    const auto x = static_cast<uint16_t>(picked->x);
+    const auto y = static_cast<uint16_t>(picked->y);
+    const auto z = static_cast<uint16_t>(picked->z);
+    const uint16_t graphic = picked->IsObject() ? static_cast<const CObject*>(picked)->graphic : 0;
+    if (picked->IsLand()) {
         SendTarget({kTargetPlace, 0, x, y, z, 0});
-    } else if (o.IsDynamic()) {
-        SendTarget({kTargetObject, o.Serial(), x, y, z, o.Graphic()});
+    } else if (picked->IsDynamic()) {
+        const uint32_t serial = picked->IsObject() ? static_cast<const CItem*>(picked)->serial : 0;
+        SendTarget({kTargetObject, serial, x, y, z, graphic});
     } else {
         // A static is a place that shows a graphic.
-        SendTarget({kTargetPlace, 0, x, y, z, o.Graphic()});
+        SendTarget({kTargetPlace, 0, x, y, z, graphic});
     }
 }
 

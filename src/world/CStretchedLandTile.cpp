@@ -76,11 +76,11 @@ LandTexture TextureOf(uint32_t landId) {
 
 }  // namespace
 
-void StretchedCornerLight(const CWorldMap& map, int32_t x, int32_t y, uint32_t (&light)[4]) {
+void StretchedCornerLight(const LandNeighbourhood& around, uint32_t (&light)[4]) {
     Vector3 tiles[3][3];
     for (int32_t ty = 0; ty < 3; ++ty)
         for (int32_t tx = 0; tx < 3; ++tx)
-            tiles[ty][tx] = TileVector(map.GetLandTile(x - 1 + tx, y - 1 + ty));
+            tiles[ty][tx] = TileVector(around.Corners(tx - 1, ty - 1));
     // Each corner is shared by the 2 x 2 tiles around it: (x - 1, y - 1) to (x, y) for the
     // north corner, and so on clockwise.
     light[0] = CornerLevel(tiles, 0, 0);
@@ -93,16 +93,13 @@ CStretchedLandTile* CStretchedLandTile::Alloc() {
     return g_StretchedLandPool.Take();
 }
 
-void CStretchedLandTile::Init(uint32_t id, uint32_t xy, const LandCorners& heights, int32_t lightX,
-                              int32_t lightY) {
+void CStretchedLandTile::Init(uint32_t id, uint32_t xy, const LandCorners& heights,
+                              const uint32_t (&light)[4]) {
     landId = id;
     SetPosition(xy, (heights[0] + heights[1] + heights[2] + heights[3]) >> 2);
     std::copy(heights.begin(), heights.end(), corners);
+    std::copy(std::begin(light), std::end(light), cornerLight);
     backFacing = heights[2] >= heights[0] + kBackFacingRise;
-    if (g_WorldMap.Exists())
-        StretchedCornerLight(*g_WorldMap, lightX, lightY, cornerLight);
-    else
-        std::fill(std::begin(cornerLight), std::end(cornerLight), 0u);
     static constexpr uint32_t kSplitNorthSouth[2][3] = {{0, 1, 2}, {2, 3, 0}};
     static constexpr uint32_t kSplitEastWest[2][3] = {{0, 1, 3}, {1, 2, 3}};
     const bool northSouth = std::abs(heights[0] - heights[2]) <= std::abs(heights[1] - heights[3]);

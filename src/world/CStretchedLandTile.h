@@ -10,9 +10,8 @@ class CStretchedLandTile : public CRenderObj {
 public:
     static CStretchedLandTile* Alloc();
 
-    // The id, the position, the corners (north, east, south, west); the corner light is read
-    // from the land around (lightX, lightY), the place of the map the tile shows.
-    void Init(uint32_t id, uint32_t xy, const LandCorners& corners, int32_t lightX, int32_t lightY);
+    // The id, the position, the corners (north, east, south, west) and their light levels.
+    void Init(uint32_t id, uint32_t xy, const LandCorners& corners, const uint32_t (&light)[4]);
 
     void Release() override;
     void Draw(const Rect& clip) override;
@@ -31,6 +30,6 @@ public:
     CStretchedLandTile* poolNext = nullptr;
 };
 
-// The light level (0 to 15) of each corner of the tile at (x, y) of the map, from the slopes
-// of the 3 x 3 tiles around it.
-void StretchedCornerLight(const CWorldMap& map, int32_t x, int32_t y, uint32_t (&light)[4]);
+// The light level (0 to 15) of each corner of the tile at the place of the map that around is
+// around, from the slopes of the 3 x 3 tiles there.
+void StretchedCornerLight(const LandNeighbourhood& around, uint32_t (&light)[4]);

@@ -4,7 +4,6 @@
 // texts of removed objects. The lists it walks are the world's object lists (ObjectLists.h),
 // which the objects link themselves into.
 #include <cstdint>
-#include <cstdlib>
 
 #include "gump/GumpRef.h"
 #include "shell/Global.h"
@@ -83,9 +82,6 @@ public:
     void PatchTileDataItems(uint32_t group, const uint8_t* data, uint32_t length);
     // Steps every animated tile that is due; the end of UpdateMovement.
     void AnimateTiles();
-
-    // IdleAnimation's draw; the runtime's generator unless a test sets another.
-    int (*idleRandom)() = std::rand;
 
     GumpRef<> dragGump;  // the gump of the item being dragged
     DragRecord drag;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "gump/CGumpManager.h"
@@ -63,6 +64,21 @@ std::vector<StaticRecord> ReadStaticsBlock(int32_t block) {
     return records;
 }
 
+// The map0.mul block holding cell (x, y) of the map, or null.
+const uint8_t* MapBlock(int32_t x, int32_t y) {
+    return g_DataFiles->GetRecord(kMapFile, static_cast<uint32_t>(MapBlockNumber(x >> 3, y >> 3)));
+}
+
+// Cell (x, y) of its block; nothing without the block.
+MapCell CellOfBlock(const uint8_t* block, int32_t x, int32_t y) {
+    MapCell cell;
+    if (!block) return cell;
+    const uint8_t* at = block + kBlockHeaderBytes + kBlockCellBytes * ((x & 7) + 8 * (y & 7));
+    cell.id = static_cast<uint16_t>((at[0] | at[1] << 8) & 0x7FFF);
+    cell.z = static_cast<int8_t>(at[2]);
+    return cell;
+}
+
 }  // namespace
 
 CWorldMap::CWorldMap() = default;
@@ -85,30 +101,10 @@ void CWorldMap::SetCenter(int32_t x, int32_t y, int32_t z, int32_t) {
 }
 
 MapCell CWorldMap::ReadCell(int32_t x, int32_t y) const {
-    if (!loadStamp_) return ReadMapCell(x, y);
-    CellMemo& m = cellMemo_[(y & (kCellMemoSide - 1)) * kCellMemoSide + (x & (kCellMemoSide - 1))];
-    if (m.stamp != loadStamp_ || m.x != x || m.y != y) {
-        const MapCell cell = ReadMapCell(x, y);
-        m = {loadStamp_, x, y, cell.id, cell.z};
-    }
-    MapCell cell;
-    cell.id = m.id;
-    cell.z = m.z;
-    return cell;
-}
-
-MapCell CWorldMap::ReadMapCell(int32_t x, int32_t y) const {
     x = WrapInto(x, kMapWidth);
     y = WrapInto(y, kMapHeight);
-    MapCell cell;
-    if (!InsideMap(x, y) || !g_DataFiles.Exists()) return cell;
-    const uint8_t* block =
-        g_DataFiles->GetRecord(kMapFile, static_cast<uint32_t>(MapBlockNumber(x >> 3, y >> 3)));
-    if (!block) return cell;
-    const uint8_t* at = block + kBlockHeaderBytes + kBlockCellBytes * ((x & 7) + 8 * (y & 7));
-    cell.id = static_cast<uint16_t>((at[0] | at[1] << 8) & 0x7FFF);
-    cell.z = static_cast<int8_t>(at[2]);
-    return cell;
+    if (!InsideMap(x, y) || !g_DataFiles.Exists()) return {};
+    return CellOfBlock(MapBlock(x, y), x, y);
 }
 
 LandCorners CWorldMap::GetLandTile(int32_t x, int32_t y) const {
@@ -121,37 +117,98 @@ uint32_t CWorldMap::GetLandTileId(int32_t x, int32_t y) const {
     return ReadCell(x, y).id;
 }
 
-bool IsFlatGround(const CWorldMap& map, int32_t x, int32_t y, int32_t z) {
-    for (int32_t cx = x - 1; cx <= x + 2; ++cx)
-        for (int32_t cy = y - 1; cy <= y + 2; ++cy) {
-            if (!InsideMap(cx, cy)) return true;
-            if (map.ReadCell(cx, cy).z != z) return false;
+LandCorners LandNeighbourhood::Corners(int32_t dx, int32_t dy) const {
+    if (!Inside(dx, dy)) return {0, 0, 0, 0};
+    const int8_t* north = heights + (dy + 1) * stride + dx + 1;
+    return {north[0], north[1], north[stride + 1], north[stride]};
+}
+
+bool LandNeighbourhood::IsFlat(int32_t z) const {
+    // The places of a side are consecutive: with the first and the last in the map, all are.
+    if (insideX[0] && insideX[3] && insideY[0] && insideY[3]) {
+        const uint32_t level = 0x01010101u * static_cast<uint8_t>(z);
+        for (int32_t row = 0; row < 4; ++row) {
+            uint32_t heights4;
+            std::memcpy(&heights4, heights + row * stride, sizeof heights4);
+            if (heights4 != level) return false;
+        }
+        return true;
+    }
+    for (int32_t dx = -1; dx <= 2; ++dx)
+        for (int32_t dy = -1; dy <= 2; ++dy) {
+            if (!Inside(dx, dy)) return true;
+            if (Height(dx, dy) != z) return false;
         }
     return true;
 }
 
-void CWorldMap::MakeLandTile(int32_t x, int32_t y, bool wrapping) const {
-    int32_t readX = x, readY = y;
-    uint32_t id;
-    if (wrapping) {
-        readX = WrapInto(x, kWrapWidth);
-        readY = WrapInto(y, kWrapHeight);
-        id = InsideMap(readX, readY) ? ReadCell(readX, readY).id : kWrapOutsideLandId;
-    } else {
-        id = x < kWrapWidth || !InsideMap(x, y) ? kEastOutsideLandId : ReadCell(x, y).id;
+void CWorldMap::WindowSide::Set(int32_t from, int32_t wrap, int32_t size) {
+    count = 0;
+    int32_t previous = 0;
+    for (int32_t i = 0; i < kWindowSide; ++i) {
+        const int32_t place = wrap ? WrapInto(from + i, wrap) : from + i;
+        if (i > 0 && place == previous + 1) {
+            // The run goes on: the three places before this one's last are already there.
+            first[i] = first[i - 1] + 1;
+            places[count++] = place + 2;
+        } else {
+            first[i] = count;
+            for (int32_t d = -1; d <= 2; ++d) places[count++] = place + d;
+        }
+        previous = place;
     }
+    for (int32_t c = 0; c < count; ++c) inside[c] = places[c] >= 0 && places[c] < size;
+}
+
+void CWorldMap::ReadWindowCells() {
+    const bool mapOpen = g_DataFiles.Exists();
+    for (int32_t r = 0; r < windowY_.count; ++r) {
+        const int32_t y = WrapInto(windowY_.places[r], kMapHeight);
+        // The cells of a row come eight to a block: each block is looked up once.
+        int32_t blockX = -1;
+        const uint8_t* block = nullptr;
+        for (int32_t c = 0; c < windowX_.count; ++c) {
+            const int32_t x = WrapInto(windowX_.places[c], kMapWidth);
+            MapCell cell;
+            if (mapOpen && InsideMap(x, y)) {
+                if (x >> 3 != blockX) {
+                    blockX = x >> 3;
+                    block = MapBlock(x, y);
+                }
+                cell = CellOfBlock(block, x, y);
+            }
+            windowIds_[r * windowX_.count + c] = cell.id;
+            windowHeights_[r * windowX_.count + c] = cell.z;
+        }
+    }
+}
+
+LandNeighbourhood CWorldMap::WindowNeighbourhood(int32_t i, int32_t j) const {
+    const int32_t c0 = windowX_.first[i], r0 = windowY_.first[j];
+    const int32_t at = r0 * windowX_.count + c0;
+    return {windowIds_[at + windowX_.count + 1], &windowHeights_[at], windowX_.count,
+            &windowX_.inside[c0], &windowY_.inside[r0]};
+}
+
+void CWorldMap::MakeLandTile(int32_t x, int32_t y, const LandNeighbourhood& around,
+                             bool wrapping) const {
+    const bool inside = around.Inside(0, 0);
+    uint32_t id;
+    if (wrapping)
+        id = inside ? around.id : kWrapOutsideLandId;
+    else
+        id = x < kWrapWidth || !inside ? kEastOutsideLandId : around.id;
     id &= 0x7FFF;
-    LandCorners corners{0, 0, 0, 0};
-    if (InsideMap(readX, readY))
-        corners = {ReadCell(readX, readY).z, ReadCell(readX + 1, readY).z,
-                   ReadCell(readX + 1, readY + 1).z, ReadCell(readX, readY + 1).z};
+    const LandCorners corners = around.Corners(0, 0);
     const bool level =
         corners[0] == corners[1] && corners[0] == corners[2] && corners[0] == corners[3];
     CRenderObj* tile;
     if (GetTileDataLand(static_cast<int32_t>(id)).textureId != 0 &&
-        (!level || !IsFlatGround(*this, readX, readY, corners[0]))) {
+        (!level || !around.IsFlat(corners[0]))) {
+        uint32_t light[4];
+        StretchedCornerLight(around, light);
         CStretchedLandTile* stretched = CStretchedLandTile::Alloc();
-        stretched->Init(id, PackXY(x, y), corners, readX, readY);
+        stretched->Init(id, PackXY(x, y), corners, light);
         tile = stretched;
     } else {
         CLandTile* flat = CLandTile::Alloc();
@@ -163,24 +220,25 @@ void CWorldMap::MakeLandTile(int32_t x, int32_t y, bool wrapping) const {
 
 void CWorldMap::LoadBlock() {
     if (!g_WorldGrid.Exists()) return;
-    if (++loadCount_ == 0) {
-        for (CellMemo& m : cellMemo_) m.stamp = 0;
-        loadCount_ = 1;
-    }
-    loadStamp_ = loadCount_;
     g_WorldGrid->ScrollTo(centreX, centreY);
     LoadStatics();
+    // West of the seam the land wraps at the region's size: the tiles across it show the
+    // region's far side.
     const bool wrapping = centreX < kWrapWidth;
-    for (int32_t y = centreY - kMapRange; y <= centreY + kMapRange; ++y)
-        for (int32_t x = centreX - kMapRange; x <= centreX + kMapRange; ++x) {
+    const int32_t x0 = centreX - kMapRange, y0 = centreY - kMapRange;
+    windowX_.Set(x0, wrapping ? kWrapWidth : 0, kMapWidth);
+    windowY_.Set(y0, wrapping ? kWrapHeight : 0, kMapHeight);
+    ReadWindowCells();
+    for (int32_t j = 0; j < kWindowSide; ++j)
+        for (int32_t i = 0; i < kWindowSide; ++i) {
+            const int32_t x = x0 + i, y = y0 + j;
             bool present = false;
             for (CRenderObj* o = g_WorldGrid->CellHead(x, y); o && !present; o = o->next)
                 present = o->IsLand() && o->x == x && o->y == y;
-            if (!present) MakeLandTile(x, y, wrapping);
+            if (!present) MakeLandTile(x, y, WindowNeighbourhood(i, j), wrapping);
         }
     if (CRadarGump* radar = CRadarGump::Open()) radar->Render();
     UpdateZCut(centreX, centreY, centreZ);
-    loadStamp_ = 0;
 }
 
 void CWorldMap::LoadStatics() {
@@ -255,6 +313,7 @@ void CWorldMap::MoveAllObjects(int32_t ox, int32_t oy) {
     // Gathered first: taking an object out and in again may move it within the list walked.
     // Slices are left out: their owners make them anew.
     std::vector<CRenderObj*> objects;
+    objects.reserve(kGridCells);
     for (CRenderObj* head : g_WorldGrid->cells)
         for (CRenderObj* o = head; o; o = o->next)
             if (!o->IsSlice()) objects.push_back(o);

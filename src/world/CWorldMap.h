@@ -31,10 +31,32 @@ inline bool InsideMap(int32_t x, int32_t y) {
     return x >= 0 && x < kMapWidth && y >= 0 && y < kMapHeight;
 }
 
+// The 4 x 4 land cells from (x - 1, y - 1) to (x + 2, y + 2) around a place (x, y) of the map:
+// all that the land tile showing that place reads (its corners, the ground around a textured
+// tile, the light of a stretched one). A view of cells kept elsewhere.
+struct LandNeighbourhood {
+    // The height of the cell (x + dx, y + dy), dx and dy from -1 to 2, read with the full-map
+    // wrap.
+    int8_t Height(int32_t dx, int32_t dy) const { return heights[(dy + 1) * stride + dx + 1]; }
+    // Whether (x + dx, y + dy) itself lies in the map.
+    bool Inside(int32_t dx, int32_t dy) const { return insideX[dx + 1] && insideY[dy + 1]; }
+    // The corners of the tile (x + dx, y + dy), dx and dy from -1 to 1; zeros outside the map.
+    LandCorners Corners(int32_t dx, int32_t dy) const;
+    // Whether the 16 cells are all at height z; a cell outside the map (x running slowest) ends
+    // the test with yes.
+    bool IsFlat(int32_t z) const;
+
+    uint16_t id = 0;                  // the land id of the cell (x, y)
+    const int8_t* heights = nullptr;  // (x - 1, y - 1); each row of cells stride after the last
+    int32_t stride = 4;
+    const bool* insideX = nullptr;  // whether x - 1 to x + 2 lie in the map
+    const bool* insideY = nullptr;  // and y - 1 to y + 2
+};
+
 class CWorldMap {
 public:
     CWorldMap();
-    virtual ~CWorldMap() = default;
+    ~CWorldMap() = default;
     CWorldMap(const CWorldMap&) = delete;
     CWorldMap& operator=(const CWorldMap&) = delete;
 
@@ -72,26 +94,38 @@ public:
     std::array<uint16_t, 4> bounds{};
 
 private:
+    static constexpr int32_t kWindowSide = 2 * kMapRange + 1;
+    // Each tile of a window side reads its place less 1 to its place plus 2.
+    static constexpr int32_t kWindowPlaces = 4 * kWindowSide;
+
+    // The places of the map that the tiles of one side of the window show, and the cells a
+    // load reads around them, in runs of consecutive places: tile i reads places[first[i]] to
+    // places[first[i] + 3]. West of the seam a side's places jump where it crosses the wrap.
+    struct WindowSide {
+        // The side of the tiles from..from + kWindowSide - 1, their places taken modulo wrap
+        // (0: not wrapped), on a map size long.
+        void Set(int32_t from, int32_t wrap, int32_t size);
+        int32_t first[kWindowSide] = {};
+        int32_t places[kWindowPlaces] = {};
+        bool inside[kWindowPlaces] = {};  // the place lies in the map
+        int32_t count = 0;
+    };
+
     void LoadStatics();
     void LoadStaticsBlock(int32_t bx, int32_t by);
-    void MakeLandTile(int32_t x, int32_t y, bool wrapping) const;
+    // Reads every cell the window's tiles read, once.
+    void ReadWindowCells();
+    // The cells around the place that window tile (i, j) shows.
+    LandNeighbourhood WindowNeighbourhood(int32_t i, int32_t j) const;
+    void MakeLandTile(int32_t x, int32_t y, const LandNeighbourhood& around, bool wrapping) const;
     // Every object of the grid moves by (ox, oy) and is inserted again.
     void MoveAllObjects(int32_t ox, int32_t oy);
-    // ReadCell without the memo of a load of the window.
-    MapCell ReadMapCell(int32_t x, int32_t y) const;
 
-    // While the window loads, the cells read so far, by their (x, y) modulo kCellMemoSide: a
-    // textured tile's flatness test reads the sixteen cells around it, which its neighbours
-    // read too. An entry counts for the load whose stamp it carries; 0 is no load.
-    static constexpr int32_t kCellMemoSide = 64;
-    struct CellMemo {
-        uint32_t stamp;
-        int32_t x, y;
-        uint16_t id;
-        int8_t z;
-    };
-    mutable std::array<CellMemo, kCellMemoSide * kCellMemoSide> cellMemo_{};
-    uint32_t loadStamp_ = 0, loadCount_ = 0;
+    WindowSide windowX_, windowY_;
+    // The cell at (windowX_.places[c], windowY_.places[r]), its land id and its height, at
+    // r * windowX_.count + c.
+    std::array<uint16_t, kWindowPlaces * kWindowPlaces> windowIds_{};
+    std::array<int8_t, kWindowPlaces * kWindowPlaces> windowHeights_{};
 };
 
 extern Global<CWorldMap> g_WorldMap;
@@ -100,10 +134,6 @@ extern Global<CWorldMap> g_WorldMap;
 inline int32_t MapBlockNumber(int32_t bx, int32_t by) {
     return bx * kMapBlocksTall + by;
 }
-
-// Whether the 16 cells from (x - 1, y - 1) to (x + 2, y + 2) are all at height z; a cell
-// outside the map ends the test with yes.
-bool IsFlatGround(const CWorldMap& map, int32_t x, int32_t y, int32_t z);
 
 // The height of the land cell (x, y); 0 while no map is loaded.
 int32_t MapLandHeight(int32_t x, int32_t y);

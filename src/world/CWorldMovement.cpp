@@ -40,7 +40,7 @@ int32_t MovesPerTile(const CMobile& m) {
 
 void IdleAnimation(CMobile* m) {
     if (m->layers[kMountLayer] || g_FrameTickCount - m->lastMoveTime <= kFidgetAfterMs) return;
-    const int32_t r = g_World->idleRandom() % kFidgetOdds;
+    const int32_t r = Random(kFidgetOdds);
     IdleAnimationChoice choice;
     if (!ChooseIdleAnimation(m->graphic, r, choice)) return;
     PlayAnimation(*m, choice.action, choice.frameCount, 0, 1, false, choice.last != 0);

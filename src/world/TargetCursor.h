@@ -23,9 +23,5 @@ inline bool IsTargetArmed() {
 // Arms the cursor for a request of that type, answered through callback.
 void ArmTarget(uint32_t targetType, TargetCallback callback);
 void ClearTargetMode();
-// The server's target request: its id is kept for the answer, which SendTargetResponseFor sends.
+// The server's target request: its id is kept for the answer, which SendTargetResponse sends.
 void ArmServerTarget(uint32_t targetType, uint32_t targetId);
-
-// The callback of the server's target request: sends what was picked (a place, a static's place
-// or an object) with the request's id and disarms the cursor; nothing without an object.
-void SendTargetResponseFor(CRenderObj* picked);

@@ -9,6 +9,7 @@
 #include "demo/DemoFolderFixture.h"
 #include "demoworld/DemoWorld.h"
 #include "ingame/CHues.h"
+#include "ingame/SkillTables.h"
 #include "shell/CDataFiles.h"
 #include "shell/TgaReader.h"
 #include "world/AnimFrames.h"
@@ -89,6 +90,72 @@ TEST_F(DemoFolder, EveryGumpTheScreensAskForExists) {
     GetGumpSize(1000, &w, &h);
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
+}
+
+// A new character's appearance and home-town screens: their frames, side pictures, pedestals
+// and buttons, each button inside its frame where the screen puts it.
+TEST_F(DemoFolder, TheAppearanceAndHomeTownScreensHaveTheirArt) {
+    for (uint32_t id = 1260; id <= 1279; ++id) EXPECT_TRUE(GetGump(id)) << "gump " << id;
+    for (uint32_t id :
+         {1300u, 1301u, 1302u, 1303u, 1304u, 1305u, 1306u, 1307u, 1308u, 1310u, 1311u, 1312u})
+        EXPECT_TRUE(GetGump(id)) << "gump " << id;
+    const struct {
+        uint32_t frame, button;
+        int32_t x, y;  // the button's place within the frame
+    } buttons[] = {
+        {1260, 1265, 60, 151},  {1260, 1268, 297, 150}, {1260, 1271, 176, 200},
+        {1260, 1274, 52, 204},  {1260, 1277, 266, 204}, {1300, 1301, 61, 168},
+        {1300, 1304, 272, 168}, {1300, 1307, 134, 21},  {1300, 1310, 155, 95},
+    };
+    for (const auto& b : buttons) {
+        int32_t w = 0, h = 0, bw = 0, bh = 0;
+        GetGumpSize(b.frame, &w, &h);
+        GetGumpSize(b.button, &bw, &bh);
+        EXPECT_GT(bw, 0) << b.button;
+        EXPECT_LE(b.x + bw, w) << b.button;
+        EXPECT_LE(b.y + bh, h) << b.button;
+    }
+}
+
+// The skill window opens on its groups: the first keeps what the others do not hold.
+TEST_F(DemoFolder, TheSkillsComeInGroups) {
+    // The groups first: they set placeholder names until the names are loaded.
+    LoadSkillGroups();
+    LoadSkillNames();
+    ASSERT_EQ(SkillGroupCount, 4);
+    EXPECT_STREQ(SkillGroupNames[0], "Miscellaneous");
+    EXPECT_STREQ(SkillGroupNames[1], "Crafts");
+    EXPECT_STREQ(SkillGroupNames[2], "Fighting");
+    EXPECT_STREQ(SkillGroupNames[3], "Lore and Healing");
+    const struct {
+        const char* skill;
+        int32_t group;
+    } cases[] = {{"Alchemy", 1}, {"Camping", 0}, {"Archery", 2}, {"Magery", 3}, {"Wrestling", 2}};
+    for (const auto& c : cases) {
+        int32_t at = -1;
+        for (int32_t i = 0; i < SkillCount; ++i)
+            if (std::string(SkillNames[i]) == c.skill) at = i;
+        ASSERT_GE(at, 0) << c.skill;
+        EXPECT_EQ(SkillGroupOf[at], c.group) << c.skill;
+    }
+}
+
+// A pile dragged asks how many through the stack picker: without its art the picker has no
+// size, shows nothing and takes no click, and the pile cannot be moved.
+TEST_F(DemoFolder, TheStackPickerHoldsItsSliderAmountAndOkButton) {
+    int32_t w = 0, h = 0, okW = 0, okH = 0, thumbW = 0, thumbH = 0;
+    GetGumpSize(2140, &w, &h);
+    GetGumpSize(2141, &okW, &okH);
+    GetGumpSize(2117, &thumbW, &thumbH);
+    ASSERT_GT(okW, 0);
+    EXPECT_TRUE(GetGump(2142)) << "the pressed OK";
+    EXPECT_TRUE(GetGump(2076)) << "the OK under the pointer";
+    // The OK button at (102, 37), the thumb from (28, 16) to its track end at 136, the amount
+    // at (29, 42).
+    EXPECT_GE(w, 102 + okW);
+    EXPECT_GE(h, 37 + okH);
+    EXPECT_GE(w, 136 + thumbW);
+    EXPECT_GE(h, 16 + thumbH);
 }
 
 TEST_F(DemoFolder, EveryCursorHasItsPictureAndHotSpotMarks) {

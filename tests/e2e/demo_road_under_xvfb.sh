@@ -47,10 +47,11 @@ while read -r kind x y; do
     esac
 done <"$work/expect"
 # The player stands on its tile, whose diamond's centre the view keeps at (319, 239): its
-# figure rises from there, and 39 pixels up its clothes hide the land (blue over green and
-# brown, where land always has more green than blue).
+# figure rises from there, and 39 pixels up the shirt it wears hides the land, in the light
+# green of the server's hue (green above red above blue, far brighter than grass).
 read -r r g b <<<"$(rgb 319 200)"
-[ "$b" -gt "$g" ] || fail "no player over its tile at 319,200 ($r $g $b)"
+[ "$g" -gt 180 ] && [ "$g" -gt "$r" ] && [ "$r" -gt "$b" ] ||
+    fail "no player in its shirt over its tile at 319,200 ($r $g $b)"
 # The speech stands over the player's head: light letters in the band above the figure, where
 # grass and road are never that bright.
 bright=$("$convert" "$work/world.png" -crop 120x24+259+150 +repage -colorspace Gray \

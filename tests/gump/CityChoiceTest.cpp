@@ -1,6 +1,9 @@
 // Character creation's city screen and the new-character record that its done button fills.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "CreationTestKit.h"
 #include "gump/CCharCreationGump.h"
 #include "gump/CCharStatGump.h"
@@ -11,6 +14,7 @@
 #include "gump/CThumbGump.h"
 #include "gump/CreationControls.h"
 #include "peer/LoginMessages.h"
+#include "support/SeededDraws.h"
 
 namespace {
 
@@ -30,7 +34,9 @@ protected:
         PeerCharacterList message;
         message.servers = std::move(servers);
         message.cities = std::move(cities);
-        g_LoginFlow.random = [](int n) { return n - 1; };
+        std::set<std::string> groups;
+        for (const PeerCity& c : message.cities) groups.insert(c.city);
+        SeedLastGroupFirst(static_cast<int>(groups.size()));
         const PeerBytes bytes = CharacterListMsg(message);
         MsgReader reader(bytes.data(), static_cast<uint32_t>(bytes.size()));
         OnMsgCharacterList(reader);

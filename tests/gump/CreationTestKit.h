@@ -34,7 +34,6 @@ protected:
         SimpleGumpFixture::SetUp();
         SetMachineAddress(0x0A000001);
         ResetLoginFlow();
-        g_LoginFlow.random = [](int) { return 0; };
         g_ConnectionSettings = ConnectionSettings{};
         g_Config.chestOpening = false;
     }

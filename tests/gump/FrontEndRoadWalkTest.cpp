@@ -4,6 +4,8 @@
 // creation screen to the creation message.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "CreationTestKit.h"
 #include "fixtures/SkillsFile.h"
 #include "gump/CCharCreationGump.h"
@@ -120,7 +122,6 @@ TEST_F(FrontEndRoadWalkTest, FromTheMainMenuToPlayingACharacter) {
 }
 
 TEST_F(FrontEndRoadWalkTest, FromTheCharacterListThroughCreationToTheCreationMessage) {
-    g_LoginFlow.random = [](int n) { return n - 1; };  // cities D, C, B, A: ids 3, 2, 1, 0
     PeerBytes create = Header(0x00);
     create.insert(create.end(), {0xFF, 0xFF, 0xFF, 0xFF, 0x00});
     PutField(create, "Brin", 30);
@@ -162,8 +163,11 @@ TEST_F(FrontEndRoadWalkTest, FromTheCharacterListThroughCreationToTheCreationMes
     DragThumb(155, 252, 200);  // the hair group slider to its right end
     ClickAt(406, 151);         // Next
     ASSERT_NE(Manager().cityChoiceGump.Get(), nullptr);
-    ClickAt(275, 209);  // the cities
-    PickChoice(1);      // C: Gate
+    ClickAt(275, 209);  // the cities, in the order the shuffle gave them
+    int32_t gate = 0;
+    while (gate < g_App->cityCount && std::strcmp(g_App->cityNames[gate], "C: Gate") != 0) ++gate;
+    ASSERT_LT(gate, g_App->cityCount);
+    PickChoice(gate);
     ClickAt(392, 282);  // Done: no tutorial pages, so the character goes at once
     EXPECT_EQ(FrontBoxText(), "Creating character... ");
     EXPECT_EQ(g_App->currentSlot, 1u);

@@ -22,7 +22,6 @@ protected:
         OpenFrontEndArt(std::vector<std::optional<FixtureFont>>(6, BlockFont()));
         ResetMsgHandlers();
         ResetLoginFlow();
-        g_LoginFlow.random = [](int) { return 0; };
         g_Config.chestOpening = false;
         g_App->connection = new CConnection;
     }

@@ -85,13 +85,24 @@ TEST(DemoGame, TheGameServerListsTwoCharactersAndPlacesThePlayer) {
     game.OnMessage(s, play);
     EXPECT_TRUE(s.inWorld);
     EXPECT_EQ(s.character, demoworld::kCharacterNames[1]);
+
+    // A character made new enters by the name typed for it, whatever its slot.
+    DemoSession made;
+    PeerBytes create(100, 0x00);
+    create[0] = 0x00;
+    for (size_t i = 0; i < 4; ++i) create[10 + i] = static_cast<uint8_t>("Wren"[i]);
+    create[95] = 2;  // slot 2
+    game.OnMessage(made, create);
+    EXPECT_TRUE(made.inWorld);
+    EXPECT_EQ(made.character, "Wren");
     // Everything of the demo world lies within the program's range of 18 tiles from the start,
     // so all of it is told at once: each ground item, the container followed by its contents,
-    // then the creatures. First what the player wears and its status; the sky is clear at
+    // then the creatures and the house. First what the player wears and its status, then the
+    // friend lists (permit list, friends, their status, one friend online); the sky is clear at
     // first: no weather message.
     std::vector<uint8_t> ids = {0x1B, 0x55, 0x4F};
     ids.insert(ids.end(), demoworld::WornItems().size(), 0x2E);
-    ids.push_back(0x11);
+    ids.insert(ids.end(), {0x11, 0x69, 0x69, 0x69, 0x6A});
     size_t contentsAt = 0, contained = 0;
     for (const demoworld::Item& item : demoworld::Items()) {
         if (item.container) {
@@ -105,6 +116,7 @@ TEST(DemoGame, TheGameServerListsTwoCharactersAndPlacesThePlayer) {
         }
     }
     ids.insert(ids.end(), demoworld::Creatures().size(), 0x78);
+    ids.push_back(0x1A);  // the house
     EXPECT_EQ(Ids(s), ids);
     const demoworld::Mobile& player = demoworld::Player();
     const PeerBytes& enter = s.out[0];

@@ -70,6 +70,13 @@ public:
         }
     }
 
+    // Whether the server has closed its end: what it sent is read first.
+    bool Closed() {
+        Pull();
+        uint8_t byte = 0;
+        return ::recv(fd_, &byte, 1, MSG_PEEK) == 0;
+    }
+
     std::vector<uint8_t> in;
 
 private:
@@ -183,6 +190,36 @@ TEST_F(DemoServerBacklog, HeldBackConnectionWhoseProgramGoesIsDropped) {
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
     while (server->Unsent() > 0 && Clock::now() < deadline) server->Serve(1);
     EXPECT_EQ(server->Unsent(), 0u) << "its answers are let go with it";
+}
+
+TEST_F(DemoServerBacklog, ConnectionsPastTheBoundAreClosedAndTheOthersServed) {
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (size_t i = 0; i <= DemoServer::kMaxConnections; ++i) {
+        clients.push_back(std::make_unique<RawClient>(port, 0x01020304));
+        ASSERT_TRUE(clients.back()->Connected()) << i;
+        for (int round = 0; round < 3; ++round) server->Serve(1);
+    }
+    EXPECT_TRUE(clients.back()->Closed()) << "one past the bound";
+    clients.back()->Queue({0x73, 0x2A});
+    clients.back()->Push();
+    clients.front()->Queue({0x73, 0x2A});
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+    while (clients.front()->in.size() < 2 && Clock::now() < deadline) {
+        clients.front()->Push();
+        server->Serve(1);
+        clients.front()->Pull();
+    }
+    EXPECT_EQ(clients.front()->in, (std::vector<uint8_t>{0x73, 0x2A}));
+    for (size_t i = 0; i < DemoServer::kMaxConnections; ++i)
+        EXPECT_FALSE(clients[i]->Closed()) << i;
+
+    // A place let go is taken by the next program.
+    clients.erase(clients.begin());
+    clients.pop_back();
+    for (int round = 0; round < 5; ++round) server->Serve(1);
+    clients.push_back(std::make_unique<RawClient>(port, 0x01020304));
+    for (int round = 0; round < 5; ++round) server->Serve(1);
+    EXPECT_FALSE(clients.back()->Closed());
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // the game server's part message by message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "demo-server/DemoGame.h"
 
 class DemoServerInWorld : public ::testing::Test {
@@ -25,6 +28,13 @@ protected:
             serials.push_back(uint32_t(m[at]) << 24 | uint32_t(m[at + 1]) << 16 |
                               uint32_t(m[at + 2]) << 8 | m[at + 3]);
         return serials;
+    }
+
+    // The text of a speech message: after its 44-byte head, up to its zero.
+    static std::string SpokenText(const PeerBytes& m) {
+        if (m.size() < 45 || m[0] != 0x1C) return "(not speech)";
+        const auto end = std::find(m.begin() + 44, m.end(), 0);
+        return std::string(m.begin() + 44, end);
     }
 
     DemoGame game{2594};

@@ -13,14 +13,15 @@ protected:
         return {0x06, uint8_t(serial >> 24), uint8_t(serial >> 16), uint8_t(serial >> 8),
                 uint8_t(serial)};
     }
-    static PeerBytes PickUp(uint32_t serial) {
+    // The program asks for the whole of what it picks up unless the player chose part of a pile.
+    static PeerBytes PickUp(uint32_t serial, uint16_t amount) {
         return {0x07,
                 uint8_t(serial >> 24),
                 uint8_t(serial >> 16),
                 uint8_t(serial >> 8),
                 uint8_t(serial),
-                0,
-                1};
+                uint8_t(amount >> 8),
+                uint8_t(amount)};
     }
     static PeerBytes Drop(uint32_t serial, uint16_t x, uint16_t y, uint32_t into) {
         return {0x08,
@@ -80,8 +81,9 @@ TEST_F(DemoServerPack, ADoubleClickOpensThePaperdollTheBackpackAndTheBag) {
     const std::vector<PeerBytes> pack = Answer(Use(0x40000030));
     ASSERT_EQ(pack.size(), 2u);
     EXPECT_EQ(pack[0], (PeerBytes{0x24, 0x40, 0, 0, 0x30, 0, 60}));
-    EXPECT_EQ(Contents(pack[1]), (std::vector<uint32_t>{0x40000035, 0x40000036, 0x40000031,
-                                                        0x40002000, 0x40002001, 0x40003000}));
+    EXPECT_EQ(Contents(pack[1]),
+              (std::vector<uint32_t>{0x40000035, 0x40000036, 0x40000031, 0x40002000, 0x40002001,
+                                     0x40003000, 0x40004000}));
     const std::vector<PeerBytes> bag = Answer(Use(0x40000031));
     ASSERT_EQ(bag.size(), 2u);
     EXPECT_EQ(bag[0], (PeerBytes{0x24, 0x40, 0, 0, 0x31, 0, 61}));
@@ -91,7 +93,7 @@ TEST_F(DemoServerPack, ADoubleClickOpensThePaperdollTheBackpackAndTheBag) {
 
 TEST_F(DemoServerPack, APickedUpItemGoesWhereItIsDropped) {
     // The apple into the bag at (20, 30).
-    EXPECT_TRUE(Answer(PickUp(0x40000036)).empty()) << "the pick-up is accepted";
+    EXPECT_TRUE(Answer(PickUp(0x40000036, 2)).empty()) << "the pick-up is accepted";
     EXPECT_EQ(Answer(Drop(0x40000036, 20, 30, 0x40000031)),
               (std::vector<PeerBytes>{{0x25, 0x40, 0, 0,  0x36, 0x09, 0xD0, 0,    0, 2,
                                        0,    20,   0, 30, 0x40, 0,    0,    0x31, 0, 0},
@@ -99,10 +101,11 @@ TEST_F(DemoServerPack, APickedUpItemGoesWhereItIsDropped) {
     EXPECT_EQ(Contents(Answer(Use(0x40000031))[1]),
               (std::vector<uint32_t>{0x40000036, 0x40000037, 0x40000038}));
     EXPECT_EQ(Contents(Answer(Use(0x40000030))[1]),
-              (std::vector<uint32_t>{0x40000035, 0x40000031, 0x40002000, 0x40002001, 0x40003000}));
+              (std::vector<uint32_t>{0x40000035, 0x40000031, 0x40002000, 0x40002001, 0x40003000,
+                                     0x40004000}));
 
     // The gold onto the ground at (1050, 1051).
-    Answer(PickUp(0x40000035));
+    Answer(PickUp(0x40000035, 40));
     const std::vector<PeerBytes> ground = Answer(Drop(0x40000035, 1050, 1051, 0xFFFFFFFF));
     ASSERT_EQ(ground.size(), 2u);
     EXPECT_EQ(ground[0][0], 0x1A);
@@ -111,23 +114,43 @@ TEST_F(DemoServerPack, APickedUpItemGoesWhereItIsDropped) {
         << "with its amount";
     EXPECT_EQ(ground[1], (PeerBytes{0x29}));
     EXPECT_EQ(Contents(Answer(Use(0x40000030))[1]),
-              (std::vector<uint32_t>{0x40000031, 0x40002000, 0x40002001, 0x40003000}));
+              (std::vector<uint32_t>{0x40000031, 0x40002000, 0x40002001, 0x40003000, 0x40004000}));
 
     // The bag into itself goes back where it lay in the backpack; onto the player, into it.
-    Answer(PickUp(0x40000031));
+    Answer(PickUp(0x40000031, 1));
     EXPECT_EQ(Answer(Drop(0x40000031, 5, 5, 0x40000031))[0],
               (PeerBytes{0x25, 0x40, 0, 0,  0x31, 0x0E, 0x76, 0,    0, 1,
                          0,    130,  0, 90, 0x40, 0,    0,    0x30, 0, 0}));
-    Answer(PickUp(0x40000035));
+    Answer(PickUp(0x40000035, 40));
     EXPECT_EQ(Answer(Drop(0x40000035, 40, 50, 0x00001000))[0][17], 0x30) << "into the backpack";
 }
 
+TEST_F(DemoServerPack, PartOfAPileIsPickedUpAndTheRestStaysWhereItLay) {
+    // 10 of the backpack's 40 coins at (60, 80): the other 30 stay there as pile 0x40000100.
+    EXPECT_EQ(Answer(PickUp(0x40000035, 10)),
+              (std::vector<PeerBytes>{{0x25, 0x40, 0, 1,  0,    0x0E, 0xED, 0,    0, 30,
+                                       0,    60,   0, 80, 0x40, 0,    0,    0x30, 0, 0}}));
+    const std::vector<PeerBytes> ground = Answer(Drop(0x40000035, 1050, 1051, 0xFFFFFFFF));
+    ASSERT_EQ(ground.size(), 2u);
+    EXPECT_EQ(PeerBytes(ground[0].begin() + 3, ground[0].begin() + 11),
+              (PeerBytes{0xC0, 0, 0, 0x35, 0x0E, 0xED, 0, 10}))
+        << "the 10 on the ground";
+    EXPECT_EQ(Contents(Answer(Use(0x40000030))[1]),
+              (std::vector<uint32_t>{0x40000036, 0x40000031, 0x40002000, 0x40002001, 0x40003000,
+                                     0x40004000, 0x40000100}));
+    // An amount of nothing, or of more than the pile, takes the whole pile.
+    EXPECT_TRUE(Answer(PickUp(0x40000100, 0)).empty());
+    EXPECT_EQ(Answer(Drop(0x40000100, 1, 2, 0x40000031))[0][9], 30);
+    EXPECT_TRUE(Answer(PickUp(0x40000038, 500)).empty());
+    EXPECT_EQ(Answer(Drop(0x40000038, 1, 2, 0x40000030))[0][9], 3);
+}
+
 TEST_F(DemoServerPack, WhatThePlayerDoesNotCarryIsNotPickedUpOrDropped) {
-    EXPECT_EQ(Answer(PickUp(0x40000011)), Rejected()) << "the barrel";
-    EXPECT_EQ(Answer(PickUp(0x40000032)), Rejected()) << "the worn shirt";
+    EXPECT_EQ(Answer(PickUp(0x40000011, 1)), Rejected()) << "the barrel";
+    EXPECT_EQ(Answer(PickUp(0x40000032, 1)), Rejected()) << "the worn shirt";
     EXPECT_TRUE(Answer(Drop(0x40000036, 1, 1, 0x40000031)).empty()) << "the apple, not held";
-    Answer(PickUp(0x40000036));
-    EXPECT_EQ(Answer(PickUp(0x40000038)), Rejected()) << "one item at a time";
+    Answer(PickUp(0x40000036, 2));
+    EXPECT_EQ(Answer(PickUp(0x40000038, 3)), Rejected()) << "one item at a time";
     EXPECT_TRUE(Answer({0x08, 0x40, 0, 0, 0x36}).empty()) << "a drop cut short";
 }
 

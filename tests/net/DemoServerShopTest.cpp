@@ -59,13 +59,13 @@ TEST_F(DemoServerShop, APaidBillGoesIntoTheBackpackAndClosesTheShop) {
     const std::vector<PeerBytes> paid = Answer(Bill({{0x40000041, 4}, {0x40000042, 2}}));
     ASSERT_EQ(paid.size(), 4u);
     EXPECT_EQ(paid[0], (PeerBytes{0x25, 0x40, 0, 1,   0,    0x09, 0xD0, 0,    0, 4,
-                                  0,    30,   0, 100, 0x40, 0,    0,    0x30, 0, 0}));
+                                  0,    40,   0, 100, 0x40, 0,    0,    0x30, 0, 0}));
     EXPECT_EQ(PeerBytes(paid[1].begin(), paid[1].begin() + 10),
               (PeerBytes{0x25, 0x40, 0, 1, 1, 0x0F, 0xEF, 0, 0, 2}));
     EXPECT_EQ(Money(paid[2]), 1208u);
     EXPECT_EQ(paid[3], (PeerBytes{0x3B, 0, 8, 0, 0, 0x20, 0x05, 0}));
     const std::vector<PeerBytes> pack = Answer({0x06, 0x40, 0, 0, 0x30});
-    EXPECT_EQ(pack[1][4], 8) << "the backpack holds the two bought";
+    EXPECT_EQ(pack[1][4], 9) << "the backpack holds the two bought";
 }
 
 TEST_F(DemoServerShop, ABillNotPaidOrNotForSaleLeavesTheShopOpen) {
@@ -91,6 +91,16 @@ TEST_F(DemoServerShop, ABillNotPaidOrNotForSaleLeavesTheShopOpen) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&poor[0][44])), "You cannot afford that.");
     EXPECT_EQ(poor[1], goOn);
     EXPECT_EQ(Answer(Bill({{0x40000041, 15}})).back()[7], 0) << "45 buys 15 apples at 3";
+}
+
+TEST_F(DemoServerShop, BromKeepsToHisStall) {
+    std::vector<DemoSession*> sessions{&s};
+    s.out.clear();
+    for (int i = 0; i < 300; ++i) game.Wander(sessions);
+    ASSERT_FALSE(s.out.empty()) << "the others wander";
+    for (const PeerBytes& m : s.out)
+        EXPECT_FALSE(m.size() > 4 && m[1] == 0 && m[2] == 0 && m[3] == 0x20 && m[4] == 0x05)
+            << "a message about Brom, 0x" << std::hex << int{m[0]};
 }
 
 }  // namespace

@@ -104,15 +104,15 @@ TEST_F(DemoTrade, AnItemDroppedOnOdoIsOfferedAndComesBackOnCancel) {
         {0x25, 0x40, 0, 0, 0x36, 0x09, 0xD0, 0, 0, 2, 0, 20, 0, 20, 0x40, 0, 0x30, 0x01, 0, 0});
     expected.push_back({0x29});
     EXPECT_EQ(Answer({0x08, 0x40, 0, 0, 0x36, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x30, 0}), expected);
-    EXPECT_EQ(Backpack(),
-              (std::vector<uint32_t>{0x40000035, 0x40000031, 0x40002000, 0x40002001, 0x40003000}));
+    EXPECT_EQ(Backpack(), (std::vector<uint32_t>{0x40000035, 0x40000031, 0x40002000, 0x40002001,
+                                                 0x40003000, 0x40004000}));
 
     EXPECT_EQ(
         Answer(TradeAnswer(1, 0x40003001, 0)),
         (std::vector<PeerBytes>{kTradeCloses, {0x25, 0x40, 0, 0,  0x36, 0x09, 0xD0, 0,    0, 2,
                                                0,    20,   0, 20, 0x40, 0,    0,    0x30, 0, 0}}));
     EXPECT_EQ(Backpack(), (std::vector<uint32_t>{0x40000035, 0x40000036, 0x40000031, 0x40002000,
-                                                 0x40002001, 0x40003000}));
+                                                 0x40002001, 0x40003000, 0x40004000}));
 }
 
 TEST_F(DemoTrade, AnAcceptedTradeGivesTheOfferForTheLantern) {
@@ -137,9 +137,23 @@ TEST_F(DemoTrade, AnAcceptedTradeGivesTheOfferForTheLantern) {
         << "the lantern into the backpack";
     EXPECT_EQ(Speaker(done[3]), 0x00003000u);
     EXPECT_EQ(Backpack(), (std::vector<uint32_t>{0x40000036, 0x40000031, 0x40002000, 0x40002001,
-                                                 0x40003000, 0x40003100}))
+                                                 0x40003000, 0x40004000, 0x40003100}))
         << "the gold is Odo's";
     EXPECT_EQ(Answer({0x06, 0, 0, 0x30, 0})[3][4], 0x01) << "the next trade offers 0x40003101";
+}
+
+TEST_F(DemoTrade, OdoDoesNotAcceptAnOfferOfNothing) {
+    Answer({0x06, 0, 0, 0x30, 0});
+    const std::vector<PeerBytes> refused = Answer(TradeAnswer(2, 0x40003001, 1));
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0], (PeerBytes{0x6F, 0, 17, 2, 0x40, 0, 0x30, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0}))
+        << "the player accepts, Odo does not";
+    EXPECT_EQ(Said(refused[1]), "Offer me something first.");
+    EXPECT_EQ(Backpack(), (std::vector<uint32_t>{0x40000035, 0x40000036, 0x40000031, 0x40002000,
+                                                 0x40002001, 0x40003000, 0x40004000}))
+        << "no lantern";
+    EXPECT_EQ(Answer(TradeAnswer(1, 0x40003001, 0)), std::vector<PeerBytes>{kTradeCloses})
+        << "the trade is still open";
 }
 
 TEST_F(DemoTrade, AnOfferedBagGoesWithWhatItHolds) {
@@ -147,7 +161,7 @@ TEST_F(DemoTrade, AnOfferedBagGoesWithWhatItHolds) {
     Answer({0x08, 0x40, 0, 0, 0x31, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x30, 0});
     Answer(TradeAnswer(2, 0x40003001, 1));
     EXPECT_EQ(Backpack(), (std::vector<uint32_t>{0x40000035, 0x40000036, 0x40002000, 0x40002001,
-                                                 0x40003000, 0x40003100}));
+                                                 0x40003000, 0x40004000, 0x40003100}));
     // The book that was in the bag is not the player's to sell any more: only the apples are.
     EXPECT_EQ(Answer(SpeechRequestMsg({0, 0x3B2, 3, "sell"}))[2],
               (PeerBytes{0x9E, 0,    21,   0,    0, 0x20, 0x05, 0, 1, 0x40, 0,
@@ -265,7 +279,7 @@ TEST_F(DemoTrade, ASellListNotForHisGoodsIsRefused) {
         EXPECT_EQ(Said(refused[0]), "Brom will not buy that.");
         EXPECT_EQ(refused[1], goOn);
     }
-    EXPECT_EQ(Contents(Answer({0x06, 0x40, 0, 0, 0x30})[1]).size(), 6u) << "nothing was sold";
+    EXPECT_EQ(Contents(Answer({0x06, 0x40, 0, 0, 0x30})[1]).size(), 7u) << "nothing was sold";
 }
 
 TEST_F(DemoTrade, TheServerLogNamesEachOfTheseMessages) {

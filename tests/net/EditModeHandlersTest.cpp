@@ -21,29 +21,9 @@ std::vector<IndexEntry> AbsentEntries(int count) {
     return std::vector<IndexEntry>(static_cast<size_t>(count), IndexEntry::Absent());
 }
 
-struct Heard {
-    EditDataKind kind;
-    uint32_t number;
-    Bytes data;
-    bool operator==(const Heard&) const = default;
-};
-
-// Host-order bytes of numbers, as the listener should hear them.
-template <class... T>
-Bytes Host(T... values) {
-    Bytes out;
-    auto put = [&](auto v) {
-        uint8_t bytes[sizeof v];
-        std::memcpy(bytes, &v, sizeof v);
-        for (uint8_t b : bytes) out.push_back(b);
-    };
-    (put(values), ...);
-    return out;
-}
-
 // The installed files of a program folder (tiledata.mul, the art, multi and skill pairs and
-// regions.mul) opened for the handlers, and an edit tool listening.
-class EditModeHandlersTest : public HandlerTest, public EditDataListener {
+// regions.mul) opened for the handlers.
+class EditModeHandlersTest : public HandlerTest {
 public:
     static constexpr const char* kFiles[] = {"tiledata.mul", "artidx.mul", "art.mul",
                                              "multi.idx",    "multi.mul",  "skills.idx",
@@ -64,10 +44,8 @@ public:
         g_DataFiles->Open();
         g_RegionTable.Construct();
         SetEditMode(true);
-        SetEditDataListener(this);
     }
     void TearDown() override {
-        SetEditDataListener(nullptr);
         SetEditMode(false);
         g_RegionTable.Destroy();
         g_DataFiles.Destroy();
@@ -77,11 +55,6 @@ public:
     static void SetEditMode(bool on) {
         g_Config.hasEditServer = on;
         g_Config.editServer = on ? ServerAddress{0x7F000001, 2593} : ServerAddress{};
-    }
-
-    void OnEditData(EditDataKind kind, uint32_t number, const uint8_t* data,
-                    uint32_t size) override {
-        heard.push_back({kind, number, data ? Bytes(data, data + size) : Bytes{}});
     }
 
     std::map<std::string, std::string> Files() const {
@@ -94,11 +67,9 @@ public:
     std::string IndexRecord(const char* indexName, int n) const {
         return folder.Read(indexName).substr(static_cast<size_t>(n) * 12, 12);
     }
-
-    std::vector<Heard> heard;
 };
 
-// A region message: name, slot, coords 1..6, the listener's value, text, values and flag.
+// A region message: name, slot, coords 1..6, the edit tools' value, text, values and flag.
 Bytes RegionMsg(const std::string& name, uint32_t slot, const std::string& text = "shore") {
     MsgBytes m(0x57);
     m.Text(name, 40).U32(slot);
@@ -150,7 +121,6 @@ TEST_F(EditModeHandlersTest, OutsideEditModeEveryMessageIsDroppedAndNoFileChange
     const auto before = Files();
     for (const Bytes& msg : EveryEditMessage()) Feed(msg);
     EXPECT_EQ(Files(), before);
-    EXPECT_TRUE(heard.empty());
     EXPECT_EQ(GetTileDataLand(16383).textureId, 0);
     EXPECT_EQ(GetTileDataItem(0).flags, 0u);
     EXPECT_EQ(g_RegionTable->Region(7), nullptr);
@@ -159,7 +129,6 @@ TEST_F(EditModeHandlersTest, OutsideEditModeEveryMessageIsDroppedAndNoFileChange
     g_Config.hasEditServer = true;
     for (const Bytes& msg : EveryEditMessage()) Feed(msg);
     EXPECT_EQ(Files(), before);
-    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(EditModeHandlersTest, TileDataGroupsGoToTheLandAndItemPartsInFileOrder) {
@@ -192,9 +161,6 @@ TEST_F(EditModeHandlersTest, TileDataGroupsGoToTheLandAndItemPartsInFileOrder) {
     EXPECT_EQ(file.substr(511 * 836, 836), LandGroup(0, land));
     EXPECT_EQ(file.substr(428032, 1188), ItemGroup(0, items));
     EXPECT_EQ(file.substr(510 * 836, 836), LandGroup(0, {}));
-    const std::vector<Heard> expected = {{EditDataKind::kTileData, 511, {}},
-                                         {EditDataKind::kTileData, 512, {}}};
-    EXPECT_EQ(heard, expected);
 }
 
 TEST_F(EditModeHandlersTest, ATileDataPatchCutShortOrPastTheLastGroupChangesNothing) {
@@ -212,7 +178,6 @@ TEST_F(EditModeHandlersTest, ATileDataPatchCutShortOrPastTheLastGroupChangesNoth
     EXPECT_EQ(folder.Read("tiledata.mul"), before);
     EXPECT_EQ(GetTileDataItem(88 * 32).flags, 0u);
     EXPECT_EQ(GetTileDataLand(16352).textureId, 0);
-    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(EditModeHandlersTest, AMultiPatchOfTwoRecordsIsStoredInHostOrder) {
@@ -238,9 +203,6 @@ TEST_F(EditModeHandlersTest, AMultiPatchOfTwoRecordsIsStoredInHostOrder) {
     const uint8_t* entry = g_DataFiles->GetEntry(13, 14, 5, length, extra);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(entry), length), expected);
-    const std::vector<Heard> told = {{EditDataKind::kMulti, 5, Host(0xA1B2C3D4u)},
-                                     {EditDataKind::kMulti, 5, {}}};
-    EXPECT_EQ(heard, told);
 }
 
 TEST_F(EditModeHandlersTest, AnEntryPastItsIndexFileIsNotStored) {
@@ -266,9 +228,6 @@ TEST_F(EditModeHandlersTest, ASkillPatchStoresItsBytesAsTheyCome) {
     Feed(MsgBytes(0x94, true).U8(3).U32(0x10203040).Text("Cooking").Done());
     EXPECT_EQ(IndexRecord("skills.idx", 3), IndexRecordBytes(0, 8, 0x10203040));
     EXPECT_EQ(folder.Read("skills.mul"), std::string("Cooking", 8));
-    const std::vector<Heard> told = {{EditDataKind::kSkill, 3, Host(0x10203040u)},
-                                     {EditDataKind::kSkill, 3, {}}};
-    EXPECT_EQ(heard, told);
 }
 
 TEST_F(EditModeHandlersTest, ArtPatchesWriteTheirPictureOrRemoveTheEntry) {
@@ -287,9 +246,6 @@ TEST_F(EditModeHandlersTest, ArtPatchesWriteTheirPictureOrRemoveTheEntry) {
     Feed(EveryEditMessage()[2]);
     EXPECT_EQ(IndexRecord("artidx.mul", 2), IndexRecordBytes(0, 2048, 9));
     EXPECT_EQ(folder.Read("art.mul").substr(0, 2048), std::string(2048, '\x33'));
-    const std::vector<Heard> told = {
-        {EditDataKind::kArt, 3, {}}, {EditDataKind::kArt, 2, {}}, {EditDataKind::kArt, 2, {}}};
-    EXPECT_EQ(heard, told);
 }
 
 TEST_F(EditModeHandlersTest, PatchesShorterThanTheirHeadersAreDropped) {
@@ -302,7 +258,6 @@ TEST_F(EditModeHandlersTest, PatchesShorterThanTheirHeadersAreDropped) {
     Feed(MsgBytes(0x92, true).Done());
     Feed(MsgBytes(0x94, true).Done());
     EXPECT_EQ(Files(), before);
-    EXPECT_TRUE(heard.empty());
     // The header alone is a patch with no data: the entry is deleted.
     Feed(MsgBytes(0x92, true).U32(1).U32(4).Done());
     EXPECT_EQ(IndexRecord("multi.idx", 1), IndexRecordBytes(-1, 0, 4));
@@ -346,55 +301,6 @@ TEST_F(EditModeHandlersTest, ARegionIsSetDeletedSavedAndLoaded) {
     Feed(RegionMsg("Nowhere", 8192));
     Feed(RegionMsg("Nowhere", 0xFFFFFFFF));
     EXPECT_EQ(folder.Read("regions.mul"), saved);
-    EXPECT_EQ(heard.size(), 10u);
-    const std::vector<Heard> first = {{EditDataKind::kRegion, 7, Host(0xCAFEF00Du)},
-                                      {EditDataKind::kRegion, 7, {}}};
-    EXPECT_EQ(std::vector<Heard>(heard.begin(), heard.begin() + 2), first);
-}
-
-TEST_F(EditModeHandlersTest, ToolDataIsHeardInHostOrder) {
-    const auto messages = EveryEditMessage();
-    for (size_t i = 7; i < messages.size(); ++i) Feed(messages[i]);
-    ASSERT_EQ(heard.size(), 10u);
-    EXPECT_EQ(heard[0], (Heard{EditDataKind::kData3E, 0, Host(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u)}));
-    // 0x3F: the count, the value, then each record as u16, three bytes, u16.
-    Bytes record = Host(1u, 2u, uint16_t{3});
-    for (uint8_t b : {4, 5, 6}) record.push_back(b);
-    const Bytes tail = Host(uint16_t{7});
-    record.insert(record.end(), tail.begin(), tail.end());
-    EXPECT_EQ(heard[1], (Heard{EditDataKind::kData3F, 1, record}));
-    EXPECT_EQ(heard[2], (Heard{EditDataKind::kData3F, 1, {}}));
-    // 0x40: number 0x00010203, cells u16 and u8 from byte 4 on, then a u32.
-    const Heard& cells = heard[3];
-    EXPECT_EQ(cells.number, 0x00010203u);
-    ASSERT_EQ(cells.data.size(), 196u);
-    EXPECT_EQ(Bytes(cells.data.begin(), cells.data.begin() + 3), (Bytes{0x05, 0x04, 0x06}));
-    EXPECT_EQ(Bytes(cells.data.end() - 4, cells.data.end()), (Bytes{0xC7, 0xC6, 0xC5, 0xC4}));
-    EXPECT_EQ(heard[4], (Heard{EditDataKind::kData40, 0x00010203u, {}}));
-    // 0x43: the value in host order, the 544 bytes as they come.
-    EXPECT_EQ(Bytes(heard[5].data.begin(), heard[5].data.begin() + 5),
-              (Bytes{0x07, 0x06, 0x05, 0x04, 0x08}));
-    EXPECT_EQ(heard[5].data.size(), 548u);
-    EXPECT_EQ(heard[7], (Heard{EditDataKind::kMapBlock, 0x00010203u, Host(0x04050607u)}));
-    EXPECT_EQ(heard[8], (Heard{EditDataKind::kMapBlock, 0x00010203u, {}}));
-    EXPECT_EQ(heard[9], (Heard{EditDataKind::kData45, 9, {}}));
-}
-
-TEST_F(EditModeHandlersTest, ARecordCountPastTheMessageReadsOnlyTheRecordsItHolds) {
-    Feed(MsgBytes(0x3F, true)
-             .U32(4)
-             .U32(0x7FFFFFFF)
-             .U32(2)
-             .U16(3)
-             .U8(4)
-             .U8(5)
-             .U8(6)
-             .U16(7)
-             .U16(8)  // part of a second record
-             .Done());
-    ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(Bytes(heard[0].data.begin(), heard[0].data.begin() + 4), Host(1u));
-    EXPECT_EQ(heard[0].data.size(), 8u + 7u);
 }
 
 }  // namespace

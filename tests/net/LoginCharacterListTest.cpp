@@ -5,6 +5,7 @@
 #include "platform/headless/Headless.h"
 #include "platform/headless/HeadlessHardware.h"
 #include "shell/CMemory.h"
+#include "support/SeededDraws.h"
 
 namespace {
 
@@ -112,16 +113,16 @@ TEST_F(CharacterList, CitiesOfOneNameMoveTogetherInTheShuffle) {
     PeerCharacterList list = TwoServers();
     list.cities = {{0, "Aldgrave", "Inn"}, {1, "Aldgrave", "Docks"}, {2, "Brindle", "Gate"}};
     struct Case {
-        int (*random)(int);
+        std::vector<std::pair<int, int>> draws;  // of two groups, then one
         std::vector<std::string> cities;
     };
     const Case cases[] = {
-        {[](int) { return 0; }, {"0=Aldgrave: Inn", "1=Aldgrave: Docks", "2=Brindle: Gate"}},
+        {{{2, 0}, {1, 0}}, {"0=Aldgrave: Inn", "1=Aldgrave: Docks", "2=Brindle: Gate"}},
         // The second group is drawn first.
-        {[](int n) { return n - 1; }, {"2=Brindle: Gate", "0=Aldgrave: Inn", "1=Aldgrave: Docks"}},
+        {{{2, 1}, {1, 0}}, {"2=Brindle: Gate", "0=Aldgrave: Inn", "1=Aldgrave: Docks"}},
     };
     for (const Case& c : cases) {
-        g_LoginFlow.random = c.random;
+        SeedDraws(c.draws);
         Deliver(CharacterListMsg(list));
         EXPECT_EQ(Cities(), c.cities);
         delete g_GumpManager->modal.Get();
@@ -131,6 +132,7 @@ TEST_F(CharacterList, CitiesOfOneNameMoveTogetherInTheShuffle) {
 TEST_F(CharacterList, CityWithAnIndexOutOfRangeIsSkipped) {
     PeerCharacterList list = TwoServers();
     list.cities = {{0, "Aldgrave", "Inn"}, {9, "Brindle", "Gate"}, {1, "Corvel", "Pier"}};
+    SeedDraws({{2, 0}, {1, 0}});  // the two groups placed, in their order
     Deliver(CharacterListMsg(list));
     EXPECT_EQ(Cities(), (std::vector<std::string>{"0=Aldgrave: Inn", "1=Corvel: Pier"}));
 }

@@ -46,7 +46,6 @@ protected:
         NetTest::SetUp();
         ResetMsgHandlers();  // the real handlers
         StartMessageLog();
-        g_LoginFlow.random = [](int) { return 0; };
         SetMachineAddress(kMachine);
         accountScreen = Screen(g_GumpManager->acctLoginGump);
         mainMenu = Screen(g_GumpManager->mainMenuGump);

@@ -1,35 +1,18 @@
 #include "net/TargetResponse.h"
 
 #include "net/BuildTestSupport.h"
+#include "world/CLandTile.h"
+#include "world/CMobile.h"
+#include "world/ObjectPlacement.h"
 #include "world/TargetCursor.h"
 
 namespace {
-
-struct Picked {
-    bool land = false, dynamic = false;
-    uint32_t serial = 0;
-    int16_t x = 0, y = 0, z = 0;
-    uint16_t graphic = 0;
-};
-
-struct FakeObject : TargetObject {
-    explicit FakeObject(const Picked& picked) : p(picked) {}
-    Picked p;
-
-    bool IsLand() const override { return p.land; }
-    bool IsDynamic() const override { return p.dynamic; }
-    uint32_t Serial() const override { return p.serial; }
-    int16_t X() const override { return p.x; }
-    int16_t Y() const override { return p.y; }
-    int16_t Z() const override { return p.z; }
-    uint16_t Graphic() const override { return p.graphic; }
-};
 
 class TargetAnswers : public BuildTest {
 protected:
     void SetUp() override {
         BuildTest::SetUp();
-        ArmTarget(0, SendTargetResponseFor);
+        ArmTarget(0, SendTargetResponse);
         g_App->targetId = 0x01020304;
     }
     void TearDown() override {
@@ -42,33 +25,50 @@ protected:
     }
 };
 
+// Each picked render object placed at (x, y, z).
+CRenderObj* Land(int16_t x, int16_t y, int16_t z) {
+    CLandTile* land = CLandTile::Alloc();
+    land->Init(3, PackXY(x, y), z);
+    return land;
+}
+template <typename Object>
+CRenderObj* At(Object* object, int16_t x, int16_t y, int16_t z) {
+    object->SetPosition(PackXY(x, y), z);
+    return object;
+}
+
 TEST_F(TargetAnswers, PickedObjectGoesOutByItsKind) {
     struct Case {
         const char* name;
-        Picked picked;
+        CRenderObj* (*pick)();
         Bytes expected;
     };
     const Case cases[] = {
         {"land tile: a place without a graphic",
-         {.land = true, .dynamic = true, .serial = 77, .x = 100, .y = 200, .z = -3, .graphic = 3},
+         [] { return Land(100, 200, -3); },
          {0x6C, 0x01, 0x01, 0x02, 0x03, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x64, 0x00, 0xC8, 0xFF,
           0xFD, 0x00, 0x00}},
         {"mobile: an object with its serial",
-         {.dynamic = true, .serial = 0x55, .x = 1000, .y = 2000, .z = 5, .graphic = 0x0190},
+         [] { return At(new CMobile(0x55, 0x0190, 0), 1000, 2000, 5); },
          {0x6C, 0x00, 0x01, 0x02, 0x03, 0x04, 0x00, 0x00, 0x00, 0x55, 0x03, 0xE8, 0x07, 0xD0, 0x00,
           0x05, 0x01, 0x90}},
+        {"item: an object with its serial",
+         [] { return At(CItem::Create(0x40000123, 0x0EED, 0), 7, 8, -1); },
+         {0x6C, 0x00, 0x01, 0x02, 0x03, 0x04, 0x40, 0x00, 0x01, 0x23, 0x00, 0x07, 0x00, 0x08, 0xFF,
+          0xFF, 0x0E, 0xED}},
         {"static: a place with its graphic",
-         {.serial = 9, .x = 10, .y = 20, .z = 0, .graphic = 0x0EED},
+         [] { return At(CObject::Alloc(0x0EED), 10, 20, 0); },
          {0x6C, 0x01, 0x01, 0x02, 0x03, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x14, 0x00,
           0x00, 0x0E, 0xED}},
     };
     for (const Case& c : cases) {
         Connection().sendFill = 0;
-        ArmTarget(0, SendTargetResponseFor);
-        FakeObject object(c.picked);
-        SendTargetResponse(&object);
+        ArmTarget(0, SendTargetResponse);
+        CRenderObj* picked = c.pick();
+        SendTargetResponse(picked);
         EXPECT_EQ(Wire(), c.expected) << c.name;
         EXPECT_FALSE(IsTargetArmed()) << c.name;
+        picked->Release();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "fixtures/DataFilesEnvironment.h"
 #include "fixtures/PictureEntries.h"
 #include "gump/CGumpManager.h"
+#include "net/TargetResponse.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
@@ -171,7 +172,7 @@ TEST_F(MouseTest, TheCaptureGumpGetsTheReleaseEvenOutsideItself) {
 
     // With a target armed a right press reaches no gump.
     gump->calls.clear();
-    ArmTarget(0, SendTargetResponseFor);
+    ArmTarget(0, SendTargetResponse);
     g_Mouse->OnRButtonDown(110, 120);
     EXPECT_TRUE(gump->calls.empty());
     EXPECT_EQ(g_Mouse->captureGump.Get(), nullptr);

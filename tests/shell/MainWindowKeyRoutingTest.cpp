@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "net/TargetResponse.h"
 #include "world/CPlayer.h"
 #include "world/TargetCursor.h"
 
@@ -298,7 +299,7 @@ TEST_F(KeyRoutingTest, ActivationShowsTheTargetCursorWhileATargetIsArmed) {
     g_Mouse->requestedKind = 3;
     Pump();
     EXPECT_EQ(g_Mouse->requestedKind.load(), 3u);
-    ArmTarget(0, SendTargetResponseFor);
+    ArmTarget(0, SendTargetResponse);
     PushWindowEvent(EventType::Activate);
     Pump();
     EXPECT_EQ(g_Mouse->requestedKind.load(), 17u);

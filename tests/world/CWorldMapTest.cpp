@@ -106,6 +106,39 @@ TEST_F(MapTest, LevelCornersAreStretchedWhenTheGroundAroundIsNotFlat) {
     EXPECT_EQ(LandAt(121, 122)->z, 0);  // a flat tile stands at its north corner
 }
 
+// Each tile of the window reads the cells around the place it shows: across the seam that is the
+// map east of 5120, and nothing lies beyond the map's own edge.
+TEST_F(MapTest, TheWindowsTilesReadTheCellsAroundTheirPlaces) {
+    map.Fill(5100, 90, 5125, 110, 3, 0);
+    map.Fill(0, 90, 25, 110, 3, 0);
+    map.SetCell(5120, 101, 3, 8);
+    map.SetCell(2, 102, 3, 5);
+    SetLandTexture(3, 1);
+    Open();
+    MovePlayer(2, 100);
+    g_WorldMap->SetCenter(2, 100, 0, 0);
+
+    // The tile shown at -1 is 5119's: its south corner and the slopes around it come from
+    // (5120, 101). North: the sum of the four tiles (0, -704, 3872) / 4 scaled to (0, -45, 251)
+    // gives 7; east (176, -176, 968) gives 11; south flat 5; west (-176, -176, 968) gives 2.
+    CRenderObj* seam = LandAt(-1, 100);
+    ASSERT_NE(seam, nullptr);
+    ASSERT_TRUE(seam->IsStretchedLand());
+    const auto& s = static_cast<const CStretchedLandTile&>(*seam);
+    EXPECT_EQ((LandCorners{s.corners[0], s.corners[1], s.corners[2], s.corners[3]}),
+              (LandCorners{0, 0, 8, 0}));
+    EXPECT_EQ((std::array<uint32_t, 4>{s.cornerLight[0], s.cornerLight[1], s.cornerLight[2],
+                                       s.cornerLight[3]}),
+              (std::array<uint32_t, 4>{7, 11, 5, 2}));
+
+    // (2, 102) lies in the ground around both (0, 100) and (1, 100); for the first the test
+    // meets the column x = -1, outside the map, before it.
+    ASSERT_NE(LandAt(0, 100), nullptr);
+    EXPECT_FALSE(LandAt(0, 100)->IsStretchedLand());
+    ASSERT_NE(LandAt(1, 100), nullptr);
+    EXPECT_TRUE(LandAt(1, 100)->IsStretchedLand());
+}
+
 // A load of the window reads each cell once; the next load reads the map as it is then.
 TEST_F(MapTest, EachLoadOfTheWindowReadsTheMapAsItIsThen) {
     map.Fill(90, 90, 130, 130, 3, 0);

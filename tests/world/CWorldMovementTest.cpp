@@ -6,6 +6,7 @@
 #include "gump/CGumpManager.h"
 #include "net/WorldHandlers.h"
 #include "shell/AnimInfo.h"
+#include "support/SeededDraws.h"
 #include "world/AnimationList.h"
 #include "world/CFontTable.h"
 #include "world/CPathFinder.h"
@@ -133,7 +134,6 @@ TEST_F(WorldMovementTest, ABodyWithoutFramesPerTileStepsAsIfItHadOne) {
 }
 
 TEST_F(WorldMovementTest, AStandingMobileGoesIdleAndFidgetsUnlessMounted) {
-    g_World->idleRandom = [] { return 120; };  // 120 mod 120 = 0: the first idle action
     Send({101, 100, 0, kEast});
     CMobile* m = Mobile(kMob);
     g_World->UpdateMovement();
@@ -144,6 +144,7 @@ TEST_F(WorldMovementTest, AStandingMobileGoesIdleAndFidgetsUnlessMounted) {
     EXPECT_EQ(m->animationCounter, 3);
     EXPECT_FALSE(m->actionPlaying);  // not yet 15 s since its last move
     g_FrameTickCount += 13000;
+    SeedDraws({{120, 0}});  // the first idle action
     g_World->UpdateMovement();
     ASSERT_TRUE(m->actionPlaying);
     EXPECT_EQ(
@@ -152,10 +153,10 @@ TEST_F(WorldMovementTest, AStandingMobileGoesIdleAndFidgetsUnlessMounted) {
 
     StopAnimation(*m);
     m->lastMoveTime = g_FrameTickCount - 16000;
-    g_World->idleRandom = [] { return 2; };  // 2 of 120: nothing
+    SeedDraws({{120, 2}});  // nothing
     g_World->UpdateMovement();
     EXPECT_FALSE(m->actionPlaying);
-    g_World->idleRandom = [] { return 1; };
+    SeedDraws({{120, 1}});
     CItem* horse = CItem::Create(0x40000050, 100, 0);
     horse->Equip(m, kMountLayer);
     g_World->UpdateMovement();

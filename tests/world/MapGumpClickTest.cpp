@@ -4,6 +4,7 @@
 #include "gump/GumpFactory.h"
 #include "ingame/CStatusGump.h"
 #include "net/LoginFlow.h"
+#include "net/TargetResponse.h"
 
 namespace {
 
@@ -314,14 +315,14 @@ TEST_F(MapGumpTest, AClickWhileTheTargetIsArmedAnswersIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        ArmTarget(c.type, SendTargetResponseFor);
+        ArmTarget(c.type, SendTargetResponse);
         Click(c.x, c.y);
         Wait(501);
         EXPECT_EQ(TakeSent(), c.sent);
         EXPECT_EQ(IsTargetArmed(), c.sent.empty());
     }
 
-    ArmTarget(0, SendTargetResponseFor);
+    ArmTarget(0, SendTargetResponse);
     Click(kItemX, kItemY);
     Click(kItemX, kItemY);
     Wait(501);
@@ -333,7 +334,7 @@ TEST_F(MapGumpTest, ThePointerOverTheWorldShowsTheTargetCursorWhileArmed) {
     g_LoginFlow.inGame = 1;
     MoveTo(kEmptyX, kEmptyY);
     EXPECT_EQ(g_Mouse->requestedKind.load(), 0u);
-    ArmTarget(1, SendTargetResponseFor);
+    ArmTarget(1, SendTargetResponse);
     MoveTo(kEmptyX + 1, kEmptyY);
     EXPECT_EQ(g_Mouse->requestedKind.load(), 19u);
     EXPECT_EQ(view->pointerX, kEmptyX + 1);

@@ -38,7 +38,7 @@ TEST(StretchedLandTile, BoxSplitAndBackFacingFollowTheCorners) {
     };
     for (const Case& c : cases) {
         CStretchedLandTile tile;
-        tile.Init(5, PackXY(10, 10), c.corners, 10, 10);
+        tile.Init(5, PackXY(10, 10), c.corners, {0, 0, 0, 0});
         tile.isoColumn = 6144;
         tile.isoRow = 20;
         tile.CalcScreenBox();
@@ -54,25 +54,25 @@ TEST(StretchedLandTile, BoxSplitAndBackFacingFollowTheCorners) {
     }
 }
 
-TEST_F(MapTest, CornerLightComesFromTheSlopesAround) {
+TEST(StretchedLandTile, CornerLightComesFromTheSlopesAround) {
     // Flat land: the vector (0, 0, 968) scaled to 256 gives 23 * 256 / 1000 = 5.
     // Rising 1 a tile eastwards: (-88, -88, 968) scaled to (-23, -23, 253) gives 4.
     // Rising 2 a tile southwards: (176, -176, 968) scaled to (45, -45, 247) gives 11.
-    for (int32_t y = 8; y <= 13; ++y)
-        for (int32_t x = 8; x <= 13; ++x) {
-            map.SetCell(x + 20, y, 3, static_cast<int8_t>(x));
-            map.SetCell(x + 40, y, 3, static_cast<int8_t>(2 * y));
-        }
-    Open();
     struct Case {
-        int32_t x, y;
+        int32_t base, eastRise, southRise;
         uint32_t level;
     };
-    const Case cases[] = {{100, 100, 5}, {30, 10, 4}, {50, 10, 11}};
+    const Case cases[] = {{0, 0, 0, 5}, {8, 1, 0, 4}, {16, 0, 2, 11}};
     for (const Case& c : cases) {
+        int8_t heights[4][4];
+        for (int32_t dy = 0; dy < 4; ++dy)
+            for (int32_t dx = 0; dx < 4; ++dx)
+                heights[dy][dx] = static_cast<int8_t>(c.base + c.eastRise * dx + c.southRise * dy);
+        const bool inside[4] = {true, true, true, true};
+        const LandNeighbourhood around{3, &heights[0][0], 4, inside, inside};
         uint32_t light[4];
-        StretchedCornerLight(*g_WorldMap, c.x, c.y, light);
-        for (uint32_t level : light) EXPECT_EQ(level, c.level) << c.x << "," << c.y;
+        StretchedCornerLight(around, light);
+        for (uint32_t level : light) EXPECT_EQ(level, c.level) << c.eastRise << "," << c.southRise;
     }
 }
 
@@ -348,12 +348,12 @@ TEST_F(SceneTest, AStretchedTileIsTexturedAndShadedByItsCornerLight) {
         LandCorners corners;
         bool drawn;
     };
-    // The land around is flat, so every corner has light level 5: 31 * 27 / 32 = 26.
+    // Every corner has the light level of flat land around, 5: 31 * 27 / 32 = 26.
     const uint16_t shaded = 26 << 10 | 26 << 5 | 26;
     const Case cases[] = {{{0, 0, 1, 0}, true}, {{0, 0, 11, 0}, false}};
     for (const Case& c : cases) {
         CStretchedLandTile* tile = CStretchedLandTile::Alloc();
-        tile->Init(3, PackXY(100, 100), c.corners, 100, 100);
+        tile->Init(3, PackXY(100, 100), c.corners, {5, 5, 5, 5});
         tile->InsertIntoCell();
         ShowTileAt(100, 100, 0, 200, 100);
         std::fill(frame.begin(), frame.end(), kBackground);

@@ -2,6 +2,7 @@
 
 #include "demo-server/DemoMessages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 
@@ -48,6 +49,14 @@ PeerMobile ToPeer(const demoworld::Mobile& m) {
             std::move(worn)};
 }
 
+// A character's name in its 30-byte field: up to its zero, printable characters only.
+std::string NameField(const PeerBytes& m, size_t at) {
+    std::string name;
+    for (size_t i = at; i < at + 30 && i < m.size() && m[i] != 0; ++i)
+        if (m[i] >= 0x20 && m[i] < 0x7F) name.push_back(static_cast<char>(m[i]));
+    return name;
+}
+
 }  // namespace
 
 DemoGame::DemoGame(uint16_t gamePort, DemoGround ground)
@@ -68,9 +77,9 @@ void DemoGame::OnMessage(DemoSession& s, const PeerBytes& m) {
         case 0x91:
             return OnGameLogin(s);
         case 0x5D:
-            return OnPlay(s, BE(m, 65, 4));
+            return OnPlay(s, BE(m, 65, 4), {});
         case 0x00:
-            return OnPlay(s, BE(m, 92, 4));
+            return OnPlay(s, BE(m, 92, 4), NameField(m, 10));
         case 0x02:
             if (s.inWorld) OnWalk(s, m[1], m[2]);
             return;
@@ -85,7 +94,7 @@ void DemoGame::OnMessage(DemoSession& s, const PeerBytes& m) {
             if (s.inWorld) OnUse(s, BE(m, 1, 4));
             return;
         case 0x07:
-            if (s.inWorld) OnPickUp(s, BE(m, 1, 4));
+            if (s.inWorld) OnPickUp(s, BE(m, 1, 4), static_cast<uint16_t>(BE(m, 5, 2)));
             return;
         case 0x08:
             if (s.inWorld) OnDrop(s, m);
@@ -131,7 +140,14 @@ void DemoGame::OnMessage(DemoSession& s, const PeerBytes& m) {
             if (s.inWorld) OnSellItems(*this, s, m);
             return;
         case 0x6C:
-            if (s.inWorld) demomagic::OnTargetAnswer(s, m, creatures_);
+            if (s.inWorld && !demohouse::OnTargetAnswer(s, m, creatures_))
+                demomagic::OnTargetAnswer(s, m, creatures_);
+            return;
+        case 0x69:
+            if (s.inWorld) demofriends::OnFriendList(s, m, creatures_);
+            return;
+        case 0x98:
+            if (s.inWorld) demofriends::OnMobileName(s, m, creatures_);
             return;
         case 0x56:
             if (s.inWorld) demomagic::OnMapPlot(s, m);
@@ -160,9 +176,12 @@ void DemoGame::OnGameLogin(DemoSession& s) {
     s.out.push_back(CharacterListMsg(DemoCharacters()));
 }
 
-void DemoGame::OnPlay(DemoSession& s, uint32_t slot) {
+void DemoGame::OnPlay(DemoSession& s, uint32_t slot, const std::string& name) {
     const demoworld::Mobile& player = demoworld::Player();
-    s.character = demoworld::kCharacterNames[slot < demoworld::kCharacterNames.size() ? slot : 0];
+    s.character =
+        !name.empty()
+            ? name
+            : demoworld::kCharacterNames[slot < demoworld::kCharacterNames.size() ? slot : 0];
     s.x = player.x;
     s.y = player.y;
     s.z = player.z;
@@ -191,6 +210,8 @@ void DemoGame::OnPlay(DemoSession& s, uint32_t slot) {
     s.out.push_back(StatusRecord(s));
     s.held = 0;
     s.trade = {};
+    s.house = {};
+    demofriends::OnEnterWorld(s, creatures_);
     s.seesItem.assign(demoworld::Items().size(), false);
     s.seesCreature.assign(creatures_.size(), false);
     Sight(s);
@@ -225,6 +246,7 @@ void DemoGame::Sight(DemoSession& s) const {
         if (inRange && !s.seesCreature[i]) s.out.push_back(MobileInfoMsg(ToPeer(creatures_[i])));
         s.seesCreature[i] = inRange;
     }
+    demohouse::Sight(s, kSightRange);
 }
 
 void DemoGame::OnWalk(DemoSession& s, uint8_t direction, uint8_t sequence) {
@@ -237,7 +259,7 @@ void DemoGame::OnWalk(DemoSession& s, uint8_t direction, uint8_t sequence) {
     }
     int8_t standZ = 0;
     const int32_t x = s.x + kStepX[d], y = s.y + kStepY[d];
-    if (!StepAllowed(x, y, s.z, standZ)) {
+    if (!StepAllowed(x, y, s.z, standZ) || demohouse::Blocks(s, x, y)) {
         s.out.push_back(MoveRejectMsg(sequence, static_cast<uint16_t>(s.x),
                                       static_cast<uint16_t>(s.y), s.facing, s.z));
         return;
@@ -276,6 +298,7 @@ void DemoGame::OnUse(DemoSession& s, uint32_t serial) {
     if (demomagic::OnUse(s, serial)) return;
     if (UseForTrade(s, serial)) return;
     if (LettersUse(s, serial)) return;
+    if (demohouse::OnUse(s, serial)) return;
     const uint16_t gump = demoworld::PackGump(serial);
     if (!gump) return;
     s.out.push_back(OpenGumpMsg(serial, gump));
@@ -357,10 +380,18 @@ void DemoGame::OnBuy(DemoSession& s, const PeerBytes& m) {
     s.out.push_back(BuyResultMsg(demoworld::kVendorSerial, 0));
 }
 
-void DemoGame::OnPickUp(DemoSession& s, uint32_t serial) {
-    for (const demoworld::Item& item : s.pack)
+void DemoGame::OnPickUp(DemoSession& s, uint32_t serial, uint16_t amount) {
+    for (demoworld::Item& item : s.pack)
         if (item.serial == serial && !s.held) {
             s.held = serial;
+            if (amount == 0 || amount >= item.amount) return;
+            demoworld::Item rest = item;
+            rest.serial = s.nextSerial++;
+            rest.amount = static_cast<uint16_t>(item.amount - amount);
+            item.amount = amount;
+            s.out.push_back(rest.container ? ContainerAddItemMsg(Contained(rest))
+                                           : ObjectInfoMsg(OnGround(rest)));
+            s.pack.push_back(rest);
             return;
         }
     // Reason 0: the item cannot be picked up.
@@ -389,17 +420,8 @@ void DemoGame::OnDrop(DemoSession& s, const PeerBytes& m) {
         held->y = static_cast<int32_t>(BE(m, 7, 2));
     }
     // Where the item now lies, new or (dropped anywhere else) as before.
-    if (held->container) {
-        s.out.push_back(ContainerAddItemMsg(
-            {held->serial, held->graphic, held->amount, static_cast<uint16_t>(held->x),
-             static_cast<uint16_t>(held->y), held->container, held->hue}));
-    } else {
-        PeerObject object{held->serial, held->graphic, static_cast<uint16_t>(held->x),
-                          static_cast<uint16_t>(held->y), held->z};
-        object.amount = held->amount;
-        object.hue = held->hue;
-        s.out.push_back(ObjectInfoMsg(object));
-    }
+    s.out.push_back(held->container ? ContainerAddItemMsg(Contained(*held))
+                                    : ObjectInfoMsg(OnGround(*held)));
     s.out.push_back(PickUpDoneMsg());
 }
 
@@ -418,8 +440,10 @@ void DemoGame::Wander(std::vector<DemoSession*>& sessions) {
     const uint32_t draw = random_ >> 8;
     demoworld::Mobile& creature = creatures_[draw % creatures_.size()];
     const demoworld::Mobile& home = demoworld::Creatures()[draw % creatures_.size()];
-    // The trader keeps to his place on the road, where the player finds him.
-    if (creature.serial == demoworld::kTraderSerial) return;
+    // The trader keeps to his place on the road and the grocer to his stall, where the player
+    // finds them.
+    if (creature.serial == demoworld::kTraderSerial || creature.serial == demoworld::kVendorSerial)
+        return;
     const uint8_t d = static_cast<uint8_t>((draw >> 4) & 7);
     const int32_t x = creature.x + kStepX[d], y = creature.y + kStepY[d];
     int8_t standZ = 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "demo-server/DemoFriends.h"
+#include "demo-server/DemoHouse.h"
 #include "demo-server/DemoLetters.h"
 #include "demo-server/DemoMagic.h"
 #include "demo-server/DemoTrade.h"
@@ -33,6 +35,8 @@ struct DemoSession {
     MagicState magic;
     DemoTradeState trade;
     LettersState letters;  // what the player wrote in the book and on the board
+    HouseState house;
+    FriendsState friends;
 };
 
 // The walk rule's two questions about a tile, the demo world's own unless a test gives others.
@@ -68,13 +72,15 @@ private:
     void OnAccountLogin(DemoSession& s);
     void OnSelectServer(DemoSession& s);
     void OnGameLogin(DemoSession& s);
-    void OnPlay(DemoSession& s, uint32_t slot);
+    // The player enters the world as the character of the slot, or, made new, by its own name.
+    void OnPlay(DemoSession& s, uint32_t slot, const std::string& name);
     void OnWalk(DemoSession& s, uint8_t direction, uint8_t sequence);
     void OnSpeech(DemoSession& s, const PeerBytes& message);
     // A double click: the player's own opens its paperdoll, the backpack's or the bag's opens
     // its window with what it holds.
     void OnUse(DemoSession& s, uint32_t serial);
-    void OnPickUp(DemoSession& s, uint32_t serial);
+    // A pick-up of part of a pile leaves the rest where it lay, as a pile of its own.
+    void OnPickUp(DemoSession& s, uint32_t serial, uint16_t amount);
     // The vendor's shop: its stock, their names and prices, the shop window, the money.
     void OpenShop(DemoSession& s);
     // A bill: paid and put into the backpack, the shop closed; or, when it names what is not

@@ -97,10 +97,6 @@ PeerBytes ScribeSays(const std::string& text) {
     return SpeechMsg({kScribeSerial, 401, 0, kScribeHue, 3, "Tamsin the scribe", text});
 }
 
-PeerBytes SystemLine(const std::string& text) {
-    return SpeechMsg({0xFFFFFFFF, 0, 0, 0, 3, "System", text});
-}
-
 bool Carries(const DemoSession& s, uint32_t serial) {
     return std::any_of(s.pack.begin(), s.pack.end(),
                        [serial](const Item& item) { return item.serial == serial; });
@@ -159,7 +155,7 @@ void Post(DemoSession& s, Reader& r) {
     if (!r.Ok()) return;
     LettersState& letters = s.letters;
     if (letters.posts.size() >= kBoardPosts) {
-        s.out.push_back(SystemLine("The board is full."));
+        s.out.push_back(SystemLineMsg("The board is full."));
         return;
     }
     // A reply hangs under its thread's first post; one to a post no longer there starts a

@@ -65,10 +65,6 @@ void AskForTarget(DemoSession& s) {
     s.out.push_back(TargetRequestMsg(kTargetPlace, s.magic.targetId));
 }
 
-PeerBytes SystemLine(const std::string& text) {
-    return SpeechMsg({0xFFFFFFFF, 0, 0, 0, 3, "System", text});
-}
-
 // The number of up to ten digits at text[at], ended by a space or the text's end; at moves
 // past it. False when there is none or it does not fit 32 bits.
 bool ReadNumber(const std::string& text, size_t& at, uint32_t& value) {
@@ -114,7 +110,7 @@ void LeverSays(DemoSession& s, const std::string& text) {
 
 void Cast(DemoSession& s, uint32_t spell, const std::vector<Mobile>& creatures) {
     if (std::find(kBookSpells.begin(), kBookSpells.end(), spell) == kBookSpells.end()) {
-        s.out.push_back(SystemLine("You do not know that spell."));
+        s.out.push_back(SystemLineMsg("You do not know that spell."));
         return;
     }
     const Mobile* mage = FindMobile(creatures, kMageSerial);

@@ -16,6 +16,10 @@ void PutText(PeerBytes& m, const std::string& text, size_t size) {
     m.insert(m.end(), size - n, 0);
 }
 
+PeerBytes SystemLineMsg(const std::string& text) {
+    return SpeechMsg({0xFFFFFFFF, 0, 0, 0, 3, "System", text});
+}
+
 PeerBytes EquipItemMsg(uint32_t item, uint16_t graphic, uint8_t layer, uint32_t mobile,
                        uint16_t hue) {
     PeerBytes m{0x2E};
@@ -100,4 +104,22 @@ PeerBytes BuyResultMsg(uint32_t vendor, uint8_t result) {
     Put(m, vendor, 4);
     m.push_back(result);
     return m;
+}
+
+// A carried item as a container's contents tell it, and as the ground shows it.
+PeerContained Contained(const demoworld::Item& item) {
+    return {item.serial,
+            item.graphic,
+            item.amount,
+            static_cast<uint16_t>(item.x),
+            static_cast<uint16_t>(item.y),
+            item.container,
+            item.hue};
+}
+PeerObject OnGround(const demoworld::Item& item) {
+    PeerObject object{item.serial, item.graphic, static_cast<uint16_t>(item.x),
+                      static_cast<uint16_t>(item.y), item.z};
+    object.amount = item.amount;
+    object.hue = item.hue;
+    return object;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "demoworld/DemoWorld.h"
 #include "peer/WorldMessages.h"
 
 // The big-endian number of size bytes at the offset; bytes past the end read as 0.
@@ -15,6 +16,8 @@ void Put(PeerBytes& m, uint32_t value, int size);
 // Appends the text in a field of size bytes: cut to size - 1 and padded with zero bytes.
 void PutText(PeerBytes& m, const std::string& text, size_t size);
 
+// MsgSpeech (0x1C) of a system line: no speaker, hue 0, font 3.
+PeerBytes SystemLineMsg(const std::string& text);
 // MsgEquipItem (0x2E): the item worn by the mobile on the layer.
 PeerBytes EquipItemMsg(uint32_t item, uint16_t graphic, uint8_t layer, uint32_t mobile,
                        uint16_t hue);
@@ -24,6 +27,9 @@ PeerBytes OpenGumpMsg(uint32_t serial, uint16_t gump);
 PeerBytes OpenPaperdollMsg(uint32_t serial, const std::string& title);
 // MsgContainerAddItem (0x25): one item put into a container.
 PeerBytes ContainerAddItemMsg(const PeerContained& item);
+// A carried item as a container's contents tell it, and as the ground shows it.
+PeerContained Contained(const demoworld::Item& item);
+PeerObject OnGround(const demoworld::Item& item);
 
 struct PeerStatus {
     uint32_t serial;

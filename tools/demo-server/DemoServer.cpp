@@ -55,6 +55,11 @@ int DemoServer::Listen(uint16_t port) {
 void DemoServer::Accept(int listener) {
     int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd < 0) return;
+    if (connections_.size() >= kMaxConnections) {
+        ::close(fd);
+        log_("connection refused: too many open");
+        return;
+    }
     connections_.push_back(Connection{fd, {}, {}, {}});
     log_(listener == login_ ? "login connection" : "game connection");
 }

@@ -39,6 +39,9 @@ public:
     // they drain below it, so that a program that sends without reading cannot grow the server
     // without bound. The answers to the message that passes it are kept whole.
     static constexpr size_t kMaxUnsent = size_t{1} << 20;
+    // A connection past this many open ones is closed as it comes, so that many programs at
+    // once cannot grow the server without bound either.
+    static constexpr size_t kMaxConnections = 32;
     // The answer bytes of every connection that their sockets have not taken yet.
     size_t Unsent() const;
 

@@ -22,20 +22,6 @@ constexpr uint16_t kOfferX = 20, kOfferY = 20;
 // The grocer hears a seller within this many tiles of his home.
 constexpr int32_t kHearing = 18;
 
-PeerContained Contained(const Item& item) {
-    return {item.serial,
-            item.graphic,
-            item.amount,
-            static_cast<uint16_t>(item.x),
-            static_cast<uint16_t>(item.y),
-            item.container,
-            item.hue};
-}
-
-PeerBytes Line(const std::string& text) {
-    return SpeechMsg({0xFFFFFFFF, 0, 0, 0, 3, "System", text});
-}
-
 PeerBytes TraderSays(const std::string& text) {
     return SpeechMsg({demoworld::kTraderSerial, 400, 0, 0, 3, demoworld::kTraderName, text});
 }
@@ -185,12 +171,12 @@ void OnHueChosen(DemoSession& s, const PeerBytes& m) {
     s.trade.dyeAsked = false;
     const uint16_t hue = static_cast<uint16_t>(BE(m, 7, 2));
     if (hue < kFirstHue || hue > kLastHue) {
-        s.out.push_back(Line("The dye will not take that colour."));
+        s.out.push_back(SystemLineMsg("The dye will not take that colour."));
         return;
     }
     s.out.push_back(EquipItemMsg(demoworld::kShirtSerial, demoworld::kGraphicShirt, kShirtLayer,
                                  demoworld::Player().serial, hue));
-    s.out.push_back(Line("You dip your shirt in the tub, and it takes the colour."));
+    s.out.push_back(SystemLineMsg("You dip your shirt in the tub, and it takes the colour."));
 }
 
 bool DropForTrade(DemoSession& s, uint32_t serial, uint32_t target) {
@@ -211,6 +197,14 @@ void OnTradeAnswer(DemoSession& s, const PeerBytes& m) {
         s.out.push_back(SecureTradeMsg(kAcceptStates, demoworld::kOwnOfferSerial, 0, 0));
         return;
     }
+    // He gives his lantern only for something: a trade of nothing would fill the backpack.
+    if (std::none_of(s.pack.begin(), s.pack.end(), [](const Item& item) {
+            return item.container == demoworld::kOwnOfferSerial;
+        })) {
+        s.out.push_back(SecureTradeMsg(kAcceptStates, demoworld::kOwnOfferSerial, 1, 0));
+        s.out.push_back(TraderSays("Offer me something first."));
+        return;
+    }
     // The trader accepts at once, and the goods change hands.
     s.out.push_back(SecureTradeMsg(kAcceptStates, demoworld::kOwnOfferSerial, 1, 1));
     CloseTrade(s, true);
@@ -227,11 +221,11 @@ void OnTextCommand(DemoSession& s, const PeerBytes& m) {
     for (; at < m.size() && at < 8 && std::isdigit(m[at]); ++at) skill = skill * 10 + (m[at] - '0');
     const std::vector<demoworld::Skill>& skills = demoworld::Skills();
     if (at == 4 || skill >= skills.size() || !skills[skill].usable) {
-        s.out.push_back(Line("You cannot use that skill."));
+        s.out.push_back(SystemLineMsg("You cannot use that skill."));
         return;
     }
     s.out.push_back(
-        Line(std::string("You use ") + skills[skill].name + ", and feel a little wiser."));
+        SystemLineMsg(std::string("You use ") + skills[skill].name + ", and feel a little wiser."));
 }
 
 void OfferSellList(DemoSession& s, const std::string& speech) {
@@ -278,7 +272,7 @@ void OnSellItems(const DemoGame& game, DemoSession& s, const PeerBytes& m) {
         total += uint64_t{price} * quantity;
     }
     if (!valid) {
-        s.out.push_back(Line("Brom will not buy that."));
+        s.out.push_back(SystemLineMsg("Brom will not buy that."));
         s.out.push_back(BuyResultMsg(demoworld::kVendorSerial, 1));
         return;
     }
@@ -298,5 +292,5 @@ void OnSellItems(const DemoGame& game, DemoSession& s, const PeerBytes& m) {
     s.money = static_cast<uint32_t>(std::min<uint64_t>(s.money + total, 0xFFFFFFFF));
     s.out.push_back(game.StatusRecord(s));
     s.out.push_back(BuyResultMsg(demoworld::kVendorSerial, 0));
-    s.out.push_back(Line("Brom pays you " + std::to_string(total) + " gold."));
+    s.out.push_back(SystemLineMsg("Brom pays you " + std::to_string(total) + " gold."));
 }

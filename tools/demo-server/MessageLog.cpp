@@ -77,6 +77,9 @@ std::string Details(const PeerBytes& m) {
             return Format("target answer type %u id %u serial 0x%08X at %u,%u,%u graphic 0x%04X",
                           m.size() > 1 ? m[1] : 0u, BE(m, 2, 4), BE(m, 6, 4), BE(m, 10, 2),
                           BE(m, 12, 2), BE(m, 14, 2), BE(m, 16, 2));
+        case 0x69:
+            return Format("friend list type %u entries %u", m.size() > 3 ? m[3] : 0u,
+                          m.size() > 4 ? m[4] : 0u);
         case 0x6F:
             return Format("secure trade action %u container 0x%08X flag %u",
                           m.size() > 3 ? m[3] : 0u, BE(m, 4, 4), BE(m, 8, 4));
@@ -89,6 +92,8 @@ std::string Details(const PeerBytes& m) {
         case 0x95:
             return Format("hue chosen 0x%08X echo %u hue %u", BE(m, 1, 4), BE(m, 5, 2),
                           BE(m, 7, 2));
+        case 0x98:
+            return Format("mobile name request 0x%08X", BE(m, 3, 4));
         case 0x9F:
             return Format("sell items vendor 0x%08X entries %u", BE(m, 3, 4), BE(m, 7, 2));
         case 0xA0:

@@ -185,6 +185,7 @@ const std::vector<ItemKind>& ItemKinds() {
         {kGraphicBoard, kTileImpassable | kTileContainer, 16, 255, "bulletin board"},
         {kGraphicMessage, 0, 0, 0, "message"},
         {kGraphicNotice, kTileImpassable, 16, 255, "notice"},
+        {kGraphicDeed, 0, 1, 1, "house deed"},
     };
     return kinds;
 }
@@ -288,7 +289,8 @@ const std::vector<Item>& PackItems() {
         {0x40000038, kGraphicGold, 3, 110, 80, 0, 0, kBagSerial},
         {kSpellbookSerial, kGraphicSpellbook, 1, 40, 110, 0, 0, kBackpackSerial},
         {kMapSerial, kGraphicMap, 1, 90, 110, 0, 0, kBackpackSerial},
-        {kDyeTubSerial, kGraphicDyeTub, 1, 30, 100, 0, 0, kBackpackSerial},
+        {kDyeTubSerial, kGraphicDyeTub, 1, 140, 30, 0, 0, kBackpackSerial},
+        {kDeedSerial, kGraphicDeed, 1, 70, 35, 0, 0, kBackpackSerial},
     };
     return list;
 }

@@ -14,7 +14,7 @@ namespace demoworld {
 
 // Bump whenever what the writer puts into the data folder changes, so that scripts/demo makes
 // the folder again.
-inline constexpr uint32_t kWriterVersion = 7;
+inline constexpr uint32_t kWriterVersion = 10;
 
 // The area, in map0 tiles: x and y from kAreaX0 / kAreaY0 to kAreaX0 / kAreaY0 + kAreaSize - 1.
 // Both are multiples of 8, so the area is whole map blocks.
@@ -77,6 +77,7 @@ inline constexpr uint16_t kGraphicDyeTub = 0x0FAB;
 inline constexpr uint16_t kGraphicBoard = 0x1E5E;    // a bulletin board, a container of messages
 inline constexpr uint16_t kGraphicMessage = 0x0EB0;  // a message on a board
 inline constexpr uint16_t kGraphicNotice = 0x0BCF;   // a notice on a post
+inline constexpr uint16_t kGraphicDeed = 0x14F0;     // a house deed
 
 struct ItemKind {
     uint16_t graphic;
@@ -207,6 +208,8 @@ inline constexpr uint8_t kOfferLayer = 29;
 inline constexpr uint16_t kTraderGift = kGraphicLantern;
 // The serials of the lanterns he gives, one per trade, while they last.
 inline constexpr uint32_t kFirstGiftSerial = 0x40003100, kLastGiftSerial = 0x40003FFF;
+// The house deed in the backpack: a double click asks where a house like the demo's goes.
+inline constexpr uint32_t kDeedSerial = 0x40004000;
 
 // The player's skills, in the skills file's order: name, whether it can be used, and the
 // player's value in tenths.

@@ -29,6 +29,19 @@ void Legs(Canvas& c, uint16_t colour, int32_t top, int32_t bottom) {
 
 }  // namespace
 
+uint16_t GarmentColour(uint16_t graphic) {
+    switch (graphic) {
+        case demoworld::kGraphicShirt:
+            return kLinen;
+        case demoworld::kGraphicTrousers:
+            return kCloth;
+        case demoworld::kGraphicShoes:
+            return kLeather;
+        default:
+            return 0;
+    }
+}
+
 Canvas ClothesIcon(uint16_t graphic) {
     using namespace demoworld;
     Canvas c(24, 22);

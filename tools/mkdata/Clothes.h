@@ -1,6 +1,6 @@
 #pragma once
-// The player's clothes and bags: their small pictures on the ground and in containers, and the
-// paperdoll's figure and worn pictures, all drawn on one figure's outline.
+// The player's clothes and bags: their cloth, their small pictures on the ground and in
+// containers, and the paperdoll's figure and worn pictures, all drawn on one figure's outline.
 #include <cstdint>
 
 #include "Canvas.h"
@@ -10,6 +10,9 @@ namespace mkdata {
 // The size of the paperdoll's body and worn pictures.
 inline constexpr int32_t kFigureWidth = 170, kFigureHeight = 240;
 
+// The cloth of a garment graphic (its worn pictures take the hue through the red channel, as
+// every hued picture does); 0 for any other graphic.
+uint16_t GarmentColour(uint16_t graphic);
 // The item picture of a garment or bag graphic of the demo world.
 Canvas ClothesIcon(uint16_t graphic);
 // The paperdoll's body (gump art 12, or 13 for a woman's figure).

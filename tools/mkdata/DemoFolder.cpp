@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -87,6 +88,32 @@ void WriteSkills(const std::string& folder) {
     fixtures::WriteSkillsFiles(folder, skills);
 }
 
+// skillgrp.mul: the skill window's groups (the player's own to change): crafts, fighting, and
+// lore and healing beside the first group, which keeps the rest.
+void WriteSkillGroups(const std::string& folder) {
+    constexpr size_t kNameField = 17, kSkillSlots = 50;
+    const char* const names[] = {"Crafts", "Fighting", "Lore and Healing"};
+    const std::map<std::string, int32_t> groupOf = {
+        {"Alchemy", 1},   {"Blacksmithy", 1},   {"Carpentry", 1}, {"Lumberjacking", 1},
+        {"Mining", 1},    {"Tailoring", 1},     {"Archery", 2},   {"Fencing", 2},
+        {"Parrying", 2},  {"Swordsmanship", 2}, {"Tactics", 2},   {"Wrestling", 2},
+        {"Anatomy", 3},   {"Animal Lore", 3},   {"Healing", 3},   {"Magery", 3},
+        {"Veterinary", 3}};
+    std::string bytes;
+    fixtures::PutI32(bytes, static_cast<int32_t>(1 + std::size(names)));
+    for (const std::string name : names) {
+        std::string field = name;
+        field.resize(kNameField, '\0');
+        bytes += field;
+    }
+    const std::vector<Skill>& skills = Skills();
+    for (size_t i = 0; i < kSkillSlots; ++i) {
+        const auto group = i < skills.size() ? groupOf.find(skills[i].name) : groupOf.end();
+        fixtures::PutI32(bytes, group == groupOf.end() ? 0 : group->second);
+    }
+    fixtures::WriteFixtureFile(folder, "skillgrp.mul", bytes);
+}
+
 // palette.mul: a grey ramp.
 void WritePalette(const std::string& folder) {
     std::string bytes;
@@ -162,6 +189,7 @@ bool WriteDemoFolder(const std::string& folder) {
     WriteSounds(folder);
     WriteMusic(folder);
     WriteSkills(folder);
+    WriteSkillGroups(folder);
     WritePalette(folder);
     WriteTutorial(folder);
     fixtures::WriteFixtureFile(folder, "fonts.mul", DemoFonts());

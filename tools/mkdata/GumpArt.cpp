@@ -349,10 +349,66 @@ void Creation(Art& art) {
     art.Add(1228, skillList);
 }
 
+// The appearance screen (1260 at (108, 0)): the figure stands on its pedestal (1263, 1264 for a
+// woman) at (177, 221); the hair controls on the left, the skin's in the middle, the beard's on
+// the right, each slider's track under it. The side pictures (1261, 1262) flank it, and the
+// home-town screen.
+void Appearance(Art& art) {
+    Canvas frame = Panel(424, 320, "");
+    frame.Text(46, 190, "Hair", kGold, 1, true);
+    frame.Text(159, 256, "Skin", kGold, 1, true);
+    frame.Text(262, 190, "Beard", kGold, 1, true);
+    for (const auto& [x, y, end] : {std::tuple<int32_t, int32_t, int32_t>{46, 251, 148},
+                                    {159, 270, 251},
+                                    {154, 290, 256},
+                                    {51, 271, 143},
+                                    {262, 251, 365},
+                                    {268, 271, 359}})
+        frame.FillRect(x, y + 7, end + 8 - x, 2, Shade(kBronze, -4));
+    for (int32_t x : {46, 260}) frame.Bevel(x - 1, 229, 108, 16, Shade(kBronze, -6), kBronze);
+    art.Add(1260, frame);
+    art.Add(1261, Portrait(56, 200, Rgb(6, 14, 8)));
+    art.Add(1262, Portrait(56, 200, Rgb(16, 8, 18)));
+    for (uint32_t sex : {0u, 1u}) {
+        Canvas pedestal(70, 14);
+        pedestal.VerticalGradient(0, 0, 70, 14, Shade(kStone, 8), Shade(kStone, -2));
+        pedestal.Bevel(0, 0, 70, 14, sex ? Shade(kGold, -6) : kBronze, kInk);
+        art.Add(1263 + sex, pedestal);
+    }
+    AddButtonStates(art, 1265, 60, 22, "Back");
+    AddButtonStates(art, 1268, 60, 22, "Next");
+    AddButtonStates(art, 1271, 56, 18, "Sex");
+    AddButtonStates(art, 1274, 64, 18, "Style");
+    AddButtonStates(art, 1277, 64, 18, "Style");
+
+    // The home-town screen (1300 at (119, 113)): the server's field at (105, 58) under its
+    // button, the town's at (105, 134) under its own, Back and Done at the foot.
+    Canvas towns = Panel(402, 200, "");
+    for (int32_t y : {57, 133}) {
+        towns.FillRect(104, y, 182, 18, kInk);
+        towns.Bevel(103, y - 1, 184, 20, Shade(kBronze, -6), kBronze);
+    }
+    art.Add(1300, towns);
+    AddButtonStates(art, 1301, 70, 22, "Back");
+    AddButtonStates(art, 1304, 70, 22, "Done");
+    art.Add(1307, Button(120, 20, "Server", State::Normal));
+    art.Add(1308, Button(120, 20, "Server", State::Pressed));
+    AddButtonStates(art, 1310, 110, 20, "Home town");
+}
+
 void SmallBoxes(Art& art) {
     art.Add(2070, Panel(182, 110, ""));
     AddSignStates(art, 2071, 50, 22, Sign::Cross);
     AddSignStates(art, 2074, 50, 22, Sign::Tick);
+    // How many of a pile (2140): the slider's track from (28, 16) to its end at 136, the amount
+    // typed at (29, 42), and the OK button at (102, 37), whose hover picture is 2076.
+    Canvas stack = Panel(160, 66, "");
+    stack.FillRect(30, 23, 114, 2, Shade(kBronze, -4));
+    stack.FillRect(24, 38, 70, 20, kInk);
+    stack.Bevel(23, 37, 72, 22, Shade(kBronze, -6), kBronze);
+    art.Add(2140, stack);
+    art.Add(2141, SignButton(50, 22, Sign::Tick, State::Normal));
+    art.Add(2142, SignButton(50, 22, Sign::Tick, State::Pressed));
 }
 
 void Journal(Art& art) {
@@ -524,6 +580,7 @@ std::map<uint32_t, PictureEntry> GumpArt() {
     AccountLogin(art);
     CharacterList(art);
     Creation(art);
+    Appearance(art);
     SmallBoxes(art);
     Journal(art);
     Controls(art);

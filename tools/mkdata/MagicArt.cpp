@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kItemArt = 0x4000;
 const uint16_t kLeather = Rgb(12, 4, 3);
-const uint16_t kPage = Rgb(4, 4, 8);  // dark pages: the book's letters are light
+const uint16_t kPage = Rgb(19, 16, 10);  // old parchment: dark ink and pale letters both read
 const uint16_t kGilt = Rgb(29, 23, 9);
 const uint16_t kInk = Rgb(2, 2, 3);
 
@@ -23,7 +23,7 @@ uint16_t CircleColour(int32_t circle) {
     return colours[(circle - 1) & 7];
 }
 
-// The open book (2220): a leather cover, two dark pages either side of the spine.
+// The open book (2220): a leather cover, two parchment pages either side of the spine.
 Canvas OpenBook() {
     Canvas c(372, 200);
     c.VerticalGradient(0, 0, 372, 200, Shade(kLeather, 3), Shade(kLeather, -2));

@@ -7,6 +7,7 @@
 
 #include "Canvas.h"
 #include "Clothes.h"
+#include "HouseArt.h"
 #include "LettersArt.h"
 #include "MagicArt.h"
 #include "TradeArt.h"
@@ -286,6 +287,7 @@ std::map<uint32_t, PictureEntry> WorldArt() {
         {demoworld::kGraphicGold + 2, [] { return Coins(9); }},
         {demoworld::kGraphicApple, Apple},
         {demoworld::kGraphicBook, Book},
+        {demoworld::kGraphicDeed, Deed},
     };
     for (uint16_t graphic :
          {demoworld::kGraphicShirt, demoworld::kGraphicTrousers, demoworld::kGraphicShoes,
