@@ -42,6 +42,17 @@ public:
         written_[name] = true;
     }
 
+    // Every file of both folders by its path, with its bytes, but the disk cache, which each
+    // open makes anew.
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const std::string& folder : {ProgramFolder(), CdFolder()})
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                if (entry.path().filename() != "cache.vn")
+                    files[entry.path().string()] = *ReadFile(entry.path().string());
+        return files;
+    }
+
     CDataFiles& Open(bool verData = false) {
         g_DataFiles.Construct();
         return env_.Open(verData);

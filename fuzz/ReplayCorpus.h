@@ -1,16 +1,22 @@
 #pragma once
 // Runs every file of a corpus folder through the fuzz target once; the count of files run, 0
-// when the folder holds none or cannot be read.
+// when the folder holds none or cannot be read. After each file afterEach, when given, is called
+// with its path; when it answers false the run stops there.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
-inline int ReplayCorpus(const char* folder) {
+inline int ReplayCorpus(
+    const char* folder,
+    const std::function<bool(const std::filesystem::path&)>& afterEach = nullptr) {
     std::error_code ec;
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
@@ -20,6 +26,27 @@ inline int ReplayCorpus(const char* folder) {
                                    std::istreambuf_iterator<char>());
         LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
         ++count;
+        if (afterEach && !afterEach(entry.path())) break;
     }
     return ec ? 0 : count;
+}
+
+// The end of a probe's main: replays the corpus folder with probe after each input, which tells
+// on the error stream what it no longer reached. The exit status: 0, with done said, when every
+// probe held.
+inline int ProbeAfterEachInput(const char* folder,
+                               const std::function<bool(const std::string& when)>& probe,
+                               const char* done) {
+    bool held = true;
+    const int count = ReplayCorpus(folder, [&](const std::filesystem::path& input) {
+        held = probe("after " + input.filename().string());
+        return held;
+    });
+    if (count == 0) {
+        std::fprintf(stderr, "no corpus inputs in %s\n", folder);
+        return 1;
+    }
+    if (!held) return 1;
+    std::printf("%s after each of %d corpus inputs\n", done, count);
+    return 0;
 }

@@ -2,10 +2,12 @@
 // The program state that every input of the world-messages target starts from, whatever the
 // inputs before it did: a fresh application object and connection, the login flow, the
 // connection settings and the configuration as at start-up (with edit mode on or off), the data
-// files as they were made, a world that holds only the player, an empty journal and the world
-// flags cleared. Without it one input that replaced the connection (a relay) or left the login
-// flow behind kept every later input away from the handlers, and an edit-mode patch changed
-// what every later input read.
+// files as they were made, a world that holds only the player, an empty journal, no effect
+// sequence, the skill values, the dirty rectangles and the ring offset cleared, the world flags
+// cleared and the headless platform as it starts. Without it one input that replaced the connection
+// (a relay) or left the login flow behind kept every later input away from the handlers, an
+// edit-mode patch changed what every later input read, and a sequence started and never stopped
+// kept the effects, sounds and animations of every later input as records instead of showing them.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +23,8 @@
 #include "fixtures/DataFileSet.h"
 #include "fixtures/FixtureBytes.h"
 #include "fixtures/IndexedFile.h"
+
+#include "ingame/SkillTables.h"
 
 #include "gump/CGumpManager.h"
 #include "ingame/CJournal.h"
@@ -39,15 +43,19 @@
 #include "shell/DeathFade.h"
 #include "shell/MainWndProc.h"
 #include "support/TempFolder.h"
+#include "world/BackBufferRing.h"
 #include "world/CAnimData.h"
+#include "world/CEffectSequence.h"
 #include "world/CMultiPreview.h"
 #include "world/CPlayer.h"
 #include "world/CWorld.h"
 #include "world/CWorldGrid.h"
 #include "world/CWorldView.h"
+#include "world/DirtyRects.h"
 #include "world/ObjectLists.h"
 #include "world/ObjectPlacement.h"
 #include "world/TargetCursor.h"
+#include "world/ViewOffset.h"
 #include "world/WorldLight.h"
 
 namespace world_messages {
@@ -125,7 +133,6 @@ inline void FreshDataFiles() {
 
 inline void SetUpOnce() {
     static const bool registered = [] {
-        headless::SettingsStore()["ExePath"] = ProgramFolder().Path() + "/veldrun";
         ResetMsgHandlers();
         RegisterWorldHandlers();
         RegisterMsgHandler(MsgRelayToGameServer, OnRelayKeptOnThisMachine);
@@ -142,6 +149,7 @@ inline void SetUpOnce() {
 // ("EditServer" set) or not.
 inline void EnterWorld(bool editMode) {
     SetUpOnce();
+    headless::SettingsStore()["ExePath"] = ProgramFolder().Path() + "/veldrun";
     g_App.Construct();
     g_App->playerSerial = kPlayerSerial;
     g_App->connection = new CConnection;
@@ -160,6 +168,14 @@ inline void EnterWorld(bool editMode) {
     g_WorldLight = WorldLight{};
     g_TargetCursor = TargetCursor{};
     g_Journal.Clear();
+    std::fill(std::begin(SkillValues), std::end(SkillValues), 0);
+    std::fill(std::begin(SkillFlags), std::end(SkillFlags), 0);
+    std::fill(std::begin(SkillOrder), std::end(SkillOrder), 0);
+    // A scroll moves the ring offset only while the view is not wholly dirty, as it is now.
+    ClearDirtyRects();
+    g_RingOffset = 0;
+    g_WorldDrawOrigin = 0;
+    g_ViewOffset = ViewOffset{};
     g_RegionTable.Construct();
     g_MultiPreview.Construct();
     g_WorldGrid.Construct();
@@ -202,6 +218,8 @@ inline void LeaveWorld() {
     for (int32_t guard = 0; g_ObjectLists.placedHead && guard < 100000; ++guard)
         g_ObjectLists.placedHead->Release();
     g_Player = nullptr;
+    // The effects and mobiles gone, the sequences that waited for them go too.
+    ClearEffectSequences();
     g_World.Destroy();
     g_WorldView.Destroy();
     g_WorldGrid.Destroy();
@@ -216,6 +234,8 @@ inline void LeaveWorld() {
     for (const auto& entry : std::filesystem::directory_iterator(ProgramFolder().Path()))
         if (!g_DataFileNames.count(entry.path().filename().string()))
             std::filesystem::remove_all(entry.path());
+    // The message boxes, posted events, timers, started programs and settings an input left.
+    headless::Reset();
 }
 
 }  // namespace world_messages

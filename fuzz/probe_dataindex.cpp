@@ -1,12 +1,9 @@
-// After the whole seed corpus of the data-index target, whose inputs move the art pair to the
-// CD-ROM folder and back, both folders hold what they held before it, file for file, and an art
-// pair written into the program folder gives its entry from there, as it does when it comes
-// first: every input leaves the folders as it found them.
+// After each input of the seed corpus of the data-index target, whose inputs move the art pair
+// to the CD-ROM folder and back, both folders hold what they held before the corpus, file for
+// file, and an art pair written into the program folder gives its entry from there, as it does
+// when it comes first: every input leaves the folders as it found them.
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -19,22 +16,7 @@ namespace {
 const std::string kIndex("\0\0\0\0\4\0\0\0\7\0\0\0", 12);
 const std::string kData = "ABCD";
 
-// Every file of both folders with its bytes, but the disk cache, which each open makes anew.
-std::map<std::string, std::string> Folders() {
-    FuzzDataFolders& folders = FuzzDataFolders::Get(false, 1);
-    std::map<std::string, std::string> files;
-    for (const std::string& folder : {folders.ProgramFolder(), folders.CdFolder()}) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.path().filename() == "cache.vn") continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[entry.path().string()] =
-                std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        }
-    }
-    return files;
-}
-
-bool RunProbe(const char* when) {
+bool RunProbe(const std::string& when) {
     FuzzDataFolders& folders = FuzzDataFolders::Get(false, 1);
     folders.Write("artidx.mul", kIndex);
     folders.Write("art.mul", kData);
@@ -45,8 +27,8 @@ bool RunProbe(const char* when) {
     const bool whole = entry && length == 4 && extra == 7 && std::memcmp(entry, "ABCD", 4) == 0;
     folders.EndInput();
     if (!fromFile)
-        std::fprintf(stderr, "%s: the entry does not come from the program folder\n", when);
-    if (!whole) std::fprintf(stderr, "%s: the entry is not the one written\n", when);
+        std::fprintf(stderr, "%s: the entry does not come from the program folder\n", when.c_str());
+    if (!whole) std::fprintf(stderr, "%s: the entry is not the one written\n", when.c_str());
     return fromFile && whole;
 }
 
@@ -58,17 +40,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!RunProbe("alone")) return 1;
-    const std::map<std::string, std::string> before = Folders();
-    int count = ReplayCorpus(argv[1]);
-    if (count == 0) {
-        std::fprintf(stderr, "no corpus inputs in %s\n", argv[1]);
-        return 1;
-    }
-    if (Folders() != before) {
-        std::fprintf(stderr, "after the seed corpus the folders differ from before it\n");
-        return 1;
-    }
-    if (!RunProbe("after the seed corpus")) return 1;
-    std::printf("the probe reads its entry after %d corpus inputs\n", count);
-    return 0;
+    const std::map<std::string, std::string> before = FuzzDataFolders::Get(false, 1).Files();
+    return ProbeAfterEachInput(
+        argv[1],
+        [&](const std::string& when) {
+            const bool same = FuzzDataFolders::Get(false, 1).Files() == before;
+            if (!same)
+                std::fprintf(stderr, "%s the folders differ from before the corpus\n",
+                             when.c_str());
+            return same && RunProbe(when);
+        },
+        "the probe reads its entry");
 }

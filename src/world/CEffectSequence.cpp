@@ -334,3 +334,9 @@ void RunWaitingSequences() {
 size_t LiveEffectSequences() {
     return s_live.size();
 }
+
+void ClearEffectSequences() {
+    s_waiting.clear();
+    s_recorded = nullptr;
+    s_live.clear();
+}

@@ -77,3 +77,6 @@ void ContinueEffectSequence(CEffectSequence* sequence);
 void RunWaitingSequences();
 // The number of sequences recorded or playing (the one recorded counts).
 size_t LiveEffectSequences();
+// Drops every sequence, recorded, playing or waiting, for a world made anew: the effects,
+// animations and mobiles that the playing ones wait for must be gone.
+void ClearEffectSequences();

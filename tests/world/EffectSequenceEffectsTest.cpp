@@ -174,6 +174,26 @@ TEST_F(EffectSequenceEffectsTest, AnEffectDeletedEarlyMovesTheSequenceOn) {
     EXPECT_EQ(LiveEffectSequences(), 0u);
 }
 
+// A world made anew drops every sequence: the one playing, whose effect went with the old
+// world and waits to go on, and the one being recorded; the next effect shows at once.
+TEST_F(EffectSequenceEffectsTest, ClearingDropsThePlayingTheWaitingAndTheRecordedSequence) {
+    StartEffectSequence();
+    PlaceEffect(101, 50);
+    PlaceEffect(102, 1);
+    StopEffectSequence(1);
+    StartEffectSequence();
+    PlaceEffect(103, 1);
+    g_GumpManager->DeleteMissileGumps();
+    ClearEffectSequences();
+    EXPECT_EQ(LiveEffectSequences(), 0u);
+    EXPECT_FALSE(EffectSequenceRecording());
+    RunWaitingSequences();
+    EXPECT_TRUE(TopLevelEffects().empty());
+    PlaceEffect(104, 1);
+    ASSERT_EQ(TopLevelEffects().size(), 1u);
+    EXPECT_EQ(TopLevelEffects().front()->targetX, 104);
+}
+
 TEST_F(EffectSequenceEffectsTest, RecordsOfAMobileGoneOrThatMakeNothingMoveOn) {
     Describe(0x300, 0x190, 103, 100);
     StartEffectSequence();

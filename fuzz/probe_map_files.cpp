@@ -1,0 +1,114 @@
+// After each input of the seed corpus of the map-files target, which keeps its world and tile
+// data from one input to the next, a terrain map loaded from known map files around the player
+// gives the land corners and the line of sight it gives when it comes first, and both folders
+// hold what they held before the corpus: no input leaves the map, the world or the files it
+// changed behind for the next.
+#include <array>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FuzzDataFolders.h"
+#include "ReplayCorpus.h"
+#include "net/CConnection.h"
+#include "shell/CApp.h"
+#include "world/CItem.h"
+#include "world/CPlayer.h"
+#include "world/CWorldGrid.h"
+#include "world/CWorldMap.h"
+#include "world/CWorldView.h"
+#include "world/ObjectLists.h"
+#include "world/ObjectPlacement.h"
+
+namespace {
+
+struct Reached {
+    std::vector<LandCorners> corners;
+    bool seen = false;
+    std::map<std::string, std::string> files;
+};
+
+// The map's blocks up to (1, 1): every cell land tile 3, at a height that changes from cell to
+// cell.
+std::string MapFile() {
+    std::string map;
+    for (int32_t b = 0; b <= MapBlockNumber(1, 1); ++b) {
+        const int32_t bx = b / MapBlockNumber(1, 0), by = b % MapBlockNumber(1, 0);
+        map += std::string(4, '\0');
+        for (int32_t cell = 0; cell < 64; ++cell) {
+            const int32_t x = bx * 8 + cell % 8, y = by * 8 + cell / 8;
+            map += std::string("\3\0", 2) + static_cast<char>((x + 2 * y) % 7);
+        }
+    }
+    return map;
+}
+
+Reached RunProbe() {
+    Reached reached;
+    FuzzDataFolders& folders = FuzzDataFolders::Get(true);
+    reached.files = folders.Files();
+    static const std::string map = MapFile();
+    folders.Write("map0.mul", map);
+    for (const char* name :
+         {"staidx0.mul", "statics0.mul", "multi.idx", "texidx.mul", "multi.mul", "texmaps.mul"})
+        folders.Write(name, "");
+    folders.Open();
+    g_App->connection = new CConnection;
+    g_WorldGrid.Construct();
+    g_WorldView.Construct();
+    g_WorldMap.Construct();
+    g_Player = new CPlayer(0x100, 400, 0);
+    PlaceObject(g_Player, PackXY(8, 8), 0);
+    g_WorldMap->SetCenter(8, 8, 0, 0);
+    for (int32_t y = 4; y < 12; ++y)
+        for (int32_t x = 4; x < 12; ++x) reached.corners.push_back(g_WorldMap->GetLandTile(x, y));
+    reached.seen = LineOfSight(5, 5, 10, 11, 11, 10, 0xFFFFFFFFu);
+
+    for (int32_t guard = 0; g_ObjectLists.placedHead && guard < 100000; ++guard)
+        g_ObjectLists.placedHead->Release();
+    g_WorldMap->Reset();
+    g_WorldMap.Destroy();
+    g_WorldView.Destroy();
+    g_WorldGrid.Destroy();
+    delete g_App->connection;
+    g_App->connection = nullptr;
+    g_ObjectLists = ObjectLists{};
+    g_Player = nullptr;
+    folders.EndInput();
+    return reached;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s corpus-folder\n", argv[0]);
+        return 2;
+    }
+    // The first input builds the world and the tile data that the target keeps.
+    const uint8_t first[12] = {};
+    LLVMFuzzerTestOneInput(first, sizeof first);
+    const Reached alone = RunProbe();
+    bool varied = false;
+    for (const LandCorners& c : alone.corners) varied = varied || c[0] != c[2];
+    if (!varied) {
+        std::fprintf(stderr, "alone: the map gives no heights\n");
+        return 1;
+    }
+    return ProbeAfterEachInput(
+        argv[1],
+        [&](const std::string& when) {
+            const Reached after = RunProbe();
+            if (after.corners != alone.corners)
+                std::fprintf(stderr, "%s the land has other corners\n", when.c_str());
+            if (after.seen != alone.seen)
+                std::fprintf(stderr, "%s the line of sight differs\n", when.c_str());
+            if (after.files != alone.files)
+                std::fprintf(stderr, "%s the folders differ from before the corpus\n",
+                             when.c_str());
+            return after.corners == alone.corners && after.seen == alone.seen &&
+                   after.files == alone.files;
+        },
+        "the map gives its land and sight");
+}
