@@ -87,6 +87,7 @@ TEST_F(DemoFriends, APickedMobileIsNamedWhenTheServerKnowsIt) {
         Answer({0x98, 0, 7, 0, 0, 0x10, 0}),
         (std::vector<PeerBytes>{{0x98, 0, 14, 0, 0, 0x10, 0, 'A', 'l', 'd', 'r', 'i', 'c', 0}}));
     EXPECT_TRUE(Answer({0x98, 0, 7, 0, 0, 0x55, 0x55}).empty()) << "no such mobile";
+    EXPECT_TRUE(Answer({0x98, 0, 7, 0, 0, 0x40, 0}).empty()) << "Maren is not in the world";
     EXPECT_TRUE(Answer({0x98, 0, 7, 0, 0, 0, 0}).empty()) << "serial 0";
     EXPECT_TRUE(Answer({0x98, 0, 6, 0, 0, 0x20}).empty()) << "cut short";
 }

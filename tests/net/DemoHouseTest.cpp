@@ -101,6 +101,40 @@ TEST_F(DemoHouse, AnAnswerToAnotherRequestOrCutShortIsNotThePlacement) {
     EXPECT_EQ(Answer(Placed(kId, 0, kGoodX, kGoodY)).size(), 3u);
 }
 
+TEST_F(DemoHouse, ADeedNoLongerInTheBackpackNeitherAsksNorPlaces) {
+    // Picked up (0x07 serial, amount 1), then dropped: on the ground at (1055, 1056, 0), or
+    // on Odo (0x00003000), which offers it in a trade.
+    const PeerBytes pickUp{0x07, 0x40, 0, 0x40, 0, 0, 1};
+    const struct {
+        const char* name;
+        PeerBytes drop;
+    } cases[] = {
+        {"on the ground",
+         {0x08, 0x40, 0, 0x40, 0, 0x04, 0x1F, 0x04, 0x20, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"offered to Odo", {0x08, 0x40, 0, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0x30, 0}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Answer(kUseDeed);
+        Answer(pickUp);
+        ASSERT_FALSE(Answer(c.drop).empty()) << c.name;
+        std::vector<PeerBytes> answer = Answer(Placed(kId, 0, kGoodX, kGoodY));
+        ASSERT_EQ(answer.size(), 1u) << c.name;
+        EXPECT_EQ(SpokenText(answer[0]), "The deed must be in your backpack.") << c.name;
+        answer = Answer(kUseDeed);
+        ASSERT_EQ(answer.size(), 1u) << c.name << ": no placement asked";
+        EXPECT_EQ(SpokenText(answer[0]), "The deed must be in your backpack.") << c.name;
+        EXPECT_FALSE(s.house.placed) << c.name;
+    }
+}
+
+TEST_F(DemoHouse, ASecondRequestWhileOneIsPendingPlacesOneHouse) {
+    Answer(kUseDeed);
+    EXPECT_EQ(Answer(kUseDeed).size(), 2u) << "asked again";
+    EXPECT_EQ(Answer(Placed(kId, 0, kGoodX, kGoodY)).size(), 3u);
+    EXPECT_TRUE(Answer(Placed(kId, 0, kGoodX - 3, kGoodY)).empty()) << "no second house";
+}
+
 TEST_F(DemoHouse, ThePlacedHousesWallsStopTheWalkButItsDoorLetsThrough) {
     // South from (1054, 1060) onto the north wall at (1054, 1061), open before the house.
     EXPECT_EQ(StepFrom(1054, 1060, 4), (std::vector<PeerBytes>{{0x22, 7}}));
