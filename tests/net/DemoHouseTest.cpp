@@ -148,6 +148,28 @@ TEST_F(DemoHouse, ThePlacedHousesWallsStopTheWalkButItsDoorLetsThrough) {
     EXPECT_EQ(StepFrom(1052, 1066, 4)[0][0], 0x22);
 }
 
+TEST_F(DemoHouse, NoCreatureWandersThroughThePlacedHousesWalls) {
+    Answer(kUseDeed);
+    ASSERT_EQ(Answer(Placed(kId, 0, kGoodX, kGoodY)).size(), 3u);
+    // The house covers 1049 to 1055 by 1061 to 1067. Tessa wanders within 4 tiles of
+    // (1058, 1062), over its east wall and the room behind it, but the door at (1052, 1067) is
+    // beyond her reach: she never stands inside. A step is told as 0x77 with x at 7, y at 9.
+    std::vector<DemoSession*> sessions{&s};
+    int tessaSteps = 0;
+    for (int i = 0; i < 4000; ++i) {
+        s.out.clear();
+        game.Wander(sessions);
+        for (const PeerBytes& m : s.out) {
+            if (m[0] != 0x77) continue;
+            const int x = m[7] << 8 | m[8], y = m[9] << 8 | m[10];
+            EXPECT_FALSE(x >= 1049 && x <= 1055 && y >= 1061 && y <= 1067)
+                << "a creature at " << x << "," << y;
+            if (m[3] == 0x20 && m[4] == 0x04) ++tessaSteps;
+        }
+    }
+    EXPECT_GT(tessaSteps, 100);
+}
+
 TEST_F(DemoHouse, TheDemosOwnHouseIsToldAsItsMultiOnEnteringTheWorld) {
     PeerBytes play(73, 0);
     play[0] = 0x5D;
