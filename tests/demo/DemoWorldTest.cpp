@@ -102,4 +102,18 @@ TEST(DemoWorld, EveryGraphicHasAKind) {
     EXPECT_EQ(TheHouse().records[0].flags, 0u);
 }
 
+// Record 0 is the house item's own picture at the house's tile, which the program draws as the
+// item (and the preview as a part): no component repeats it. A 5 x 5 floor, 5 + 5 + 5 + 4 walls
+// (the door in the south), 4 corners and the sign: 49 records.
+TEST(DemoWorld, NoPartOfTheHouseIsDrawnTwice) {
+    const std::vector<MultiRecord>& records = TheHouse().records;
+    EXPECT_EQ(records.size(), 49u);
+    for (size_t i = 0; i < records.size(); ++i)
+        for (size_t j = i + 1; j < records.size(); ++j)
+            EXPECT_FALSE(records[i].graphic == records[j].graphic &&
+                         records[i].dx == records[j].dx && records[i].dy == records[j].dy &&
+                         records[i].dz == records[j].dz)
+                << i << " and " << j;
+}
+
 }  // namespace

@@ -76,6 +76,22 @@ TEST_F(DemoFriends, AListCutShortOrTooLongChangesNothingAndANameIsCutTo29) {
     EXPECT_EQ(s.friends.friends[0].name, std::string(29, 'x'));
 }
 
+TEST_F(DemoFriends, AnEmptyListAndAFullOneAreKeptAndRepeatingOneGrowsNothing) {
+    // No friends: a status of none, no one online.
+    EXPECT_EQ(Answer(FriendList(2, {})), (std::vector<PeerBytes>{{0x69, 0, 5, 3, 0}}));
+    EXPECT_TRUE(s.friends.friends.empty());
+    // Twenty, each 29 letters, nobody known: twenty clear flags, sent again and again.
+    const std::vector<std::pair<std::string, uint32_t>> full(20, {std::string(29, 'q'), 0});
+    PeerBytes status{0x69, 0, 25, 3, 20};
+    status.resize(25, 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Answer(FriendList(2, full)), (std::vector<PeerBytes>{status}));
+        EXPECT_EQ(s.friends.friends.size(), 20u);
+        Answer(FriendList(1, full));
+        EXPECT_EQ(s.friends.permitted.size(), 20u);
+    }
+}
+
 TEST_F(DemoFriends, APickedMobileIsNamedWhenTheServerKnowsIt) {
     // Ysolde 0x00002010: 7 + 16 bytes.
     EXPECT_EQ(
@@ -87,6 +103,7 @@ TEST_F(DemoFriends, APickedMobileIsNamedWhenTheServerKnowsIt) {
         Answer({0x98, 0, 7, 0, 0, 0x10, 0}),
         (std::vector<PeerBytes>{{0x98, 0, 14, 0, 0, 0x10, 0, 'A', 'l', 'd', 'r', 'i', 'c', 0}}));
     EXPECT_TRUE(Answer({0x98, 0, 7, 0, 0, 0x55, 0x55}).empty()) << "no such mobile";
+    EXPECT_TRUE(Answer({0x98, 0, 7, 0, 0, 0x40, 0}).empty()) << "Maren is not in the world";
     EXPECT_TRUE(Answer({0x98, 0, 7, 0, 0, 0, 0}).empty()) << "serial 0";
     EXPECT_TRUE(Answer({0x98, 0, 6, 0, 0, 0x20}).empty()) << "cut short";
 }

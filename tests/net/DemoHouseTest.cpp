@@ -101,6 +101,40 @@ TEST_F(DemoHouse, AnAnswerToAnotherRequestOrCutShortIsNotThePlacement) {
     EXPECT_EQ(Answer(Placed(kId, 0, kGoodX, kGoodY)).size(), 3u);
 }
 
+TEST_F(DemoHouse, ADeedNoLongerInTheBackpackNeitherAsksNorPlaces) {
+    // Picked up (0x07 serial, amount 1), then dropped: on the ground at (1055, 1056, 0), or
+    // on Odo (0x00003000), which offers it in a trade.
+    const PeerBytes pickUp{0x07, 0x40, 0, 0x40, 0, 0, 1};
+    const struct {
+        const char* name;
+        PeerBytes drop;
+    } cases[] = {
+        {"on the ground",
+         {0x08, 0x40, 0, 0x40, 0, 0x04, 0x1F, 0x04, 0x20, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"offered to Odo", {0x08, 0x40, 0, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0x30, 0}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Answer(kUseDeed);
+        Answer(pickUp);
+        ASSERT_FALSE(Answer(c.drop).empty()) << c.name;
+        std::vector<PeerBytes> answer = Answer(Placed(kId, 0, kGoodX, kGoodY));
+        ASSERT_EQ(answer.size(), 1u) << c.name;
+        EXPECT_EQ(SpokenText(answer[0]), "The deed must be in your backpack.") << c.name;
+        answer = Answer(kUseDeed);
+        ASSERT_EQ(answer.size(), 1u) << c.name << ": no placement asked";
+        EXPECT_EQ(SpokenText(answer[0]), "The deed must be in your backpack.") << c.name;
+        EXPECT_FALSE(s.house.placed) << c.name;
+    }
+}
+
+TEST_F(DemoHouse, ASecondRequestWhileOneIsPendingPlacesOneHouse) {
+    Answer(kUseDeed);
+    EXPECT_EQ(Answer(kUseDeed).size(), 2u) << "asked again";
+    EXPECT_EQ(Answer(Placed(kId, 0, kGoodX, kGoodY)).size(), 3u);
+    EXPECT_TRUE(Answer(Placed(kId, 0, kGoodX - 3, kGoodY)).empty()) << "no second house";
+}
+
 TEST_F(DemoHouse, ThePlacedHousesWallsStopTheWalkButItsDoorLetsThrough) {
     // South from (1054, 1060) onto the north wall at (1054, 1061), open before the house.
     EXPECT_EQ(StepFrom(1054, 1060, 4), (std::vector<PeerBytes>{{0x22, 7}}));
@@ -112,6 +146,28 @@ TEST_F(DemoHouse, ThePlacedHousesWallsStopTheWalkButItsDoorLetsThrough) {
               (std::vector<PeerBytes>{{0x21, 7, 0x04, 0x1E, 0x04, 0x24, 4, 0}}));
     // Out through the door in the middle of the south wall, (1052, 1067).
     EXPECT_EQ(StepFrom(1052, 1066, 4)[0][0], 0x22);
+}
+
+TEST_F(DemoHouse, NoCreatureWandersThroughThePlacedHousesWalls) {
+    Answer(kUseDeed);
+    ASSERT_EQ(Answer(Placed(kId, 0, kGoodX, kGoodY)).size(), 3u);
+    // The house covers 1049 to 1055 by 1061 to 1067. Tessa wanders within 4 tiles of
+    // (1058, 1062), over its east wall and the room behind it, but the door at (1052, 1067) is
+    // beyond her reach: she never stands inside. A step is told as 0x77 with x at 7, y at 9.
+    std::vector<DemoSession*> sessions{&s};
+    int tessaSteps = 0;
+    for (int i = 0; i < 4000; ++i) {
+        s.out.clear();
+        game.Wander(sessions);
+        for (const PeerBytes& m : s.out) {
+            if (m[0] != 0x77) continue;
+            const int x = m[7] << 8 | m[8], y = m[9] << 8 | m[10];
+            EXPECT_FALSE(x >= 1049 && x <= 1055 && y >= 1061 && y <= 1067)
+                << "a creature at " << x << "," << y;
+            if (m[3] == 0x20 && m[4] == 0x04) ++tessaSteps;
+        }
+    }
+    EXPECT_GT(tessaSteps, 100);
 }
 
 TEST_F(DemoHouse, TheDemosOwnHouseIsToldAsItsMultiOnEnteringTheWorld) {

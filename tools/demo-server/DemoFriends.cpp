@@ -154,7 +154,8 @@ void OnMobileName(DemoSession& s, const PeerBytes& m, const std::vector<Mobile>&
     if (m.size() < 7) return;
     const uint32_t serial = BE(m, 3, 4);
     Known known;
-    if (serial && FindKnown(s, creatures, serial, "", known))
+    // Only a mobile in the world can have been picked: Maren, away, is not named.
+    if (serial && FindKnown(s, creatures, serial, "", known) && known.online)
         s.out.push_back(MobileNameMsg(serial, known.name));
 }
 

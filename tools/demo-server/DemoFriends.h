@@ -48,8 +48,8 @@ void OnEnterWorld(DemoSession& s, const std::vector<demoworld::Mobile>& creature
 // entries run past its end, or that holds more than kMaxFriends, changes nothing.
 void OnFriendList(DemoSession& s, const PeerBytes& m,
                   const std::vector<demoworld::Mobile>& creatures);
-// MsgMobileName (0x98) from the program: the name of the mobile asked for, when it is one the
-// server knows.
+// MsgMobileName (0x98) from the program: the name of the mobile asked for, when it is one in
+// the world.
 void OnMobileName(DemoSession& s, const PeerBytes& m,
                   const std::vector<demoworld::Mobile>& creatures);
 

@@ -450,7 +450,11 @@ void DemoGame::Wander(std::vector<DemoSession*>& sessions) {
     const bool nearHome = std::abs(x - home.x) <= demoworld::kWanderRadius &&
                           std::abs(y - home.y) <= demoworld::kWanderRadius;
     creature.direction = d;
-    if (nearHome && StepAllowed(x, y, creature.z, standZ)) {
+    // A house a player placed stops the creatures as it stops the player.
+    const bool housed = std::any_of(sessions.begin(), sessions.end(), [&](DemoSession* s) {
+        return s->inWorld && demohouse::Blocks(*s, x, y);
+    });
+    if (nearHome && !housed && StepAllowed(x, y, creature.z, standZ)) {
         creature.x = x;
         creature.y = y;
         creature.z = standZ;

@@ -56,10 +56,17 @@ bool GroundAllows(const DemoSession& s, const Box& box, int8_t z,
     return !box.Holds(s.x, s.y);
 }
 
-bool CarriesDeed(const DemoSession& s) {
-    return s.held != kDeedSerial && std::any_of(s.pack.begin(), s.pack.end(), [](const Item& i) {
-               return i.serial == kDeedSerial;
-           });
+// The deed in the backpack or the bag; held, on the ground or offered in a trade, the player
+// is told where it must be (a spent deed is no more and says nothing).
+bool DeedAtHand(DemoSession& s) {
+    const auto deed = std::find_if(s.pack.begin(), s.pack.end(),
+                                   [](const Item& i) { return i.serial == kDeedSerial; });
+    if (deed == s.pack.end()) return false;
+    if (s.held != kDeedSerial &&
+        (deed->container == kBackpackSerial || deed->container == kBagSerial))
+        return true;
+    s.out.push_back(SystemLineMsg("The deed must be in your backpack."));
+    return false;
 }
 
 // MsgObjectInfo (0x1A) of a house: the multi's item.
@@ -107,7 +114,7 @@ PeerBytes MultiTargetMsg(uint32_t targetId, uint16_t multiId, uint16_t dx, uint1
 
 bool OnUse(DemoSession& s, uint32_t serial) {
     if (serial != kDeedSerial) return false;
-    if (!CarriesDeed(s)) return true;
+    if (!DeedAtHand(s)) return true;
     s.house.asked = true;
     s.out.push_back(SystemLineMsg("Where do you wish to build the house?"));
     s.out.push_back(MultiTargetMsg(kPlaceTargetId, TheHouse().multiId, 0, 0, 0));
@@ -123,7 +130,7 @@ bool OnTargetAnswer(DemoSession& s, const PeerBytes& m, const std::vector<Mobile
         s.out.push_back(SystemLineMsg("You put the deed away."));
         return true;
     }
-    if (!CarriesDeed(s)) return true;
+    if (!DeedAtHand(s)) return true;
     if (std::abs(x - s.x) > kReach || std::abs(y - s.y) > kReach) {
         s.out.push_back(SystemLineMsg("That is too far away."));
         return true;

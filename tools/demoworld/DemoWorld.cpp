@@ -101,7 +101,8 @@ House MakeHouse() {
     house.records.push_back({kGraphicFloor, 0, 0, 0, 0});
     for (int16_t dy = -kHouseHalf + 1; dy <= kHouseHalf - 1; ++dy)
         for (int16_t dx = -kHouseHalf + 1; dx <= kHouseHalf - 1; ++dx)
-            house.records.push_back({kGraphicFloor, dx, dy, 0, 1});
+            if (dx != 0 || dy != 0)  // record 0 is the floor at the house's own tile
+                house.records.push_back({kGraphicFloor, dx, dy, 0, 1});
     for (int16_t d = -kHouseHalf + 1; d <= kHouseHalf - 1; ++d) {
         house.records.push_back({kGraphicHouseWallNS, -kHouseHalf, d, 0, 1});
         house.records.push_back({kGraphicHouseWallNS, kHouseHalf, d, 0, 1});
