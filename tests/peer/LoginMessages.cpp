@@ -9,6 +9,10 @@ void PutField(PeerBytes& bytes, const std::string& text, size_t size) {
     for (size_t i = 0; i < size; ++i) bytes.push_back(i < text.size() ? text[i] : 0);
 }
 
+void PutCutField(PeerBytes& bytes, const std::string& text, size_t size) {
+    PutField(bytes, text.substr(0, size - 1), size);
+}
+
 void PutLength(PeerBytes& bytes) {
     bytes[1] = static_cast<uint8_t>(bytes.size() >> 8);
     bytes[2] = static_cast<uint8_t>(bytes.size());

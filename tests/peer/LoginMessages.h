@@ -46,5 +46,7 @@ PeerBytes EnterWorldMsg(const PeerPlace& place);
 // Appends a big-endian number, or a text in a zero-padded field of size bytes.
 void PutBE(PeerBytes& bytes, uint32_t value, int size);
 void PutField(PeerBytes& bytes, const std::string& text, size_t size);
+// The text in a field of size bytes, cut to size - 1 so that a zero always ends it.
+void PutCutField(PeerBytes& bytes, const std::string& text, size_t size);
 // Writes a variable-length message's total length into bytes 1-2.
 void PutLength(PeerBytes& bytes);

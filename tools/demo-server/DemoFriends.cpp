@@ -90,7 +90,7 @@ PeerBytes FriendListMsg(uint8_t subType, const std::vector<DemoFriend>& entries)
     for (const DemoFriend& f : entries) {
         m.insert(m.end(), f.name.begin(), f.name.end());
         m.push_back(0);
-        Put(m, f.serial, 4);
+        PutBE(m, f.serial, 4);
     }
     PutLength(m);
     return m;
@@ -109,7 +109,7 @@ PeerBytes FriendNotifyMsg(uint8_t index, bool online) {
 
 PeerBytes MobileNameMsg(uint32_t serial, const std::string& name) {
     PeerBytes m{0x98, 0, 0};
-    Put(m, serial, 4);
+    PutBE(m, serial, 4);
     m.insert(m.end(), name.begin(), name.end());
     m.push_back(0);
     PutLength(m);

@@ -103,12 +103,12 @@ void Place(DemoSession& s, int32_t x, int32_t y, int8_t z) {
 PeerBytes MultiTargetMsg(uint32_t targetId, uint16_t multiId, uint16_t dx, uint16_t dy,
                          uint16_t dz) {
     PeerBytes m{0x99, kTargetPlace};
-    Put(m, targetId, 4);
+    PutBE(m, targetId, 4);
     m.insert(m.end(), 12, 0);
-    Put(m, multiId, 2);
-    Put(m, dx, 2);
-    Put(m, dy, 2);
-    Put(m, dz, 2);
+    PutBE(m, multiId, 2);
+    PutBE(m, dx, 2);
+    PutBE(m, dy, 2);
+    PutBE(m, dz, 2);
     return m;
 }
 

@@ -6,16 +6,6 @@ uint32_t BE(const PeerBytes& m, size_t at, int size) {
     return value;
 }
 
-void Put(PeerBytes& m, uint32_t value, int size) {
-    for (int i = size - 1; i >= 0; --i) m.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-void PutText(PeerBytes& m, const std::string& text, size_t size) {
-    const size_t n = std::min(text.size(), size - 1);
-    m.insert(m.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
-    m.insert(m.end(), size - n, 0);
-}
-
 PeerBytes SystemLineMsg(const std::string& text) {
     return SpeechMsg({0xFFFFFFFF, 0, 0, 0, 3, "System", text});
 }
@@ -23,26 +13,26 @@ PeerBytes SystemLineMsg(const std::string& text) {
 PeerBytes EquipItemMsg(uint32_t item, uint16_t graphic, uint8_t layer, uint32_t mobile,
                        uint16_t hue) {
     PeerBytes m{0x2E};
-    Put(m, item, 4);
-    Put(m, graphic, 2);
+    PutBE(m, item, 4);
+    PutBE(m, graphic, 2);
     m.push_back(0);
     m.push_back(layer);
-    Put(m, mobile, 4);
-    Put(m, hue, 2);
+    PutBE(m, mobile, 4);
+    PutBE(m, hue, 2);
     return m;
 }
 
 PeerBytes OpenGumpMsg(uint32_t serial, uint16_t gump) {
     PeerBytes m{0x24};
-    Put(m, serial, 4);
-    Put(m, gump, 2);
+    PutBE(m, serial, 4);
+    PutBE(m, gump, 2);
     return m;
 }
 
 PeerBytes OpenPaperdollMsg(uint32_t serial, const std::string& title) {
     PeerBytes m{0x88};
-    Put(m, serial, 4);
-    PutText(m, title, 60);
+    PutBE(m, serial, 4);
+    PutCutField(m, title, 60);
     m.push_back(0);
     return m;
 }
@@ -57,19 +47,19 @@ PeerBytes ContainerAddItemMsg(const PeerContained& item) {
 
 PeerBytes StatusRecordMsg(const PeerStatus& s) {
     PeerBytes m{0x11, 0, 0};
-    Put(m, s.serial, 4);
-    PutText(m, s.name, 30);
-    Put(m, s.hits, 2);
-    Put(m, s.hitsMax, 2);
+    PutBE(m, s.serial, 4);
+    PutCutField(m, s.name, 30);
+    PutBE(m, s.hits, 2);
+    PutBE(m, s.hitsMax, 2);
     m.push_back(0);  // no renaming
     m.push_back(1);  // extended
     m.push_back(0);  // gender
     for (uint16_t v :
          {s.strength, s.dexterity, s.intelligence, s.mana, s.manaMax, s.stamina, s.staminaMax})
-        Put(m, v, 2);
-    Put(m, s.money, 4);
-    Put(m, s.armour, 2);
-    Put(m, s.weight, 2);
+        PutBE(m, v, 2);
+    PutBE(m, s.money, 4);
+    PutBE(m, s.armour, 2);
+    PutBE(m, s.weight, 2);
     m[1] = static_cast<uint8_t>(m.size() >> 8);
     m[2] = static_cast<uint8_t>(m.size());
     return m;
@@ -85,14 +75,14 @@ PeerBytes PickUpDoneMsg() {
 
 PeerBytes BuyPriceListMsg(uint32_t container, const std::vector<PeerPrice>& prices) {
     PeerBytes m{0x74, 0, 0};
-    Put(m, container, 4);
+    PutBE(m, container, 4);
     m.push_back(static_cast<uint8_t>(prices.size()));
     for (const PeerPrice& p : prices) {
-        Put(m, p.price, 4);
+        PutBE(m, p.price, 4);
         // The text's last byte is its zero.
         const size_t n = std::min<size_t>(p.name.size(), 254);
         m.push_back(static_cast<uint8_t>(n + 1));
-        PutText(m, p.name, n + 1);
+        PutCutField(m, p.name, n + 1);
     }
     m[1] = static_cast<uint8_t>(m.size() >> 8);
     m[2] = static_cast<uint8_t>(m.size());
@@ -101,7 +91,7 @@ PeerBytes BuyPriceListMsg(uint32_t container, const std::vector<PeerPrice>& pric
 
 PeerBytes BuyResultMsg(uint32_t vendor, uint8_t result) {
     PeerBytes m{0x3B, 0, 8};
-    Put(m, vendor, 4);
+    PutBE(m, vendor, 4);
     m.push_back(result);
     return m;
 }

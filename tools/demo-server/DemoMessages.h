@@ -11,10 +11,6 @@
 
 // The big-endian number of size bytes at the offset; bytes past the end read as 0.
 uint32_t BE(const PeerBytes& m, size_t at, int size);
-// Appends the number in size bytes, big-endian.
-void Put(PeerBytes& m, uint32_t value, int size);
-// Appends the text in a field of size bytes: cut to size - 1 and padded with zero bytes.
-void PutText(PeerBytes& m, const std::string& text, size_t size);
 
 // MsgSpeech (0x1C) of a system line: no speaker, hue 0, font 3.
 PeerBytes SystemLineMsg(const std::string& text);

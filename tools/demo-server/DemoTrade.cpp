@@ -105,20 +105,20 @@ void CloseTrade(DemoSession& s, bool accepted) {
 
 PeerBytes HuePickerMsg(uint32_t serial, uint16_t echo, uint16_t graphic) {
     PeerBytes m{0x95};
-    Put(m, serial, 4);
-    Put(m, echo, 2);
-    Put(m, graphic, 2);
+    PutBE(m, serial, 4);
+    PutBE(m, echo, 2);
+    PutBE(m, graphic, 2);
     return m;
 }
 
 PeerBytes SecureTradeMsg(uint8_t action, uint32_t serial, uint32_t a, uint32_t b,
                          const std::string& name) {
     PeerBytes m{0x6F, 0, 0, action};
-    Put(m, serial, 4);
-    Put(m, a, 4);
-    Put(m, b, 4);
+    PutBE(m, serial, 4);
+    PutBE(m, a, 4);
+    PutBE(m, b, 4);
     m.push_back(name.empty() ? 0 : 1);
-    if (!name.empty()) PutText(m, name, name.size() + 1);
+    if (!name.empty()) PutCutField(m, name, name.size() + 1);
     m[1] = static_cast<uint8_t>(m.size() >> 8);
     m[2] = static_cast<uint8_t>(m.size());
     return m;
@@ -128,10 +128,10 @@ PeerBytes SkillValuesMsg() {
     PeerBytes m{0x3A, 0, 0, kSkillValues};
     const std::vector<demoworld::Skill>& skills = demoworld::Skills();
     for (size_t i = 0; i < skills.size(); ++i) {
-        Put(m, static_cast<uint32_t>(i + 1), 2);
-        Put(m, skills[i].value, 2);
+        PutBE(m, static_cast<uint32_t>(i + 1), 2);
+        PutBE(m, skills[i].value, 2);
     }
-    Put(m, 0, 2);
+    PutBE(m, 0, 2);
     m[1] = static_cast<uint8_t>(m.size() >> 8);
     m[2] = static_cast<uint8_t>(m.size());
     return m;
@@ -139,14 +139,14 @@ PeerBytes SkillValuesMsg() {
 
 PeerBytes SellListMsg(uint32_t vendor, const std::vector<PeerSellEntry>& entries) {
     PeerBytes m{0x9E, 0, 0};
-    Put(m, vendor, 4);
-    Put(m, static_cast<uint32_t>(entries.size()), 2);
+    PutBE(m, vendor, 4);
+    PutBE(m, static_cast<uint32_t>(entries.size()), 2);
     for (const PeerSellEntry& e : entries) {
-        Put(m, e.serial, 4);
-        Put(m, e.graphic, 2);
-        Put(m, e.hue, 2);
-        Put(m, e.amount, 2);
-        Put(m, e.price, 2);
+        PutBE(m, e.serial, 4);
+        PutBE(m, e.graphic, 2);
+        PutBE(m, e.hue, 2);
+        PutBE(m, e.amount, 2);
+        PutBE(m, e.price, 2);
     }
     m[1] = static_cast<uint8_t>(m.size() >> 8);
     m[2] = static_cast<uint8_t>(m.size());

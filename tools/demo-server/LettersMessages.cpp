@@ -4,11 +4,6 @@
 
 namespace {
 
-// A text in a field of size bytes: cut to size - 1 so that a zero always ends it.
-void PutCutField(PeerBytes& m, const std::string& text, size_t size) {
-    PutField(m, text.substr(0, size - 1), size);
-}
-
 // The text and its zero, after a length byte that counts both (at most 254 characters).
 void PutBoardText(PeerBytes& m, const std::string& text) {
     const size_t n = std::min<size_t>(text.size(), 254);
