@@ -62,9 +62,16 @@ public:
             stale_.clear();
             return *g_DataFiles;
         }
-        g_DataFiles.Construct();
         stale_.clear();
         kept_ = !verData && !onCd;
+        g_DataFiles.Construct();
+        if (kept_ && !keptBefore_) {
+            // The first one kept is taken down at once and opened again, so that the teardown
+            // of an open set stays under test.
+            keptBefore_ = true;
+            env_.Open();
+            g_DataFiles.Construct();
+        }
         return env_.Open(verData);
     }
 
@@ -119,6 +126,6 @@ private:
     std::map<std::string, std::optional<std::string>> minimal_;
     std::map<std::string, bool> written_, movedToCd_;
     // g_DataFiles stays open from one input to the next; the data files it has let go of.
-    bool kept_ = false;
+    bool kept_ = false, keptBefore_ = false;
     std::vector<uint32_t> stale_;
 };
