@@ -1,9 +1,13 @@
 #pragma once
 // The program and CD-ROM folders of the data-file fuzz targets, made once with every data file at
-// its minimal content. An input writes the files it is about over them and opens a fresh
-// g_DataFiles; EndInput puts the minimal files back and the headless platform in its start
-// state, so that every input starts from the same folders whatever the one before it wrote.
-// Writing the whole set again for every input would cost more than the input itself.
+// its minimal content. An input writes the files it is about over them and opens g_DataFiles;
+// EndInput puts the minimal files back and the headless platform in its start state, so that
+// every input starts from the same folders whatever the one before it wrote. Writing the whole
+// set again for every input would cost more than the input itself.
+// While every file is read from the program folder and no version overlay is loaded, the
+// g_DataFiles that the first such input opened stays open for the next: each of them maps again
+// only the data files that it or the one before it wrote, which is all that differs.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,12 +15,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fixtures/DataFileSet.h"
 #include "fixtures/DataFilesEnvironment.h"
 #include "fixtures/FixtureBytes.h"
 #include "platform/headless/Headless.h"
 #include "shell/CDataFiles.h"
+#include "shell/DataFileTable.h"
 
 class FuzzDataFolders {
 public:
@@ -54,15 +60,47 @@ public:
     }
 
     CDataFiles& Open(bool verData = false) {
+        const bool onCd = std::any_of(movedToCd_.begin(), movedToCd_.end(),
+                                      [](const auto& moved) { return moved.second; });
+        if (kept_ && !verData && !onCd && g_DataFiles.Exists()) {
+            bool reopen[kDataFileCount] = {};
+            for (uint32_t id : stale_) reopen[id] = true;
+            for (const auto& [name, written] : written_)
+                if (const std::optional<uint32_t> id = DataFileId(name); written && id)
+                    reopen[*id] = true;
+            for (uint32_t id = 0; id < kDataFileCount; ++id)
+                if (reopen[id]) g_DataFiles->bases[id] = g_DataFiles->files[id]->Open();
+            stale_.clear();
+            return *g_DataFiles;
+        }
+        stale_.clear();
+        kept_ = !verData && !onCd;
         g_DataFiles.Construct();
+        if (kept_ && !keptBefore_) {
+            // The first one kept is taken down at once and opened again, so that the teardown
+            // of an open set stays under test.
+            keptBefore_ = true;
+            env_.Open();
+            g_DataFiles.Construct();
+        }
         return env_.Open(verData);
     }
 
     void EndInput() {
-        g_DataFiles.Destroy();
+        if (!kept_ || !g_DataFiles.Exists()) {
+            g_DataFiles.Destroy();
+            kept_ = false;
+        }
         for (auto& [name, written] : written_) {
             if (!written) continue;
             written = false;
+            // The mapping of the input's bytes goes before the file is written over; the next
+            // Open maps the file again.
+            if (const std::optional<uint32_t> id = DataFileId(name); id && kept_) {
+                g_DataFiles->files[*id]->Close();
+                g_DataFiles->bases[*id] = nullptr;
+                stale_.push_back(*id);
+            }
             if (movedToCd_[name]) {
                 std::filesystem::remove(CdFolder() + "/" + name);
                 movedToCd_[name] = false;
@@ -80,6 +118,13 @@ private:
         fixtures::WriteMinimalDataFiles(ProgramFolder());
     }
 
+    // The id of the data file called name; nothing for the other files of the folders.
+    static std::optional<uint32_t> DataFileId(const std::string& name) {
+        for (const DataFileRow& row : kDataFileTable)
+            if (name == row.name) return row.fileId;
+        return std::nullopt;
+    }
+
     // The file's bytes; nothing when there is no such file.
     static std::optional<std::string> ReadFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -91,4 +136,7 @@ private:
     // What each file written held before the first input wrote it.
     std::map<std::string, std::optional<std::string>> minimal_;
     std::map<std::string, bool> written_, movedToCd_;
+    // g_DataFiles stays open from one input to the next; the data files it has let go of.
+    bool kept_ = false, keptBefore_ = false;
+    std::vector<uint32_t> stale_;
 };

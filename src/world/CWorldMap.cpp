@@ -16,6 +16,7 @@
 #include "world/CStretchedLandTile.h"
 #include "world/CWorld.h"
 #include "world/CWorldGrid.h"
+#include "world/CellRules.h"
 #include "world/DirtyRects.h"
 #include "world/ObjectLists.h"
 #include "world/ObjectPlacement.h"
@@ -77,6 +78,17 @@ MapCell CellOfBlock(const uint8_t* block, int32_t x, int32_t y) {
     cell.id = static_cast<uint16_t>((at[0] | at[1] << 8) & 0x7FFF);
     cell.z = static_cast<int8_t>(at[2]);
     return cell;
+}
+
+// Whether the list from head holds count objects, all land tiles in a cell, each with the key
+// of its height and none with a smaller key than the one before it.
+bool LandInKeyOrder(const CRenderObj* head, size_t count) {
+    size_t n = 0;
+    for (const CRenderObj* o = head; o; o = o->next, ++n)
+        if (!o->inCell || !o->IsLand() || o->drawKey != LandDrawKey(o->z) ||
+            (o->prev && o->prev->drawKey > o->drawKey))
+            return false;
+    return n == count;
 }
 
 }  // namespace
@@ -330,9 +342,23 @@ void CWorldMap::MoveAllObjects(int32_t ox, int32_t oy) {
         mobile->previousX = static_cast<int16_t>(mobile->previousX + ox);
         mobile->previousY = static_cast<int16_t>(mobile->previousY + oy);
     }
-    for (CRenderObj* o : objects) {
-        o->RemoveFromCell();
-        o->InsertIntoCell();
+    // The objects of a cell go out and in again one by one, in list order. A shift of whole
+    // grid spans leaves every cell where it was; a list of land tiles alone, sorted by their own
+    // keys, then comes out as it went in, and its tiles need only their boxes moved.
+    const bool wholeSpans = ox % kGridSize == 0 && oy % kGridSize == 0;
+    for (size_t i = 0; i < objects.size();) {
+        const int32_t cell = objects[i]->cell;
+        size_t end = i + 1;
+        while (end < objects.size() && objects[end]->cell == cell) ++end;
+        const bool keepsOrder = wholeSpans && LandInKeyOrder(g_WorldGrid->cells[cell], end - i);
+        for (; i < end; ++i) {
+            if (keepsOrder) {
+                FollowPosition(*objects[i]);
+                continue;
+            }
+            objects[i]->RemoveFromCell();
+            objects[i]->InsertIntoCell();
+        }
     }
     // The statics loaded so far now stand at the shifted blocks.
     const int32_t obx = ox / 8, oby = oy / 8;

@@ -69,6 +69,11 @@ void InsertAt(CRenderObj& obj, int32_t drawKey, int32_t cellX, int32_t cellY) {
     if (!obj.IsCulled()) obj.Invalidate();
 }
 
+void FollowPosition(CRenderObj& obj) {
+    SetIso(obj, obj.drawKey);
+    obj.CalcScreenBox();
+}
+
 void InsertWithBox(CRenderObj& obj, SliceChain& chain, int32_t drawKey, CellXY cell,
                    bool withSlices) {
     if (!g_WorldGrid.Exists()) return;

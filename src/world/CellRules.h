@@ -44,6 +44,10 @@ void InsertWithBox(CRenderObj& obj, SliceChain& chain, int32_t drawKey, CellXY c
 void BuildSlices(CRenderObj& owner, SliceChain& chain, int32_t cellX, int32_t cellY);
 void ReleaseSlices(SliceChain& chain);
 
+// The iso column and row and the screen box of an object that keeps its key and its place in
+// its cell list while its position changes.
+void FollowPosition(CRenderObj& obj);
+
 // Unless culled, Invalidate; then unlinks from the cell the object is in. Nothing when in none.
 void RemoveFrom(CRenderObj& obj);
 // As RemoveFrom, the slices released first.

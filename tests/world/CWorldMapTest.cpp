@@ -228,6 +228,40 @@ TEST_F(MapTest, SteppingAcrossTheSeamMovesEveryObjectBy5120) {
     EXPECT_TRUE(g_DirtyList.allDirty);
 }
 
+TEST_F(MapTest, CrossingTheSeamKeepsEveryCellListInItsOrder) {
+    map.Fill(5100, 90, 5125, 110, 3, 0);
+    SetTileFlags(0x100, 0);
+    // A static at height -2 has the key of land at height 0 and, loaded before the land, comes
+    // first in its list.
+    Open({{639 * 512 + 12, {{0x100, 5, 4, -2, 0}}}});
+    MovePlayer(5119, 100);
+    g_WorldMap->SetCenter(5119, 100, 0, 0);
+    ASSERT_EQ(StaticsAt(5117, 100).size(), 1u);
+    CRenderObj* stat = StaticsAt(5117, 100)[0];
+    CRenderObj* landBehind = LandAt(5117, 100);
+    CRenderObj* landAlone = LandAt(5110, 100);
+    ASSERT_NE(landBehind, nullptr);
+    ASSERT_NE(landAlone, nullptr);
+    ASSERT_EQ(g_WorldGrid->CellHead(5117, 100), stat);
+    ASSERT_EQ(stat->next, landBehind);
+    ASSERT_EQ(landAlone->prev, nullptr);
+    ASSERT_EQ(landAlone->next, nullptr);
+    const int32_t left = landAlone->left, top = landAlone->top;
+
+    g_WorldMap->ShiftWindow(1, 0, 0);
+    EXPECT_EQ(g_WorldGrid->CellHead(-3, 100), stat);
+    EXPECT_EQ(stat->next, landBehind);
+    EXPECT_EQ(landBehind->next, nullptr);
+    EXPECT_EQ(g_WorldGrid->CellHead(-10, 100), landAlone);
+    EXPECT_EQ(landAlone->next, nullptr);
+    EXPECT_EQ(landAlone->x, -10);
+    // 22 pixels a tile of x - y across and of x + y down: 5120 tiles less of each.
+    EXPECT_EQ(landAlone->left, left - 22 * 5120);
+    EXPECT_EQ(landAlone->top, top - 22 * 5120);
+    EXPECT_EQ(landAlone->isoColumn, -10 - 100 + 6144);
+    EXPECT_EQ(landAlone->isoRow, -10 + 100);
+}
+
 TEST_F(MapTest, TheCentreWrapsOnlyInTheWesternPart) {
     Open();
     struct Case {
