@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FuzzDataFolders.h"
+#include "MapWorld.h"
 #include "fixtures/TileDataFile.h"
 #include "net/CConnection.h"
 #include "shell/CApp.h"
@@ -86,18 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RedrawDirtyRects();
     g_BackBufferPixels = nullptr;
 
-    for (int32_t guard = 0; g_ObjectLists.newestObject && guard < 100000; ++guard)
-        g_ObjectLists.newestObject->Release();
-    for (int32_t guard = 0; g_ObjectLists.placedHead && guard < 100000; ++guard)
-        g_ObjectLists.placedHead->Release();
-    g_WorldMap->Reset();
-    g_WorldMap.Destroy();
-    g_WorldView.Destroy();
-    g_WorldGrid.Destroy();
-    delete g_App->connection;
-    g_App->connection = nullptr;
-    g_ObjectLists = ObjectLists{};
-    g_Player = nullptr;
+    TearDownMapWorld();
     ClearDirtyRects();
     folders.EndInput();
     return 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FuzzDataFolders.h"
+#include "MapWorld.h"
 #include "ReplayCorpus.h"
 #include "net/CConnection.h"
 #include "shell/CApp.h"
@@ -65,16 +66,7 @@ Reached RunProbe() {
         for (int32_t x = 4; x < 12; ++x) reached.corners.push_back(g_WorldMap->GetLandTile(x, y));
     reached.seen = LineOfSight(5, 5, 10, 11, 11, 10, 0xFFFFFFFFu);
 
-    for (int32_t guard = 0; g_ObjectLists.placedHead && guard < 100000; ++guard)
-        g_ObjectLists.placedHead->Release();
-    g_WorldMap->Reset();
-    g_WorldMap.Destroy();
-    g_WorldView.Destroy();
-    g_WorldGrid.Destroy();
-    delete g_App->connection;
-    g_App->connection = nullptr;
-    g_ObjectLists = ObjectLists{};
-    g_Player = nullptr;
+    TearDownMapWorld();
     folders.EndInput();
     return reached;
 }
