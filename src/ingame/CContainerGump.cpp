@@ -346,15 +346,7 @@ void CContainerGump::PickUp() {
 }
 
 void CContainerGump::SingleClick(int32_t, int32_t) {
-    CItem* item = PressedItem();
-    if (!item) return;
-    if (IsTargetArmed() && g_TargetCursor.targetCallback) {
-        g_TargetCursor.targetCallback(item);
-        return;
-    }
-    uint8_t msg[MsgTable[MsgClick].length];
-    CProtocol::BuildMsgClick(msg, item->serial);
-    SendToServer(msg);
+    if (CItem* item = PressedItem()) SingleClickItem(*item);
 }
 
 void CContainerGump::DoubleClick(int32_t, int32_t) {

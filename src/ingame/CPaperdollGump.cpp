@@ -312,13 +312,7 @@ bool CPaperdollGump::OnGuide(int32_t px, int32_t py) const {
 void CPaperdollGump::SingleClick(int32_t px, int32_t py) {
     const int32_t layer = LayerAtPoint(px, py, true);
     if (CItem* item = ItemOfLayer(layer)) {
-        if (IsTargetArmed() && g_TargetCursor.targetCallback) {
-            g_TargetCursor.targetCallback(item);
-            return;
-        }
-        uint8_t msg[MsgTable[MsgClick].length];
-        CProtocol::BuildMsgClick(msg, item->serial);
-        SendToServer(msg);
+        SingleClickItem(*item);
         return;
     }
     // The guide names the backpack; nothing to name without one.

@@ -2,10 +2,14 @@
 
 #include <cstdlib>
 
+#include "gump/CCharDialogGump.h"
 #include "gump/CGump.h"
+#include "net/CProtocol.h"
+#include "net/MsgTable.h"
 #include "platform/Clock.h"
 #include "shell/CApp.h"
 #include "shell/CMouse.h"
+#include "world/CItem.h"
 #include "world/CPlayer.h"
 #include "world/DesktopDoubleClick.h"
 #include "world/TargetCursor.h"
@@ -90,4 +94,14 @@ void ShowItemWindowCursor() {
     } else if (g_App.Exists()) {
         g_App->SetCursorForKind(0);
     }
+}
+
+void SingleClickItem(CItem& item) {
+    if (IsTargetArmed() && g_TargetCursor.targetCallback) {
+        g_TargetCursor.targetCallback(&item);
+        return;
+    }
+    uint8_t msg[MsgTable[MsgClick].length];
+    CProtocol::BuildMsgClick(msg, item.serial);
+    SendToServer(msg);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class CGump;
+class CItem;
 
 // What a window does at each turn of its clicks. Any of these may delete the window: the
 // machine touches nothing of its own after calling one.
@@ -56,3 +57,6 @@ uint32_t ItemDoubleClickTime();
 bool PlayerIsDead();
 // The pointer over a window of items: the target cursor while one is armed.
 void ShowItemWindowCursor();
+// A single click on an item in a window: an armed target takes it, else the server is asked
+// for its name.
+void SingleClickItem(CItem& item);
