@@ -31,6 +31,22 @@ inline int ReplayCorpus(
     return ec ? 0 : count;
 }
 
+// A probe's one argument, its corpus folder; null, with the usage said, when it is not given.
+inline const char* ProbeCorpusFolder(int argc, char** argv) {
+    if (argc == 2) return argv[1];
+    std::fprintf(stderr, "usage: %s corpus-folder\n", argv[0]);
+    return nullptr;
+}
+
+// Whether what a probe read of its folders is what it read before the corpus; says so, after
+// when, when it is not.
+template <class Files>
+bool SameFoldersAsBefore(const Files& now, const Files& before, const std::string& when) {
+    if (now == before) return true;
+    std::fprintf(stderr, "%s the folders differ from before the corpus\n", when.c_str());
+    return false;
+}
+
 // The end of a probe's main: replays the corpus folder with probe after each input, which tells
 // on the error stream what it no longer reached. The exit status: 0, with done said, when every
 // probe held.

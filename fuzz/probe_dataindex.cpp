@@ -35,20 +35,15 @@ bool RunProbe(const std::string& when) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s corpus-folder\n", argv[0]);
-        return 2;
-    }
+    const char* corpus = ProbeCorpusFolder(argc, argv);
+    if (!corpus) return 2;
     if (!RunProbe("alone")) return 1;
     const std::map<std::string, std::string> before = FuzzDataFolders::Get(false, 1).Files();
     return ProbeAfterEachInput(
-        argv[1],
+        corpus,
         [&](const std::string& when) {
-            const bool same = FuzzDataFolders::Get(false, 1).Files() == before;
-            if (!same)
-                std::fprintf(stderr, "%s the folders differ from before the corpus\n",
-                             when.c_str());
-            return same && RunProbe(when);
+            return SameFoldersAsBefore(FuzzDataFolders::Get(false, 1).Files(), before, when) &&
+                   RunProbe(when);
         },
         "the probe reads its entry");
 }

@@ -74,10 +74,8 @@ Reached RunProbe() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s corpus-folder\n", argv[0]);
-        return 2;
-    }
+    const char* corpus = ProbeCorpusFolder(argc, argv);
+    if (!corpus) return 2;
     // The first input builds the world and the tile data that the target keeps.
     const uint8_t first[12] = {};
     LLVMFuzzerTestOneInput(first, sizeof first);
@@ -89,18 +87,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     return ProbeAfterEachInput(
-        argv[1],
+        corpus,
         [&](const std::string& when) {
             const Reached after = RunProbe();
             if (after.corners != alone.corners)
                 std::fprintf(stderr, "%s the land has other corners\n", when.c_str());
             if (after.seen != alone.seen)
                 std::fprintf(stderr, "%s the line of sight differs\n", when.c_str());
-            if (after.files != alone.files)
-                std::fprintf(stderr, "%s the folders differ from before the corpus\n",
-                             when.c_str());
-            return after.corners == alone.corners && after.seen == alone.seen &&
-                   after.files == alone.files;
+            const bool sameFolders = SameFoldersAsBefore(after.files, alone.files, when);
+            return after.corners == alone.corners && after.seen == alone.seen && sameFolders;
         },
         "the map gives its land and sight");
 }

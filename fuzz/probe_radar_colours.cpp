@@ -57,10 +57,8 @@ Reached RunProbe() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s corpus-folder\n", argv[0]);
-        return 2;
-    }
+    const char* corpus = ProbeCorpusFolder(argc, argv);
+    if (!corpus) return 2;
     // The first input writes the radar's frame art.
     const uint8_t first[10] = {};
     LLVMFuzzerTestOneInput(first, sizeof first);
@@ -72,15 +70,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     return ProbeAfterEachInput(
-        argv[1],
+        corpus,
         [&](const std::string& when) {
             const Reached after = RunProbe();
             if (after.picture != alone.picture)
                 std::fprintf(stderr, "%s the radar shows another picture\n", when.c_str());
-            if (after.files != alone.files)
-                std::fprintf(stderr, "%s the folders differ from before the corpus\n",
-                             when.c_str());
-            return after.picture == alone.picture && after.files == alone.files;
+            const bool sameFolders = SameFoldersAsBefore(after.files, alone.files, when);
+            return after.picture == alone.picture && sameFolders;
         },
         "the radar shows its picture");
 }

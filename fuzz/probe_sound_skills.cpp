@@ -88,22 +88,17 @@ bool Report(const std::string& when, const Reached& reached) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s corpus-folder\n", argv[0]);
-        return 2;
-    }
+    const char* corpus = ProbeCorpusFolder(argc, argv);
+    if (!corpus) return 2;
     headless::ResetAudio();
     const Reached alone = RunProbe();
     if (!Report("alone", alone)) return 1;
     return ProbeAfterEachInput(
-        argv[1],
+        corpus,
         [&](const std::string& when) {
             const Reached after = RunProbe();
-            const bool same = after.files == alone.files;
-            if (!same)
-                std::fprintf(stderr, "%s the folders differ from before the corpus\n",
-                             when.c_str());
-            return Report(when, after) && same;
+            const bool sameFolders = SameFoldersAsBefore(after.files, alone.files, when);
+            return Report(when, after) && sameFolders;
         },
         "the probe plays and reads its files");
 }

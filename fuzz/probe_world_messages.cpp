@@ -75,27 +75,21 @@ bool Report(const std::string& when, bool editMode, const Reached& reached) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s corpus-folder\n", argv[0]);
-        return 2;
-    }
+    const char* corpus = ProbeCorpusFolder(argc, argv);
+    if (!corpus) return 2;
     std::map<bool, Reached> alone;
     for (bool editMode : {false, true}) {
         alone[editMode] = RunProbe(editMode);
         if (!Report("alone", editMode, alone[editMode])) return 1;
     }
     return ProbeAfterEachInput(
-        argv[1],
+        corpus,
         [&](const std::string& when) {
             bool held = true;
             for (bool editMode : {false, true}) {
                 const Reached after = RunProbe(editMode);
                 held = Report(when, editMode, after) && held;
-                if (after.files != alone[editMode].files) {
-                    std::fprintf(stderr, "%s the program folder differs from before the corpus\n",
-                                 when.c_str());
-                    held = false;
-                }
+                held = SameFoldersAsBefore(after.files, alone[editMode].files, when) && held;
             }
             return held;
         },
