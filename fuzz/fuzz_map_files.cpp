@@ -1,7 +1,7 @@
 // The map files over any bytes: map0.mul, staidx0.mul, statics0.mul, multi.idx, texidx.mul and
 // multi.mul (six u16 lengths in front split the input between them; texmaps.mul takes the
 // rest), with land tiles 0 to 15 textured 1 to 16. The terrain map loads the blocks around the
-// player, shifts its window across the seam, tests lines of sight and draws the whole view
+// player, shifts its window across the seam, tests a line of sight and draws the whole view
 // (flat tiles and textured stretched ones); a multi is made of the multi file's first entry.
 #include <cstddef>
 #include <cstdint>
@@ -73,11 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_WorldView.Construct();
     g_WorldMap.Construct();
     g_Player = new CPlayer(0x100, 400, 0);
-    PlaceObject(g_Player, PackXY(5118, 10), 0);
+    PlaceObject(g_Player, PackXY(5119, 17), 0);
 
-    g_WorldMap->SetCenter(5118, 10, 0, 0);  // beside the seam
-    g_WorldMap->ShiftWindow(8, 8, 0);
-    LineOfSight(5118, 10, 0, 5125, 18, 5, 0xFFFFFFFFu);
+    // Beside the seam: three tiles east and one south cross it, which moves every object, and
+    // move the statics window by a block each way, which lets the blocks left behind go.
+    g_WorldMap->SetCenter(5119, 17, 0, 0);
+    g_WorldMap->ShiftWindow(3, 1, 0);
+    LineOfSight(-3, 12, 0, 4, 20, 5, 0xFFFFFFFFu);
     // The corner heights of a tile on the map and of one off it.
     for (int32_t x : {5118, -1}) (void)g_WorldMap->GetLandTile(x, 10);
     if (CItem* multi = CItem::Create(0x40000001, 0x4000, 0)) LoadMultiComponents(0, multi);
