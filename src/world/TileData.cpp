@@ -89,14 +89,14 @@ bool CTileData::ApplyGroup(uint32_t group, const uint8_t* data, uint32_t length,
     int32_t first = static_cast<int32_t>(group % kLandGroups) * kTileGroupRecords;
     for (int32_t n = 0; n < kTileGroupRecords; ++n) {
         if (IsLandGroup(group)) {
-            TileDataLand land;
+            TileDataLand land{};
             ReadLand(record, land);
             if (changes && land.textureId != land_[first + n].textureId)
                 changes->landTexture |= 1u << n;
             land_[first + n] = land;
             record += kLandRecordBytes;
         } else {
-            TileDataItem item;
+            TileDataItem item{};
             ReadItem(record, item);
             const TileDataItem& old = items_[first + n];
             if (changes && (item.flags != old.flags || item.staticHue != old.staticHue))

@@ -32,22 +32,24 @@ constexpr uint32_t kTileFlagLightSource = 0x800000;
 constexpr uint32_t kTileFlagAnimated = 0x1000000;
 constexpr uint32_t kTileFlagRoof = 0x10000000;
 
+// The records are plain data, zeroed by {} where they are made: the tables of 16,384 each are
+// then cleared as one block, not record by record.
 struct TileDataItem {
-    uint32_t flags = 0;
-    uint8_t weight = 0;
-    uint8_t layer = 0;  // the layer in which the item is worn
-    uint32_t staticAmount = 0;
-    uint16_t animation = 0;  // the body whose frames a worn item uses
-    uint16_t staticHue = 0;
-    uint16_t lightId = 0;
-    uint8_t height = 0;
-    char name[20] = {};  // not terminated when all 20 are used
+    uint32_t flags;
+    uint8_t weight;
+    uint8_t layer;  // the layer in which the item is worn
+    uint32_t staticAmount;
+    uint16_t animation;  // the body whose frames a worn item uses
+    uint16_t staticHue;
+    uint16_t lightId;
+    uint8_t height;
+    char name[20];  // not terminated when all 20 are used
 };
 
 struct TileDataLand {
-    uint32_t flags = 0;
-    uint16_t textureId = 0;
-    char name[20] = {};
+    uint32_t flags;
+    uint16_t textureId;
+    char name[20];
 };
 
 // What a server patch of one group changed, one bit per record of the group.
@@ -84,8 +86,8 @@ public:
     const TileDataLand& Land(int32_t id) const;
 
 private:
-    TileDataItem items_[kTileDataEntries];
-    TileDataLand land_[kTileDataEntries];
+    TileDataItem items_[kTileDataEntries]{};
+    TileDataLand land_[kTileDataEntries]{};
 };
 
 // The world object manager constructs and loads the tables; before that, and for an id outside
