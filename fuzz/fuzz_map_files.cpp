@@ -1,18 +1,18 @@
 // The map files over any bytes: map0.mul, staidx0.mul, statics0.mul, multi.idx, texidx.mul and
 // multi.mul (six u16 lengths in front split the input between them; texmaps.mul takes the
-// rest), with land tiles 0 to 15 textured 1 to 16. The terrain map loads the blocks around the
-// player, shifts its window across the seam, tests a line of sight and draws the whole view
-// (flat tiles and textured stretched ones); a multi is made of the multi file's first entry.
+// rest), with land tiles 0 to 15 textured 1 to 16 and item n of 0 to 31 ten high with tile flag
+// bit n alone, so that statics block sight, cut roofs and give light. The terrain map loads the
+// blocks around the player, shifts its window across the seam, tests a line of sight and draws
+// the whole view (flat tiles and textured stretched ones); a multi is made of the multi file's
+// first entry.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "FuzzDataFolders.h"
 #include "MapWorld.h"
-#include "fixtures/TileDataFile.h"
 #include "net/CConnection.h"
 #include "shell/CApp.h"
 #include "shell/CDisplay.h"
@@ -45,14 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     parts[kSized].assign(reinterpret_cast<const char*>(data) + at, size - at);
 
     // The tile data, the world that loads it and the animation data are the same for every
-    // input: built once, the tile data of the land group alone (a short file leaves the item
-    // records as they start, as a whole one of zero records would). The first build is taken
-    // down at once and made again, so that their teardown stays under test.
+    // input: built once. The first build is taken down at once and made again, so that their
+    // teardown stays under test.
     FuzzDataFolders& folders = FuzzDataFolders::Get(true);
     static const bool worldBuilt = [&folders] {
-        std::map<int, FixtureLand> land;
-        for (int id = 0; id < 16; ++id) land[id] = {0, static_cast<uint16_t>(id + 1), "land"};
-        fixtures::WriteFixtureFile(folders.ProgramFolder(), "tiledata.mul", LandGroup(0, land));
+        fixtures::WriteFixtureFile(folders.ProgramFolder(), "tiledata.mul", MapFilesTileData());
         for (int round = 0; round < 2; ++round) {
             g_AnimData.Construct();
             g_World.Construct();

@@ -1,8 +1,8 @@
 // After each input of the seed corpus of the map-files target, which keeps its world and tile
-// data from one input to the next, a terrain map loaded from known map files around the player
-// gives the land corners and the line of sight it gives when it comes first, and both folders
-// hold what they held before the corpus: no input leaves the map, the world or the files it
-// changed behind for the next.
+// data from one input to the next, a terrain map loaded from known map files with one static
+// around the player gives the land corners and the lines of sight (one past the static, one
+// through it) it gives when it comes first, and both folders hold what they held before the
+// corpus: no input leaves the map, the world or the files it changed behind for the next.
 #include <array>
 #include <cstdio>
 #include <map>
@@ -12,6 +12,7 @@
 #include "FuzzDataFolders.h"
 #include "MapWorld.h"
 #include "ReplayCorpus.h"
+#include "fixtures/IndexedFile.h"
 #include "net/CConnection.h"
 #include "shell/CApp.h"
 #include "world/CItem.h"
@@ -21,12 +22,15 @@
 #include "world/CWorldView.h"
 #include "world/ObjectLists.h"
 #include "world/ObjectPlacement.h"
+#include "world/TileData.h"
 
 namespace {
 
+constexpr size_t kStaticBytes = 7;  // u16 graphic, i8 x, y, z, u16 hue
+
 struct Reached {
     std::vector<LandCorners> corners;
-    bool seen = false;
+    bool seenPast = false, seenThrough = true;
     std::map<std::string, std::string> files;
 };
 
@@ -51,8 +55,13 @@ Reached RunProbe() {
     reached.files = folders.Files();
     static const std::string map = MapFile();
     folders.Write("map0.mul", map);
-    for (const char* name :
-         {"staidx0.mul", "statics0.mul", "multi.idx", "texidx.mul", "multi.mul", "texmaps.mul"})
+    // Block (0, 0) holds one static at (7, 7), z 5: item 6, which is ten high and impassable.
+    static const std::string wall("\6\0\7\7\5\0\0", kStaticBytes);
+    static const fixtures::IndexedPairBytes statics =
+        fixtures::BuildIndexedPair({fixtures::IndexEntry::Of(wall)});
+    folders.Write("staidx0.mul", statics.index);
+    folders.Write("statics0.mul", statics.data);
+    for (const char* name : {"multi.idx", "texidx.mul", "multi.mul", "texmaps.mul"})
         folders.Write(name, "");
     folders.Open();
     g_App->connection = new CConnection;
@@ -64,7 +73,8 @@ Reached RunProbe() {
     g_WorldMap->SetCenter(8, 8, 0, 0);
     for (int32_t y = 4; y < 12; ++y)
         for (int32_t x = 4; x < 12; ++x) reached.corners.push_back(g_WorldMap->GetLandTile(x, y));
-    reached.seen = LineOfSight(5, 5, 10, 11, 11, 10, 0xFFFFFFFFu);
+    reached.seenPast = LineOfSight(5, 9, 10, 11, 9, 10, 0xFFFFFFFFu);
+    reached.seenThrough = LineOfSight(5, 5, 10, 11, 11, 10, kTileFlagImpassable);
 
     TearDownMapWorld();
     folders.EndInput();
@@ -86,16 +96,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "alone: the map gives no heights\n");
         return 1;
     }
+    if (!alone.seenPast || alone.seenThrough) {
+        std::fprintf(stderr, "alone: the static does not stand in the line of sight\n");
+        return 1;
+    }
     return ProbeAfterEachInput(
         corpus,
         [&](const std::string& when) {
             const Reached after = RunProbe();
             if (after.corners != alone.corners)
                 std::fprintf(stderr, "%s the land has other corners\n", when.c_str());
-            if (after.seen != alone.seen)
-                std::fprintf(stderr, "%s the line of sight differs\n", when.c_str());
+            const bool sameSight =
+                after.seenPast == alone.seenPast && after.seenThrough == alone.seenThrough;
+            if (!sameSight) std::fprintf(stderr, "%s the line of sight differs\n", when.c_str());
             const bool sameFolders = SameFoldersAsBefore(after.files, alone.files, when);
-            return after.corners == alone.corners && after.seen == alone.seen && sameFolders;
+            return after.corners == alone.corners && sameSight && sameFolders;
         },
         "the map gives its land and sight");
 }
