@@ -37,6 +37,7 @@ struct Reached {
     int32_t holding = 0, heldBytes = 0, heldCount = 0;
     // The handler of every id.
     std::vector<MsgHandler> handlers;
+    bool operator==(const Reached&) const = default;
 };
 
 Reached RunProbe() {
@@ -54,41 +55,34 @@ Reached RunProbe() {
     return reached;
 }
 
-// The probe reaches the framer and the hold: six messages reach their handlers, the held two
-// in order after the release, and the cut speech waits.
-bool Reaches(const Reached& reached) {
-    std::string ids;
-    for (const DispatchRecord& record : reached.dispatched)
-        ids.push_back(static_cast<char>(record.bytes.empty() ? 0 : record.bytes[0]));
-    const bool ok = ids == std::string("\x1D\x1C\x22\x1D\xA3\x73", 6) &&
-                    reached.waiting == std::string("\x1C\x00\x10xy", 5) && !reached.holding;
-    if (!ok) std::fprintf(stderr, "alone: the stream was not framed as it is sent\n");
-    return ok;
-}
-
-bool Same(const std::string& when, const Reached& after, const Reached& alone) {
-    bool same = true;
-    auto differs = [&](bool equal, const char* what) {
-        if (!equal) std::fprintf(stderr, "%s %s differ\n", when.c_str(), what);
-        same = same && equal;
-    };
-    differs(after.dispatched == alone.dispatched, "the dispatched messages");
-    differs(after.waiting == alone.waiting, "the bytes left waiting");
-    differs(after.holding == alone.holding && after.heldBytes == alone.heldBytes &&
-                after.heldCount == alone.heldCount,
-            "the hold states");
-    differs(after.handlers == alone.handlers, "the handlers");
-    return same;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const char* corpus = ProbeCorpusFolder(argc, argv);
     if (!corpus) return 2;
     const Reached alone = RunProbe();
-    if (!Reaches(alone)) return 1;
+    // Six messages reach their handlers, the held two in order after the release, and the cut
+    // speech waits.
+    std::string ids;
+    for (const DispatchRecord& record : alone.dispatched)
+        ids.push_back(static_cast<char>(record.bytes.empty() ? 0 : record.bytes[0]));
+    if (ids != std::string("\x1D\x1C\x22\x1D\xA3\x73", 6) ||
+        alone.waiting != std::string("\x1C\x00\x10xy", 5) || alone.holding) {
+        std::fprintf(stderr, "alone: the stream was not framed as it is sent\n");
+        return 1;
+    }
     return ProbeAfterEachInput(
-        corpus, [&](const std::string& when) { return Same(when, RunProbe(), alone); },
+        corpus,
+        [&](const std::string& when) {
+            const Reached after = RunProbe();
+            if (after.dispatched != alone.dispatched)
+                std::fprintf(stderr, "%s other messages were dispatched\n", when.c_str());
+            if (after.waiting != alone.waiting || after.holding != alone.holding ||
+                after.heldBytes != alone.heldBytes || after.heldCount != alone.heldCount)
+                std::fprintf(stderr, "%s other bytes are left waiting or held\n", when.c_str());
+            if (after.handlers != alone.handlers)
+                std::fprintf(stderr, "%s other handlers are plugged in\n", when.c_str());
+            return after == alone;
+        },
         "the stream is framed and dispatched");
 }
