@@ -1,6 +1,9 @@
 // desktop.vn1 over any bytes (the player's serial put in front): restoring it keeps at most 50
 // pending records and opens or skips each window without reading past the file; saving again
-// writes a file that restores too.
+// writes a file that restores too. The application object, its connection and the program folder
+// are kept from one input to the next; what an input may change in them, the headless platform
+// (the message boxes a missing art tells of) and the skill window a skill record asks for start
+// every input as they started the first.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +11,7 @@
 
 #include "FuzzProgramFolder.h"
 #include "gump/CGumpManager.h"
+#include "ingame/SkillTables.h"
 #include "net/CConnection.h"
 #include "platform/headless/Headless.h"
 #include "shell/CApp.h"
@@ -18,6 +22,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TempFolder& folder = FuzzProgramFolder();
+    headless::Reset();
+    SkillWindowWanted = false;
     if (!g_App->connection) g_App->connection = new CConnection;
     constexpr uint32_t kSerial = 0x01020304;
     std::string bytes = {char(kSerial & 0xFF), char(kSerial >> 8 & 0xFF),
@@ -26,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     folder.Write("desktop.vn1", bytes);
     g_App->currentSlot = 0;
     g_App->connection->sendFill = 0;
+    g_App->connection->sendDrops = 0;
     g_GumpManager.Construct();
     g_Mouse.Construct();
     g_Player = new CPlayer(kSerial, 400, 0);
