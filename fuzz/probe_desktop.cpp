@@ -5,7 +5,6 @@
 // the skill window's request behind for the next.
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,11 +45,7 @@ struct Reached {
 Reached RunProbe() {
     LLVMFuzzerTestOneInput(kProbe, sizeof kProbe);
     Reached reached;
-    const TempFolder& folder = FuzzProgramFolder();
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-        const std::string name = entry.path().filename().string();
-        reached.files[name] = folder.Read(name);
-    }
+    reached.files = FolderFiles(FuzzProgramFolder());
     const CConnection& connection = *g_App->connection;
     reached.sent.assign(reinterpret_cast<const char*>(connection.sendBuffer),
                         static_cast<size_t>(connection.sendFill));
