@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "FolderFiles.h"
+#include "ProbeCompare.h"
 #include "ReplayCorpus.h"
 #include "shell/AnimInfo.h"
 #include "shell/CApp.h"
@@ -63,15 +63,9 @@ int main(int argc, char** argv) {
         corpus,
         [&](const std::string& when) {
             const Reached after = RunProbe();
-            const char* differs[] = {after.hues != alone.hues ? "hues" : nullptr,
-                                     after.frames != alone.frames ? "frame counts" : nullptr,
-                                     after.palette != alone.palette ? "palette" : nullptr};
-            bool held = true;
-            for (const char* table : differs)
-                if (table) {
-                    std::fprintf(stderr, "%s the %s differ\n", when.c_str(), table);
-                    held = false;
-                }
+            bool held = SameAsAlone(after.hues, alone.hues, when, "the hues");
+            held = SameAsAlone(after.frames, alone.frames, when, "the frame counts") && held;
+            held = SameAsAlone(after.palette, alone.palette, when, "the palette") && held;
             return SameFoldersAsBefore(after.files, alone.files, when) && held;
         },
         "the fixed tables are the probe's");

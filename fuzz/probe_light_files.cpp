@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FolderFiles.h"
+#include "ProbeCompare.h"
 #include "ReplayCorpus.h"
 #include "fixtures/FixtureBytes.h"
 #include "fixtures/LightFile.h"
@@ -89,13 +89,10 @@ int main(int argc, char** argv) {
         corpus,
         [&](const std::string& when) {
             const Reached after = RunProbe();
-            if (after.lights != alone.lights)
-                std::fprintf(stderr, "%s the lights differ\n", when.c_str());
-            if (after.lit != alone.lit)
-                std::fprintf(stderr, "%s the light pass differs\n", when.c_str());
-            const bool sameFolders = SameFoldersAsBefore(after.files, alone.files, when);
-            return Report(when, after) && after.lights == alone.lights && after.lit == alone.lit &&
-                   sameFolders;
+            bool held = SameAsAlone(after.lights, alone.lights, when, "the lights");
+            held = SameAsAlone(after.lit, alone.lit, when, "the light pass") && held;
+            held = SameFoldersAsBefore(after.files, alone.files, when) && held;
+            return Report(when, after) && held;
         },
         "the probe's lights shine");
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FolderFiles.h"
+#include "ProbeCompare.h"
 #include "ReplayCorpus.h"
 #include "ingame/CHues.h"
 #include "ingame/MultiMap.h"
@@ -67,15 +67,11 @@ int main(int argc, char** argv) {
         corpus,
         [&](const std::string& when) {
             const Reached after = RunProbe();
-            const bool same = after.counts == alone.counts && after.max == alone.max;
-            if (!same) std::fprintf(stderr, "%s the land counts differ\n", when.c_str());
-            if (after.picture != alone.picture)
-                std::fprintf(stderr, "%s the picture differs\n", when.c_str());
-            if (after.ramp != alone.ramp)
-                std::fprintf(stderr, "%s the picture's hue differs\n", when.c_str());
-            const bool sameFolders = SameFoldersAsBefore(after.files, alone.files, when);
-            return same && after.picture == alone.picture && after.ramp == alone.ramp &&
-                   sameFolders;
+            bool held = SameAsAlone(after.counts, alone.counts, when, "the land counts");
+            held = SameAsAlone(after.max, alone.max, when, "the highest count") && held;
+            held = SameAsAlone(after.picture, alone.picture, when, "the picture") && held;
+            held = SameAsAlone(after.ramp, alone.ramp, when, "the picture's hue") && held;
+            return SameFoldersAsBefore(after.files, alone.files, when) && held;
         },
         "the probe's picture is drawn");
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "FolderFiles.h"
+#include "ProbeCompare.h"
 #include "ReplayCorpus.h"
 #include "fixtures/FontsFile.h"
 #include "fixtures/TileDataFile.h"
@@ -102,16 +102,10 @@ int main(int argc, char** argv) {
         corpus,
         [&](const std::string& when) {
             const Reached after = RunProbe();
-            const char* differs[] = {after.land != alone.land ? "land tiles" : nullptr,
-                                     after.items != alone.items ? "items" : nullptr,
-                                     after.anims != alone.anims ? "animation data" : nullptr,
-                                     after.fontWidths != alone.fontWidths ? "fonts" : nullptr};
-            bool held = true;
-            for (const char* table : differs)
-                if (table) {
-                    std::fprintf(stderr, "%s the %s differ\n", when.c_str(), table);
-                    held = false;
-                }
+            bool held = SameAsAlone(after.land, alone.land, when, "the land tiles");
+            held = SameAsAlone(after.items, alone.items, when, "the items") && held;
+            held = SameAsAlone(after.anims, alone.anims, when, "the animation data") && held;
+            held = SameAsAlone(after.fontWidths, alone.fontWidths, when, "the fonts") && held;
             return SameFoldersAsBefore(after.files, alone.files, when) && held;
         },
         "the overlay patches the tables as it does alone");
