@@ -4,11 +4,8 @@
 // it does when it comes first, and the program folder holds what it held then: no input leaves
 // a patch in the tables, or a file, behind for the next.
 #include <cstdio>
-#include <cstring>
 #include <map>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "ProbeCompare.h"
 #include "ReplayCorpus.h"
@@ -39,8 +36,23 @@ std::string ProbeInput() {
     });
 }
 
-std::string Name(const char (&name)[20]) {
-    return std::string(name, strnlen(name, sizeof name));
+// The bytes of a record's fields, one after another.
+template <class... T>
+std::string FieldBytes(const T&... fields) {
+    std::string bytes;
+    (bytes.append(reinterpret_cast<const char*>(&fields), sizeof fields), ...);
+    return bytes;
+}
+
+std::string Fields(const TileDataLand& l) {
+    return FieldBytes(l.flags, l.textureId, l.name);
+}
+std::string Fields(const TileDataItem& i) {
+    return FieldBytes(i.flags, i.weight, i.layer, i.staticAmount, i.animation, i.staticHue,
+                      i.lightId, i.height, i.name);
+}
+std::string Fields(const AnimDataEntry& a) {
+    return FieldBytes(a.frames, a.frameIndex, a.frameCount, a.interval, a.startDelay, a.lastStep);
 }
 
 // Every record and font that differs from the tables as made, by id, with its fields.
@@ -54,29 +66,16 @@ Reached RunProbe() {
     const std::string input = ProbeInput();
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
     Reached reached;
-    const AnimDataEntry made;
+    // The records as made: tile data all zero, animation data cleared with interval 8.
+    static const std::string madeLand = Fields(TileDataLand{}), madeItem = Fields(TileDataItem{}),
+                             madeAnim = Fields(AnimDataEntry{});
     for (int32_t id = 0; id < kTileDataEntries; ++id) {
-        const TileDataLand& l = g_TileData->Land(id);
-        if (l.flags || l.textureId || l.name[0])
-            reached.land[id] =
-                std::to_string(l.flags) + " " + std::to_string(l.textureId) + " " + Name(l.name);
-        const TileDataItem& i = g_TileData->Item(id);
-        if (i.flags || i.weight || i.layer || i.staticAmount || i.animation || i.staticHue ||
-            i.lightId || i.height || i.name[0])
-            reached.items[id] = std::to_string(i.flags) + " " + std::to_string(i.weight) + " " +
-                                std::to_string(i.layer) + " " + std::to_string(i.staticAmount) +
-                                " " + std::to_string(i.animation) + " " +
-                                std::to_string(i.staticHue) + " " + std::to_string(i.lightId) +
-                                " " + std::to_string(i.height) + " " + Name(i.name);
-        const AnimDataEntry& a = g_AnimData->Get(id);
-        if (std::memcmp(a.frames, made.frames, sizeof a.frames) != 0 ||
-            a.frameIndex != made.frameIndex || a.frameCount != made.frameCount ||
-            a.interval != made.interval || a.startDelay != made.startDelay ||
-            a.lastStep != made.lastStep)
-            reached.anims[id] = std::string(reinterpret_cast<const char*>(a.frames), 8) + " " +
-                                std::to_string(a.frameIndex) + " " + std::to_string(a.frameCount) +
-                                " " + std::to_string(a.interval) + " " +
-                                std::to_string(a.startDelay) + " " + std::to_string(a.lastStep);
+        if (std::string land = Fields(g_TileData->Land(id)); land != madeLand)
+            reached.land[id] = land;
+        if (std::string item = Fields(g_TileData->Item(id)); item != madeItem)
+            reached.items[id] = item;
+        if (std::string anim = Fields(g_AnimData->Get(id)); anim != madeAnim)
+            reached.anims[id] = anim;
     }
     for (int32_t font = 0; font < kFontCount; ++font)
         if (g_FontTable->HasFont(font))
