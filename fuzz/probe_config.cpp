@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FuzzProgramFolder.h"
+#include "ProbeCompare.h"
 #include "ReplayCorpus.h"
 #include "shell/CApp.h"
 #include "shell/Config.h"
@@ -106,7 +107,7 @@ std::string FirstDifference(const std::string& now, const std::string& before) {
 
 Reached RunProbe() {
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(kProbe), sizeof kProbe - 1);
-    return {Settings(), FolderFiles(FuzzProgramFolder())};
+    return {Settings(), FolderFiles(FuzzProgramFolder().Path())};
 }
 
 // Whether the probe's own lines took: its name, its volume, its one login server and its cache

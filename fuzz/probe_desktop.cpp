@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FuzzProgramFolder.h"
+#include "ProbeCompare.h"
 #include "ReplayCorpus.h"
 #include "ingame/SkillTables.h"
 #include "net/CConnection.h"
@@ -45,7 +46,7 @@ struct Reached {
 Reached RunProbe() {
     LLVMFuzzerTestOneInput(kProbe, sizeof kProbe);
     Reached reached;
-    reached.files = FolderFiles(FuzzProgramFolder());
+    reached.files = FolderFiles(FuzzProgramFolder().Path());
     const CConnection& connection = *g_App->connection;
     reached.sent.assign(reinterpret_cast<const char*>(connection.sendBuffer),
                         static_cast<size_t>(connection.sendFill));

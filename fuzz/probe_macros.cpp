@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FuzzProgramFolder.h"
+#include "ProbeCompare.h"
 #include "ReplayCorpus.h"
 #include "ingame/Macros.h"
 #include "shell/CApp.h"
@@ -65,7 +66,7 @@ Reached RunProbe() {
         reached.macros += "\n";
     }
     reached.macros += std::to_string(g_App->macroCount) + " macros\n";
-    reached.files = FolderFiles(FuzzProgramFolder());
+    reached.files = FolderFiles(FuzzProgramFolder().Path());
     return reached;
 }
 

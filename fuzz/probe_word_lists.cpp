@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FuzzProgramFolder.h"
+#include "ProbeCompare.h"
 #include "ReplayCorpus.h"
 #include "shell/CApp.h"
 #include "shell/Config.h"
@@ -46,7 +47,7 @@ Reached RunProbe() {
     FilterProfanity(text);
     reached.lists += text;
     reached.lists += IsIgnored(kProbeSerial) ? "\nthe probe is ignored\n" : "\n";
-    reached.files = FolderFiles(FuzzProgramFolder());
+    reached.files = FolderFiles(FuzzProgramFolder().Path());
     return reached;
 }
 
