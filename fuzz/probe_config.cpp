@@ -137,11 +137,11 @@ int main(int argc, char** argv) {
         corpus,
         [&](const std::string& when) {
             const Reached after = RunProbe();
-            if (after.settings != alone.settings)
-                std::fprintf(stderr, "%s the settings differ: %s\n", when.c_str(),
+            const bool held = SameAsAlone(after.settings, alone.settings, when, "the settings");
+            if (!held)
+                std::fprintf(stderr, "%s\n",
                              FirstDifference(after.settings, alone.settings).c_str());
-            const bool sameFolders = SameFoldersAsBefore(after.files, alone.files, when);
-            return after.settings == alone.settings && sameFolders;
+            return SameFoldersAsBefore(after.files, alone.files, when) && held;
         },
         "the probe's files give their settings");
 }

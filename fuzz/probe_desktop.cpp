@@ -101,16 +101,14 @@ bool Reaches(const Reached& reached) {
 
 bool Same(const std::string& when, const Reached& after, const Reached& alone) {
     bool same = SameFoldersAsBefore(after.files, alone.files, when);
-    auto differs = [&](bool equal, const char* what) {
-        if (!equal) std::fprintf(stderr, "%s %s differ\n", when.c_str(), what);
-        same = same && equal;
-    };
-    differs(after.sent == alone.sent && after.dropped == alone.dropped, "the bytes sent");
-    differs(after.boxes == alone.boxes, "the message boxes");
-    differs(after.timers == alone.timers, "the running timers");
-    differs(after.settings == alone.settings, "the settings");
-    differs(after.skillWindowWanted == alone.skillWindowWanted, "the skill window requests");
-    return same;
+    same = SameAsAlone(after.sent, alone.sent, when, "the bytes sent") && same;
+    same = SameAsAlone(after.dropped, alone.dropped, when, "the sends dropped") && same;
+    same = SameAsAlone(after.boxes, alone.boxes, when, "the message boxes") && same;
+    same = SameAsAlone(after.timers, alone.timers, when, "the running timers") && same;
+    same = SameAsAlone(after.settings, alone.settings, when, "the settings") && same;
+    return SameAsAlone(after.skillWindowWanted, alone.skillWindowWanted, when,
+                       "the skill window request") &&
+           same;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ProbeCompare.h"
 #include "ReplayCorpus.h"
 #include "world/CFontTable.h"
 
@@ -90,10 +91,6 @@ int main(int argc, char** argv) {
     }
     return ProbeAfterEachInput(
         corpus,
-        [&](const std::string& when) {
-            if (RunProbe() == alone) return true;
-            std::fprintf(stderr, "%s the fonts differ\n", when.c_str());
-            return false;
-        },
+        [&](const std::string& when) { return SameAsAlone(RunProbe(), alone, when, "the fonts"); },
         "the probe's fonts are there");
 }

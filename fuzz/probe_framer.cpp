@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ProbeCompare.h"
 #include "ReplayCorpus.h"
 #include "net/CConnection.h"
 #include "net/MsgHandlers.h"
@@ -37,7 +38,6 @@ struct Reached {
     int32_t holding = 0, heldBytes = 0, heldCount = 0;
     // The handler of every id.
     std::vector<MsgHandler> handlers;
-    bool operator==(const Reached&) const = default;
 };
 
 Reached RunProbe() {
@@ -75,14 +75,12 @@ int main(int argc, char** argv) {
         corpus,
         [&](const std::string& when) {
             const Reached after = RunProbe();
-            if (after.dispatched != alone.dispatched)
-                std::fprintf(stderr, "%s other messages were dispatched\n", when.c_str());
-            if (after.waiting != alone.waiting || after.holding != alone.holding ||
-                after.heldBytes != alone.heldBytes || after.heldCount != alone.heldCount)
-                std::fprintf(stderr, "%s other bytes are left waiting or held\n", when.c_str());
-            if (after.handlers != alone.handlers)
-                std::fprintf(stderr, "%s other handlers are plugged in\n", when.c_str());
-            return after == alone;
+            bool held = SameAsAlone(after.dispatched, alone.dispatched, when, "the dispatches");
+            held = SameAsAlone(after.waiting, alone.waiting, when, "the bytes waiting") && held;
+            held = SameAsAlone(after.holding, alone.holding, when, "the hold") && held;
+            held = SameAsAlone(after.heldBytes, alone.heldBytes, when, "the bytes held") && held;
+            held = SameAsAlone(after.heldCount, alone.heldCount, when, "the messages held") && held;
+            return SameAsAlone(after.handlers, alone.handlers, when, "the handlers") && held;
         },
         "the stream is framed and dispatched");
 }

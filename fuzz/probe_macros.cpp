@@ -100,13 +100,12 @@ int main(int argc, char** argv) {
         corpus,
         [&](const std::string& when) {
             const Reached after = RunProbe();
-            if (after.keyNames != alone.keyNames)
-                std::fprintf(stderr, "%s the key names differ\n", when.c_str());
-            if (after.macros != alone.macros)
-                std::fprintf(stderr, "%s the macros differ:\n%s", when.c_str(),
-                             after.macros.c_str());
-            const bool sameFolders = SameFoldersAsBefore(after.files, alone.files, when);
-            return after.keyNames == alone.keyNames && after.macros == alone.macros && sameFolders;
+            bool held = SameAsAlone(after.keyNames, alone.keyNames, when, "the key names");
+            if (!SameAsAlone(after.macros, alone.macros, when, "the macros")) {
+                std::fprintf(stderr, "%s", after.macros.c_str());
+                held = false;
+            }
+            return SameFoldersAsBefore(after.files, alone.files, when) && held;
         },
         "the probe's keys and macros load");
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ProbeCompare.h"
 #include "ReplayCorpus.h"
 #include "net/CConnection.h"
 #include "shell/CApp.h"
@@ -46,9 +47,8 @@ int main(int argc, char** argv) {
         corpus,
         [&](const std::string& when) {
             const Reached after = RunProbe();
-            const bool same = after.sent == alone.sent && after.dropped == alone.dropped;
-            if (!same) std::fprintf(stderr, "%s the speech request differs\n", when.c_str());
-            return same;
+            const bool same = SameAsAlone(after.sent, alone.sent, when, "the speech request");
+            return SameAsAlone(after.dropped, alone.dropped, when, "the sends dropped") && same;
         },
         "the emote is sent as typed");
 }

@@ -74,9 +74,10 @@ Reached RunProbe() {
             reached.land[id] = land;
         if (std::string item = Fields(g_TileData->Item(id)); item != madeItem)
             reached.items[id] = item;
+    }
+    for (int32_t id = 0; id < kAnimDataEntries; ++id)
         if (std::string anim = Fields(g_AnimData->Get(id)); anim != madeAnim)
             reached.anims[id] = anim;
-    }
     for (int32_t font = 0; font < kFontCount; ++font)
         if (g_FontTable->HasFont(font))
             reached.fontWidths[font] = g_FontTable->GetTextWidthN(font, 3, "AAA");

@@ -76,10 +76,9 @@ int main(int argc, char** argv) {
         corpus,
         [&](const std::string& when) {
             const Reached after = RunProbe();
-            if (after.lists != alone.lists)
-                std::fprintf(stderr, "%s the lists differ:\n%s", when.c_str(), after.lists.c_str());
-            const bool sameFolders = SameFoldersAsBefore(after.files, alone.files, when);
-            return after.lists == alone.lists && sameFolders;
+            const bool held = SameAsAlone(after.lists, alone.lists, when, "the lists");
+            if (!held) std::fprintf(stderr, "%s", after.lists.c_str());
+            return SameFoldersAsBefore(after.files, alone.files, when) && held;
         },
         "the probe's lists load");
 }
