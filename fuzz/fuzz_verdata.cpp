@@ -23,11 +23,9 @@ uint32_t U32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-// The animation-data table patches are records of file id 31, the group in the index field.
-constexpr uint32_t kAnimDataPatchId = 31;
-
-// The animation-data groups that the records of the last input name: all that it may have
-// patched. Making the whole table anew costs six times the rest of an input.
+// The animation-data groups that the records of the last input name (a table patch carries
+// its group in the record's index field): all that it may have patched. Making the whole table anew
+// costs six times the rest of an input.
 std::vector<uint32_t> s_namedAnimGroups;
 
 // Puts the named groups back as made: every entry cleared, with interval 8.
@@ -63,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Look up every record the file names, whether or not the overlay kept it.
     for (size_t at = 4; at + 20 <= size; at += 20) {
         const uint32_t group = U32(data + at + 4);
-        if (U32(data + at) == kAnimDataPatchId && group < uint32_t{kAnimDataGroups})
+        if (U32(data + at) == kAnimDataPatch && group < uint32_t{kAnimDataGroups})
             s_namedAnimGroups.push_back(group);
         const OverlayEntry* e = overlay.Find(U32(data + at), U32(data + at + 4));
         // A deletion's offset means nothing and is never read.

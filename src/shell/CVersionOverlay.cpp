@@ -8,12 +8,6 @@
 #include "world/TileData.h"
 
 static constexpr uint32_t kPatchRecordBytes = 20;
-// Table patches: a tile-data group (0-511 land, 512-1023 items), an animation-data group
-// (0-2047) or a whole font in fonts.mul form; each table refuses a group, a font number or a
-// length that does not fit it.
-static constexpr uint32_t kTileDataPatch = 30;
-static constexpr uint32_t kAnimDataPatch = 31;
-static constexpr uint32_t kFontPatch = 33;
 
 CVersionOverlay::CVersionOverlay() {
     buckets_.fill(-1);

@@ -13,6 +13,13 @@
 #include "shell/CMappedFile.h"
 #include "shell/DataFileTable.h"
 
+// The file ids of the table patches: a tile-data group (0-511 land, 512-1023 items), an
+// animation-data group (0-2047) or a whole font in fonts.mul form; each table refuses a group,
+// a font number or a length that does not fit it.
+constexpr uint32_t kTileDataPatch = 30;
+constexpr uint32_t kAnimDataPatch = 31;
+constexpr uint32_t kFontPatch = 33;
+
 struct OverlayEntry {
     uint32_t index;
     uint32_t offset;  // from the start of verdata.mul
