@@ -11,6 +11,7 @@
 
 #include "FuzzDataFolders.h"
 #include "MapWorld.h"
+#include "ProbeCompare.h"
 #include "ReplayCorpus.h"
 #include "fixtures/IndexedFile.h"
 #include "net/CConnection.h"
@@ -104,13 +105,13 @@ int main(int argc, char** argv) {
         corpus,
         [&](const std::string& when) {
             const Reached after = RunProbe();
-            if (after.corners != alone.corners)
-                std::fprintf(stderr, "%s the land has other corners\n", when.c_str());
-            const bool sameSight =
-                after.seenPast == alone.seenPast && after.seenThrough == alone.seenThrough;
-            if (!sameSight) std::fprintf(stderr, "%s the line of sight differs\n", when.c_str());
-            const bool sameFolders = SameFoldersAsBefore(after.files, alone.files, when);
-            return after.corners == alone.corners && sameSight && sameFolders;
+            bool held = SameAsAlone(after.corners, alone.corners, when, "the land corners");
+            held = SameAsAlone(after.seenPast, alone.seenPast, when, "the sight past the static") &&
+                   held;
+            held = SameAsAlone(after.seenThrough, alone.seenThrough, when,
+                               "the sight through the static") &&
+                   held;
+            return SameFoldersAsBefore(after.files, alone.files, when) && held;
         },
         "the map gives its land and sight");
 }

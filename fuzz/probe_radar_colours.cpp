@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FuzzDataFolders.h"
+#include "ProbeCompare.h"
 #include "ReplayCorpus.h"
 #include "ingame/CRadarGump.h"
 #include "world/CWorldMap.h"
@@ -73,10 +74,8 @@ int main(int argc, char** argv) {
         corpus,
         [&](const std::string& when) {
             const Reached after = RunProbe();
-            if (after.picture != alone.picture)
-                std::fprintf(stderr, "%s the radar shows another picture\n", when.c_str());
-            const bool sameFolders = SameFoldersAsBefore(after.files, alone.files, when);
-            return after.picture == alone.picture && sameFolders;
+            const bool held = SameAsAlone(after.picture, alone.picture, when, "the radar picture");
+            return SameFoldersAsBefore(after.files, alone.files, when) && held;
         },
         "the radar shows its picture");
 }
